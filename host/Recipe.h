@@ -39,6 +39,9 @@ struct Recipe {
   std::string part = "Part1";
   // Switches of the part library the recipe sets (top-level "switches"), for its run only.
   std::vector<std::pair<std::string, int>> switches;
+  // The session's compatibility with JubQel Wyx (top-level "jubqel_wyx_compatible"), for its run
+  // only; -1 when the recipe does not say.
+  int jubqelWyxCompatible = -1;
   std::vector<Step> steps;
 };
 
@@ -79,7 +82,7 @@ class RecipeRunner {
   RecipeRunner(const RecipeRunner&) = delete;
   RecipeRunner& operator=(const RecipeRunner&) = delete;
 
-  // The recipe's switches (kept until the runner is destroyed), every step, then a final update of
+  // The recipe's switches and compatibility (kept until the runner is destroyed), every step, then a final update of
   // the whole part.
   void Run();
   // One line per sketch and feature, in the order of the recipe (after Run).
@@ -95,6 +98,7 @@ class RecipeRunner {
   const Recipe& _recipe;
   PartSession* _part = nullptr;
   std::vector<std::pair<std::string, int>> _switchesBefore;  // put back when the runner goes
+  int _compatibleBefore = -1;                                 // likewise, when the recipe set it
   std::vector<std::pair<std::string, bool>> _checks;
 };
 

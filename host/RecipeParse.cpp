@@ -310,7 +310,13 @@ Recipe ParseRecipe(const json& iDocument) {
   auto fail = [](const std::string& m) -> void { throw RecipeError{0, "", m}; };
   if (!iDocument.is_object()) fail("the document must be an object with \"part\" and \"steps\"");
   for (auto it = iDocument.begin(); it != iDocument.end(); ++it)
-    if (it.key() != "part" && it.key() != "steps" && it.key() != "switches") fail("unknown key \"" + it.key() + "\"");
+    if (it.key() != "part" && it.key() != "steps" && it.key() != "switches" && it.key() != "jubqel_wyx_compatible")
+      fail("unknown key \"" + it.key() + "\"");
+  if (iDocument.contains("jubqel_wyx_compatible")) {
+    const json& c = iDocument["jubqel_wyx_compatible"];
+    if (!c.is_boolean()) fail("\"jubqel_wyx_compatible\" must be true or false");
+    recipe.jubqelWyxCompatible = c.get<bool>() ? 1 : 0;
+  }
   if (iDocument.contains("switches")) {
     const json& w = iDocument["switches"];
     if (!w.is_object()) fail("\"switches\" must be an object of switch names and integers");

@@ -17,6 +17,7 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
+#include "ZOVJubQelLevelServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfPrtContainer.h"
 #include "ZOVPrtSwitches.h"
@@ -403,6 +404,7 @@ RecipeRunner::RecipeRunner(const Recipe& iRecipe) : _recipe(iRecipe), _part(new 
 RecipeRunner::~RecipeRunner() {
   delete _part;
   for (auto it = _switchesBefore.rbegin(); it != _switchesBefore.rend(); ++it) ZOVSetPrtSwitch(it->first.c_str(), it->second);
+  if (_compatibleBefore >= 0) ZOVJubQelLevelServices::SetCompatibleWithJubQelWyx(_compatibleBefore);
 }
 
 void RecipeRunner::Run() {
@@ -412,6 +414,10 @@ void RecipeRunner::Run() {
   for (const auto& w : _recipe.switches) {
     _switchesBefore.emplace_back(w.first, ZOVPrtSwitch(w.first.c_str()));
     ZOVSetPrtSwitch(w.first.c_str(), w.second);
+  }
+  if (_recipe.jubqelWyxCompatible >= 0) {
+    _compatibleBefore = ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx();
+    ZOVJubQelLevelServices::SetCompatibleWithJubQelWyx(_recipe.jubqelWyxCompatible);
   }
   for (const Step& s : _recipe.steps) {
     // An error of the platform that a step's own handling let through stops the run on its line.

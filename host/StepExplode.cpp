@@ -10,12 +10,13 @@
 #include "ZOVIRib.h"
 #include "ZOVIShaft.h"
 #include "ZOVISlot.h"
+#include "ZOVIStiffener.h"
 #include "ZOVISketch.h"
 
 namespace pymrecipe {
 
 extern const StepKind kRectPatternStep, kCircPatternStep, kSketchStep, kPadStep, kPocketStep, kHoleStep, kShaftStep,
-    kGrooveStep, kRibStep, kSlotStep;
+    kGrooveStep, kRibStep, kSlotStep, kStiffenerStep;
 
 namespace {
 
@@ -28,7 +29,7 @@ ExplodeFunction LibraryExplode() {
 
 // The kinds of item whose patterns explode.
 bool Explodes(const StepKind* iKind) {
-  for (const StepKind* k : {&kPadStep, &kPocketStep, &kHoleStep, &kShaftStep, &kGrooveStep, &kRibStep, &kSlotStep})
+  for (const StepKind* k : {&kPadStep, &kPocketStep, &kHoleStep, &kShaftStep, &kGrooveStep, &kRibStep, &kSlotStep, &kStiffenerStep})
     if (iKind == k) return true;
   return false;
 }
@@ -42,6 +43,7 @@ const StepKind* KindOfCopy(const ZOVISpecObject_var& iCopy) {
   if (ZOVIGroove_var(iCopy.get())) return &kGrooveStep;
   if (ZOVISlot_var(iCopy.get())) return &kSlotStep;
   if (ZOVIRib_var(iCopy.get())) return &kRibStep;
+  if (ZOVIStiffener_var(iCopy.get())) return &kStiffenerStep;
   return &kPadStep;
 }
 
@@ -59,7 +61,7 @@ void ParseExplode(ParseContext& ioContext, const StepReader& r, const json& j, S
     for (const StepKind* kind : *kinds)
       if (!Explodes(kind))
         r.Fail("\"" + ioStep.name + "\" patterns a " + kind->name +
-               ": only patterns of pads, pockets, holes, shafts, grooves, ribs and slots explode");
+               ": only patterns of pads, pockets, holes, shafts, grooves, ribs, slots and stiffeners explode");
   ioContext.names.erase(known);  // the pattern is gone once exploded; its name stays taken
 }
 

@@ -11,7 +11,9 @@
 #include <optional>
 
 #include "RecipeSteps.h"
+#include "ZOVI2DLine.h"
 #include "ZOVICircPatt.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattSpacing.h"
@@ -206,13 +208,29 @@ void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step
   ioStep.data = std::move(p);
 }
 
+// The one line of a sketch, which the direction is as drawn; the sketch itself (its plane) when it
+// holds another number of lines.
+ZOVISpecObject_var LineOfSketch(const ZOVISpecObject_var& iSketch) {
+  ZOVIDescendants_var children(iSketch.get());
+  ZOVListValZOVISpecObject_var elements;
+  if (children) children->GetDirectChildren(nullptr, elements);
+  ZOVISpecObject_var line;
+  int lines = 0;
+  for (const ZOVISpecObject_var& e : elements)
+    if (ZOVI2DLine_var(e.get())) {
+      line = e;
+      ++lines;
+    }
+  return lines == 1 ? line : iSketch;
+}
+
 ZOVISpecObject_var DirectionElement(PartSession& ioPart, const Step& iStep, const Direction& iDirection,
                                     const std::string& iWhat, const Entry* iBefore) {
   if (iDirection.plane) return ioPart.PlaneElement(iStep, *iDirection.plane, iWhat, iBefore);
   if (iDirection.edge) return ioPart.SelectEdge(iStep, *iDirection.edge, iWhat, iBefore);
   if (iDirection.face) return ioPart.SelectFace(iStep, *iDirection.face, iWhat, iBefore).reference;
   const Entry* sketch = ioPart.Find(iDirection.sketch);
-  return sketch ? sketch->feature : ZOVISpecObject_var();
+  return sketch ? LineOfSketch(sketch->feature) : ZOVISpecObject_var();
 }
 
 void Valuate(Entry& e, const ZOVISpecObject_var& iParm, double iValue, const char* iWhat) {
@@ -447,7 +465,10 @@ void ApplyStagger(Entry& e, const ZOVICircPatt_var& iCirc, const CircParams::Sta
     PartSession::SettingFailed(e, "StaggerHalf", "the half step needs the switch prt_pattern_stagger_half");
     return;
   }
-  iCirc->SetStaggerChoice(1);
+  if (FAILED(iCirc->SetStaggerChoice(1))) {
+    PartSession::SettingFailed(e, "StaggerRefused", "no staggered crowns while the session is compatible with JubQel Wyx");
+    return;
+  }
   if (iStagger.half) return;
   if (SUCCEEDED(iCirc->GetStaggerHalf(half)) && half == 1) iCirc->SetStaggerHalf(0);
   if (iStagger.step) Store(e, ZOVISpecObject_var(iCirc->GetStaggerStepParm().get()), *iStagger.step, "stagger step");

@@ -51,6 +51,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // What the site and other libraries ask every pattern (ZOVIPattern, ZOVIPrtPattern).
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements);
   void GetItemList(ZOVListValZOVISpecObject_var& ioItems) { ListPatternedElements(ioItems); }
+  // The item list of a grid pattern (rectangular, circular): every entry of its list of features,
+  // nulls included; without list, its item (null too).
+  void GetGridItemList(ZOVListValZOVISpecObject_var& ioItems);
   virtual HRESULT GetNumberOfInstances(int& oCount1, int& oCount2);
   // The instances the site keeps, as in the build: transformations and grid numbers.
   int GetListOfTransformations(ZOVListPtrZOVMathTransformation& ioTransformations);

@@ -2,6 +2,7 @@
 
 #include "ZOVIContainer.h"
 #include "ZOVISpecObject.h"
+#include "ZOVMfPrtContainer.h"
 #include "ZOVMfProcReport.h"
 
 namespace {
@@ -23,14 +24,27 @@ int ZOVMfGetDiezele(ZOVBaseUnknown* iFeature) {
   return report ? (int)report->GetNamingIdentifier() : 0;
 }
 
-ZOVISpecObject_var ZOVMfFindSpecObject(int iTag, ZOVBaseUnknown* iContext) {
-  ZOVIContainer_var container = ContainerOf(iContext);
-  if (!container || iTag < 1) return ZOVISpecObject_var();
+ZOVISpecObject_var ZOVMfPrtContainer::FindTaggedObject(int iTag) {
+  if (iTag < 1) return ZOVISpecObject_var();
   ZOVListValZOVISpecObject_var members;
-  container->ListMembersHere(nullptr, members);
+  ListMembersHere(nullptr, members);
   for (const ZOVISpecObject_var& member : members) {
     ZOVMfProcReportExt* report = member ? ReportOf(member.get()) : nullptr;
     if (report && report->GetGivenNamingIdentifier() == (unsigned int)iTag) return member;
   }
   return ZOVISpecObject_var();
+}
+
+ZOVISpecObject_var ZOVMfFindSpecObject(int iTag, ZOVINamingContext* iContext, int iScope) {
+  if (!iContext || iScope != 0) return ZOVISpecObject_var();
+  return iContext->FindTaggedObject(iTag);
+}
+
+ZOVINamingContext_var ZOVMfGetNamingContext(ZOVBaseUnknown* iObject) {
+  ZOVIContainer_var container = ContainerOf(iObject);
+  return container ? ZOVINamingContext_var(container.get()) : ZOVINamingContext_var();
+}
+
+ZOVISpecObject_var ZOVMfFindSpecObject(int iTag, ZOVBaseUnknown* iObject) {
+  return ZOVMfFindSpecObject(iTag, ZOVMfGetNamingContext(iObject).get(), 0);
 }

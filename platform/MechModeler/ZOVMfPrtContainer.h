@@ -1,8 +1,10 @@
 #ifndef ZOVMfPrtContainer_h
 #define ZOVMfPrtContainer_h
 // The part's container: a feature container ("ZOVPrtCont", sub-type of "ZOVFeatCont") holding the
-// part, its main body "PartBody" and the part's features, with "MechMod.feat" open.
+// part, its main body "PartBody" and the part's features, with "MechMod.feat" open; the part's
+// naming context.
 #include "ZOVIMechanicalStartUpsFactory.h"
+#include "ZOVINamingContext.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVSpecContainer.h"
@@ -10,7 +12,8 @@
 class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
                                      public virtual ZOVIPrtContainer,
                                      public virtual ZOVIPrtManagement,
-                                     public virtual ZOVIMechanicalStartUpsFactory {
+                                     public virtual ZOVIMechanicalStartUpsFactory,
+                                     public virtual ZOVINamingContext {
  public:
   // New part container (reference count 1) with its part "Part1" and main body "PartBody".
   // Opens "MechMod.feat"; when that catalog cannot be read, the part and body are still made
@@ -29,6 +32,8 @@ class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
   ZOVISpecObject_var CreateShapeFeatureStartUp(const ZOVIContainer_var& iContainer) override;
   ZOVISpecObject_var CreateInternalFeatureStartUp(const ZOVIContainer_var& iContainer) override;
   ZOVISpecObject_var CreateGeom3DStartUp(const ZOVIContainer_var& iContainer) override;
+  // ZOVINamingContext: the member whose procedural report was given that tag.
+  ZOVISpecObject_var FindTaggedObject(int iTag) override;
 
  protected:
   explicit ZOVMfPrtContainer(const char* iName);

@@ -321,6 +321,7 @@ struct ZOVMfInstallUpdateHooks {
     ZOVIPrtPart::MetaObject();
     ZOVIPrtManagement::MetaObject();
     ZOVIMechanicalStartUpsFactory::MetaObject();
+    ZOVINamingContext::MetaObject();
     ZOVSpecObject::SetBuildStartHandler(&OnBuildStart);
     ZOVSpecObject::SetBuildErrorHandler(&OnBuildError);
     ZOVSpecObject::SetRemoveHandler(&OnRemoved);

@@ -1,4 +1,4 @@
-// The host's explode step on patterns of holes, shafts and ribs: the copies are listed under their kind
+// The host's explode step on patterns of holes, shafts, ribs and stiffeners: the copies are listed under their kind
 // and the part's solid stays as it was.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ struct Exploded {
 
 // A row of three of the item, exploded: two copies of the item's type follow the pattern's place,
 // and the last line's solid is the pattern's.
-TEST(PatternCopiesRecipe, ARowOfAHoleAShaftOrARibExplodesIntoCopiesOfItsKind) {
+TEST(PatternCopiesRecipe, ARowOfAHoleAShaftARibOrAStiffenerExplodesIntoCopiesOfItsKind) {
   const Exploded cases[] = {
       {"hole", R"({ "hole": "I", "face": [15, 15, 10], "diameter": 4 },)", "Hole"},
       {"shaft", R"({ "sketch": "Turned", "plane": { "origin": [15, 15, 0], "normal": [0, -1, 0], "xdir": [1, 0, 0] },
@@ -40,6 +40,13 @@ TEST(PatternCopiesRecipe, ARowOfAHoleAShaftOrARibExplodesIntoCopiesOfItsKind) {
                    "geometry": [ { "circle": { "center": [0, 0], "radius": 2 } } ] },
                  { "rib": "I", "profile": "Section", "center_curve": "Path" },)",
        "Rib"},
+      {"stiffener", R"({ "sketch": "WallBase", "plane": { "origin": [0, 0, 10], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+                         "geometry": [ { "rect": [[0, 40], [100, 50]] } ] },
+                       { "pad": "Wall", "profile": "WallBase", "length": 30 },
+                       { "sketch": "Web", "plane": { "origin": [15, 0, 0], "normal": [1, 0, 0], "xdir": [0, 1, 0] },
+                         "geometry": [ { "line": [[20, 10], [40, 30]] } ] },
+                       { "stiffener": "I", "profile": "Web", "thickness": 4 },)",
+       "Stiffener"},
   };
   for (const Exploded& c : cases) {
     SCOPED_TRACE(c.name);

@@ -264,7 +264,7 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
        Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "fillet": "F", "objects": [ { "edge": [5, 0, 10] } ], "radius": 1 },
              { "rectpattern": "G", "item": "F", "first": "S", "second": "XY", "counts": [2, 1], "steps": [3, 3] },
              { "explode": "G" })"),
-       "step 5 (explode): \"G\" patterns a fillet: only patterns of pads, pockets, holes, shafts, grooves, ribs and slots explode"},
+       "step 5 (explode): \"G\" patterns a fillet: only patterns of pads, pockets, holes, shafts, grooves, ribs, slots and stiffeners explode"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,8 @@
 #include "ZOVIPrtMirror.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVISketch.h"
+#include "ZOVJubQelFeatureCompatibility.h"
+#include "ZOVJubQelLevelServices.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMecModServices.h"
@@ -65,5 +67,8 @@ ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContain
   ZOVPrtFRecipe::CloseInsertion(insertion);
   SetSurfaceColorMode(mirror);
   ZOVMecModServices::SetSolidDeactivateWithResult(mirror);
+  // Made outside the JubQel Wyx compatibility: a mirror that generation cannot read back.
+  if (!ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx())
+    ZOVJubQelFeatureCompatibility::MakeQelJubWyxIncompatible(mirror.get());
   return mirror;
 }

@@ -32,6 +32,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
 #include "ZOVIThread.h"
+#include "ZOVJubQelLevelServices.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtSwitches.h"
@@ -146,8 +147,8 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
     ZOVEndTry;
     return result;
   }
-  // Whether this host's level services call the mirror compatible across generations: never.
-  virtual int IsCrossGenerationCompatible() { return 0; }
+  // Whether the session is compatible with JubQel Wyx (the as-result regime is then off).
+  virtual int IsCrossGenerationCompatible() { return ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx(); }
   // prt_mirror_as_result set, no cross-generation compatibility and a stored level from 3 (a mirror
   // without stored configuration counts 0).
   bool InAsResultRegime() {

@@ -16,6 +16,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtToPattern.h"
+#include "ZOVJubQelLevelServices.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
@@ -60,6 +61,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures, ZOVPrtPatternItemEdit::Circular);
   }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems) { GetGridItemList(ioItems); }
 
   // --- ZOVIPattern, ZOVIPrtPattern: crowns first, angular places second.
   HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
@@ -119,12 +121,17 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     return ZOVIVogParm_var(Held(ZOVKeySetPym::GetKeyCircPatternAngularLength()).get());
   }
 
-  // --- staggered crowns
+  // --- staggered crowns: none while the session is compatible with JubQel Wyx (the step reads 0,
+  // the choice and the stagger pattern E_FAIL, out arguments unchanged).
   ZOVIVogParm_var GetStaggerStepParm() {
     return ZOVIVogParm_var(Held(ZOVKeySetPym::GetKeyCircPatternStaggerStep()).get());
   }
-  double GetStaggerStep() { return HeldReal(ZOVKeySetPym::GetKeyCircPatternStaggerStep()); }
+  double GetStaggerStep() {
+    if (ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx()) return 0.0;
+    return HeldReal(ZOVKeySetPym::GetKeyCircPatternStaggerStep());
+  }
   HRESULT GetStaggerPatt(int& oPattern) {
+    if (ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx()) return E_FAIL;
     ZOVISpecAttrAccess_var access = Access();
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCircPatternStaggerPatt();
     if (!access) return E_FAIL;
@@ -132,15 +139,18 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     return S_OK;
   }
   HRESULT SetStaggerPatt(int iPattern) {
+    if (ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx()) return E_FAIL;
     return SetAttributeInteger(Access(), ZOVKeySetPym::GetKeyCircPatternStaggerPatt(), iPattern);
   }
   HRESULT GetStaggerChoice(unsigned char& oOn) {
+    if (ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx()) return E_FAIL;
     ZOVISpecAttrAccess_var access = Access();
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCircPatternStaggerChoice();
     if (access) oOn = access->TestAttributeValue(key) && access->GetBoolean(key) ? 1 : 0;
     return S_OK;
   }
   HRESULT SetStaggerChoice(unsigned char iOn) {
+    if (ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx()) return E_FAIL;
     ZOVISpecAttrAccess_var access = Access();
     return access ? access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternStaggerChoice(), iOn ? 1 : 0) : E_FAIL;
   }

@@ -36,8 +36,11 @@ class ZOVPrtPattOperandAccessExt : public virtual ZOVIMfOperandAccess {
     if (FAILED(rc) || !*oOperands) return E_FAIL;
     ZOVIPrtPattern_var pattern(GetImpl());
     if (!pattern) return E_FAIL;
-    ZOVListValZOVISpecObject_var items;
-    pattern->GetItemList(items);
+    // The items listed; a null entry (a grid pattern lists its missing item) is no item.
+    ZOVListValZOVISpecObject_var listed, items;
+    pattern->GetItemList(listed);
+    for (const ZOVISpecObject_var& item : listed)
+      if (item) items.Append(item);
     ZOVISpecObject_var tool;
     if (ZOVIPrtPatternObj_var object{GetImpl()}) object->GetGenerTool(tool);
     if (items.Size() == 1 && !tool) {

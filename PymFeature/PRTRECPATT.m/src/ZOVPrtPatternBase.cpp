@@ -104,6 +104,17 @@ HRESULT ZOVPrtPatternBase::GetListSpec(ZOVListValZOVISpecObject_var& ioList) {
   return ioList.Size() ? S_OK : E_FAIL;
 }
 
+void ZOVPrtPatternBase::GetGridItemList(ZOVListValZOVISpecObject_var& ioItems) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ListSpecKey();
+  const int n = access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  if (n == 0) {
+    ioItems.Append(GetItem());
+    return;
+  }
+  for (int k = 1; k <= n; ++k) ioItems.Append(access->GetSpecObject(key, k));
+}
+
 ZOVISpecAttrKey* ZOVPrtPatternBase::ListSpecKey() { return ZOVKeySetPym::GetKeyPatternListSpec(); }
 
 HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures) {

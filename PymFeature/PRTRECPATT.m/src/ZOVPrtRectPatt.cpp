@@ -77,14 +77,7 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   ZOVMathDirection GetSecondDirection() { return HeldDirection(ZOVKeySetPym::GetKeyRectPatternLine2(), 2); }
   ZOVMathDirection ComputeDirection(ZOVMathDirection& oDirection, ZOVISpecObject_var& iReference, int iWhich);
   // The features of a pattern of a list, else the item alone.
-  void GetItemList(ZOVListValZOVISpecObject_var& ioItems) {
-    ZOVListValZOVISpecObject_var features;
-    if (FAILED(GetListSpec(features))) {
-      ListPatternedElements(ioItems);
-      return;
-    }
-    for (int k = 1; k <= features.Size(); ++k) ioItems.Append(features[k]);
-  }
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems) { GetGridItemList(ioItems); }
   bool GetSens1() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens1()); }
   bool GetSens2() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens2()); }
   int GetNb1() { return RequiredInteger(ZOVKeySetPym::GetKeyRectPatternNb1()); }

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
+#include "ZOVIContainer.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPrtFactory.h"
@@ -17,6 +17,7 @@
 #include "ZOVSysLog.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfFeatureTags.h"
+#include "ZOVRoxHashTableWithAssoc.h"
 #include "ZOVPlane.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
@@ -28,32 +29,50 @@
 
 namespace {
 
-typedef std::unordered_map<const void*, std::unique_ptr<ZOVPrtPatternTransfoRecord>> TransfoCache;
+// The records of the patterns read while etiquettes are read, each under its pattern's
+// implementation object; deleted with the table, on every return of the call that owns it.
+struct TransfoCache {
+  ZOVRoxHashTableWithAssoc table;
+  TransfoCache() = default;
+  TransfoCache(const TransfoCache&) = delete;
+  TransfoCache& operator=(const TransfoCache&) = delete;
+  ~TransfoCache() {
+    for (int k = 1; k <= table.Size(); ++k) delete static_cast<ZOVPrtPatternTransfoRecord*>(table.GetAssoc(k));
+  }
+};
 
 // The instances of the pattern of a segment, from the cache or read now (a mirror: its one
-// transformation, numbered (1, 0)); null when the feature is no pattern whose instances can be read.
-ZOVPrtPatternTransfoRecord* GetPatternTransfoFromCache(const ZOVISpecObject_var& iFeature, TransfoCache& ioCache) {
-  if (!iFeature) return nullptr;
-  const void* key = ZOVSpecObject::NativeOf(iFeature.get());
-  if (!key) return nullptr;
-  auto found = ioCache.find(key);
-  if (found != ioCache.end()) return found->second.get();
+// transformation, numbered (1, 0)). E_FAIL for a null feature or key, or a feature that is no
+// pattern whose instances can be read.
+HRESULT GetPatternTransfoFromCache(const ZOVISpecObject_var& iFeature, TransfoCache& ioCache,
+                                   ZOVPrtPatternTransfoRecord*& oRecord) {
+  oRecord = nullptr;
+  const void* key = iFeature ? iFeature->GetImpl() : nullptr;
+  if (!key) return E_FAIL;
+  if ((oRecord = static_cast<ZOVPrtPatternTransfoRecord*>(ioCache.table.Locate(key)))) return S_OK;
   ZOVIPattern_var pattern(iFeature.get());
-  if (!pattern) return nullptr;
+  if (!pattern) return E_FAIL;
   std::unique_ptr<ZOVPrtPatternTransfoRecord> record(new ZOVPrtPatternTransfoRecord);
   if (ZOVIMirror_var(iFeature.get())) {
     ZOVIPrtPattern_var mirror(iFeature.get());
     ZOVMathTransformation reflection;
-    if (!mirror || !mirror->GetGeneralTransformation(reflection)) return nullptr;
+    if (!mirror || !mirror->GetGeneralTransformation(reflection)) return E_FAIL;
     record->transformations.Append(new ZOVMathTransformation(reflection));
     record->firsts.Append(1);
     record->seconds.Append(0);
   } else if (FAILED(pattern->GetListOfTransformationsWithRef(record->transformations, record->firsts, record->seconds))) {
-    return nullptr;
+    return E_FAIL;
   }
-  ZOVPrtPatternTransfoRecord* out = record.get();
-  ioCache[key] = std::move(record);
-  return out;
+  oRecord = record.release();
+  ioCache.table.Insert(key, oRecord);
+  return S_OK;
+}
+
+// The naming context the adapted feature's etiquettes are read in: its container's.
+ZOVINamingContext_var NamingContextOf(ZOVBaseUnknown* iAdapted) {
+  ZOVISpecObject_var spec(iAdapted);
+  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+  return container ? ZOVINamingContext_var(container.get()) : ZOVINamingContext_var();
 }
 
 // The decimal number at the start of a text; false when it holds none or more than a number.
@@ -112,7 +131,8 @@ HRESULT ZOVPrtZOVIPatternAdapter::ListPatternedElements(ZOVListValZOVISpecObject
 
 HRESULT ZOVPrtZOVIPatternAdapter::_GetFeatureTransfo(ZOVString* ioEtiquette, ZOVISpecObject_var& oFeature, int* oI,
                                                      int* oJ) {
-  if (!ioEtiquette || !ZOVISpecObject_var(this)) return E_FAIL;
+  ZOVINamingContext_var context = NamingContextOf(this);
+  if (!ioEtiquette || !ZOVISpecObject_var(this) || !context) return E_FAIL;
   const std::string text = ioEtiquette->str();
   if (text.empty() || text[0] != '#') return E_FAIL;
   const size_t open = text.find('(', 1);
@@ -125,7 +145,7 @@ HRESULT ZOVPrtZOVIPatternAdapter::_GetFeatureTransfo(ZOVString* ioEtiquette, ZOV
   if (!ParseInt(text.substr(1, open - 1), tag) || !ParseInt(text.substr(open + 1, comma - open - 1), i) ||
       !ParseInt(text.substr(comma + 1, close - comma - 1), j))
     return E_FAIL;
-  oFeature = ZOVMfFindSpecObject(tag, this);
+  oFeature = ZOVMfFindSpecObject(tag, context.get(), 0);
   if (oI) *oI = i;
   if (oJ) *oJ = j;
   *ioEtiquette = ZOVString(text.substr(close + 1));
@@ -142,8 +162,9 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromString(ZOVListValZ
     ZOVISpecObject_var feature;
     int i = 0, j = 0;
     while (!rest.IsNull() && SUCCEEDED(_GetFeatureTransfo(&rest, feature, &i, &j))) {
-      ZOVPrtPatternTransfoRecord* record = GetPatternTransfoFromCache(feature, cache);
-      if (!record || record->firsts.Size() != record->seconds.Size()) return E_FAIL;
+      ZOVPrtPatternTransfoRecord* record = nullptr;
+      if (FAILED(GetPatternTransfoFromCache(feature, cache, record)) || record->firsts.Size() != record->seconds.Size())
+        return E_FAIL;
       for (int q = 1; q <= record->firsts.Size() && q <= record->transformations.Size(); ++q)
         if (record->firsts[q] == i && record->seconds[q] == j) {
           composed = composed * *record->transformations[q];
@@ -159,13 +180,15 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromStringWithItem(
     ZOVListValZOVString& iEtiquettes, ZOVListPtrZOVMathTransformation& ioTransformations,
     ZOVListValZOVBaseUnknown_var& ioItems) {
   if (FAILED(GetListOfTransformationsFromString(iEtiquettes, ioTransformations))) return E_FAIL;
-  if (iEtiquettes.Size() == 0 || iEtiquettes.Size() != ioTransformations.Size() || !ZOVISpecObject_var(this))
+  ZOVINamingContext_var context = NamingContextOf(this);
+  if (iEtiquettes.Size() == 0 || iEtiquettes.Size() != ioTransformations.Size() || !ZOVISpecObject_var(this) ||
+      !context)
     return E_FAIL;
   for (const ZOVString& etiquette : iEtiquettes) {
     const size_t mark = etiquette.str().find("##");
     int tag = 0;
     if (mark == std::string::npos || !ParseInt(etiquette.str().substr(mark + 2), tag)) return E_FAIL;
-    ZOVISpecObject_var item = ZOVMfFindSpecObject(tag, this);
+    ZOVISpecObject_var item = ZOVMfFindSpecObject(tag, context.get(), 0);
     if (!item) return E_FAIL;
     ioItems.Append(ZOVBaseUnknown_var(item.get()));
   }
@@ -175,12 +198,13 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromStringWithItem(
 HRESULT ZOVPrtZOVIPatternAdapter::GetListOfFeatureFromEtiquette(ZOVString* iEtiquette,
                                                                 ZOVListValZOVISpecObject_var& ioFeatures,
                                                                 ZOVISpecObject_var& oItem) {
-  if (!iEtiquette || iEtiquette->IsNull() || !ZOVISpecObject_var(this)) return E_FAIL;
+  ZOVINamingContext_var context = NamingContextOf(this);
+  if (!iEtiquette || iEtiquette->IsNull() || !ZOVISpecObject_var(this) || !context) return E_FAIL;
   const std::string text = iEtiquette->str();
   const size_t mark = text.find("##");
   int tag = 0;
   if (mark == std::string::npos || !ParseInt(text.substr(mark + 2), tag)) return E_FAIL;
-  oItem = ZOVMfFindSpecObject(tag, this);
+  oItem = ZOVMfFindSpecObject(tag, context.get(), 0);
   if (!oItem) return E_FAIL;
   std::string chain = text.substr(0, mark);
   if (chain.find('#') == std::string::npos || chain.find('(') == std::string::npos ||
@@ -191,7 +215,7 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfFeatureFromEtiquette(ZOVString* iEtiq
     if (hash == std::string::npos || open == std::string::npos || close == std::string::npos || open < hash) break;
     int segment = 0;
     if (ParseInt(chain.substr(hash + 1, open - hash - 1), segment))
-      if (ZOVISpecObject_var feature = ZOVMfFindSpecObject(segment, this)) ioFeatures.Append(feature);
+      if (ZOVISpecObject_var feature = ZOVMfFindSpecObject(segment, context.get(), 0)) ioFeatures.Append(feature);
     if (close + 1 >= chain.size()) break;
     chain = chain.substr(close + 1);
   }

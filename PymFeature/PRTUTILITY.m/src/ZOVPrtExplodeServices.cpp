@@ -189,8 +189,7 @@ HRESULT KeptMoves(ZOVPrtPatternAccess& iPattern, const ZOVIPrtSite_var& iSite, s
 // Whether a copy of the feature, its sketches (iSources) moved, stands where the move puts it: a
 // direction element of a hole stays where it is (a turned copy would drill the wrong way), and so
 // does an axis element of a revolution that is no line of those sketches, or a sweep's support
-// and pulling direction. A stiffener's copy on its moved sketch finds no material: it does not
-// explode.
+// and pulling direction. A stiffener stands on its sketch alone.
 bool FollowsItsSketches(const ZOVISpecObject_var& iItem, const ZOVListValZOVISpecObject_var& iSources, bool iTurns) {
   if (ZOVIHole_var hole = ZOVIHole_var(iItem.get())) {
     ZOVISpecObject_var direction;
@@ -217,10 +216,11 @@ bool FollowsItsSketches(const ZOVISpecObject_var& iItem, const ZOVListValZOVISpe
     const bool fixed = direction || sweep->IsDirectionDefined();
     return copied(sweep->GetCenterCurve()) && !sweep->GetSupport() && (!fixed || !iTurns);
   }
+  if (ZOVIStiffener_var stiffener = ZOVIStiffener_var(iItem.get())) return copied(stiffener->GetSketch());
   return false;
 }
 
-// One persistent copy of a hole, a revolution or a sweep moved by iMove, out of the tree: oInserted lists the
+// One persistent copy of a hole, a revolution, a sweep or a stiffener moved by iMove, out of the tree: oInserted lists the
 // copies of the sources (the sketches it stands on, then the feature), in order. Each copy of an element
 // the item aggregates is aggregated under the copy of its father; every copied sketch is moved.
 HRESULT CopyFollowingItsSketches(const ZOVListValZOVISpecObject_var& iSources, const ZOVMathTransformation& iMove,

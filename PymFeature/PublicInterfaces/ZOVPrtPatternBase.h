@@ -100,6 +100,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // feature or without attribute access.
   HRESULT RemoveItem(const ZOVISpecObject_var& iFeature);
   HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature);
+  // A surface item of a geometrical set (a 3D geometrical element whose father is a surface-design
+  // tool) becomes the pattern's body-in in contexts 1 and 4: S_OK. E_FAIL for any other item or
+  // context, and for a null item.
+  HRESULT ManageSurfacicItem(const ZOVISpecObject_var& iItem);
   // A pattern without "DesignIntent" gets it, valued by its item (a free-form item's
   // ZOVIPrtToPattern, else 0) or, without item, by the part's "<Type>_DesignIntent". 0.
   HRESULT UpdateDesignIntentAttribute();

@@ -13,6 +13,7 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVMecModServices.h"
+#include "ZOVI3DGeometricalElement.h"
 #include "ZOVILudTool.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -1339,9 +1340,12 @@ HRESULT ZOVPrtPatternBase::CountBRepByName(const ZOVListValZOVBaseUnknown_var& i
 
 HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
   ZOVListValZOVISpecObject_var listed;
-  if (FAILED(GetListSpec(listed))) return E_FAIL;
-  ZOVListPtrZOVBody bodies;
-  std::vector<ZOVBody_var> held;
+  if (FAILED(GetListSpec(listed)) || !listed.Size()) return E_FAIL;
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
+  ZOVBody_var gathered(factory ? factory->CreateBody(1, "Unknown") : nullptr);
+  if (!gathered) return E_FAIL;
+  oBody = gathered;
+  HRESULT rc = E_FAIL;
   for (const ZOVISpecObject_var& f : listed) {
     ZOVSoftAssert(!!f, "NULL POINTER ");
     if (!f) continue;
@@ -1350,18 +1354,11 @@ HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
     ZOVTry { results.reset(f->GetImplementationValue("ZOVBody")); }
     ZOVCatch(ZOVError, err) { err->Flush(); }
     ZOVEndTry;
-    ZOVBody* body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
-    if (!body || !body->GetNbDomains()) continue;
-    held.emplace_back(body);
-    bodies.Append(body);
+    ZOVBody_var body(results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr);
+    for (int k = 1; body && k <= body->GetNbDomains(); ++k)
+      if (SUCCEEDED(gathered->AddDomain(body->GetDomain(k), 3))) rc = S_OK;
   }
-  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
-  if (!factory || !bodies.Size()) return E_FAIL;
-  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(factory, nullptr, bodies));
-  if (!gather) return E_FAIL;
-  gather->Run();
-  oBody = gather->GetResult();
-  return oBody ? S_OK : E_FAIL;
+  return rc;
 }
 
 unsigned char ZOVPrtPatternBase::IsPatternOfSurfacicList() {
@@ -1476,4 +1473,14 @@ HRESULT ZOVPrtPatternBase::ComputeVertexIndexesNoSketch(ZOVListValZOVBaseUnknown
                                                         const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioIndexes,
                                                         int iSkip) {
   return ComputeVertexIndexes(ioPositions, iPattern, ioIndexes, iSkip);
+}
+
+HRESULT ZOVPrtPatternBase::ManageSurfacicItem(const ZOVISpecObject_var& iItem) {
+  const int context = GetContext();
+  if ((context != 1 && context != 4) || !iItem) return E_FAIL;
+  ZOVISpecObject_var father = iItem->GetFather();
+  if (!father || !ZOVILudTool_var(father.get()) || !ZOVI3DGeometricalElement_var(iItem.get())) return E_FAIL;
+  ZOVIShapeFeatureBodyPro_var body(GetSpecObject().get());
+  if (body) body->SetBodyIN(ZOVBaseUnknown_var(iItem.get()));
+  return S_OK;
 }

@@ -565,8 +565,12 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
     const bool volume = SUCCEEDED(behaviour->IsAVolume());
     if (volume && context == 1) ModifyContext(4);
     if (!volume && context == 4) ModifyContext(1);
+    if (GetContext() == 1 || GetContext() == 4) ManageSurfacicItem(iItem);
   } else if (ZOVIMf3DBehavior_var shape = ZOVIMf3DBehavior_var(iItem.get())) {
-    if (SUCCEEDED(shape->IsAShape()) && context == 4) ModifyContext(1);
+    if (SUCCEEDED(shape->IsAShape())) {
+      if (context == 4) ModifyContext(1);
+      ManageSurfacicItem(iItem);
+    }
   }
   _anchorToCompute = true;
   ZOVISpecAttrAccess_var access = Access();

@@ -22,18 +22,16 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVUserPatternPlate.h"
 
 namespace {
 
 using padfix::BodyOut;
 using padfix::Volume;
 
-const double kPi = 3.14159265358979323846;
-
 struct SurfacicPart : pattfix::WithPlanes<padfix::PadPart> {
   ZOVISpecObject_var set;
   ZOVIPrtPart_var Part() { return ZOVIPrtPart_var(ZOVIPrtContainer_var(static_cast<ZOVIContainer*>(Container()))->GetPart().get()); }
-  ZOVILudFactory_var Lud() { return ZOVILudFactory_var(static_cast<ZOVIContainer*>(Container())); }
   // The geometrical set, made the part's current tool, receiving the element.
   ZOVISpecObject_var InSet(const ZOVISpecObject_var& iElement) {
     if (!set) {
@@ -191,7 +189,7 @@ TEST(PatternSurfacicItem, TheItemChangesPlugASurfaceItem) {
   ASSERT_EQ(0, sheets->Update(NULL_var));
   ZOVISpecObject_var axis = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
   ZOVListValZOVISpecObject_var points;
-  points.Append(part.Lud()->CreateReference(0, {0, 80, 0}, {}, {}));
+  points.Append(ZOVILudFactory_var(static_cast<ZOVIContainer*>(part.Container()))->CreateReference(0, {0, 80, 0}, {}, {}));
   const struct {
     const char* name;
     ZOVISpecObject_var pattern;
@@ -220,22 +218,9 @@ TEST(PatternSurfacicItem, TheItemChangesPlugASurfaceItem) {
   }
 }
 
-// The plate 100 x 60 x 10 less n round pockets of radius 3, 4 deep (the item and its copies).
-double Plate(int n) { return 60000 - n * 9 * kPi * 4; }
+using userfix::Plate;
 
-struct UserPart : SurfacicPart {
-  ZOVISpecObject_var plate, pocket;
-  UserPart() {
-    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
-    ZOVISketch_var s = Sketch(ZOVMathPoint(0, 0, 10));
-    padfix::Circle(s, 10, 10, 3);
-    pocket = Pocket(s, 4);
-  }
-  ZOVISpecObject_var Pattern(std::initializer_list<ZOVISpecObject_var> iElements) {
-    ZOVListValZOVISpecObject_var elements;
-    for (const ZOVISpecObject_var& e : iElements) elements.Append(e);
-    return PartFactory()->CreateUserPatt(pocket, 1, elements, ZOVISpecObject_var());
-  }
+struct UserPart : userfix::PocketPlate<SurfacicPart> {
   // The point where the line y = 30 of the plate's top crosses the plane x = iX.
   ZOVISpecObject_var Crossing(double iX) {
     ZOVISpecObject_var plane = ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(Container()), Factory(),

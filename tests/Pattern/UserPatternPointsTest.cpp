@@ -20,8 +20,6 @@ namespace {
 using padfix::BodyOut;
 using padfix::Volume;
 
-const double kPi = 3.14159265358979323846;
-
 using userfix::Plate;
 
 struct PointsPart : userfix::PocketPlate<padfix::PadPart> {

@@ -297,4 +297,47 @@ TEST(PatternSurfacicUser, AGeometricalSetStandsForTheFeaturesItHolds) {
   EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);
 }
 
+// The anchor of a pattern of a pattern: in pattern mode the centre of the innermost item (a pocket
+// r 3 from z 6 to 10 at (10, 10)) over every instance of the item's chain; outside it the centre
+// of the chain's results united (the plate and its pockets where all of them hold one: the item's
+// own). Placed by another library (contexts 3 and 5), the pattern takes the point that library
+// gives (none here: the origin), whatever the cache holds.
+TEST(PatternSurfacicAnchor, ThePatternOfAPatternAndTheContextsOfOtherLibraries) {
+  UserPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 10);
+  ZOVISpecObject_var rows = part.Grid(row, 1, 2, 10, 20);
+  ASSERT_TRUE(row && rows);
+  ASSERT_EQ(0, rows->Update(NULL_var));
+  ZOVIPrtPattern_var outer(rows.get());
+  ZOVIPrtPatternObj_var object(rows.get());
+  auto recompute = [&] {
+    unsigned char on = 1;
+    object->SetAnchorPointToCompute(on);
+    return outer->GetAnchorPoint();
+  };
+  ASSERT_EQ(Engine(rows)->CheckPatternMode(), 1);
+  EXPECT_NEAR((recompute() - ZOVMathPoint(30, 10, 8)).Norm(), 0, 1e-6) << "the row's three pockets";
+  outer->SetDesignIntent(1);
+  ASSERT_EQ(Engine(rows)->CheckPatternMode(), 0);
+  ZOVBody_var united = Engine(rows)->GetShapeForPatternOfPattern(nullptr);
+  ASSERT_TRUE(united);
+  EXPECT_NEAR(Volume(united), Plate(1), 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(united));
+  const ZOVMathPoint centre = ZOVPrtPatternBase::ComputeBodyCenter(united, rows);
+  EXPECT_NEAR((recompute() - centre).Norm(), 0, 1e-9);
+  // The plate's centre of gravity less its pocket's.
+  const double pocket = 9 * 3.14159265358979323846 * 4, left = 60000 - pocket;
+  const ZOVMathPoint expected((60000 * 50 - pocket * 10) / left, (60000 * 30 - pocket * 10) / left,
+                              (60000 * 5 - pocket * 8) / left);
+  EXPECT_NEAR((centre - expected).Norm(), 0, 1e-6);
+  EXPECT_FALSE(Engine(row)->GetShapeForPatternOfPattern(nullptr)) << "the row's item is no pattern";
+  for (int context : {3, 5}) {
+    SCOPED_TRACE(context);
+    outer->ModifyContext(context);
+    EXPECT_NEAR(outer->GetAnchorPoint().DistanceTo(ZOVMathPoint(0, 0, 0)), 0, 1e-12);
+  }
+  outer->ModifyContext(0);
+  EXPECT_NEAR((outer->GetAnchorPoint() - centre).Norm(), 0, 1e-9) << "the cache";
+}
+
 }  // namespace

@@ -96,8 +96,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // written) for a value other than 0 and 1 or for 1 on a pattern of a user feature.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
-  // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
-  // body 11, any other 10, each plus 3 when one pattern operator builds it. Always S_OK.
+  // The pattern's kind: 20 with design intent or when it cannot be told (21 of a list); else of the
+  // current solid 12, of a body 11, any other 10, each plus 3 when one pattern operator builds it.
+  // Always S_OK.
   HRESULT GetPatternKind(int& oCode);
   // The feature no longer the item (and, for the second, no longer in the list); E_FAIL for a null
   // feature or without attribute access.

@@ -267,7 +267,7 @@ int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
 }
 
 HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
-  if (GetIfDesignIntent() == 1) {
+  if (GetIfDesignIntent() != 0) {
     oCode = GetIfPatternOfList() ? 21 : 20;
     return S_OK;
   }

@@ -85,8 +85,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   int GetScopeIdentification(int iNumber, int& oI, int& oJ) { return GetScopeIdentificationGeneric(iNumber, oI, oJ); }
   int GetTransfoIdentification(int i, int j, int& oNumber) { return GetTransfoIdentificationGeneric(i, j, oNumber); }
   int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
-  // The centre of the box of the item's own shape (the origin without one), computed when the
-  // anchor point is to compute (at each build start), else the point last computed.
+  // In contexts 3 and 5 the point the pattern's ZOVIPatternAnchorPoint gives (the origin without).
+  // Else, computed when the anchor point is to compute (at each build start), else the point last
+  // computed: in pattern mode for an item that is a pattern, the centroid of the innermost item's
+  // centre over every instance of the chain; otherwise the centre (ComputeBodyCenter) of the body of
+  // a pattern of patterns, else of the item's body; the origin without item.
   virtual ZOVMathPoint GetAnchorPoint();
   // The "DesignIntent" attribute, made on first use (UpdateDesignIntentAttribute); without value
   // -1 without item; for an item whose kind the names tell (DesignIntentByNames) and a result with
@@ -96,13 +99,18 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // written) for a value other than 0 and 1 or for 1 on a pattern of a user feature.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
-  // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
-  // body 11, any other 10, each plus 3 when one pattern operator builds it. Always S_OK.
+  // The pattern's kind: 20 with design intent or when it cannot be told (21 of a list); else of the
+  // current solid 12, of a body 11, any other 10, each plus 3 when one pattern operator builds it.
+  // Always S_OK.
   HRESULT GetPatternKind(int& oCode);
   // The feature no longer the item (and, for the second, no longer in the list); E_FAIL for a null
   // feature or without attribute access.
   HRESULT RemoveItem(const ZOVISpecObject_var& iFeature);
   HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature);
+  // A surface item of a geometrical set (a 3D geometrical element whose father is a surface-design
+  // tool) becomes the pattern's body-in in contexts 1 and 4: S_OK. E_FAIL for any other item or
+  // context, and for a null item.
+  HRESULT ManageSurfacicItem(const ZOVISpecObject_var& iItem);
   // A pattern without "DesignIntent" gets it, valued by its item (a free-form item's
   // ZOVIPrtToPattern, else 0) or, without item, by the part's "<Type>_DesignIntent". 0.
   HRESULT UpdateDesignIntentAttribute();
@@ -314,6 +322,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // unless the current solid is patterned); for a tool without one, its shape feature's result-out,
   // iDepth levels down (oFromTool 1). oBody stays as given when nothing is found.
   void GetBodyOfItem(ZOVISpecObject_var iItem, ZOVBody_var& oBody, int iContext, unsigned char* oFromTool, int iDepth);
+  // For an item that is a pattern: its first result body united (in context 3 assembled, the shapes
+  // taken) with those of the items down its chain, a tool by its shape feature's; a host error gives
+  // the item's own body. Null for another item. The union's journal is iJournal when given (with its
+  // configuration), else one made and dropped here.
+  ZOVBody_var GetShapeForPatternOfPattern(ZOVRoxJournalList* iJournal);
   // The instance index of each position of a user pattern (its stable numbers), by sketch or by
   // B-rep elements; E_FAIL for another pattern, "PrtInt5" without attribute access.
   HRESULT ComputeVertexIndexes(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var& iPattern,
@@ -343,6 +356,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   void CheckSolidTool(const ZOVISpecObject_var& iBody);
   // The centre of the box of the item's own shape; false without item or own shape.
   bool ItemBoxCentre(ZOVMathPoint& oCentre);
+  // The anchor point computed (GetAnchorPoint outside contexts 3 and 5).
+  ZOVMathPoint ComputeAnchorPoint();
 
   // A knowledge parameter held under the key: its integer value, its stored value.
   int HeldInteger(ZOVISpecAttrKey* iKey);

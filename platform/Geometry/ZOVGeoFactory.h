@@ -4,11 +4,13 @@
 // gives each its persistent tag, and keeps the part's tolerances.
 #include <cstddef>
 
+#include "ZOVIGeomContainer.h"
 #include "ZOVTopology.h"
 
 struct ZOVGeoFactoryData;
 
-class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
+// A part's geometry factory is its geometric container (ZOVIGeomContainer).
+class ZOV_EXPORT ZOVGeoFactory : public ZOVIGeomContainer {
  public:
   static ZOVMetaClass* MetaObject();
   static const IID& ClassId() { return MetaObject()->GetClassId(); }
@@ -20,6 +22,12 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
   ~ZOVGeoFactory() override;
   // The factory itself.
   ZOVGeoFactory* GetFactory() { return this; }
+  // ZOVIGeomContainer: the factory itself and the bodies it holds.
+  ZOVGeoFactory* GetGeoFactory() override { return this; }
+
+  // A new empty body held by the factory, open for domains (ZOVBody::AddDomain) until its cells or
+  // domains are first read. iMode and iName are accepted for compatibility and have no effect.
+  ZOVBody* CreateBody(int iMode = 1, const char* iName = "Unknown");
 
   // Points, lines, circles and planes; each new object is held by the factory (no reference is added
   // for the caller). A line made from two points is limited to them; a line made from a point and a
@@ -52,7 +60,7 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
   // 1 when the factory holds the object.
   int Contains(const ZOVGeometry* iObject) const;
   // Bodies held, in creation order (no reference added).
-  void GetBodies(ZOVListPtrZOVBody& oBodies) const;
+  void GetBodies(ZOVListPtrZOVBody& oBodies) const override;
   int GetNbObjects() const;
   // A length that a line from any point of any body held goes beyond every body held: four times the
   // largest coordinate of their boxes, at least 1000.

@@ -8,6 +8,7 @@
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -32,6 +33,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Ax2.hxx>
@@ -65,7 +67,8 @@ ZOVImplementGeoClass(ZOVLoop, ZOVWire)
 ZOVImplementGeoClass(ZOVShell, ZOVDomain)
 ZOVImplementGeoClass(ZOVLump, ZOVDomain)
 ZOVImplementGeoClass(ZOVVertexInVolume, ZOVDomain)
-ZOVImplementGeoClass(ZOVGeoFactory, ZOVBaseUnknown)
+ZOVImplementGeoClass(ZOVIGeomContainer, ZOVBaseUnknown)
+ZOVImplementGeoClass(ZOVGeoFactory, ZOVIGeomContainer)
 
 namespace {
 
@@ -565,6 +568,34 @@ int ZOVBody::GetNbDomains() const {
   ZOVBodyData* d = BodyData(this);
   if (!d->domainsBuilt) return CountDomains(d->shape);
   return (int)d->domains.size();
+}
+
+HRESULT ZOVBody::AddDomain(ZOVDomain* iDomain, int) {
+  ZOVBodyData* d = BodyData(this);
+  ZOVBody* from = iDomain ? iDomain->GetBody() : nullptr;
+  if (!from || from == this || !d->open || !d->factory || from->GetFactory() != d->factory) return E_FAIL;
+  bool read = d->domainsBuilt || d->ancestorsBuilt || !d->owned.empty() || d->baseSerial;
+  for (int k = 0; k < 4; ++k) read = read || !d->cells[k].empty() || !d->baseCells[k].empty();
+  if (read) {
+    d->open = false;
+    return E_FAIL;
+  }
+  const TopoDS_Shape& added = ZOVOccShape(iDomain);
+  if (added.IsNull()) return E_FAIL;
+  // A new compound of the domains held and the added one: the old one may be shared.
+  BRep_Builder builder;
+  TopoDS_Compound domains;
+  builder.MakeCompound(domains);
+  for (TopoDS_Iterator it(d->shape); it.More(); it.Next()) {
+    if (it.Value().IsSame(added)) return E_FAIL;
+    builder.Add(domains, it.Value());
+  }
+  builder.Add(domains, added);
+  ReleaseIndex(d);
+  d->shape = domains;
+  d->boxKnown = d->sound = d->planePCurves = d->solidBoxesKnown = false;
+  d->solidBoxes.clear();
+  return S_OK;
 }
 
 ZOVDomain* ZOVBody::GetDomain(int iPosition) const {
@@ -1086,6 +1117,15 @@ void ZOVGeoFactory::Retire(ZOVGeometry* iObject) {
 int ZOVGeoFactory::Contains(const ZOVGeometry* iObject) const {
   auto& h = _data->held;
   return std::find(h.begin(), h.end(), iObject) != h.end() ? 1 : 0;
+}
+
+ZOVBody* ZOVGeoFactory::CreateBody(int, const char*) {
+  BRep_Builder builder;
+  TopoDS_Compound empty;
+  builder.MakeCompound(empty);
+  ZOVBody* body = ZOVOccCreateBody(this, empty);
+  if (body) BodyData(body)->open = true;
+  return body;
 }
 
 void ZOVGeoFactory::GetBodies(ZOVListPtrZOVBody& oBodies) const {

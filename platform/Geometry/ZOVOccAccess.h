@@ -98,6 +98,7 @@ struct ZOVBodyData : ZOVGeometryData {
   std::vector<ZOVGeometry*> owned;  // other objects of the body (loops, shells of volumes, cell geometry)
   bool ancestorsBuilt = false;
   TopTools_IndexedDataMapOfShapeListOfShape ancestors[3];  // vertex->edges, edge->faces, face->solids
+  bool open = false;  // made empty to take domains (ZOVBody::AddDomain)
 };
 
 struct ZOVCellData : ZOVGeometryData {

@@ -35,6 +35,12 @@ class ZOV_EXPORT ZOVBody : public ZOVGeometry {
   // (ZOVWire), per isolated vertex (ZOVVertexInVolume), in the body's order.
   int GetNbDomains() const;
   ZOVDomain* GetDomain(int iPosition) const;
+  // Adds the domain of another body of the same factory as a domain of this one, after the last; its
+  // cells are the same sub-shapes. Only a body still open for domains takes one: a body the factory
+  // made empty (ZOVGeoFactory::CreateBody), whose cells and domains nobody has read yet. iMode is
+  // accepted for compatibility (the added domain is always shared). E_FAIL for a null domain, one of
+  // this body or of another factory, or a body no longer open.
+  HRESULT AddDomain(ZOVDomain* iDomain, int iMode = 3);
   // Highest dimension of its cells; -1 for an empty body.
   int GetHighestDimension() const;
   int IsEmpty() const { return GetHighestDimension() < 0; }

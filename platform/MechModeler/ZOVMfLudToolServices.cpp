@@ -1,9 +1,11 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
-// Geometrical sets for the surface-design commands: their kind, the current and valid set for an
+// Geometrical sets for the surface-design commands: their kind, their features, the current and valid set for an
 // insertion, public tool fathers, and the insertion checks of shape bodies.
 #include "ZOVClassMacros.h"
 #include "ZOVGmoInsertProceduralView.h"
+#include "ZOVIDescendants.h"
 #include "ZOVILudTool.h"
+#include "ZOVIMmiGeometricalSet.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -28,6 +30,22 @@ class ZOVMfLudToolExt : public virtual ZOVILudTool {
   }
 };
 
+// A geometrical set: its direct features.
+class ZOVMfGeometricalSetExt : public virtual ZOVIMmiGeometricalSet {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
+    ZOVIDescendants_var set(GetImpl());
+    if (!set) return E_FAIL;
+    set->GetDirectChildren(nullptr, ioFeatures);
+    return S_OK;
+  }
+};
+
+// Only an unordered set is a geometrical set.
+int IsUnorderedSet(ZOVBaseUnknown* iSet) { return ZOVMecModServices::IsAGS(iSet); }
+
 ZOVIPrtPart_var PartOfContainer(ZOVBaseUnknown* iContainerOrObject) {
   ZOVIPrtContainer_var container(iContainerOrObject);
   if (!container) {
@@ -42,6 +60,9 @@ ZOVIPrtPart_var PartOfContainer(ZOVBaseUnknown* iContainerOrObject) {
 
 ZOVImplementClassExtending(ZOVMfLudToolExt, BOAImplementation, ZOVILudTool, "GeometricalSet", "HybridBody");
 ZOVImplementBOA(ZOVILudTool, ZOVMfLudToolExt);
+ZOVImplementClass(ZOVMfGeometricalSetExt, BOAImplementation, ZOVIMmiGeometricalSet, "GeometricalSet");
+ZOVImplementBOA(ZOVIMmiGeometricalSet, ZOVMfGeometricalSetExt);
+ZOVImplementConditional("ZOVMfGeometricalSetExt", ZOVIMmiGeometricalSet, IsUnorderedSet);
 
 int ZOVMecModServices::IsALudTool(ZOVBaseUnknown* iTool) { return iTool && ZOVILudTool_var(iTool) ? 1 : 0; }
 

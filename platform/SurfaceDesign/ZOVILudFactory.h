@@ -57,7 +57,11 @@
     (iOrigin, iFirst, iSecond))                                                                    \
   /* iCount points spaced evenly along the curve (a sketch, a curve feature or an edge reference; \
      ZOVILudPointsRepetition.h), made once; NULL_var when the curve gives none. */                \
-  X(ZOVISpecObject_var, CreatePointsRepetition, (const ZOVISpecObject_var& iCurve, int iCount), (iCurve, iCount))
+  X(ZOVISpecObject_var, CreatePointsRepetition, (const ZOVISpecObject_var& iCurve, int iCount), (iCurve, iCount)) \
+  /* The intersection of two elements (features or B-rep references; ZOVILudIntersect.h), made   \
+     once; NULL_var when they have nothing in common. */                                          \
+  X(ZOVISpecObject_var, CreateIntersection, (const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond), \
+    (iFirst, iSecond))
 #define ZOVILudFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudFactory_OPS, "")
 

@@ -1,6 +1,6 @@
 #define ZOV_FRAMEWORK_NAME "SurfaceDesign"
 // Datum planes, points and extruded surfaces as geometrical elements holding a body; a datum point
-// answers ZOVIMfPoint.
+// answers ZOVIMfPoint, a datum surface (a plane, a sheet) or volume ZOVI3DGeometricalElement.
 #include "ZOVLudDatumElements.h"
 
 #include <cmath>
@@ -20,6 +20,7 @@
 #include <gp_Pln.hxx>
 
 #include "ZOVClassMacros.h"
+#include "ZOVI3DGeometricalElement.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
@@ -119,7 +120,28 @@ int IsDatumPoint(ZOVBaseUnknown* iDatum) {
   return body && body->GetHighestDimension() == 0 && body->GetNbCells(0) >= 1 ? 1 : 0;
 }
 
+// A datum whose body is a surface or a volume.
+int IsDatumShape(ZOVBaseUnknown* iDatum) {
+  ZOVBody* body = SkinBody(iDatum);
+  return body && body->GetHighestDimension() >= 2 ? 1 : 0;
+}
+
 }  // namespace
+
+// A datum surface or volume is a 3D geometrical element: its result is the body it holds. It has no
+// scope and no B-rep feature is made on it.
+class ZOVLudDatumSurfaceExt : public virtual ZOVI3DGeometricalElement {
+  ZOVDeclareClass;
+
+ public:
+  ZOVBaseUnknown_var GetBodyResult() override { return ZOVBaseUnknown_var(SkinBody(GetImpl())); }
+  ZOVBrpScope* GetScope() override { return nullptr; }
+  HRESULT SetScope(ZOVBrpScope*) override { return S_OK; }
+  ZOVListValZOVISpecObject_var* GetBRepFeatures(const char*) override { return new ZOVListValZOVISpecObject_var; }
+};
+ZOVImplementClass(ZOVLudDatumSurfaceExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVI3DGeometricalElement, ZOVLudDatumSurfaceExt);
+ZOVImplementConditional("ZOVLudDatumSurfaceExt", ZOVI3DGeometricalElement, IsDatumShape);
 
 // A datum point is a point element: the first vertex of its body.
 class ZOVLudDatumPointExt : public virtual ZOVIMfPoint {

@@ -131,6 +131,16 @@ class ZOVLudFactory : public virtual ZOVILudFactory,
     return made;
   }
 
+  ZOVISpecObject_var CreateIntersection(const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond) override {
+    ZOVISpecObject_var made = Feature(GetImpl(), "LudIntersect", {{"First", iFirst.get()}, {"Second", iSecond.get()}});
+    ZOVSpecObject* r = ZOVSpecObject::NativeOf(made.get());
+    if (r && FAILED(ZOVLud::MakeIntersection(r))) {
+      r->remove(0);
+      return ZOVISpecObject_var();
+    }
+    return made;
+  }
+
   ZOVISpecObject_var CreateDraftSubDomain() override { return Part("LudDraftSubDomain"); }
   ZOVISpecObject_var CreateDraftParam() override { return Part("LudDraftParam"); }
   ZOVISpecObject_var CreateDraftResultingCurve() override { return Part("LudDraftResultingCurve"); }

@@ -49,6 +49,10 @@ inline bool PointOfElement(ZOVBaseUnknown* iElement, ZOVMathPoint& oPoint) {
 // E_FAIL when the curve gives no wire or the count is below 1.
 HRESULT MakePointsRepetition(ZOVSpecObject* iRepetition, int iCount);
 
+// Fills an intersection from its two elements: their section (points and curves) as its body.
+// E_FAIL when an element gives no geometry or they have nothing in common.
+HRESULT MakeIntersection(ZOVSpecObject* iIntersection);
+
 }  // namespace ZOVLud
 
 #endif

@@ -13,25 +13,16 @@
 #include "ZOVLudDatumElements.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVUserPatternPlate.h"
 
 namespace {
 
 using padfix::BodyOut;
 using padfix::Volume;
 
-const double kPi = 3.14159265358979323846;
+using userfix::Plate;
 
-// The plate 100 x 60 x 10 less n round pockets of radius 3, 4 deep (the item and its copies).
-double Plate(int n) { return 60000 - n * 9 * kPi * 4; }
-
-struct PointsPart : padfix::PadPart {
-  PointsPart() {
-    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
-    ZOVISketch_var s = Sketch(ZOVMathPoint(0, 0, 10));
-    padfix::Circle(s, 10, 10, 3);
-    pocket = Pocket(s, 4);
-  }
-  ZOVILudFactory_var Lud() { return ZOVILudFactory_var(static_cast<ZOVIContainer*>(Container())); }
+struct PointsPart : userfix::PocketPlate<padfix::PadPart> {
   ZOVISpecObject_var Point(double x, double y, double z) { return Lud()->CreateReference(0, {x, y, z}, {}, {}); }
   // A line of a sketch on z = 10, from (u0, v0) to (u1, v1).
   ZOVISpecObject_var LineSketch(double u0, double v0, double u1, double v1) {
@@ -41,18 +32,12 @@ struct PointsPart : padfix::PadPart {
     sketch->Update(NULL_var);
     return sketch;
   }
-  ZOVISpecObject_var Pattern(std::initializer_list<ZOVISpecObject_var> iElements) {
-    ZOVListValZOVISpecObject_var elements;
-    for (const ZOVISpecObject_var& e : iElements) elements.Append(e);
-    return PartFactory()->CreateUserPatt(pocket, 1, elements, ZOVISpecObject_var());
-  }
   ZOVISpecObject_var Set(std::initializer_list<ZOVISpecObject_var> iChildren) {
     ZOVIPrtPart_var prt(static_cast<ZOVBaseUnknown*>(Container()->GetPart().get()));
     ZOVISpecObject_var set = prt->CreateTool("GeometricalSet");
     for (const ZOVISpecObject_var& c : iChildren) ZOVIDescendants_var(set.get())->AddChild(c.get());
     return set;
   }
-  ZOVISpecObject_var plate, pocket;
 };
 
 ZOVIUserPatt_var User(const ZOVISpecObject_var& iPattern) { return ZOVIUserPatt_var(iPattern.get()); }

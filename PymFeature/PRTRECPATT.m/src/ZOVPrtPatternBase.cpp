@@ -13,6 +13,7 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVMecModServices.h"
+#include "ZOVI3DGeometricalElement.h"
 #include "ZOVILudTool.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -70,6 +71,9 @@
 #include "ZOVDynTransformation.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
+#include "ZOVDynBoolean.h"
+#include "ZOVRoxJournalList.h"
+#include "ZOVIPatternAnchorPoint.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopPattern.h"
 #include "ZOVDynMassProperties3D.h"
@@ -158,10 +162,17 @@ void ZOVPrtPatternBase::LinearToPlaneIdentification(int k, int& oI, int& oJ) {
 }
 
 ZOVMathPoint ZOVPrtPatternBase::GetAnchorPoint() {
+  ZOVMathPoint anchor(0, 0, 0);
+  const int context = GetContext();
+  if (context == 3 || context == 5) {
+    // Placed by another library: the point it gives, never cached.
+    ZOVIPatternAnchorPoint_var given(GetSpecObject().get());
+    if (given) given->GetAnchorPoint(anchor);
+    return anchor;
+  }
   unsigned char flag = _anchorToCompute;
   if (!UpdateAnchorPointToCompute(flag)) return _anchor;
-  ZOVMathPoint anchor(0, 0, 0);
-  ItemBoxCentre(anchor);
+  anchor = ComputeAnchorPoint();
   _anchor = anchor;
   unsigned char off = 0;
   SetAnchorPointToCompute(off);
@@ -267,7 +278,7 @@ int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
 }
 
 HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
-  if (GetIfDesignIntent() == 1) {
+  if (GetIfDesignIntent() != 0) {
     oCode = GetIfPatternOfList() ? 21 : 20;
     return S_OK;
   }
@@ -1351,9 +1362,12 @@ HRESULT ZOVPrtPatternBase::CountBRepByName(const ZOVListValZOVBaseUnknown_var& i
 
 HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
   ZOVListValZOVISpecObject_var listed;
-  if (FAILED(GetListSpec(listed))) return E_FAIL;
-  ZOVListPtrZOVBody bodies;
-  std::vector<ZOVBody_var> held;
+  if (FAILED(GetListSpec(listed)) || !listed.Size()) return E_FAIL;
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
+  ZOVBody_var gathered(factory ? factory->CreateBody(1, "Unknown") : nullptr);
+  if (!gathered) return E_FAIL;
+  oBody = gathered;
+  HRESULT rc = E_FAIL;
   for (const ZOVISpecObject_var& f : listed) {
     ZOVSoftAssert(!!f, "NULL POINTER ");
     if (!f) continue;
@@ -1362,18 +1376,11 @@ HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
     ZOVTry { results.reset(f->GetImplementationValue("ZOVBody")); }
     ZOVCatch(ZOVError, err) { err->Flush(); }
     ZOVEndTry;
-    ZOVBody* body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
-    if (!body || !body->GetNbDomains()) continue;
-    held.emplace_back(body);
-    bodies.Append(body);
+    ZOVBody_var body(results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr);
+    for (int k = 1; body && k <= body->GetNbDomains(); ++k)
+      if (SUCCEEDED(gathered->AddDomain(body->GetDomain(k), 3))) rc = S_OK;
   }
-  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
-  if (!factory || !bodies.Size()) return E_FAIL;
-  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(factory, nullptr, bodies));
-  if (!gather) return E_FAIL;
-  gather->Run();
-  oBody = gather->GetResult();
-  return oBody ? S_OK : E_FAIL;
+  return rc;
 }
 
 unsigned char ZOVPrtPatternBase::IsPatternOfSurfacicList() {
@@ -1488,4 +1495,100 @@ HRESULT ZOVPrtPatternBase::ComputeVertexIndexesNoSketch(ZOVListValZOVBaseUnknown
                                                         const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioIndexes,
                                                         int iSkip) {
   return ComputeVertexIndexes(ioPositions, iPattern, ioIndexes, iSkip);
+}
+
+HRESULT ZOVPrtPatternBase::ManageSurfacicItem(const ZOVISpecObject_var& iItem) {
+  const int context = GetContext();
+  if ((context != 1 && context != 4) || !iItem) return E_FAIL;
+  ZOVISpecObject_var father = iItem->GetFather();
+  if (!father || !ZOVILudTool_var(father.get()) || !ZOVI3DGeometricalElement_var(iItem.get())) return E_FAIL;
+  ZOVIShapeFeatureBodyPro_var body(GetSpecObject().get());
+  if (body) body->SetBodyIN(ZOVBaseUnknown_var(iItem.get()));
+  return S_OK;
+}
+
+ZOVMathPoint ZOVPrtPatternBase::ComputeAnchorPoint() {
+  ZOVISpecObject_var item = GetItem();
+  if (!item) return ZOVMathPoint(0, 0, 0);
+  int context = 0;
+  if (FAILED(GetContext(context))) context = 0;
+  if (ZOVIPrtPattern_var(item.get()) && CheckPatternMode() == 1) {
+    // The innermost item's centre over every instance of the chain.
+    ZOVListValZOVISpecObject_var chain;
+    ZOVISpecObject_var innermost;
+    ZOVPrtPatternChain::Walk(GetSpecObject(), chain, innermost);
+    ZOVBody_var body;
+    GetBodyOfItem(innermost, body, context, nullptr, 1);
+    const ZOVMathPoint centre = ComputeBodyCenter(body, GetSpecObject());
+    return body ? ZOVPrtPatternChain::Centroid(chain, centre, GetLengthTolerance()) : centre;
+  }
+  ZOVBody_var body = GetShapeForPatternOfPattern(nullptr);
+  if (!body) GetBodyOfItem(item, body, context, nullptr, 1);
+  return ComputeBodyCenter(body, GetSpecObject());
+}
+
+namespace {
+// The first result body of a feature: in context 3 among its shapes, else among its results; a
+// tool stands for its shape feature.
+ZOVBody* FirstResultBody(const ZOVISpecObject_var& iFeature, int iContext) {
+  ZOVISpecObject_var feature = iFeature;
+  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iFeature.get())) feature = tool->GetShapeFeature();
+  if (!feature) return nullptr;
+  if (iContext == 3) {
+    ZOVIShapeFeatureBody_var shaped(feature.get());
+    return shaped ? FirstBody(shaped->GetShape(ZOVBody::ClassName())) : nullptr;
+  }
+  return FirstBody(feature->GetImplementationValue(ZOVBody::ClassName()));
+}
+}  // namespace
+
+ZOVBody_var ZOVPrtPatternBase::GetShapeForPatternOfPattern(ZOVRoxJournalList* iJournal) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
+  ZOVISpecObject_var item = GetItem();
+  int context = 0;
+  if (FAILED(GetContext(context))) context = 0;
+  if (!factory || !item || !ZOVIPrtPattern_var(item.get())) return ZOVBody_var();
+  ZOVBody_var own(FirstResultBody(item, context));
+  if (!own) return own;
+  ZOVBody_var body = own;
+  std::vector<ZOVBody_var> intermediates;
+  ZOVTry {
+    std::unique_ptr<ZOVSoftwareConfiguration, void (*)(ZOVSoftwareConfiguration*)> config(
+        iJournal ? nullptr : ZOVMfAlgoConfigServices::GetConfiguration(spec),
+        [](ZOVSoftwareConfiguration* c) { if (c) c->Release(); });
+    for (ZOVISpecObject_var p = ZOVIPrtPattern_var(item.get())->GetItem(); p;) {
+      ZOVBody_var next(FirstResultBody(p, context));
+      if (next && next.get() != body.get()) {
+        std::unique_ptr<ZOVRoxJournalList> journal(iJournal ? nullptr : new ZOVRoxJournalList(config.get()));
+        ZOVTopData data(iJournal ? iJournal->GetConfiguration() : config.get(), iJournal ? iJournal : journal.get());
+        ZOVListPtrZOVBody pair;
+        pair.Append(body.get());
+        pair.Append(next.get());
+        ZOVBody_var combined;
+        if (context != 3) {
+          combined = Boolean(factory, &data, ZOVBooleanUnion, body.get(), next.get());
+        } else {
+          std::unique_ptr<ZOVTopAssemble> assemble(ZOVCreateTopAssemble(factory, &data, pair));
+          if (!assemble) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+          assemble->Run();
+          combined = assemble->GetResult();
+          if (!combined) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+          if (combined.get() != body.get() && body.get() != own.get()) intermediates.push_back(body);
+        }
+        body = combined;
+      }
+      ZOVIPrtPattern_var pattern(p.get());
+      p = pattern ? pattern->GetItem() : ZOVISpecObject_var();
+    }
+  }
+  ZOVCatch(ZOVError, error) {
+    error->Flush();
+    body = own;
+  }
+  ZOVEndTry;
+  // In context 3 the bodies assembled on the way are no longer wanted.
+  for (const ZOVBody_var& b : intermediates)
+    if (b.get() != body.get()) factory->Retire(b.get());
+  return body;
 }

@@ -116,6 +116,7 @@ HRESULT ZOVPrtPatternItemEdit::ModifyItem(ZOVPrtPatternBase& ioPattern, const ZO
     const bool volume = SUCCEEDED(behaviour->IsAVolume());
     if (!volume && context == 4) ioPattern.ModifyContext(1);
     if (volume && context == 1) ioPattern.ModifyContext(4);
+    if (context == 1 || context == 4) ioPattern.ManageSurfacicItem(iItem);
   }
   const int oneToN = ZOVPrtSwitch(ZOVSwitch_prt_pattern_1n);
   unsigned char current = 0;

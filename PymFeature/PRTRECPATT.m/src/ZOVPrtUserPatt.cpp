@@ -19,6 +19,7 @@
 #include "ZOVICharacteristicGeomElem.h"
 #include "ZOVI2DProfile.h"
 #include "ZOVI3DGeometricalElement.h"
+#include "ZOVIMmiGeometricalSet.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalFeature.h"
@@ -293,7 +294,7 @@ ZOVListValZOVISpecObject_var* ZOVPrtUserPatt::GetPositioningElements() {
   for (const ZOVISpecObject_var& e : listed) {
     if (!e) continue;
     repetition = repetition || ZOVILudPointsRepetition_var(e.get());
-    if (!ZOVMecModServices::IsAGS(e.get()) || repetition) {
+    if (!ZOVIMmiGeometricalSet_var(e.get()) || repetition) {
       expanded->Append(e);
       continue;
     }
@@ -305,7 +306,7 @@ ZOVListValZOVISpecObject_var* ZOVPrtUserPatt::GetPositioningElements() {
     }
   }
   // A set alone: the origin points of its axis systems are no positions of their own.
-  if (listed.Size() == 1 && listed[1] && ZOVMecModServices::IsAGS(listed[1].get())) {
+  if (listed.Size() == 1 && listed[1] && ZOVIMmiGeometricalSet_var(listed[1].get())) {
     ZOVListValZOVISpecObject_var origins;
     for (const ZOVISpecObject_var& e : *expanded)
       if (ZOVIMf3DAxisSystem_var axes = ZOVIMf3DAxisSystem_var(e.get()))
@@ -528,6 +529,7 @@ int ZOVPrtUserPatt::Build() {
     if (count && SUCCEEDED(GetPositions(positions, reference))) {
       count->Valuate(positions.Size() + 1);
     } else if (count) {
+      // Element by element: an intersection counts its points like any element with a body.
       int n = 0;
       for (const ZOVISpecObject_var& e : *elements) {
         if (ZOVPrtPatternServices::IsPointElement(e.get()) || ZOVPrtPatternServices::IsAxisSystemElement(e.get())) {
@@ -565,8 +567,12 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
     const bool volume = SUCCEEDED(behaviour->IsAVolume());
     if (volume && context == 1) ModifyContext(4);
     if (!volume && context == 4) ModifyContext(1);
+    if (GetContext() == 1 || GetContext() == 4) ManageSurfacicItem(iItem);
   } else if (ZOVIMf3DBehavior_var shape = ZOVIMf3DBehavior_var(iItem.get())) {
-    if (SUCCEEDED(shape->IsAShape()) && context == 4) ModifyContext(1);
+    if (SUCCEEDED(shape->IsAShape())) {
+      if (context == 4) ModifyContext(1);
+      ManageSurfacicItem(iItem);
+    }
   }
   _anchorToCompute = true;
   ZOVISpecAttrAccess_var access = Access();
@@ -765,7 +771,7 @@ int ZOVPrtUserPatt::SelectPositioningElements(const ZOVListValZOVISpecObject_var
   ZOVISpecObject_var oldSketch;
   if (n && !IsSketch(listed[1])) {
     if (!newSketch) {
-      if (n == 1 && ZOVMecModServices::IsAGS(listed[1].get()) && !Find(iElements, listed[1])) {
+      if (n == 1 && ZOVIMmiGeometricalSet_var(listed[1].get()) && !Find(iElements, listed[1])) {
         access->UnsetAttributeValue(key);
       } else {
         for (int k = access->GetListSize(key); k >= 1; --k) {

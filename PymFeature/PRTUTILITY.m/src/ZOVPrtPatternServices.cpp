@@ -73,9 +73,12 @@
 #include "ZOVTopology.h"
 
 ZOVGeoFactory* ZOVPrtPatternServices::GetGeometryFactory(const ZOVISpecObject_var& iFeature) {
+  // The feature container, its geometric container, the factory.
   ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  return dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVIGeomContainer_var geometry(geometric.get());
+  ZOVGeoFactory_var factory(geometry.get());
+  return factory.get();
 }
 
 unsigned char ZOVPrtPatternServices::IsNotAMixedYubList(const ZOVListValZOVISpecObject_var& iFeatures) {

@@ -37,6 +37,12 @@
   X(void, SetInstanceRotation, (bool iOn), (iOn))                                                  \
   X(bool, GetCompleteCrown, (), ())                                                                \
   X(void, SetCompleteCrown, (bool iOn), (iOn))                                                     \
+  /* The spacing modes "Combo1" (angular) and "Combo2" (radial), -1 without attribute; mode 3     \
+     of the first is the complete crown (the flag follows it), 4 spaces each place on its own. */  \
+  X(void, SetFirstSpacingMode, (int iMode), (iMode))                                               \
+  X(void, SetSecondSpacingMode, (int iMode), (iMode))                                              \
+  X(int, GetFirstSpacingMode, (), ())                                                              \
+  X(int, GetSecondSpacingMode, (), ())                                                             \
   /* The direction an axis taken from a cylindrical or conical face is turned towards ("Dir");      \
      unchanged without one. */                                                                      \
   X(void, GetReferenceDirection, (ZOVMathDirection & ioDirection), (ioDirection))                  \

@@ -410,3 +410,34 @@ TEST(PatternLevel, AGridPatternListsItsFeaturesElseItsItem) {
 
 }  // namespace
 
+namespace {
+
+// The circular spacing modes: "Combo1" written where it exists, the complete-crown flag following
+// mode 3 either way; "Combo2" likewise without a flag; -1 once an attribute is gone.
+TEST(PatternLevel, TheCircularAngularModeCarriesTheCompleteCrown) {
+  LevelPart part;
+  ZOVISpecObject_var pattern = part.Holes();
+  ZOVICircPatt_var circ(pattern.get());
+  ASSERT_FALSE(circ->GetCompleteCrown());
+  circ->SetFirstSpacingMode(3);
+  EXPECT_EQ(3, circ->GetFirstSpacingMode());
+  EXPECT_TRUE(circ->GetCompleteCrown());
+  circ->SetFirstSpacingMode(4);
+  EXPECT_EQ(4, circ->GetFirstSpacingMode());
+  EXPECT_FALSE(circ->GetCompleteCrown());
+  circ->SetFirstSpacingMode(4);
+  EXPECT_FALSE(circ->GetCompleteCrown());
+  circ->SetSecondSpacingMode(2);
+  EXPECT_EQ(2, circ->GetSecondSpacingMode());
+  for (const char* name : {"Combo1", "Combo2"}) pattern->RemoveAttribute(ZOVUnicodeString(name));
+  EXPECT_EQ(-1, circ->GetFirstSpacingMode());
+  EXPECT_EQ(-1, circ->GetSecondSpacingMode());
+  circ->SetFirstSpacingMode(3);
+  EXPECT_EQ(-1, circ->GetFirstSpacingMode()) << "no mode written without its attribute";
+  EXPECT_TRUE(circ->GetCompleteCrown()) << "the flag is set all the same";
+  circ->SetSecondSpacingMode(2);
+  EXPECT_EQ(-1, circ->GetSecondSpacingMode());
+}
+
+}  // namespace
+

@@ -105,6 +105,12 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   void SetInstanceRotation(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iOn); }
   bool GetCompleteCrown() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown()); }
   void SetCompleteCrown(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iOn); }
+  // The angular mode written where it exists; the complete-crown flag then equals (mode 3), written
+  // only when it changes.
+  void SetFirstSpacingMode(int iMode) {
+    SetSpacingMode("Combo1", iMode);
+    if (GetCompleteCrown() != (iMode == 3)) SetCompleteCrown(iMode == 3);
+  }
 
   void GetReferenceDirection(ZOVMathDirection& ioDirection);
   void SetReferenceDirection(const ZOVMathDirection& iDirection);
@@ -219,11 +225,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   static ZOVISpecAttrKey* SpacingKey() { return ZOVKeySetPym::GetKeyCircPatternInstanceAngularSpacingList(); }
   // The angle (degrees) of angular place j from the item's: in mode 4 the spacings 1 to j + 1.
   double PlaceAngle(int j) {
-    ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyCircPatternCombo1();
-    const bool listed = access && access->HasAttribute(mode) && access->TestAttributeValue(mode) &&
-                        access->GetInteger(mode) == 4;
-    return listed ? SpacingSum(SpacingKey(), 1, j + 1) : (j - (GetAngularPosition() - 1)) * Step();
+    return GetFirstSpacingMode() == 4 ? SpacingSum(SpacingKey(), 1, j + 1) : (j - (GetAngularPosition() - 1)) * Step();
   }
   // The angle between two places: a complete crown shares the turn between its places.
   double Step() {

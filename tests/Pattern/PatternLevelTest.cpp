@@ -14,7 +14,12 @@
 #include "ZOVISketch.h"
 #include "ZOVIStiffener.h"
 #include "ZOVIMirror.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtMirror.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVJubQelFeatureCompatibility.h"
@@ -437,6 +442,46 @@ TEST(PatternLevel, TheCircularAngularModeCarriesTheCompleteCrown) {
   EXPECT_TRUE(circ->GetCompleteCrown()) << "the flag is set all the same";
   circ->SetSecondSpacingMode(2);
   EXPECT_EQ(-1, circ->GetSecondSpacingMode());
+}
+
+}  // namespace
+
+namespace {
+
+// An axis element that gives no axis, in the build: "PrtPattInp2", an input error; a B-rep reference
+// that no longer finds its cell is named in the update error set on the pattern. The result stays;
+// outside a build the element only gives no axis.
+TEST(PatternLevel, AnAxisElementTheBuildCannotUseIsRefused) {
+  LevelPart part;
+  ZOVISpecObject_var pattern = part.Holes();
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVBody* before = BodyOut(pattern);
+  ZOVICircPatt_var circ(pattern.get());
+  ZOVIPrtPattern_var query(pattern.get());
+  ZOVISpecObject_var hole = query->GetItem();
+  circ->SetDirection(hole);
+  padfix::Failure failure = padfix::UpdateFailure(pattern);
+  EXPECT_EQ("PrtPattInp2", failure.key);
+  EXPECT_EQ(0x20002, failure.id);
+  EXPECT_EQ("ZOVPrtInputError", failure.errorClass);
+  EXPECT_EQ(before, BodyOut(pattern));
+
+  ZOVIShapeInOutAccess_var inOut(hole.get());
+  ZOVISpecObject_var pad = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ASSERT_TRUE(pad);
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pad, ZOVMathPoint(30, 0, 10), 2);
+  ASSERT_TRUE(top);
+  ASSERT_EQ(S_OK, ZOVIMfBRep_var(top.get())->SetSelection(pad.get(), "NoSuchFace"));
+  circ->SetDirection(top);
+  failure = padfix::UpdateFailure(pattern);
+  EXPECT_EQ("PrtPattInp2", failure.key);
+  ZOVMfErrUpdate* carried = ZOVIUpdateError_var(pattern.get())->GetUpdateError();
+  ASSERT_NE(nullptr, carried);
+  ASSERT_EQ(1, carried->GetSickFeatureCount());
+  EXPECT_TRUE(carried->GetSickFeature(1)->IsEqual(top.get()));
+  EXPECT_EQ(before, BodyOut(pattern));
+  ZOVMathLine axis;
+  EXPECT_FALSE(circ->ComputeAxis(axis));
 }
 
 }  // namespace

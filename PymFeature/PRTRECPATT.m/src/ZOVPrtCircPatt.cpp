@@ -11,6 +11,8 @@
 #include "ZOVElementarySurface.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVIOrientation.h"
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
@@ -233,6 +235,8 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     return GetCompleteCrown() && n > 0 ? 360.0 / n : GetAngularStep();
   }
   bool Anchor(ZOVMathPoint& oAnchor) { return ItemBoxCentre(oAnchor); }
+  void RefuseAxisElement(const ZOVISpecObject_var& iElement);
+  bool _inBuild = false;  // from the axis to the end of the shape build
 
   // The places of the grid: staggered (under the switch, when chosen) the item stands at (0, 0) and
   // the odd crowns are turned further by the stagger step, against a negative angular step; else
@@ -316,6 +320,19 @@ void ZOVPrtCircPatt::SetReferenceDirection(const ZOVMathDirection& iDirection) {
   access->SetDouble(key, iDirection.GetZ(), 0);
 }
 
+// During a build, a direction element that gives no axis: "PrtPattInp2"; a B-rep reference that is
+// no longer valid is named as the feature at fault of an update error set on the pattern.
+void ZOVPrtCircPatt::RefuseAxisElement(const ZOVISpecObject_var& iElement) {
+  ZOVIMfBRep_var reference(iElement.get());
+  if (!reference || reference->IsValid(ZOVISpecObject_var()) != 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp2"));
+  ZOVPrtInputError input("PrtPattInp2");
+  ZOVMfErrUpdate* error = new ZOVMfErrUpdate("PrtPattInp2", "ZOVPrtErrorMsg", input.GetId());
+  error->SetDiagnostic(input.GetNLSMessage());
+  error->AddSickFeature(iElement.get());
+  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
+  ZOVThrow(error);
+}
+
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVISpecObject_var direction = GetDirection();
   if (!direction) return false;
@@ -331,6 +348,7 @@ bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
     GetCircularFaceCenter(direction, through);
     line = ZOVMathLine(through, o ? ZOVMathVector(p.GetNormal()) * (double)o : ZOVMathVector(p.GetNormal()));
   } else if (!ZOVPrtGetElementMathLine(direction.get(), line) && !SurfaceAxis(direction, reference, line)) {
+    if (_inBuild) RefuseAxisElement(direction);
     return false;
   }
   // An origin point, when given, fixes where the axis passes.
@@ -432,8 +450,14 @@ int ZOVPrtCircPatt::Build() {
   if (!spec) return 0;
   auto body = [&]() {
     if (!GetItem() || !GetDirection()) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+    // In the build, from the axis to the shape: an unusable axis element is refused.
+    struct InBuild {
+      bool& flag;
+      explicit InBuild(bool& iFlag) : flag(iFlag) { flag = true; }
+      ~InBuild() { flag = false; }
+    } inBuild(_inBuild);
     ZOVMathLine axis;
-    if (!ComputeAxis(axis)) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp2"));
+    ComputeAxis(axis);
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
     if (GetIfPatternOfList())
       BuildShapeFromGenerTool();

@@ -45,18 +45,8 @@ using padfix::Volume;
 const double kPi = 3.14159265358979323846;
 
 struct LevelPart : mirrorfix::MirrorPlanes<pattfix::WithPlanes<padfix::PadPart>> {
-  ZOVISpecObject_var AxisZ() { return Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
-  // A disc r 40, 10 thick, a hole r 2 through it at (15, 0) on two crowns 12 apart, five places 60
-  // degrees apart.
-  ZOVISpecObject_var Holes() {
-    ZOVISketch_var disc = Sketch();
-    padfix::Circle(disc, 0, 0, 40);
-    Pad(disc, 10);
-    ZOVISketch_var round = Sketch(ZOVMathPoint(0, 0, 10));
-    padfix::Circle(round, 15, 0, 2);
-    ZOVISpecObject_var hole = Pocket(round, 10);
-    return PartFactory()->CreateCircPatt(hole, AxisZ(), ZOVISpecObject_var(), true, 2, 5, 12, 60, 1, 1, 0, true);
-  }
+  // The hole r 2 of a disc on two crowns 12 apart, five places 60 degrees apart.
+  ZOVISpecObject_var Holes() { return HoleCrowns(5, 60); }
 };
 
 // The angles (degrees, within [0, 360), sorted) of the holes r 2 whose axes lie iRadius from z.

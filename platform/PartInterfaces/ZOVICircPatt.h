@@ -50,6 +50,10 @@
   /* The foot of the perpendicular from the anchor point to the axis (the anchor point on the axis; \
      the origin without axis or anchor). */                                                         \
   X(ZOVMathPoint, GetRotationCenter, (), ())                                                       \
+  /* The in-plane directions of the copies' places: R1 towards the item turned by AngleXY about    \
+     the axis, R2 across it; (1, 0, 0) and (0, 1, 0) without axis or anchor point. */             \
+  X(ZOVMathVector, GetFirstDirection, (), ())                                                      \
+  X(ZOVMathVector, GetSecondDirection, (), ())                                                     \
   /* The origin point element; null when none is held (a null point empties the attribute). */     \
   X(ZOVISpecObject_var, GetOriginPoint, (), ())                                                    \
   X(void, SetOriginPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                            \

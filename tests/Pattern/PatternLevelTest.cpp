@@ -476,3 +476,31 @@ TEST(PatternLevel, AnAxisElementTheBuildCannotUseIsRefused) {
 
 }  // namespace
 
+namespace {
+
+// The circular pattern's frame: R1 towards the item turned by AngleXY about the axis, R2 across
+// it, the rotation centre the anchor's foot on the axis whatever AngleXY.
+TEST(PatternLevel, TheCircularFrameTurnsWithAngleXY) {
+  for (double angle : {0.0, 30.0}) {
+    SCOPED_TRACE(angle);
+    LevelPart part;
+    ZOVISpecObject_var pattern = part.HoleCrowns(5, 60, angle);
+    ZOVICircPatt_var circ(pattern.get());
+    EXPECT_EQ(1, circ->GetFirstDirection().GetX()) << "no anchor before the item is built";
+    ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+    const double a = angle * kPi / 180;
+    const ZOVMathVector r1 = circ->GetFirstDirection(), r2 = circ->GetSecondDirection();
+    EXPECT_NEAR(std::cos(a), r1.GetX(), 1e-12);
+    EXPECT_NEAR(std::sin(a), r1.GetY(), 1e-12);
+    EXPECT_NEAR(0, r1.GetZ(), 1e-12);
+    EXPECT_NEAR(-std::sin(a), r2.GetX(), 1e-12);
+    EXPECT_NEAR(std::cos(a), r2.GetY(), 1e-12);
+    EXPECT_NEAR(0, r2.GetZ(), 1e-12);
+    const ZOVMathPoint centre = circ->GetRotationCenter();
+    EXPECT_NEAR(0, centre.GetX(), 1e-12);
+    EXPECT_NEAR(0, centre.GetY(), 1e-12);
+  }
+}
+
+}  // namespace
+

@@ -83,6 +83,10 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   // first boundary edge a circle), else 0.
   unsigned char GetCircularFaceCenter(ZOVISpecObject_var& iElement, ZOVMathPoint& oCenter);
   ZOVMathPoint GetRotationCenter();
+  // The pattern's in-plane directions R1 and R2: from U and W turned by AngleXY about the axis
+  // ((1, 0, 0) and (0, 1, 0) without axis or anchor).
+  ZOVMathVector GetFirstDirection();
+  ZOVMathVector GetSecondDirection();
   ZOVISpecObject_var GetDirection() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyCircPatternDirection()); }
   void SetDirection(const ZOVISpecObject_var& iDirection) {
     SetReference(ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
@@ -236,6 +240,14 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   }
   bool Anchor(ZOVMathPoint& oAnchor) { return ItemBoxCentre(oAnchor); }
   void RefuseAxisElement(const ZOVISpecObject_var& iElement);
+  // The pattern's frame about its axis: the anchor, the axis direction d, U towards the anchor and
+  // W across it, the anchor's distance r and offset from the axis, R1 and R2 turned by AngleXY.
+  struct Frame {
+    ZOVMathPoint anchor;
+    ZOVMathVector d, u, w, across, r1, r2;
+    double r = 0;
+  };
+  bool GetFrame(Frame& oFrame);
   bool _inBuild = false;  // from the axis to the end of the shape build
 
   // The places of the grid: staggered (under the switch, when chosen) the item stands at (0, 0) and
@@ -380,9 +392,40 @@ unsigned char ZOVPrtCircPatt::GetCircularFaceCenter(ZOVISpecObject_var& iElement
   return found;
 }
 
-ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
+bool ZOVPrtCircPatt::GetFrame(Frame& oFrame) {
   ZOVMathLine axis;
-  ZOVMathPoint a;
+  if (!ComputeAxis(axis) || !Anchor(oFrame.anchor)) return false;
+  // U towards the anchor, W across, r its distance; about the axis' plane's first direction when
+  // the anchor lies on the axis.
+  const ZOVMathVector d = axis.GetDirection();
+  const ZOVMathVector v = oFrame.anchor - axis.GetOrigin();
+  if ((d ^ v).IsNull()) {
+    oFrame.w = ZOVMathPlane(axis.GetOrigin(), d).GetFirstDirection();
+    oFrame.u = Unit(oFrame.w ^ d);
+  } else {
+    oFrame.w = Unit(d ^ v);
+    oFrame.u = Unit(oFrame.w ^ d);
+  }
+  oFrame.d = d;
+  oFrame.r = oFrame.u * v;
+  oFrame.across = v - (v * d) * d;
+  const double alpha = GetAngleXY() * kDegree;
+  oFrame.r1 = Unit(std::cos(alpha) * oFrame.u + std::sin(alpha) * oFrame.w);
+  oFrame.r2 = Unit(std::cos(alpha) * oFrame.w - std::sin(alpha) * oFrame.u);
+  return true;
+}
+
+ZOVMathVector ZOVPrtCircPatt::GetFirstDirection() {
+  Frame f;
+  return GetFrame(f) ? f.r1 : ZOVMathVector(1, 0, 0);
+}
+
+ZOVMathVector ZOVPrtCircPatt::GetSecondDirection() {
+  Frame f;
+  return GetFrame(f) ? f.r2 : ZOVMathVector(0, 1, 0);
+}
+
+ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
   int nr = 0, na = 0;
   ZOVTry {
     nr = GetRadialNumber();
@@ -393,43 +436,24 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
     return nullptr;
   }
   ZOVEndTry;
-  if (TooManyPositions(nr, na) || !ComputeAxis(axis) || !Anchor(a)) return nullptr;
-  // The frame of the anchor about the axis: U towards it, W across, r its distance.
-  const ZOVMathVector d = axis.GetDirection();
-  const ZOVMathVector v = a - axis.GetOrigin();
-  ZOVMathVector u, w;
-  if ((d ^ v).IsNull()) {
-    w = ZOVMathPlane(axis.GetOrigin(), d).GetFirstDirection();
-    u = Unit(w ^ d);
-  } else {
-    w = Unit(d ^ v);
-    u = Unit(w ^ d);
-  }
-  const double r = u * v;
-  const ZOVMathVector across = v - (v * d) * d;
-  const double alpha = GetAngleXY() * kDegree;
-  const ZOVMathVector r1 = Unit(std::cos(alpha) * u + std::sin(alpha) * w);
-  const ZOVMathVector r2 = Unit(std::cos(alpha) * w - std::sin(alpha) * u);
+  Frame f;
+  if (TooManyPositions(nr, na) || !GetFrame(f)) return nullptr;
   const double radial = GetRadialStep();
   const Places places = GetPlaces();
-
   std::unique_ptr<ZOVMathGridOfVectors> grid(new ZOVMathGridOfVectors(nr, na));
   for (int i = 0; i < nr; ++i)
     for (int j = 0; j < na; ++j) {
       if (places.IsItem(i, j)) continue;  // the item's own place
-      const double rho = r + places.Crown(i) * radial;
+      const double rho = f.r + places.Crown(i) * radial;
       const double theta = PlaceAngle(places, i, j) * kDegree;
-      grid->SetVector(i, j, rho * (std::cos(theta) * r1 + std::sin(theta) * r2) - across);
+      grid->SetVector(i, j, rho * (std::cos(theta) * f.r1 + std::sin(theta) * f.r2) - f.across);
     }
   return grid.release();
 }
 
 ZOVMathPoint ZOVPrtCircPatt::GetRotationCenter() {
-  ZOVMathLine axis;
-  ZOVMathPoint a(0, 0, 0);
-  if (!ComputeAxis(axis) || !Anchor(a)) return ZOVMathPoint(0, 0, 0);
-  const ZOVMathVector d = Unit(axis.GetDirection()), v = a - axis.GetOrigin();
-  return a - (v - (v * d) * d);
+  Frame f;
+  return GetFrame(f) ? f.anchor - f.across : ZOVMathPoint(0, 0, 0);
 }
 
 int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j) {

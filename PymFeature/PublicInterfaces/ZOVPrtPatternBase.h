@@ -54,6 +54,14 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The item list of a grid pattern (rectangular, circular): every entry of its list of features,
   // nulls included; without list, its item (null too).
   void GetGridItemList(ZOVListValZOVISpecObject_var& ioItems);
+  // The spacing modes of a grid pattern, the attributes named "Combo1" (first direction; angular
+  // for a circular pattern) and "Combo2" (second; radial): -1 without the attribute. A mode is
+  // written only where its attribute exists.
+  int GetFirstSpacingMode() { return SpacingMode("Combo1"); }
+  int GetSecondSpacingMode() { return SpacingMode("Combo2"); }
+  void SetSecondSpacingMode(int iMode) { SetSpacingMode("Combo2", iMode); }
+  int SpacingMode(const char* iName);
+  void SetSpacingMode(const char* iName, int iMode);
   virtual HRESULT GetNumberOfInstances(int& oCount1, int& oCount2);
   // The instances the site keeps, as in the build: transformations and grid numbers.
   int GetListOfTransformations(ZOVListPtrZOVMathTransformation& ioTransformations);

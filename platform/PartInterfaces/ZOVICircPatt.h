@@ -37,6 +37,12 @@
   X(void, SetInstanceRotation, (bool iOn), (iOn))                                                  \
   X(bool, GetCompleteCrown, (), ())                                                                \
   X(void, SetCompleteCrown, (bool iOn), (iOn))                                                     \
+  /* The spacing modes "Combo1" (angular) and "Combo2" (radial), -1 without attribute; mode 3     \
+     of the first is the complete crown (the flag follows it), 4 spaces each place on its own. */  \
+  X(void, SetFirstSpacingMode, (int iMode), (iMode))                                               \
+  X(void, SetSecondSpacingMode, (int iMode), (iMode))                                              \
+  X(int, GetFirstSpacingMode, (), ())                                                              \
+  X(int, GetSecondSpacingMode, (), ())                                                             \
   /* The direction an axis taken from a cylindrical or conical face is turned towards ("Dir");      \
      unchanged without one. */                                                                      \
   X(void, GetReferenceDirection, (ZOVMathDirection & ioDirection), (ioDirection))                  \
@@ -44,6 +50,10 @@
   /* The foot of the perpendicular from the anchor point to the axis (the anchor point on the axis; \
      the origin without axis or anchor). */                                                         \
   X(ZOVMathPoint, GetRotationCenter, (), ())                                                       \
+  /* The in-plane directions of the copies' places: R1 towards the item turned by AngleXY about    \
+     the axis, R2 across it; (1, 0, 0) and (0, 1, 0) without axis or anchor point. */             \
+  X(ZOVMathVector, GetFirstDirection, (), ())                                                      \
+  X(ZOVMathVector, GetSecondDirection, (), ())                                                     \
   /* The origin point element; null when none is held (a null point empties the attribute). */     \
   X(ZOVISpecObject_var, GetOriginPoint, (), ())                                                    \
   X(void, SetOriginPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                            \

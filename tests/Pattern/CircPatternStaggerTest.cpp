@@ -38,18 +38,7 @@ const double kPi = 3.14159265358979323846;
 struct StaggerPart : pattfix::WithPlanes<padfix::PadPart> {
   ZOVISpecObject_var pattern;
   ZOVICircPatt_var Circ() { return ZOVICircPatt_var(pattern.get()); }
-  ZOVISpecObject_var AxisZ() { return Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
-  // A disc r 40, 10 thick, a hole r 2 through it at (15, 0) repeated on two crowns 12 apart: n
-  // places s degrees apart, turned further by AngleXY.
-  void Holes(int n, double s, double iAngle = 0) {
-    ZOVISketch_var disc = Sketch();
-    padfix::Circle(disc, 0, 0, 40);
-    Pad(disc, 10);
-    ZOVISketch_var round = Sketch(ZOVMathPoint(0, 0, 10));
-    padfix::Circle(round, 15, 0, 2);
-    ZOVISpecObject_var hole = Pocket(round, 10);
-    pattern = PartFactory()->CreateCircPatt(hole, AxisZ(), ZOVISpecObject_var(), true, 2, n, 12, s, 1, 1, iAngle, true);
-  }
+  void Holes(int n, double s, double iAngle = 0) { pattern = HoleCrowns(n, s, iAngle); }
   // A disc r 30, 10 thick, a radial slot x 15..40, |y| <= 2 through it, on two crowns 5 apart.
   void Slots(int n, double s, double iAngle) {
     ZOVISketch_var disc = Sketch();

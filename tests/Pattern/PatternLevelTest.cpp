@@ -14,7 +14,12 @@
 #include "ZOVISketch.h"
 #include "ZOVIStiffener.h"
 #include "ZOVIMirror.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtMirror.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVJubQelFeatureCompatibility.h"
@@ -40,18 +45,8 @@ using padfix::Volume;
 const double kPi = 3.14159265358979323846;
 
 struct LevelPart : mirrorfix::MirrorPlanes<pattfix::WithPlanes<padfix::PadPart>> {
-  ZOVISpecObject_var AxisZ() { return Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
-  // A disc r 40, 10 thick, a hole r 2 through it at (15, 0) on two crowns 12 apart, five places 60
-  // degrees apart.
-  ZOVISpecObject_var Holes() {
-    ZOVISketch_var disc = Sketch();
-    padfix::Circle(disc, 0, 0, 40);
-    Pad(disc, 10);
-    ZOVISketch_var round = Sketch(ZOVMathPoint(0, 0, 10));
-    padfix::Circle(round, 15, 0, 2);
-    ZOVISpecObject_var hole = Pocket(round, 10);
-    return PartFactory()->CreateCircPatt(hole, AxisZ(), ZOVISpecObject_var(), true, 2, 5, 12, 60, 1, 1, 0, true);
-  }
+  // The hole r 2 of a disc on two crowns 12 apart, five places 60 degrees apart.
+  ZOVISpecObject_var Holes() { return HoleCrowns(5, 60); }
 };
 
 // The angles (degrees, within [0, 360), sorted) of the holes r 2 whose axes lie iRadius from z.
@@ -405,6 +400,105 @@ TEST(PatternLevel, AGridPatternListsItsFeaturesElseItsItem) {
     query->GetItemList(none);
     ASSERT_EQ(1, none.Size());
     EXPECT_FALSE(none[1]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The circular spacing modes: "Combo1" written where it exists, the complete-crown flag following
+// mode 3 either way; "Combo2" likewise without a flag; -1 once an attribute is gone.
+TEST(PatternLevel, TheCircularAngularModeCarriesTheCompleteCrown) {
+  LevelPart part;
+  ZOVISpecObject_var pattern = part.Holes();
+  ZOVICircPatt_var circ(pattern.get());
+  ASSERT_FALSE(circ->GetCompleteCrown());
+  circ->SetFirstSpacingMode(3);
+  EXPECT_EQ(3, circ->GetFirstSpacingMode());
+  EXPECT_TRUE(circ->GetCompleteCrown());
+  circ->SetFirstSpacingMode(4);
+  EXPECT_EQ(4, circ->GetFirstSpacingMode());
+  EXPECT_FALSE(circ->GetCompleteCrown());
+  circ->SetFirstSpacingMode(4);
+  EXPECT_FALSE(circ->GetCompleteCrown());
+  circ->SetSecondSpacingMode(2);
+  EXPECT_EQ(2, circ->GetSecondSpacingMode());
+  for (const char* name : {"Combo1", "Combo2"}) pattern->RemoveAttribute(ZOVUnicodeString(name));
+  EXPECT_EQ(-1, circ->GetFirstSpacingMode());
+  EXPECT_EQ(-1, circ->GetSecondSpacingMode());
+  circ->SetFirstSpacingMode(3);
+  EXPECT_EQ(-1, circ->GetFirstSpacingMode()) << "no mode written without its attribute";
+  EXPECT_TRUE(circ->GetCompleteCrown()) << "the flag is set all the same";
+  circ->SetSecondSpacingMode(2);
+  EXPECT_EQ(-1, circ->GetSecondSpacingMode());
+}
+
+}  // namespace
+
+namespace {
+
+// An axis element that gives no axis, in the build: "PrtPattInp2", an input error; a B-rep reference
+// that no longer finds its cell is named in the update error set on the pattern. The result stays;
+// outside a build the element only gives no axis.
+TEST(PatternLevel, AnAxisElementTheBuildCannotUseIsRefused) {
+  LevelPart part;
+  ZOVISpecObject_var pattern = part.Holes();
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVBody* before = BodyOut(pattern);
+  ZOVICircPatt_var circ(pattern.get());
+  ZOVIPrtPattern_var query(pattern.get());
+  ZOVISpecObject_var hole = query->GetItem();
+  circ->SetDirection(hole);
+  padfix::Failure failure = padfix::UpdateFailure(pattern);
+  EXPECT_EQ("PrtPattInp2", failure.key);
+  EXPECT_EQ(0x20002, failure.id);
+  EXPECT_EQ("ZOVPrtInputError", failure.errorClass);
+  EXPECT_EQ(before, BodyOut(pattern));
+
+  ZOVIShapeInOutAccess_var inOut(hole.get());
+  ZOVISpecObject_var pad = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ASSERT_TRUE(pad);
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pad, ZOVMathPoint(30, 0, 10), 2);
+  ASSERT_TRUE(top);
+  ASSERT_EQ(S_OK, ZOVIMfBRep_var(top.get())->SetSelection(pad.get(), "NoSuchFace"));
+  circ->SetDirection(top);
+  failure = padfix::UpdateFailure(pattern);
+  EXPECT_EQ("PrtPattInp2", failure.key);
+  ZOVMfErrUpdate* carried = ZOVIUpdateError_var(pattern.get())->GetUpdateError();
+  ASSERT_NE(nullptr, carried);
+  ASSERT_EQ(1, carried->GetSickFeatureCount());
+  EXPECT_TRUE(carried->GetSickFeature(1)->IsEqual(top.get()));
+  EXPECT_EQ(before, BodyOut(pattern));
+  ZOVMathLine axis;
+  EXPECT_FALSE(circ->ComputeAxis(axis));
+}
+
+}  // namespace
+
+namespace {
+
+// The circular pattern's frame: R1 towards the item turned by AngleXY about the axis, R2 across
+// it, the rotation centre the anchor's foot on the axis whatever AngleXY.
+TEST(PatternLevel, TheCircularFrameTurnsWithAngleXY) {
+  for (double angle : {0.0, 30.0}) {
+    SCOPED_TRACE(angle);
+    LevelPart part;
+    ZOVISpecObject_var pattern = part.HoleCrowns(5, 60, angle);
+    ZOVICircPatt_var circ(pattern.get());
+    EXPECT_EQ(1, circ->GetFirstDirection().GetX()) << "no anchor before the item is built";
+    ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+    const double a = angle * kPi / 180;
+    const ZOVMathVector r1 = circ->GetFirstDirection(), r2 = circ->GetSecondDirection();
+    EXPECT_NEAR(std::cos(a), r1.GetX(), 1e-12);
+    EXPECT_NEAR(std::sin(a), r1.GetY(), 1e-12);
+    EXPECT_NEAR(0, r1.GetZ(), 1e-12);
+    EXPECT_NEAR(-std::sin(a), r2.GetX(), 1e-12);
+    EXPECT_NEAR(std::cos(a), r2.GetY(), 1e-12);
+    EXPECT_NEAR(0, r2.GetZ(), 1e-12);
+    const ZOVMathPoint centre = circ->GetRotationCenter();
+    EXPECT_NEAR(0, centre.GetX(), 1e-12);
+    EXPECT_NEAR(0, centre.GetY(), 1e-12);
   }
 }
 

@@ -26,6 +26,20 @@ struct WithPlanes : Part {
     datums.back()->GetPlaneElement(element);
     return element;
   }
+  // The plane XY, whose normal is the axis Z.
+  ZOVISpecObject_var AxisZ() { return Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
+  // A disc r 40, 10 thick, a hole r 2 through it at (15, 0) repeated about Z on two crowns 12 apart:
+  // n places s degrees apart, turned further by AngleXY.
+  ZOVISpecObject_var HoleCrowns(int n, double s, double iAngle = 0) {
+    ZOVISketch_var disc = this->Sketch();
+    padfix::Circle(disc, 0, 0, 40);
+    this->Pad(disc, 10);
+    ZOVISketch_var round = this->Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(round, 15, 0, 2);
+    ZOVISpecObject_var hole = this->Pocket(round, 10);
+    return this->PartFactory()->CreateCircPatt(hole, AxisZ(), ZOVISpecObject_var(), true, 2, n, 12, s, 1, 1, iAngle,
+                                               true);
+  }
   // n1 x n2 copies along X and Y, s1 and s2 apart.
   ZOVISpecObject_var Grid(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2) {
     ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));

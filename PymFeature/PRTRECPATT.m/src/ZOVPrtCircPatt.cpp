@@ -11,6 +11,8 @@
 #include "ZOVElementarySurface.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVIOrientation.h"
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
@@ -81,6 +83,10 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   // first boundary edge a circle), else 0.
   unsigned char GetCircularFaceCenter(ZOVISpecObject_var& iElement, ZOVMathPoint& oCenter);
   ZOVMathPoint GetRotationCenter();
+  // The pattern's in-plane directions R1 and R2: from U and W turned by AngleXY about the axis
+  // ((1, 0, 0) and (0, 1, 0) without axis or anchor).
+  ZOVMathVector GetFirstDirection();
+  ZOVMathVector GetSecondDirection();
   ZOVISpecObject_var GetDirection() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyCircPatternDirection()); }
   void SetDirection(const ZOVISpecObject_var& iDirection) {
     SetReference(ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
@@ -105,6 +111,12 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   void SetInstanceRotation(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iOn); }
   bool GetCompleteCrown() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown()); }
   void SetCompleteCrown(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iOn); }
+  // The angular mode written where it exists; the complete-crown flag then equals (mode 3), written
+  // only when it changes.
+  void SetFirstSpacingMode(int iMode) {
+    SetSpacingMode("Combo1", iMode);
+    if (GetCompleteCrown() != (iMode == 3)) SetCompleteCrown(iMode == 3);
+  }
 
   void GetReferenceDirection(ZOVMathDirection& ioDirection);
   void SetReferenceDirection(const ZOVMathDirection& iDirection);
@@ -219,11 +231,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   static ZOVISpecAttrKey* SpacingKey() { return ZOVKeySetPym::GetKeyCircPatternInstanceAngularSpacingList(); }
   // The angle (degrees) of angular place j from the item's: in mode 4 the spacings 1 to j + 1.
   double PlaceAngle(int j) {
-    ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyCircPatternCombo1();
-    const bool listed = access && access->HasAttribute(mode) && access->TestAttributeValue(mode) &&
-                        access->GetInteger(mode) == 4;
-    return listed ? SpacingSum(SpacingKey(), 1, j + 1) : (j - (GetAngularPosition() - 1)) * Step();
+    return GetFirstSpacingMode() == 4 ? SpacingSum(SpacingKey(), 1, j + 1) : (j - (GetAngularPosition() - 1)) * Step();
   }
   // The angle between two places: a complete crown shares the turn between its places.
   double Step() {
@@ -231,6 +239,16 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     return GetCompleteCrown() && n > 0 ? 360.0 / n : GetAngularStep();
   }
   bool Anchor(ZOVMathPoint& oAnchor) { return ItemBoxCentre(oAnchor); }
+  void RefuseAxisElement(const ZOVISpecObject_var& iElement);
+  // The pattern's frame about its axis: the anchor, the axis direction d, U towards the anchor and
+  // W across it, the anchor's distance r and offset from the axis, R1 and R2 turned by AngleXY.
+  struct Frame {
+    ZOVMathPoint anchor;
+    ZOVMathVector d, u, w, across, r1, r2;
+    double r = 0;
+  };
+  bool GetFrame(Frame& oFrame);
+  bool _inBuild = false;  // from the axis to the end of the shape build
 
   // The places of the grid: staggered (under the switch, when chosen) the item stands at (0, 0) and
   // the odd crowns are turned further by the stagger step, against a negative angular step; else
@@ -314,6 +332,19 @@ void ZOVPrtCircPatt::SetReferenceDirection(const ZOVMathDirection& iDirection) {
   access->SetDouble(key, iDirection.GetZ(), 0);
 }
 
+// During a build, a direction element that gives no axis: "PrtPattInp2"; a B-rep reference that is
+// no longer valid is named as the feature at fault of an update error set on the pattern.
+void ZOVPrtCircPatt::RefuseAxisElement(const ZOVISpecObject_var& iElement) {
+  ZOVIMfBRep_var reference(iElement.get());
+  if (!reference || reference->IsValid(ZOVISpecObject_var()) != 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp2"));
+  ZOVPrtInputError input("PrtPattInp2");
+  ZOVMfErrUpdate* error = new ZOVMfErrUpdate("PrtPattInp2", "ZOVPrtErrorMsg", input.GetId());
+  error->SetDiagnostic(input.GetNLSMessage());
+  error->AddSickFeature(iElement.get());
+  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
+  ZOVThrow(error);
+}
+
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVISpecObject_var direction = GetDirection();
   if (!direction) return false;
@@ -329,6 +360,7 @@ bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
     GetCircularFaceCenter(direction, through);
     line = ZOVMathLine(through, o ? ZOVMathVector(p.GetNormal()) * (double)o : ZOVMathVector(p.GetNormal()));
   } else if (!ZOVPrtGetElementMathLine(direction.get(), line) && !SurfaceAxis(direction, reference, line)) {
+    if (_inBuild) RefuseAxisElement(direction);
     return false;
   }
   // An origin point, when given, fixes where the axis passes.
@@ -360,9 +392,40 @@ unsigned char ZOVPrtCircPatt::GetCircularFaceCenter(ZOVISpecObject_var& iElement
   return found;
 }
 
-ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
+bool ZOVPrtCircPatt::GetFrame(Frame& oFrame) {
   ZOVMathLine axis;
-  ZOVMathPoint a;
+  if (!ComputeAxis(axis) || !Anchor(oFrame.anchor)) return false;
+  // U towards the anchor, W across, r its distance; about the axis' plane's first direction when
+  // the anchor lies on the axis.
+  const ZOVMathVector d = axis.GetDirection();
+  const ZOVMathVector v = oFrame.anchor - axis.GetOrigin();
+  if ((d ^ v).IsNull()) {
+    oFrame.w = ZOVMathPlane(axis.GetOrigin(), d).GetFirstDirection();
+    oFrame.u = Unit(oFrame.w ^ d);
+  } else {
+    oFrame.w = Unit(d ^ v);
+    oFrame.u = Unit(oFrame.w ^ d);
+  }
+  oFrame.d = d;
+  oFrame.r = oFrame.u * v;
+  oFrame.across = v - (v * d) * d;
+  const double alpha = GetAngleXY() * kDegree;
+  oFrame.r1 = Unit(std::cos(alpha) * oFrame.u + std::sin(alpha) * oFrame.w);
+  oFrame.r2 = Unit(std::cos(alpha) * oFrame.w - std::sin(alpha) * oFrame.u);
+  return true;
+}
+
+ZOVMathVector ZOVPrtCircPatt::GetFirstDirection() {
+  Frame f;
+  return GetFrame(f) ? f.r1 : ZOVMathVector(1, 0, 0);
+}
+
+ZOVMathVector ZOVPrtCircPatt::GetSecondDirection() {
+  Frame f;
+  return GetFrame(f) ? f.r2 : ZOVMathVector(0, 1, 0);
+}
+
+ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
   int nr = 0, na = 0;
   ZOVTry {
     nr = GetRadialNumber();
@@ -373,43 +436,24 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
     return nullptr;
   }
   ZOVEndTry;
-  if (TooManyPositions(nr, na) || !ComputeAxis(axis) || !Anchor(a)) return nullptr;
-  // The frame of the anchor about the axis: U towards it, W across, r its distance.
-  const ZOVMathVector d = axis.GetDirection();
-  const ZOVMathVector v = a - axis.GetOrigin();
-  ZOVMathVector u, w;
-  if ((d ^ v).IsNull()) {
-    w = ZOVMathPlane(axis.GetOrigin(), d).GetFirstDirection();
-    u = Unit(w ^ d);
-  } else {
-    w = Unit(d ^ v);
-    u = Unit(w ^ d);
-  }
-  const double r = u * v;
-  const ZOVMathVector across = v - (v * d) * d;
-  const double alpha = GetAngleXY() * kDegree;
-  const ZOVMathVector r1 = Unit(std::cos(alpha) * u + std::sin(alpha) * w);
-  const ZOVMathVector r2 = Unit(std::cos(alpha) * w - std::sin(alpha) * u);
+  Frame f;
+  if (TooManyPositions(nr, na) || !GetFrame(f)) return nullptr;
   const double radial = GetRadialStep();
   const Places places = GetPlaces();
-
   std::unique_ptr<ZOVMathGridOfVectors> grid(new ZOVMathGridOfVectors(nr, na));
   for (int i = 0; i < nr; ++i)
     for (int j = 0; j < na; ++j) {
       if (places.IsItem(i, j)) continue;  // the item's own place
-      const double rho = r + places.Crown(i) * radial;
+      const double rho = f.r + places.Crown(i) * radial;
       const double theta = PlaceAngle(places, i, j) * kDegree;
-      grid->SetVector(i, j, rho * (std::cos(theta) * r1 + std::sin(theta) * r2) - across);
+      grid->SetVector(i, j, rho * (std::cos(theta) * f.r1 + std::sin(theta) * f.r2) - f.across);
     }
   return grid.release();
 }
 
 ZOVMathPoint ZOVPrtCircPatt::GetRotationCenter() {
-  ZOVMathLine axis;
-  ZOVMathPoint a(0, 0, 0);
-  if (!ComputeAxis(axis) || !Anchor(a)) return ZOVMathPoint(0, 0, 0);
-  const ZOVMathVector d = Unit(axis.GetDirection()), v = a - axis.GetOrigin();
-  return a - (v - (v * d) * d);
+  Frame f;
+  return GetFrame(f) ? f.anchor - f.across : ZOVMathPoint(0, 0, 0);
 }
 
 int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j) {
@@ -430,8 +474,14 @@ int ZOVPrtCircPatt::Build() {
   if (!spec) return 0;
   auto body = [&]() {
     if (!GetItem() || !GetDirection()) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+    // In the build, from the axis to the shape: an unusable axis element is refused.
+    struct InBuild {
+      bool& flag;
+      explicit InBuild(bool& iFlag) : flag(iFlag) { flag = true; }
+      ~InBuild() { flag = false; }
+    } inBuild(_inBuild);
     ZOVMathLine axis;
-    if (!ComputeAxis(axis)) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp2"));
+    ComputeAxis(axis);
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
     if (GetIfPatternOfList())
       BuildShapeFromGenerTool();

@@ -119,6 +119,17 @@ void ZOVPrtPatternBase::GetGridItemList(ZOVListValZOVISpecObject_var& ioItems) {
   for (int k = 1; k <= n; ++k) ioItems.Append(access->GetSpecObject(key, k));
 }
 
+int ZOVPrtPatternBase::SpacingMode(const char* iName) {
+  ZOVISpecAttrAccess_var access(GetSpecObject().get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
+  return key && access->TestAttributeValue(key) ? access->GetInteger(key) : -1;
+}
+
+void ZOVPrtPatternBase::SetSpacingMode(const char* iName, int iMode) {
+  ZOVISpecAttrAccess_var access(GetSpecObject().get());
+  if (ZOVISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr) access->SetInteger(key, iMode);
+}
+
 ZOVISpecAttrKey* ZOVPrtPatternBase::ListSpecKey() { return ZOVKeySetPym::GetKeyPatternListSpec(); }
 
 HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures) {

@@ -122,10 +122,7 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   void SetStaggerChoice(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternStaggerChoice(), iOn); }
 
   // --- spacing modes, tied parameters, lengths
-  void SetFirstSpacingMode(int iMode) { SetMode(ZOVKeySetPym::GetKeyRectPatternCombo1(), iMode); }
-  void SetSecondSpacingMode(int iMode) { SetMode(ZOVKeySetPym::GetKeyRectPatternCombo2(), iMode); }
-  int GetFirstSpacingMode() { return Mode(ZOVKeySetPym::GetKeyRectPatternCombo1()); }
-  int GetSecondSpacingMode() { return Mode(ZOVKeySetPym::GetKeyRectPatternCombo2()); }
+  void SetFirstSpacingMode(int iMode) { SetSpacingMode("Combo1", iMode); }
   HRESULT GetIdenticalNbInst(int& oOn) {
     return patternrestore::GetTie(GetSpecObject().get(), ZOVSwitch_prt_pattern_iden_inst,
                                   ZOVKeySetPym::GetKeyRectPatternIdenticalNbInst(), ZOVKeySetPym::GetKeyRectPatternNb2(),
@@ -196,16 +193,6 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   }
 
  private:
-  // An integer attribute by key: -1 when the pattern has none; written only where one exists.
-  int Mode(ZOVISpecAttrKey* iKey) {
-    ZOVISpecAttrAccess_var access = Access();
-    if (!access || !access->HasAttribute(iKey)) return -1;
-    return access->TestAttributeValue(iKey) ? access->GetInteger(iKey) : -1;
-  }
-  void SetMode(ZOVISpecAttrKey* iKey, int iMode) {
-    ZOVISpecAttrAccess_var access = Access();
-    if (access && access->HasAttribute(iKey)) access->SetInteger(iKey, iMode);
-  }
   HRESULT SetParm(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iParm) {
     ZOVISpecAttrAccess_var access = Access();
     if (!iParm || !access) return E_FAIL;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "ZOVIContainer.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPrtFactory.h"
@@ -68,13 +67,6 @@ HRESULT GetPatternTransfoFromCache(const ZOVISpecObject_var& iFeature, TransfoCa
   return S_OK;
 }
 
-// The naming context the adapted feature's etiquettes are read in: its container's.
-ZOVINamingContext_var NamingContextOf(ZOVBaseUnknown* iAdapted) {
-  ZOVISpecObject_var spec(iAdapted);
-  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
-  return container ? ZOVINamingContext_var(container.get()) : ZOVINamingContext_var();
-}
-
 // The decimal number at the start of a text; false when it holds none or more than a number.
 bool ParseInt(const std::string& iText, int& oValue) {
   if (iText.empty()) return false;
@@ -131,7 +123,7 @@ HRESULT ZOVPrtZOVIPatternAdapter::ListPatternedElements(ZOVListValZOVISpecObject
 
 HRESULT ZOVPrtZOVIPatternAdapter::_GetFeatureTransfo(ZOVString* ioEtiquette, ZOVISpecObject_var& oFeature, int* oI,
                                                      int* oJ) {
-  ZOVINamingContext_var context = NamingContextOf(this);
+  ZOVINamingContext_var context = ZOVMfGetNamingContext(this);
   if (!ioEtiquette || !ZOVISpecObject_var(this) || !context) return E_FAIL;
   const std::string text = ioEtiquette->str();
   if (text.empty() || text[0] != '#') return E_FAIL;
@@ -180,7 +172,7 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromStringWithItem(
     ZOVListValZOVString& iEtiquettes, ZOVListPtrZOVMathTransformation& ioTransformations,
     ZOVListValZOVBaseUnknown_var& ioItems) {
   if (FAILED(GetListOfTransformationsFromString(iEtiquettes, ioTransformations))) return E_FAIL;
-  ZOVINamingContext_var context = NamingContextOf(this);
+  ZOVINamingContext_var context = ZOVMfGetNamingContext(this);
   if (iEtiquettes.Size() == 0 || iEtiquettes.Size() != ioTransformations.Size() || !ZOVISpecObject_var(this) ||
       !context)
     return E_FAIL;
@@ -198,7 +190,7 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromStringWithItem(
 HRESULT ZOVPrtZOVIPatternAdapter::GetListOfFeatureFromEtiquette(ZOVString* iEtiquette,
                                                                 ZOVListValZOVISpecObject_var& ioFeatures,
                                                                 ZOVISpecObject_var& oItem) {
-  ZOVINamingContext_var context = NamingContextOf(this);
+  ZOVINamingContext_var context = ZOVMfGetNamingContext(this);
   if (!iEtiquette || iEtiquette->IsNull() || !ZOVISpecObject_var(this) || !context) return E_FAIL;
   const std::string text = iEtiquette->str();
   const size_t mark = text.find("##");

@@ -26,6 +26,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVPrtCatchServices.h"
@@ -495,4 +496,9 @@ int ZOVPrtPattern::GetVectorGridOf(const ZOVISpecObject_var& iPattern, ZOVMathGr
   if (oCount1 == 1 && oCount2 == 1) ZOVThrow(new ZOVPrtInputError("PrtPattInp6"));
   oGrid = grid.release();
   return 0;
+}
+
+HRESULT ZOVPrtPattern::GetGraph(ZOVISpecObject* iSpec, ZOVBrpGraph** oGraph, ZOVGeoFactory** oFactory) {
+  if (!iSpec || !oGraph) return E_FAIL;
+  return ZOVMfGeometricalElement::GetGraph(iSpec, oGraph, oFactory);
 }

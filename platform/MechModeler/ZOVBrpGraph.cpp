@@ -1,0 +1,223 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
+// The naming graph of a document, its B-rep container, the document container of linkable
+// objects and the graph services of geometrical elements.
+#include "ZOVBrpGraph.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ZOVClassMacros.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIContainer.h"
+#include "ZOVILinkableObject.h"
+#include "ZOVIMfBrepContainer.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfGeometricalElement.h"
+#include "ZOVMfModel.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVMfPrtContainer.h"
+#include "ZOVSpecObject.h"
+
+namespace {
+
+ZOVBaseUnknown* AsUnknown(ZOVSpecObject* iObject) { return static_cast<ZOVISpecObject*>(iObject); }
+
+// The tag of the feature a name was given by: "#N" at its start, else the first "#N" it holds (a
+// cell named by its neighbours, "E[#3:End(),...]"); 0 without.
+unsigned int TagOf(const std::string& iName) {
+  for (size_t at = iName.find('#'); at != std::string::npos; at = iName.find('#', at + 1))
+    if (at + 1 < iName.size() && iName[at + 1] >= '0' && iName[at + 1] <= '9')
+      return (unsigned int)std::strtoul(iName.c_str() + at + 1, nullptr, 10);
+  return 0;
+}
+
+// A source of a creation record without its key ("ExtrudedFrom:#2:2DLine.6" -> "#2:2DLine.6").
+std::string WithoutKey(const std::string& iSource) {
+  const size_t colon = iSource.find(':');
+  if (iSource.empty() || iSource[0] == '#' || colon == std::string::npos) return iSource;
+  return iSource.substr(colon + 1);
+}
+
+// The last modification mark "~m#N" of a name: N and the name before it (0 without mark).
+unsigned int LastMark(const std::string& iName, std::string& oBefore) {
+  const size_t at = iName.rfind("~m#");
+  oBefore = iName;
+  if (at == std::string::npos || at + 3 >= iName.size()) return 0;
+  for (size_t i = at + 3; i < iName.size(); ++i)
+    if (iName[i] < '0' || iName[i] > '9') return 0;
+  oBefore = iName.substr(0, at);
+  return (unsigned int)std::strtoul(iName.c_str() + at + 3, nullptr, 10);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Nodes and scopes
+
+std::string ZOVBrpObject::GetLabel() const {
+  if (_node.reportType != MfNodeCreated) return std::string();
+  if (_node.label != 0) return std::to_string(_node.label);
+  return _node.record;
+}
+
+ZOVBrpScope* ZOVBrpGraph::FindScope(int iTag, int iReportType) const {
+  if (iReportType != MfResultReport && iReportType != MfShapeReport) return nullptr;
+  ZOVISpecObject_var member = ZOVMfFindSpecObject(iTag, _container);
+  ZOVSpecObject* self = ZOVSpecObject::NativeOf(member.get());
+  ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(member.get());
+  if (!self || !feature) return nullptr;
+  // A result object stands for its producer's result while it is the producer's result-out.
+  if (feature != self && (iReportType != MfResultReport || ZOVMfModel::ResultOutOf(feature) != self)) return nullptr;
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(AsUnknown(feature));
+  if (!report || !report->GetCurrentTable(iReportType)) return nullptr;
+  return report->GetScopeView(iReportType);
+}
+
+std::vector<ZOVBrpScope*> ZOVBrpGraph::GetScopes() const {
+  std::vector<ZOVBrpScope*> scopes;
+  ZOVListValZOVISpecObject_var members;
+  if (_container) _container->ListMembersHere(nullptr, members);
+  for (const ZOVISpecObject_var& m : members) {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(m.get());
+    if (!self || ZOVMfNaming::FeatureOf(m.get()) != self) continue;
+    ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(m.get());
+    if (report && report->GetCurrentTable(MfResultReport)) scopes.push_back(report->GetScopeView(MfResultReport));
+  }
+  return scopes;
+}
+
+std::vector<ZOVBrpObject> ZOVBrpGraph::GetNodes(ZOVBrpScope* iScope) {
+  std::vector<ZOVBrpObject> nodes;
+  if (!iScope) return nodes;
+  for (const ZOVBrpNode& n : iScope->GetListOfGNNodes()) nodes.emplace_back(iScope, n);
+  return nodes;
+}
+
+void ZOVBrpGraph::NodesNamed(unsigned int iTag, const std::string& iName, int iDimension,
+                             std::vector<ZOVBrpObject>& ioNodes) const {
+  // The feature's result; its own shape only when the result does not name the cell.
+  for (int type : {MfResultReport, MfShapeReport}) {
+    ZOVBrpScope* scope = iTag ? FindScope((int)iTag, type) : nullptr;
+    if (!scope) continue;
+    const size_t before = ioNodes.size();
+    for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
+      if ((iDimension < 0 || n.dimension == iDimension) && ZOVMfNaming::Designates(iName, n.name))
+        ioNodes.emplace_back(scope, n);
+    if (ioNodes.size() > before) return;
+  }
+}
+
+void ZOVBrpGraph::GetAncestorsNodes(const ZOVBrpObject& iNode, std::vector<ZOVBrpObject>& ioAncestors) const {
+  ZOVBrpScope* scope = iNode.GetScope();
+  if (!scope) return;
+  const ZOVBrpNode& node = iNode.GetNode();
+  if (node.reportType == MfNodeCreated) {
+    // The objects the creation was built from; their dimension is theirs.
+    for (const std::string& source : ZOVMfNaming::Sources(ZOVMfNaming::Identity(node.name))) {
+      const std::string name = WithoutKey(source);
+      NodesNamed(TagOf(name), name, -1, ioAncestors);
+    }
+    return;
+  }
+  std::string older;
+  unsigned int by = LastMark(node.name, older);
+  if (by == scope->GetIdentifier()) by = LastMark(older, older);
+  // The feature that last changed the cell, else the one that created it.
+  const unsigned int from = by ? by : TagOf(older);
+  if (from && from != scope->GetIdentifier()) NodesNamed(from, older, node.dimension, ioAncestors);
+}
+
+void ZOVBrpGraph::GetAncestorsFeatures(const ZOVBrpObject& iNode, ZOVListValZOVISpecObject_var& ioFeatures) const {
+  std::vector<ZOVBrpObject> ancestors;
+  GetAncestorsNodes(iNode, ancestors);
+  for (const ZOVBrpObject& a : ancestors) {
+    ZOVSpecObject* f = a.GetScope()->GetFeature();
+    ZOVISpecObject_var feature = f ? ZOVSpecObject::Dispatch(f) : ZOVISpecObject_var();
+    if (feature && !ioFeatures.Locate(feature)) ioFeatures.Append(feature);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The B-rep container and the document
+
+namespace {
+
+class ZOVMfBrepContainer : public virtual ZOVIMfBrepContainer {
+ public:
+  explicit ZOVMfBrepContainer(ZOVIContainer* iFeatureContainer) : _graph(iFeatureContainer) {}
+  ZOVBrpGraph* GetGraph() override { return &_graph; }
+
+ private:
+  ZOVBrpGraph _graph;
+};
+
+}  // namespace
+
+ZOVBaseUnknown* ZOVMfCreateBrepContainer(ZOVIContainer* iFeatureContainer) {
+  return new ZOVMfBrepContainer(iFeatureContainer);
+}
+
+HRESULT ZOVMfPrtContainer::ListContainers(ZOVListValZOVBaseUnknown_var& ioContainers) {
+  if (!_brep) {
+    ZOVBaseUnknown* made = ZOVMfCreateBrepContainer(this);
+    _brep = made;
+    made->Release();
+  }
+  ioContainers.Append(ZOVBaseUnknown_var(static_cast<ZOVIContainer*>(this)));
+  if (_geometric) ioContainers.Append(_geometric);
+  ioContainers.Append(_brep);
+  return S_OK;
+}
+
+ZOVIContainerOfDocument_var ZOVMfContainerOfDocument(ZOVBaseUnknown* iObject) {
+  ZOVISpecObject_var spec(iObject);
+  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+  return ZOVIContainerOfDocument_var(container.get());
+}
+
+// A mechanical feature is linkable: to itself, in its own document.
+class ZOVMfLinkableFeature : public virtual ZOVILinkableObject {
+  ZOVDeclareClass;
+
+ public:
+  ZOVISpecObject_var GetLinkedFeature() override { return ZOVISpecObject_var(GetImpl()); }
+  ZOVIContainerOfDocument_var GetContainerOfDocument() override { return ZOVMfContainerOfDocument(GetImpl()); }
+};
+
+ZOVImplementClass(ZOVMfLinkableFeature, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
+ZOVImplementBOA(ZOVILinkableObject, ZOVMfLinkableFeature);
+
+// ---------------------------------------------------------------------------------------------
+// Geometrical elements
+
+HRESULT ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject, ZOVBrpGraph** oGraph, ZOVGeoFactory** oFactory) {
+  if (!iObject || !oGraph) return E_FAIL;
+  *oGraph = nullptr;
+  ZOVILinkableObject_var linkable(iObject);
+  if (!linkable) return E_NOINTERFACE;
+  ZOVIContainerOfDocument_var document = linkable->GetContainerOfDocument();
+  if (!document) return E_NOINTERFACE;
+  ZOVListValZOVBaseUnknown_var containers;
+  HRESULT rc = document->ListContainers(containers);
+  if (FAILED(rc)) return rc;
+  rc = E_NOINTERFACE;
+  for (const ZOVBaseUnknown_var& c : containers)
+    if (ZOVIMfBrepContainer_var brep = ZOVIMfBrepContainer_var(c.get())) {
+      *oGraph = brep->GetGraph();
+      rc = *oGraph ? S_OK : 1;
+      break;
+    }
+  if (rc != S_OK || !oFactory) return rc;
+  ZOVBaseUnknown_var geometric = document->GetGeometricContainer();
+  auto* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  *oFactory = factory;
+  if (!factory) return E_NOINTERFACE;
+  factory->AddRef();
+  return S_OK;
+}
+
+ZOVBrpGraph* ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject) {
+  ZOVBrpGraph* graph = nullptr;
+  return GetGraph(iObject, &graph) == S_OK ? graph : nullptr;
+}

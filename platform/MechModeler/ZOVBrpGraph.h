@@ -1,0 +1,71 @@
+#ifndef ZOVBrpGraph_h
+#define ZOVBrpGraph_h
+// The naming graph of a document: one scope per feature that holds a named result (ZOVBrpScope.h),
+// found by the feature's tag (ZOVMfGetDiezele), and the links between the nodes of those scopes
+// that the features' journals recorded. It is a view over the names the procedural reports gave
+// (ZOVMfProcReport.h): it keeps no names of its own.
+//
+// A result object (a feature's result-out) has a tag of its own; its scope is the producing
+// feature's scope of that result while the object is the producer's result-out.
+//
+// Ancestors of a node, as its name records them: a node the scope's feature created ("#F:Role(a1,..)")
+// comes from the nodes its sources a1, a2, ... name in the scopes of the features they begin with;
+// any other node from the node it names in the scope of the feature that last changed it (its last
+// modification mark other than this scope's own, else its creator).
+#include <string>
+#include <vector>
+
+#include "ZOVBrpScope.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVSpecTypes.h"
+
+class ZOVIContainer;
+
+// A node of the graph: a node of one scope.
+class ZOV_EXPORT ZOVBrpObject {
+ public:
+  ZOVBrpObject() = default;
+  ZOVBrpObject(ZOVBrpScope* iScope, const ZOVBrpNode& iNode) : _scope(iScope), _node(iNode) {}
+  ZOVBrpScope* GetScope() const { return _scope; }
+  const ZOVBrpNode& GetNode() const { return _node; }
+  int GetReportType() const { return _node.reportType; }
+  // The label the scope's feature gave a node it created: the number of the input that generated it
+  // for a limit cap ("1" end, "2" start), else its creation record (role and the names of the
+  // objects it was built from: "Lateral(#12:Line.3)"). Empty for a node the feature did not create.
+  std::string GetLabel() const;
+  // The cell the node stands for in the scope's body, or null.
+  ZOVCell* GetFirstCell() const { return _scope ? _scope->GetFirstCell(_node) : nullptr; }
+
+ private:
+  ZOVBrpScope* _scope = nullptr;
+  ZOVBrpNode _node;
+};
+
+class ZOV_EXPORT ZOVBrpGraph {
+ public:
+  explicit ZOVBrpGraph(ZOVIContainer* iFeatureContainer) : _container(iFeatureContainer) {}
+
+  // The scope of the object of that tag: a feature's result (MfResultReport) or own shape
+  // (MfShapeReport) scope, a result object's the producer's result scope. Null when no object of the
+  // document has the tag or it holds no named body of that kind (borrowed; lives with the feature).
+  ZOVBrpScope* FindScope(int iTag, int iReportType = MfResultReport) const;
+  // Every result scope of the document, in the order of its members.
+  std::vector<ZOVBrpScope*> GetScopes() const;
+  // The nodes of a scope as graph nodes.
+  static std::vector<ZOVBrpObject> GetNodes(ZOVBrpScope* iScope);
+  // The nodes a node comes from (see above), in the scopes that hold them now; appended.
+  void GetAncestorsNodes(const ZOVBrpObject& iNode, std::vector<ZOVBrpObject>& ioAncestors) const;
+  // The features whose scopes hold the node's ancestors, each once; appended.
+  void GetAncestorsFeatures(const ZOVBrpObject& iNode, ZOVListValZOVISpecObject_var& ioFeatures) const;
+
+ private:
+  // The nodes scopes of the feature of that tag hold for a name (result, then own shape).
+  void NodesNamed(unsigned int iTag, const std::string& iName, int iDimension, std::vector<ZOVBrpObject>& ioNodes) const;
+  ZOVIContainer* _container;  // the document's feature container (it owns the graph)
+};
+
+// The B-rep container of a document's feature container (answering ZOVIMfBrepContainer): a new
+// object (one reference for the caller) holding the document's graph.
+ZOV_EXPORT ZOVBaseUnknown* ZOVMfCreateBrepContainer(ZOVIContainer* iFeatureContainer);
+
+#endif

@@ -1,0 +1,179 @@
+// The document's naming graph: one scope per feature found by its tag, labels and ancestors as the
+// journals recorded them, and the scopes patterns and mirrors answer through it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ZOVBrpGraph.h"
+#include "ZOVBrpScope.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVISketch.h"
+#include "ZOVILinkableObject.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVMfGeometricalElement.h"
+#include "ZOVMirrorIntent.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtPattern.h"
+#include "ZOVSpecContainer.h"
+
+namespace {
+
+using GraphPart = pattfix::PocketBar;
+
+ZOVBrpGraph* GraphOf(const ZOVISpecObject_var& iObject) { return ZOVMfGeometricalElement::GetGraph(iObject.get()); }
+
+ZOVISpecObject_var ResultOut(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  return access ? access->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT(), 0)
+                : ZOVISpecObject_var();
+}
+
+int Tag(const ZOVISpecObject_var& iObject) { return ZOVMfGetDiezele(iObject.get()); }
+
+TEST(PatternGraph, EveryFeatureOfTheDocumentFindsItsScopeByItsTag) {
+  GraphPart part;
+  ASSERT_EQ("", padfix::UpdateFailure(part.pocket).key);
+  ZOVBrpGraph* graph = GraphOf(part.pocket);
+  ASSERT_NE(nullptr, graph);
+  EXPECT_EQ(graph, GraphOf(part.bar));
+  const struct {
+    ZOVISpecObject_var feature;
+    int type;
+  } cases[] = {{part.bar, MfResultReport}, {part.pocket, MfResultReport}, {part.pocket, MfShapeReport}};
+  for (const auto& c : cases) {
+    ZOVBrpScope* scope = graph->FindScope(Tag(c.feature), c.type);
+    ASSERT_NE(nullptr, scope);
+    EXPECT_EQ(ZOVMfGNServices::GetScope(c.feature.get(), c.type), scope);
+    EXPECT_EQ((unsigned int)Tag(c.feature), scope->GetIdentifier());
+    EXPECT_FALSE(scope->GetListOfGNNodes().empty());
+  }
+  // The result-out stands for its producer's result; it has no own shape.
+  ZOVISpecObject_var out = ResultOut(part.pocket);
+  ASSERT_TRUE(out);
+  EXPECT_NE(Tag(part.pocket), Tag(out));
+  EXPECT_EQ(graph->FindScope(Tag(part.pocket)), graph->FindScope(Tag(out)));
+  EXPECT_EQ(nullptr, graph->FindScope(Tag(out), MfShapeReport));
+  EXPECT_EQ(nullptr, graph->FindScope(999999));
+  EXPECT_EQ(nullptr, graph->FindScope(Tag(part.pocket), 2));
+  const std::vector<ZOVBrpScope*> scopes = graph->GetScopes();
+  for (const ZOVISpecObject_var& f : {part.bar, part.pocket})
+    EXPECT_EQ(1, std::count(scopes.begin(), scopes.end(), graph->FindScope(Tag(f))));
+}
+
+TEST(PatternGraph, GetGraphAnswersTheDocumentsGraphAndFactory) {
+  GraphPart part;
+  ZOVBrpGraph* graph = nullptr;
+  EXPECT_EQ(E_FAIL, ZOVPrtPattern::GetGraph(nullptr, &graph));
+  EXPECT_EQ(E_FAIL, ZOVPrtPattern::GetGraph(part.pocket.get(), nullptr));
+  ZOVGeoFactory* factory = nullptr;
+  ASSERT_EQ(S_OK, ZOVPrtPattern::GetGraph(part.pocket.get(), &graph, &factory));
+  EXPECT_EQ(GraphOf(part.bar), graph);
+  EXPECT_EQ(part.Factory(), factory);
+  if (factory) factory->Release();
+  // The feature's document container is its part container.
+  ZOVILinkableObject_var linkable(part.pocket.get());
+  ASSERT_TRUE(linkable);
+  EXPECT_TRUE(linkable->GetLinkedFeature()->IsEqual(part.pocket.get()));
+  ZOVIContainerOfDocument_var document = linkable->GetContainerOfDocument();
+  ASSERT_TRUE(document);
+  ZOVListValZOVBaseUnknown_var containers;
+  ASSERT_EQ(S_OK, document->ListContainers(containers));
+  EXPECT_EQ(3, containers.Size());
+  // An object of a container that is no document has no graph.
+  ZOVSpecContainer* plain = ZOVSpecContainer::Create("Loose");
+  ZOVSpecObject* loose = ZOVSpecObject::Create("MechanicalFeature", plain, "Loose.1");
+  ASSERT_NE(nullptr, loose);
+  graph = nullptr;
+  EXPECT_TRUE(FAILED(ZOVPrtPattern::GetGraph(static_cast<ZOVISpecObject*>(loose), &graph)));
+  EXPECT_EQ(nullptr, graph);
+  static_cast<ZOVISpecObject*>(loose)->Release();
+  plain->Close();
+  plain->Release();
+}
+
+TEST(PatternGraph, LabelsAndAncestorsAreWhatTheJournalsRecorded) {
+  GraphPart part;
+  ASSERT_EQ("", padfix::UpdateFailure(part.pocket).key);
+  ZOVBrpGraph* graph = GraphOf(part.pocket);
+  ASSERT_NE(nullptr, graph);
+  ZOVBrpScope* pocket = graph->FindScope(Tag(part.pocket));
+  ZOVBrpScope* bar = graph->FindScope(Tag(part.bar));
+  ASSERT_TRUE(pocket && bar);
+  int ends = 0, laterals = 0, fromBar = 0;
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(pocket)) {
+    SCOPED_TRACE(n.GetNode().name);
+    EXPECT_NE(nullptr, n.GetFirstCell());
+    std::vector<ZOVBrpObject> ancestors;
+    graph->GetAncestorsNodes(n, ancestors);
+    if (n.GetReportType() != MfNodeCreated) {
+      EXPECT_EQ("", n.GetLabel());
+      // A face the pad made, kept or cut by the pocket: the pad's node of it.
+      if (n.GetNode().dimension == 2) {
+        ASSERT_EQ(1u, ancestors.size());
+        EXPECT_EQ(bar, ancestors[0].GetScope());
+        EXPECT_TRUE(ZOVMfNaming::Designates(ancestors[0].GetNode().name, n.GetNode().name));
+        ZOVListValZOVISpecObject_var features;
+        graph->GetAncestorsFeatures(n, features);
+        ASSERT_EQ(1, features.Size());
+        EXPECT_TRUE(features[1]->IsEqual(part.bar.get()));
+        ++fromBar;
+      }
+      continue;
+    }
+    if (n.GetNode().dimension != 2) continue;
+    if (n.GetNode().label == 1) {
+      // The pocket's bottom: its end limit, made from no other cell.
+      EXPECT_EQ("1", n.GetLabel());
+      EXPECT_TRUE(ancestors.empty());
+      ++ends;
+    } else {
+      // A wall: made from a line of the pocket's sketch, whose scope names it.
+      EXPECT_EQ(0u, n.GetLabel().find("Lateral("));
+      ASSERT_EQ(1u, ancestors.size());
+      ZOVISpecObject_var sketch(static_cast<ZOVISpecObject*>(ancestors[0].GetScope()->GetFeature()));
+      EXPECT_TRUE(ZOVISketch_var(sketch.get()));
+      EXPECT_NE(std::string::npos, n.GetLabel().find(ancestors[0].GetNode().name));
+      EXPECT_EQ(1, ancestors[0].GetNode().dimension);
+      ++laterals;
+    }
+  }
+  // The pocket stands at the bar's end: one of its walls is inside the bar.
+  EXPECT_EQ(1, ends);
+  EXPECT_EQ(1, laterals);
+  EXPECT_EQ(6, fromBar);
+}
+
+TEST(PatternGraph, PatternAndMirrorFindTheirScopesInTheGraph) {
+  mirrorfix::MirrorPlanes<GraphPart> part;
+  ZOVISpecObject_var pattern = part.Rect();
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVBrpGraph* graph = GraphOf(pattern);
+  ASSERT_NE(nullptr, graph);
+  // In pattern mode the scope is the result-out's, which stands for the pattern's result.
+  ASSERT_NE(0, ZOVIPrtPatternObj_var(pattern.get())->CheckPatternMode());
+  ZOVIGeometricalElement_var element(pattern.get());
+  ASSERT_TRUE(element);
+  EXPECT_EQ(graph->FindScope(Tag(ResultOut(pattern))), element->GetScope());
+  EXPECT_NE(nullptr, element->GetScope());
+
+  mirrorfix::MirrorPlanes<GraphPart> other;
+  ZOVISpecObject_var mirror = other.Mirror(other.PlaneX(30), {other.pocket});
+  ASSERT_TRUE(mirror);
+  ASSERT_EQ("", padfix::UpdateFailure(mirror).key);
+  ZOVIGeometricalElement_var mirrored(mirror.get());
+  ASSERT_TRUE(mirrored);
+  ZOVBrpScope* scope = mirrored->GetScope();
+  ASSERT_NE(nullptr, scope);
+  EXPECT_EQ(GraphOf(mirror)->FindScope(Tag(mirror)), scope);
+  EXPECT_EQ(ZOVMfGNServices::GetScope(mirror.get()), scope);
+}
+
+}  // namespace

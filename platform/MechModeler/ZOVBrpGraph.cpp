@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "ZOVClassMacros.h"
 #include "ZOVGeoFactory.h"
@@ -136,6 +137,23 @@ void ZOVBrpGraph::GetAncestorsFeatures(const ZOVBrpObject& iNode, ZOVListValZOVI
     ZOVISpecObject_var feature = f ? ZOVSpecObject::Dispatch(f) : ZOVISpecObject_var();
     if (feature && !ioFeatures.Locate(feature)) ioFeatures.Append(feature);
   }
+}
+
+std::vector<std::pair<ZOVBrpObject, ZOVBrpObject>> ZOVBrpGraph::RelateByLabels(
+    ZOVBrpScope* iFrom, ZOVBrpScope* iTo, const std::function<std::string(const std::string&)>& iRename) {
+  std::vector<std::pair<ZOVBrpObject, ZOVBrpObject>> pairs;
+  if (!iFrom || !iTo) return pairs;
+  // iTo's created nodes by dimension and label; a label held twice relates nothing.
+  std::map<std::pair<int, std::string>, std::vector<ZOVBrpObject>> targets;
+  for (const ZOVBrpObject& n : GetNodes(iTo))
+    if (n.GetReportType() == MfNodeCreated) targets[{n.GetNode().dimension, n.GetLabel()}].push_back(n);
+  for (const ZOVBrpObject& n : GetNodes(iFrom)) {
+    if (n.GetReportType() != MfNodeCreated) continue;
+    const std::string label = iRename ? iRename(n.GetLabel()) : n.GetLabel();
+    auto found = targets.find({n.GetNode().dimension, label});
+    if (found != targets.end() && found->second.size() == 1) pairs.emplace_back(n, found->second[0]);
+  }
+  return pairs;
 }
 
 // ---------------------------------------------------------------------------------------------

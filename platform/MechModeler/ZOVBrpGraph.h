@@ -12,7 +12,9 @@
 // comes from the nodes its sources a1, a2, ... name in the scopes of the features they begin with;
 // any other node from the node it names in the scope of the feature that last changed it (its last
 // modification mark other than this scope's own, else its creator).
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZOVBrpScope.h"
@@ -57,6 +59,11 @@ class ZOV_EXPORT ZOVBrpGraph {
   void GetAncestorsNodes(const ZOVBrpObject& iNode, std::vector<ZOVBrpObject>& ioAncestors) const;
   // The features whose scopes hold the node's ancestors, each once; appended.
   void GetAncestorsFeatures(const ZOVBrpObject& iNode, ZOVListValZOVISpecObject_var& ioFeatures) const;
+  // Each node iFrom's feature created paired with the node of iTo of the same dimension and label, when
+  // exactly one of iTo's has it; iRename (may be empty) first writes an iFrom label in iTo's terms
+  // (the identifiers of copied inputs replaced by their originals'). In iFrom's order.
+  static std::vector<std::pair<ZOVBrpObject, ZOVBrpObject>> RelateByLabels(
+      ZOVBrpScope* iFrom, ZOVBrpScope* iTo, const std::function<std::string(const std::string&)>& iRename);
 
  private:
   // The nodes scopes of the feature of that tag hold for a name (result, then own shape).

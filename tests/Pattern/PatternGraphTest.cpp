@@ -177,3 +177,35 @@ TEST(PatternGraph, PatternAndMirrorFindTheirScopesInTheGraph) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PatternGraph, TwoFeaturesOfOneProfileRelateTheirCreatedCellsByLabel) {
+  GraphPart part;
+  ZOVISketch_var sketch = part.RectangleSketch(20, 2, 30, 8, 10);
+  ZOVISpecObject_var shallow = part.Pocket(sketch, 3);
+  ZOVISpecObject_var deep = part.Pocket(sketch, 6);
+  ASSERT_EQ("", padfix::UpdateFailure(deep).key);
+  ZOVBrpGraph* graph = GraphOf(deep);
+  ASSERT_NE(nullptr, graph);
+  ZOVBrpScope* from = graph->FindScope(Tag(deep), MfShapeReport);
+  ZOVBrpScope* to = graph->FindScope(Tag(shallow), MfShapeReport);
+  ASSERT_TRUE(from && to);
+  const auto pairs = ZOVBrpGraph::RelateByLabels(from, to, nullptr);
+  // Both caps and the four walls; the corners share their cap's label and stay unrelated.
+  int faces = 0;
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.first.GetNode().name);
+    EXPECT_EQ(p.first.GetLabel(), p.second.GetLabel());
+    EXPECT_EQ(p.first.GetNode().dimension, p.second.GetNode().dimension);
+    EXPECT_NE(nullptr, p.second.GetFirstCell());
+    EXPECT_NE(0, p.first.GetNode().dimension);
+    if (p.first.GetNode().dimension == 2) ++faces;
+  }
+  EXPECT_EQ(6, faces);
+  // Labels written in other terms relate nothing.
+  EXPECT_TRUE(ZOVBrpGraph::RelateByLabels(from, to, [](const std::string& l) { return l + "?"; }).empty());
+  EXPECT_TRUE(ZOVBrpGraph::RelateByLabels(from, nullptr, nullptr).empty());
+}
+
+}  // namespace

@@ -156,6 +156,29 @@ std::vector<std::pair<ZOVBrpObject, ZOVBrpObject>> ZOVBrpGraph::RelateByLabels(
   return pairs;
 }
 
+void ZOVBrpGraph::SetGenerCopyInformation(const ZOVBrpObject& iNode, int iNodeType,
+                                          const std::vector<ZOVBrpObject>& iCopied) {
+  if (!iNode.GetScope()) return;
+  CopyInformation& info = _copies[iNode.GetScope()->GetIdentifier()][iNode.GetNode().tag];
+  info.nodeType = iNodeType;
+  info.copied = iCopied;
+}
+
+void ZOVBrpGraph::ClearGenerCopyInformation(const ZOVBrpScope* iScope) {
+  if (iScope) _copies.erase(iScope->GetIdentifier());
+}
+
+bool ZOVBrpGraph::GetGenerCopyInformation(const ZOVBrpObject& iNode, int& oNodeType,
+                                          std::vector<ZOVBrpObject>& oCopied) const {
+  auto scope = iNode.GetScope() ? _copies.find(iNode.GetScope()->GetIdentifier()) : _copies.end();
+  if (scope == _copies.end()) return false;
+  auto info = scope->second.find(iNode.GetNode().tag);
+  if (info == scope->second.end()) return false;
+  oNodeType = info->second.nodeType;
+  oCopied = info->second.copied;
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The B-rep container and the document
 

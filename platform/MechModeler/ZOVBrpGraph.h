@@ -13,6 +13,7 @@
 // any other node from the node it names in the scope of the feature that last changed it (its last
 // modification mark other than this scope's own, else its creator).
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,10 +66,23 @@ class ZOV_EXPORT ZOVBrpGraph {
   static std::vector<std::pair<ZOVBrpObject, ZOVBrpObject>> RelateByLabels(
       ZOVBrpScope* iFrom, ZOVBrpScope* iTo, const std::function<std::string(const std::string&)>& iRename);
 
+  // The copy information of a node a feature made by copying (colour migration onto copies): the
+  // host's node type and the nodes it copies. Set replaces what the node held; Clear drops what
+  // the nodes of a scope held. Get: false when the node holds none.
+  void SetGenerCopyInformation(const ZOVBrpObject& iNode, int iNodeType, const std::vector<ZOVBrpObject>& iCopied);
+  void ClearGenerCopyInformation(const ZOVBrpScope* iScope);
+  bool GetGenerCopyInformation(const ZOVBrpObject& iNode, int& oNodeType, std::vector<ZOVBrpObject>& oCopied) const;
+
  private:
+  struct CopyInformation {
+    int nodeType = 0;
+    std::vector<ZOVBrpObject> copied;
+  };
   // The nodes scopes of the feature of that tag hold for a name (result, then own shape).
   void NodesNamed(unsigned int iTag, const std::string& iName, int iDimension, std::vector<ZOVBrpObject>& ioNodes) const;
   ZOVIContainer* _container;  // the document's feature container (it owns the graph)
+  // By scope identifier, then cell tag.
+  std::map<unsigned int, std::map<unsigned int, CopyInformation>> _copies;
 };
 
 // The B-rep container of a document's feature container (answering ZOVIMfBrepContainer): a new

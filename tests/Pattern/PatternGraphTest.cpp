@@ -12,6 +12,7 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVISketch.h"
 #include "ZOVILinkableObject.h"
+#include "ZOVIMmiFBDIColorMigration.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetMechMod.h"
@@ -206,6 +207,59 @@ TEST(PatternGraph, TwoFeaturesOfOneProfileRelateTheirCreatedCellsByLabel) {
   // Labels written in other terms relate nothing.
   EXPECT_TRUE(ZOVBrpGraph::RelateByLabels(from, to, [](const std::string& l) { return l + "?"; }).empty());
   EXPECT_TRUE(ZOVBrpGraph::RelateByLabels(from, nullptr, nullptr).empty());
+}
+
+}  // namespace
+
+namespace {
+
+ZOVMmrFBDIColorMigrationAdapter* Migration(const ZOVISpecObject_var& iFeature) {
+  ZOVIMmiFBDIColorMigration_var migration(iFeature.get());
+  return migration ? dynamic_cast<ZOVMmrFBDIColorMigrationAdapter*>(migration->GetImpl()) : nullptr;
+}
+
+TEST(PatternGraph, ColourMigrationWritesTheCopiedNodesOnThePatternsScope) {
+  GraphPart part;
+  ZOVISpecObject_var pattern = part.Rect();
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVMmrFBDIColorMigrationAdapter* migration = Migration(pattern);
+  ASSERT_NE(nullptr, migration);
+  unsigned char migrate = 0;
+  int mode = 0;
+  ASSERT_EQ(S_OK, migration->GetColorMigration(&migrate, &mode));
+  ASSERT_EQ(1, migrate);
+  ASSERT_EQ(S_OK, migration->SetGenerCopyInformationOnScopeNodes());
+  ZOVBrpGraph* graph = GraphOf(pattern);
+  ZOVBrpScope* scope = ZOVMfGNServices::GetScope(pattern.get());
+  ASSERT_TRUE(graph && scope);
+  int copies = 0;
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(scope)) {
+    SCOPED_TRACE(n.GetNode().name);
+    int type = -1;
+    std::vector<ZOVBrpObject> copied;
+    const bool held = graph->GetGenerCopyInformation(n, type, copied);
+    if (n.GetReportType() != MfNodeCreated) {
+      EXPECT_FALSE(held);
+      continue;
+    }
+    if (!held) continue;
+    EXPECT_EQ(mode, type);
+    ASSERT_FALSE(copied.empty());
+    for (const ZOVBrpObject& c : copied) EXPECT_NE(scope, c.GetScope());
+    if (n.GetNode().dimension == 2) ++copies;
+  }
+  // The two copies of the pocket, side by side with it: both bottoms and the last copy's wall.
+  EXPECT_EQ(3, copies);
+  // A feature that does not migrate its colours holds no copy information.
+  ZOVMmrFBDIColorMigrationAdapter* padMigration = Migration(part.bar);
+  if (padMigration) {
+    EXPECT_EQ(S_OK, padMigration->SetGenerCopyInformationOnScopeNodes());
+    for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(ZOVMfGNServices::GetScope(part.bar.get()))) {
+      int type = -1;
+      std::vector<ZOVBrpObject> copied;
+      EXPECT_FALSE(graph->GetGenerCopyInformation(n, type, copied));
+    }
+  }
 }
 
 }  // namespace

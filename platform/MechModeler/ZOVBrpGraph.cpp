@@ -114,10 +114,12 @@ void ZOVBrpGraph::GetAncestorsNodes(const ZOVBrpObject& iNode, std::vector<ZOVBr
   if (!scope) return;
   const ZOVBrpNode& node = iNode.GetNode();
   if (node.reportType == MfNodeCreated) {
-    // The objects the creation was built from; their dimension is theirs.
+    // The objects the creation was built from: cells of its dimension (a copy), else of theirs.
     for (const std::string& source : ZOVMfNaming::Sources(ZOVMfNaming::Identity(node.name))) {
       const std::string name = WithoutKey(source);
-      NodesNamed(TagOf(name), name, -1, ioAncestors);
+      const size_t before = ioAncestors.size();
+      NodesNamed(TagOf(name), name, node.dimension, ioAncestors);
+      if (ioAncestors.size() == before) NodesNamed(TagOf(name), name, -1, ioAncestors);
     }
     return;
   }

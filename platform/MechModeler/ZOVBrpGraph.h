@@ -9,7 +9,8 @@
 // feature's scope of that result while the object is the producer's result-out.
 //
 // Ancestors of a node, as its name records them: a node the scope's feature created ("#F:Role(a1,..)")
-// comes from the nodes its sources a1, a2, ... name in the scopes of the features they begin with;
+// comes from the nodes its sources a1, a2, ... name in the scopes of the features they begin with
+// (of the node's dimension when there are such: a copy; else of any);
 // any other node from the node it names in the scope of the feature that last changed it (its last
 // modification mark other than this scope's own, else its creator).
 #include <functional>

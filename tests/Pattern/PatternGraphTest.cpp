@@ -18,6 +18,7 @@
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVMfResultBehaviourAdapter.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
@@ -260,6 +261,47 @@ TEST(PatternGraph, ColourMigrationWritesTheCopiedNodesOnThePatternsScope) {
       EXPECT_FALSE(graph->GetGenerCopyInformation(n, type, copied));
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternGraph, ResultBehaviourTellsWhereThePatternsNodesComeFrom) {
+  GraphPart part;
+  ZOVISpecObject_var pattern = part.Rect();
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVIMfResultBehaviour_var behaviour(pattern.get());
+  auto* base = dynamic_cast<ZOVMfResultBehaviourAdapter*>(behaviour.get());
+  ASSERT_NE(nullptr, base);
+  ZOVBrpScope* scope = ZOVMfGNServices::GetScope(pattern.get());
+  ZOVBrpScope* pocket = ZOVMfGNServices::GetScope(part.pocket.get());
+  ASSERT_TRUE(scope && pocket);
+  int copies = 0;
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(scope)) {
+    if (n.GetReportType() != MfNodeCreated || n.GetNode().dimension != 2) continue;
+    SCOPED_TRACE(n.GetNode().name);
+    std::vector<ZOVBrpObject> ancestors;
+    ASSERT_EQ(S_OK, base->GetAncestorsNodes(n, ancestors));
+    ASSERT_EQ(1u, ancestors.size());
+    EXPECT_EQ(pocket, ancestors[0].GetScope());
+    ZOVListValZOVISpecObject_var features;
+    ASSERT_EQ(S_OK, base->GetAncestorsFeatures(n, features));
+    ASSERT_EQ(1, features.Size());
+    EXPECT_TRUE(features[1]->IsEqual(part.pocket.get()));
+    ++copies;
+  }
+  EXPECT_EQ(3, copies);
+  // A node of another feature's scope is not the pattern's to answer.
+  std::vector<ZOVBrpObject> none;
+  EXPECT_EQ(E_FAIL, base->GetAncestorsNodes(ZOVBrpGraph::GetNodes(pocket).front(), none));
+  EXPECT_TRUE(none.empty());
+  ZOVISpecObject_var holder, operated;
+  ASSERT_EQ(S_OK, base->GetAlgoConfigHolder(holder));
+  EXPECT_TRUE(holder->IsEqual(pattern.get()));
+  ASSERT_EQ(S_OK, base->GetOperatedFeature(operated));
+  // The pocket's result-out: what enters the pattern.
+  EXPECT_TRUE(operated->IsEqual(ResultOut(part.pocket).get()));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "ZOVBrpGraph.h"
 #include "ZOVBrpScope.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVGmoDatumAdapter.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVILudDatum.h"
 #include "ZOVISketch.h"
 #include "ZOVILinkableObject.h"
 #include "ZOVIMmiFBDIColorMigration.h"
@@ -24,6 +26,7 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPattern.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVSpecContainer.h"
 
 namespace {
@@ -302,6 +305,48 @@ TEST(PatternGraph, ResultBehaviourTellsWhereThePatternsNodesComeFrom) {
   ASSERT_EQ(S_OK, base->GetOperatedFeature(operated));
   // The pocket's result-out: what enters the pattern.
   EXPECT_TRUE(operated->IsEqual(ResultOut(part.pocket).get()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternGraph, APatternsDatumIsJournalledAsTheCopyOfItsResult) {
+  GraphPart part;
+  ZOVISpecObject_var pattern = part.Rect();
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVILudDatum_var datum(pattern.get());
+  auto* base = dynamic_cast<ZOVGmoDatumAdapter*>(datum.get());
+  ASSERT_NE(nullptr, base);
+  EXPECT_EQ(E_FAIL, base->IsADatum());
+  ZOVISpecObject_var made;
+  ASSERT_EQ(S_OK, base->ConvertToDatum(made));
+  ASSERT_TRUE(made);
+  ZOVBody* result = padfix::BodyOut(pattern);
+  ASSERT_NE(nullptr, result);
+  ZOVRoxJournalList journal;
+  EXPECT_EQ(E_FAIL, base->InsertInJournal(nullptr, made));
+  EXPECT_EQ(E_FAIL, base->InsertInJournal(&journal, ZOVISpecObject_var()));
+  ASSERT_EQ(S_OK, base->InsertInJournal(&journal, made));
+  ZOVListPtrZOVRoxJournalItem items;
+  journal.GetItems(items);
+  int cells = 0;
+  for (int dim = 0; dim <= 3; ++dim) cells += result->GetNbCells(dim);
+  ASSERT_EQ(cells, items.Size());
+  // Each datum cell lies where the result cell it copies lies.
+  for (ZOVRoxJournalItem* item : items) {
+    ASSERT_EQ(ZOVRoxModification, item->GetType());
+    ASSERT_EQ(1, item->GetFirstObjs()->Size());
+    ASSERT_EQ(1, item->GetLastObjs()->Size());
+    auto* from = dynamic_cast<ZOVCell*>((*item->GetFirstObjs())[1]);
+    auto* to = dynamic_cast<ZOVCell*>((*item->GetLastObjs())[1]);
+    ASSERT_TRUE(from && to);
+    EXPECT_EQ(from->GetDimension(), to->GetDimension());
+    EXPECT_NE(from, to);
+    if (from->GetDimension() == 0)
+      EXPECT_LT(dynamic_cast<ZOVVertex*>(from)->GetMathPoint().DistanceTo(dynamic_cast<ZOVVertex*>(to)->GetMathPoint()),
+                1e-9);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
 #include "ZOVMfResultBehaviourAdapter.h"
 
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfGeometricalElement.h"
+#include "ZOVSpecObject.h"
 
 ZOVMfResultBehaviourAdapter::ZOVMfResultBehaviourAdapter() = default;
 ZOVMfResultBehaviourAdapter::~ZOVMfResultBehaviourAdapter() = default;
@@ -51,6 +53,21 @@ HRESULT ZOVMfResultBehaviourAdapter::GetOperatedFeature(ZOVISpecObject_var& oFea
   if (!in) return E_FAIL;
   oFeature = in;
   return S_OK;
+}
+
+HRESULT ZOVMfResultBehaviourAdapter::GetExposedFeature(ZOVISpecObject_var& oFeature) {
+  ZOVIGeometricalElement_var element(GetImpl());
+  ZOVBrpScope* scope = element ? element->GetScope() : nullptr;
+  ZOVSpecObject* feature = scope ? scope->GetFeature() : nullptr;
+  if (!feature) return E_FAIL;
+  oFeature = ZOVSpecObject::Dispatch(feature);
+  return S_OK;
+}
+
+HRESULT ZOVMfResultBehaviourAdapter::HasScopeFromVisibleChild() {
+  ZOVISpecObject_var exposed;
+  if (FAILED(GetExposedFeature(exposed))) return E_FAIL;
+  return exposed->IsEqual(GetImpl()) ? E_FAIL : S_OK;
 }
 
 ZOVImplementAbstractClass(ZOVMfResultBehaviourAdapter, BOAImplementation, ZOVIMfResultBehaviour, nullptr);

@@ -31,6 +31,11 @@ class ZOV_EXPORT ZOVMfResultBehaviourAdapter : public virtual ZOVIMfResultBehavi
   // The feature whose result the feature operates on (its feature-in on the current context).
   // E_FAIL without.
   virtual HRESULT GetOperatedFeature(ZOVISpecObject_var& oFeature);
+  // The feature whose scope names the feature's result: that of the scope its geometrical element
+  // answers (E_FAIL without scope). HasScopeFromVisibleChild: S_OK when that is another feature
+  // (a child holding the result, as a generating tool's last feature), else E_FAIL.
+  virtual HRESULT GetExposedFeature(ZOVISpecObject_var& oFeature);
+  virtual HRESULT HasScopeFromVisibleChild();
 
  private:
   // The graph and whether the node belongs to the feature's result scope.

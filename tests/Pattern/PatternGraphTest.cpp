@@ -302,6 +302,10 @@ TEST(PatternGraph, ResultBehaviourTellsWhereThePatternsNodesComeFrom) {
   ZOVISpecObject_var holder, operated;
   ASSERT_EQ(S_OK, base->GetAlgoConfigHolder(holder));
   EXPECT_TRUE(holder->IsEqual(pattern.get()));
+  ZOVISpecObject_var exposed;
+  ASSERT_EQ(S_OK, base->GetExposedFeature(exposed));
+  EXPECT_TRUE(exposed->IsEqual(pattern.get()));
+  EXPECT_EQ(E_FAIL, base->HasScopeFromVisibleChild());
   ASSERT_EQ(S_OK, base->GetOperatedFeature(operated));
   // The pocket's result-out: what enters the pattern.
   EXPECT_TRUE(operated->IsEqual(ResultOut(part.pocket).get()));

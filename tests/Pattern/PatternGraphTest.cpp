@@ -43,6 +43,20 @@ ZOVISpecObject_var ResultOut(const ZOVISpecObject_var& iFeature) {
 
 int Tag(const ZOVISpecObject_var& iObject) { return ZOVMfGetDiezele(iObject.get()); }
 
+// The part's rectangular pattern of its pocket, updated.
+ZOVISpecObject_var BuiltRect(GraphPart& ioPart) {
+  ZOVISpecObject_var pattern = ioPart.Rect();
+  EXPECT_EQ("", padfix::UpdateFailure(pattern).key);
+  return pattern;
+}
+
+// The pattern's extension answering the interface, as its host base class.
+template <class Base, class Interface>
+Base* ExtensionOf(const ZOVISpecObject_var& iFeature) {
+  ZOVVar<Interface> answer(iFeature.get());
+  return answer ? dynamic_cast<Base*>(answer.get()) : nullptr;
+}
+
 TEST(PatternGraph, EveryFeatureOfTheDocumentFindsItsScopeByItsTag) {
   GraphPart part;
   ASSERT_EQ("", padfix::UpdateFailure(part.pocket).key);
@@ -181,10 +195,6 @@ TEST(PatternGraph, PatternAndMirrorFindTheirScopesInTheGraph) {
   EXPECT_EQ(ZOVMfGNServices::GetScope(mirror.get()), scope);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(PatternGraph, TwoFeaturesOfOneProfileRelateTheirCreatedCellsByLabel) {
   GraphPart part;
   ZOVISketch_var sketch = part.RectangleSketch(20, 2, 30, 8, 10);
@@ -213,10 +223,6 @@ TEST(PatternGraph, TwoFeaturesOfOneProfileRelateTheirCreatedCellsByLabel) {
   EXPECT_TRUE(ZOVBrpGraph::RelateByLabels(from, nullptr, nullptr).empty());
 }
 
-}  // namespace
-
-namespace {
-
 ZOVMmrFBDIColorMigrationAdapter* Migration(const ZOVISpecObject_var& iFeature) {
   ZOVIMmiFBDIColorMigration_var migration(iFeature.get());
   return migration ? dynamic_cast<ZOVMmrFBDIColorMigrationAdapter*>(migration->GetImpl()) : nullptr;
@@ -224,8 +230,7 @@ ZOVMmrFBDIColorMigrationAdapter* Migration(const ZOVISpecObject_var& iFeature) {
 
 TEST(PatternGraph, ColourMigrationWritesTheCopiedNodesOnThePatternsScope) {
   GraphPart part;
-  ZOVISpecObject_var pattern = part.Rect();
-  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVISpecObject_var pattern = BuiltRect(part);
   ZOVMmrFBDIColorMigrationAdapter* migration = Migration(pattern);
   ASSERT_NE(nullptr, migration);
   unsigned char migrate = 0;
@@ -266,16 +271,10 @@ TEST(PatternGraph, ColourMigrationWritesTheCopiedNodesOnThePatternsScope) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 TEST(PatternGraph, ResultBehaviourTellsWhereThePatternsNodesComeFrom) {
   GraphPart part;
-  ZOVISpecObject_var pattern = part.Rect();
-  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
-  ZOVIMfResultBehaviour_var behaviour(pattern.get());
-  auto* base = dynamic_cast<ZOVMfResultBehaviourAdapter*>(behaviour.get());
+  ZOVISpecObject_var pattern = BuiltRect(part);
+  auto* base = ExtensionOf<ZOVMfResultBehaviourAdapter, ZOVIMfResultBehaviour>(pattern);
   ASSERT_NE(nullptr, base);
   ZOVBrpScope* scope = ZOVMfGNServices::GetScope(pattern.get());
   ZOVBrpScope* pocket = ZOVMfGNServices::GetScope(part.pocket.get());
@@ -311,16 +310,10 @@ TEST(PatternGraph, ResultBehaviourTellsWhereThePatternsNodesComeFrom) {
   EXPECT_TRUE(operated->IsEqual(ResultOut(part.pocket).get()));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(PatternGraph, APatternsDatumIsJournalledAsTheCopyOfItsResult) {
   GraphPart part;
-  ZOVISpecObject_var pattern = part.Rect();
-  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
-  ZOVILudDatum_var datum(pattern.get());
-  auto* base = dynamic_cast<ZOVGmoDatumAdapter*>(datum.get());
+  ZOVISpecObject_var pattern = BuiltRect(part);
+  auto* base = ExtensionOf<ZOVGmoDatumAdapter, ZOVILudDatum>(pattern);
   ASSERT_NE(nullptr, base);
   EXPECT_EQ(E_FAIL, base->IsADatum());
   ZOVISpecObject_var made;

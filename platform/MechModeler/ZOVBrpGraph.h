@@ -48,6 +48,8 @@ class ZOV_EXPORT ZOVBrpObject {
 class ZOV_EXPORT ZOVBrpGraph {
  public:
   explicit ZOVBrpGraph(ZOVIContainer* iFeatureContainer) : _container(iFeatureContainer) {}
+  // Leaves the document (its container is going): no scope is found from then on.
+  void Detach() { _container = nullptr; }
 
   // The scope of the object of that tag: a feature's result (MfResultReport) or own shape
   // (MfShapeReport) scope, a result object's the producer's result scope. Null when no object of the

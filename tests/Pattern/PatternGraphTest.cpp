@@ -14,6 +14,7 @@
 #include "ZOVILudDatum.h"
 #include "ZOVISketch.h"
 #include "ZOVILinkableObject.h"
+#include "ZOVIMfBrepContainer.h"
 #include "ZOVIMmiFBDIColorMigration.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVISpecAttrAccess.h"
@@ -116,6 +117,25 @@ TEST(PatternGraph, GetGraphAnswersTheDocumentsGraphAndFactory) {
   static_cast<ZOVISpecObject*>(loose)->Release();
   plain->Close();
   plain->Release();
+}
+
+TEST(PatternGraph, AGraphKeptAfterItsDocumentFindsNothing) {
+  ZOVIMfBrepContainer_var kept;
+  int tag = 0;
+  {
+    GraphPart part;
+    ASSERT_EQ("", padfix::UpdateFailure(part.pocket).key);
+    ZOVListValZOVBaseUnknown_var containers;
+    ASSERT_EQ(S_OK, ZOVMfContainerOfDocument(part.pocket.get())->ListContainers(containers));
+    for (const ZOVBaseUnknown_var& c : containers)
+      if (ZOVIMfBrepContainer_var brep = ZOVIMfBrepContainer_var(c.get())) kept = brep;
+    ASSERT_TRUE(kept);
+    tag = Tag(part.pocket);
+    ASSERT_NE(nullptr, kept->GetGraph()->FindScope(tag));
+  }
+  ASSERT_NE(nullptr, kept->GetGraph());
+  EXPECT_EQ(nullptr, kept->GetGraph()->FindScope(tag));
+  EXPECT_TRUE(kept->GetGraph()->GetScopes().empty());
 }
 
 TEST(PatternGraph, LabelsAndAncestorsAreWhatTheJournalsRecorded) {

@@ -11,6 +11,7 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVIContainer.h"
 #include "ZOVILinkableObject.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfBrepContainer.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfFeatureTags.h"
@@ -179,6 +180,40 @@ bool ZOVBrpGraph::GetGenerCopyInformation(const ZOVBrpObject& iNode, int& oNodeT
   oNodeType = info->second.nodeType;
   oCopied = info->second.copied;
   return true;
+}
+
+void ZOVMfGetAssociatedFeatures(ZOVBaseUnknown* iElement, ZOVListValZOVISpecObject_var& ioFeatures) {
+  ZOVISpecObject_var feature;
+  std::string name;
+  if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iElement)) {
+    feature = access->GetFeature();
+    name = access->GetCellName().ConvertToChar();
+  } else if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iElement)) {
+    feature = ZOVIMfBRepFeature_var(iElement) ? ZOVIMfBRepFeature_var(iElement)->GetSelectingFeature() : feature;
+    name = brep->GetCellName().ConvertToChar();
+  }
+  ZOVBrpGraph* graph = feature ? ZOVMfGeometricalElement::GetGraph(feature.get()) : nullptr;
+  ZOVBrpScope* scope = graph ? graph->FindScope(ZOVMfGetDiezele(feature.get())) : nullptr;
+  if (!scope) return;
+  std::vector<ZOVBrpObject> pending;
+  for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
+    if (ZOVMfNaming::Designates(name, n.name)) pending.emplace_back(scope, n);
+  if (pending.empty()) return;
+  if (!ioFeatures.Locate(feature)) ioFeatures.Append(feature);
+  std::vector<std::pair<unsigned int, unsigned int>> seen;  // (scope identifier, cell tag)
+  for (size_t k = 0; k < pending.size(); ++k) {
+    const std::pair<unsigned int, unsigned int> key(pending[k].GetScope()->GetIdentifier(), pending[k].GetNode().tag);
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(key);
+    std::vector<ZOVBrpObject> ancestors;
+    graph->GetAncestorsNodes(pending[k], ancestors);
+    for (const ZOVBrpObject& a : ancestors) {
+      ZOVSpecObject* f = a.GetScope()->GetFeature();
+      ZOVISpecObject_var found = f && f->IsSubTypeOf("MechanicalShapeFeature") ? ZOVSpecObject::Dispatch(f) : ZOVISpecObject_var();
+      if (found && !ioFeatures.Locate(found)) ioFeatures.Append(found);
+      pending.push_back(a);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

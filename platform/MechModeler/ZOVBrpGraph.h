@@ -88,6 +88,12 @@ class ZOV_EXPORT ZOVBrpGraph {
   std::map<unsigned int, std::map<unsigned int, CopyInformation>> _copies;
 };
 
+// The features an element of a feature's result (a B-rep reference or a decoded access) is
+// associated with: first the feature its name selects in, then the shape features whose scopes
+// hold the ancestors of its node, walking back (each once, nearest first). Appended; nothing for
+// another object or a name the feature's scope does not hold.
+ZOV_EXPORT void ZOVMfGetAssociatedFeatures(ZOVBaseUnknown* iElement, ZOVListValZOVISpecObject_var& ioFeatures);
+
 // The B-rep container of a document's feature container (answering ZOVIMfBrepContainer): a new
 // object (one reference for the caller) holding the document's graph.
 ZOV_EXPORT ZOVBaseUnknown* ZOVMfCreateBrepContainer(ZOVIContainer* iFeatureContainer);

@@ -9,10 +9,14 @@
 #include "ZOVBrpGraph.h"
 #include "ZOVBrpScope.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVGmoDatumAdapter.h"
+#include "ZOVHoleFixture.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVILudDatum.h"
 #include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVIShapeFeaturePropertiesPro.h"
 #include "ZOVILinkableObject.h"
 #include "ZOVIMfBrepContainer.h"
 #include "ZOVIMmiFBDIColorMigration.h"
@@ -364,6 +368,50 @@ TEST(PatternGraph, APatternsDatumIsJournalledAsTheCopyOfItsResult) {
       EXPECT_LT(dynamic_cast<ZOVVertex*>(from)->GetMathPoint().DistanceTo(dynamic_cast<ZOVVertex*>(to)->GetMathPoint()),
                 1e-9);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternGraph, AMirroredHolesWallHasTheAxisItsHoleGivesIt) {
+  holefix::HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 10);
+  ASSERT_EQ("", padfix::UpdateFailure(hole).key);
+  // The body with its hole mirrored about its side x = 20: the hole's image is at (35, 5).
+  ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part.Container()))
+                             ->CreateSketch(ZOVMathPoint(20, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+  ZOVISpecObject_var plane;
+  ASSERT_EQ(S_OK, datum->GetPlaneElement(plane));
+  ZOVISpecObject_var mirror = part.PartFactory()->CreateMirror(plane);
+  ASSERT_TRUE(mirror);
+  ASSERT_EQ("", padfix::UpdateFailure(mirror).key);
+  ASSERT_NEAR(2 * padfix::Volume(padfix::BodyOut(hole)), padfix::Volume(padfix::BodyOut(mirror)), 1e-6);
+  ZOVIShapeFeaturePropertiesPro_var pro(mirror.get());
+  ASSERT_TRUE(pro);
+  const struct {
+    const char* name;
+    ZOVMathPoint at;
+    const ZOVISpecObject_var& from;
+    int axis;
+  } cases[] = {{"the mirrored hole's wall", ZOVMathPoint(37, 5, 15), hole, 1},
+               {"the mirrored block's top", ZOVMathPoint(38, 18, 20), part.block, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(mirror, c.at, 2);
+    ASSERT_TRUE(face);
+    ZOVListValZOVISpecObject_var features;
+    ZOVMfGetAssociatedFeatures(face.get(), features);
+    ASSERT_GE(features.Size(), 2);
+    EXPECT_TRUE(features[1]->IsEqual(mirror.get()));
+    EXPECT_TRUE(features.Locate(c.from));
+    ZOVBaseUnknown_var element(face.get());
+    EXPECT_EQ(c.axis, pro->HasAnAxis(element));
+  }
+  // Nothing is associated with an object that is no element.
+  ZOVListValZOVISpecObject_var none;
+  ZOVMfGetAssociatedFeatures(mirror.get(), none);
+  EXPECT_EQ(0, none.Size());
 }
 
 }  // namespace

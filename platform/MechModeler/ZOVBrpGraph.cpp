@@ -164,7 +164,13 @@ void ZOVBrpGraph::SetGenerCopyInformation(const ZOVBrpObject& iNode, int iNodeTy
   if (!iNode.GetScope()) return;
   CopyInformation& info = _copies[iNode.GetScope()->GetIdentifier()][iNode.GetNode().tag];
   info.nodeType = iNodeType;
-  info.copied = iCopied;
+  info.copied.clear();
+  for (const ZOVBrpObject& c : iCopied) {
+    if (!c.GetScope()) continue;
+    const unsigned int id = c.GetScope()->GetIdentifier();
+    const int type = FindScope((int)id, MfResultReport) == c.GetScope() ? MfResultReport : MfShapeReport;
+    info.copied.push_back({id, type, c.GetNode()});
+  }
 }
 
 void ZOVBrpGraph::ClearGenerCopyInformation(const ZOVBrpScope* iScope) {
@@ -178,7 +184,9 @@ bool ZOVBrpGraph::GetGenerCopyInformation(const ZOVBrpObject& iNode, int& oNodeT
   auto info = scope->second.find(iNode.GetNode().tag);
   if (info == scope->second.end()) return false;
   oNodeType = info->second.nodeType;
-  oCopied = info->second.copied;
+  oCopied.clear();
+  for (const CopiedNode& c : info->second.copied)
+    if (ZOVBrpScope* found = FindScope((int)c.scope, c.reportType)) oCopied.emplace_back(found, c.node);
   return true;
 }
 

@@ -77,9 +77,16 @@ class ZOV_EXPORT ZOVBrpGraph {
   bool GetGenerCopyInformation(const ZOVBrpObject& iNode, int& oNodeType, std::vector<ZOVBrpObject>& oCopied) const;
 
  private:
+  // A copied node by its scope's identifier and report type: scopes are found again when asked
+  // (one whose feature is gone is skipped).
+  struct CopiedNode {
+    unsigned int scope = 0;
+    int reportType = MfResultReport;
+    ZOVBrpNode node;
+  };
   struct CopyInformation {
     int nodeType = 0;
-    std::vector<ZOVBrpObject> copied;
+    std::vector<CopiedNode> copied;
   };
   // The nodes scopes of the feature of that tag hold for a name (result, then own shape).
   void NodesNamed(unsigned int iTag, const std::string& iName, int iDimension, std::vector<ZOVBrpObject>& ioNodes) const;

@@ -283,15 +283,19 @@ TEST(PatternGraph, ColourMigrationWritesTheCopiedNodesOnThePatternsScope) {
   }
   // The two copies of the pocket, side by side with it: both bottoms and the last copy's wall.
   EXPECT_EQ(3, copies);
-  // A feature that does not migrate its colours holds no copy information.
-  ZOVMmrFBDIColorMigrationAdapter* padMigration = Migration(part.bar);
-  if (padMigration) {
-    EXPECT_EQ(S_OK, padMigration->SetGenerCopyInformationOnScopeNodes());
-    for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(ZOVMfGNServices::GetScope(part.bar.get()))) {
+  auto holdsNone = [&](ZOVBrpScope* iScope) {
+    for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(iScope)) {
       int type = -1;
       std::vector<ZOVBrpObject> copied;
-      EXPECT_FALSE(graph->GetGenerCopyInformation(n, type, copied));
+      EXPECT_FALSE(graph->GetGenerCopyInformation(n, type, copied)) << n.GetNode().name;
     }
+  };
+  graph->ClearGenerCopyInformation(scope);
+  holdsNone(scope);
+  // A feature that does not migrate its colours holds no copy information.
+  if (ZOVMmrFBDIColorMigrationAdapter* padMigration = Migration(part.bar)) {
+    EXPECT_EQ(S_OK, padMigration->SetGenerCopyInformationOnScopeNodes());
+    holdsNone(ZOVMfGNServices::GetScope(part.bar.get()));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "ZOVILinkableObject.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfBrepContainer.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVMfGeometricalElement.h"
@@ -44,12 +45,13 @@ std::string WithoutKey(const std::string& iSource) {
 // The last modification mark "~m#N" of a name: N and the name before it (0 without mark).
 unsigned int LastMark(const std::string& iName, std::string& oBefore) {
   const size_t at = iName.rfind("~m#");
-  oBefore = iName;
-  if (at == std::string::npos || at + 3 >= iName.size()) return 0;
-  for (size_t i = at + 3; i < iName.size(); ++i)
-    if (iName[i] < '0' || iName[i] > '9') return 0;
-  oBefore = iName.substr(0, at);
-  return (unsigned int)std::strtoul(iName.c_str() + at + 3, nullptr, 10);
+  bool marked = at != std::string::npos && at + 3 < iName.size();
+  for (size_t i = marked ? at + 3 : iName.size(); i < iName.size(); ++i)
+    if (iName[i] < '0' || iName[i] > '9') marked = false;
+  const unsigned int by = marked ? (unsigned int)std::strtoul(iName.c_str() + at + 3, nullptr, 10) : 0;
+  // iName and oBefore may be the same string.
+  oBefore = marked ? iName.substr(0, at) : std::string(iName);
+  return by;
 }
 
 }  // namespace
@@ -127,7 +129,14 @@ void ZOVBrpGraph::GetAncestorsNodes(const ZOVBrpObject& iNode, std::vector<ZOVBr
   std::string older;
   unsigned int by = LastMark(node.name, older);
   if (by == scope->GetIdentifier()) by = LastMark(older, older);
-  // The feature that last changed the cell, else the one that created it.
+  // The cell as it entered: in the result of the feature the scope's feature works on.
+  ZOVSpecObject* feature = scope->GetFeature();
+  ZOVIShapeInOutAccess_var io(feature ? AsUnknown(feature) : nullptr);
+  ZOVISpecObject_var in = io ? io->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  const size_t before = ioAncestors.size();
+  if (in) NodesNamed((unsigned int)ZOVMfGetDiezele(in.get()), older, node.dimension, ioAncestors);
+  if (ioAncestors.size() > before) return;
+  // Else the feature that last changed the cell, or the one that created it.
   const unsigned int from = by ? by : TagOf(older);
   if (from && from != scope->GetIdentifier()) NodesNamed(from, older, node.dimension, ioAncestors);
 }

@@ -8,11 +8,12 @@
 // A result object (a feature's result-out) has a tag of its own; its scope is the producing
 // feature's scope of that result while the object is the producer's result-out.
 //
-// Ancestors of a node, as its name records them: a node the scope's feature created ("#F:Role(a1,..)")
-// comes from the nodes its sources a1, a2, ... name in the scopes of the features they begin with
-// (of the node's dimension when there are such: a copy; else of any);
-// any other node from the node it names in the scope of the feature that last changed it (its last
-// modification mark other than this scope's own, else its creator).
+// Ancestors of a node, as its name records them: a node the scope's feature created
+// ("#F:Role(a1,..)") comes from the nodes its sources a1, a2, ... name in the scopes of the features
+// they begin with (of the node's own dimension when there are such, as for a copy; else of any);
+// any other node comes from the node it names in the result that entered the scope's feature (its
+// feature-in), else in the scope of the feature that last changed it (its last modification mark
+// other than this scope's own, else its creator).
 #include <functional>
 #include <map>
 #include <string>
@@ -35,7 +36,7 @@ class ZOV_EXPORT ZOVBrpObject {
   int GetReportType() const { return _node.reportType; }
   // The label the scope's feature gave a node it created: the number of the input that generated it
   // for a limit cap ("1" end, "2" start), else its creation record (role and the names of the
-  // objects it was built from: "Lateral(#12:Line.3)"). Empty for a node the feature did not create.
+  // objects it was built from: "Lateral(ExtrudedFrom:#1:2DLine.1)"). Empty for a node the feature did not create.
   std::string GetLabel() const;
   // The cell the node stands for in the scope's body, or null.
   ZOVCell* GetFirstCell() const { return _scope ? _scope->GetFirstCell(_node) : nullptr; }

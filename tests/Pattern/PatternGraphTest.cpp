@@ -419,3 +419,33 @@ TEST(PatternGraph, AMirroredHolesWallHasTheAxisItsHoleGivesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PatternGraph, AFaceCutTwiceComesFromTheFeatureThatCutItBefore) {
+  GraphPart part;
+  ZOVISpecObject_var second = part.Pocket(part.RectangleSketch(40, 2, 44, 6, 10), 3);
+  ASSERT_EQ("", padfix::UpdateFailure(second).key);
+  ZOVBrpGraph* graph = GraphOf(second);
+  ASSERT_NE(nullptr, graph);
+  ZOVBrpScope* scope = graph->FindScope(Tag(second));
+  ASSERT_NE(nullptr, scope);
+  // The bar's top, cut by the first pocket and then by this one: it enters as the first pocket
+  // left it (each name keeps the last feature's mark only).
+  const std::string top = "#" + std::to_string(Tag(part.bar)) + ":End()";
+  const std::string first = top + "~m#" + std::to_string(Tag(part.pocket));
+  int found = 0;
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(scope)) {
+    if (n.GetNode().name != top + "~m#" + std::to_string(Tag(second))) continue;
+    ++found;
+    EXPECT_EQ(MfNodeModified, n.GetReportType());
+    std::vector<ZOVBrpObject> ancestors;
+    graph->GetAncestorsNodes(n, ancestors);
+    ASSERT_EQ(1u, ancestors.size());
+    EXPECT_EQ(graph->FindScope(Tag(part.pocket)), ancestors[0].GetScope());
+    EXPECT_EQ(first, ancestors[0].GetNode().name);
+  }
+  EXPECT_EQ(1, found);
+}
+
+}  // namespace

@@ -12,6 +12,8 @@
 #include "ZOVSpecTypes.h"
 #include "ZOVIDescendants.h"
 
+class ZOVBrpGraph;
+class ZOVGeoFactory;
 class ZOVMathGridOfVectors;
 
 class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
@@ -133,6 +135,11 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   // without); of another feature, the first body among its implementation values (none: 0, the
   // body left). E_FAIL for a null feature.
   static HRESULT GetShapeForPatternOfPattern(ZOVISpecObject* iSpec, ZOVBody_var& oBody);
+  // The naming graph of the spec object's document and, when asked, its geometry factory (one
+  // reference for the caller): 0 with a graph, 1 when the document has none, E_FAIL for a null
+  // object or graph pointer, else the failing query's status; with a factory pointer, the status of
+  // the factory's query.
+  static HRESULT GetGraph(ZOVISpecObject* iSpec, ZOVBrpGraph** oGraph, ZOVGeoFactory** oFactory = nullptr);
 
  protected:
   HRESULT UpdateResultIn(const ZOVISpecObject_var& iItem);

@@ -28,6 +28,7 @@ struct ZOV_EXPORT ZOVBrpNode {
   int reportType = MfNodeKept;
   unsigned int creator = 0;  // naming identifier of the creating feature (0: none recorded)
   int label = 0;
+  std::string record;  // for a created node, its creation record: the name after "#F:" ("Lateral(...)")
 };
 
 class ZOV_EXPORT ZOVBrpScope {

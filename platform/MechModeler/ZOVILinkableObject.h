@@ -1,13 +1,19 @@
 #ifndef ZOVILinkableObject_h
 #define ZOVILinkableObject_h
-// An object another feature can link to in a feature's result: a B-rep reference (ZOVIMfBRep.h), a
-// decoded access, or the axis of one (ZOVIBRepAxis).
+// An object another feature can link to: a mechanical feature, or in a feature's result a B-rep
+// reference (ZOVIMfBRep.h), a decoded access, or the axis of one (ZOVIBRepAxis).
+#include "ZOVIContainerOfDocument.h"
 #include "ZOVSpecTypes.h"
 
 #define ZOVILinkableObject_OPS(X)                                                                   \
   /* The feature whose result the object selects in (empty when none). */                          \
-  X(ZOVISpecObject_var, GetLinkedFeature, (), ())
+  X(ZOVISpecObject_var, GetLinkedFeature, (), ())                                                   \
+  /* The container of the document the object lives in (that of its linked feature), or empty. */  \
+  X(ZOVIContainerOfDocument_var, GetContainerOfDocument, (), ())
 #define ZOVILinkableObject_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILinkableObject_OPS(X)
 ZOVDeclareInterface(ZOVILinkableObject, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILinkableObject_OPS, "")
+
+// The container of the document of a spec object (its feature container), or empty.
+ZOV_EXPORT ZOVIContainerOfDocument_var ZOVMfContainerOfDocument(ZOVBaseUnknown* iObject);
 
 #endif

@@ -182,6 +182,9 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
  public:
   // ZOVILinkableObject
   ZOVISpecObject_var GetLinkedFeature() override { return GetSelectingFeature(); }
+  ZOVIContainerOfDocument_var GetContainerOfDocument() override {
+    return ZOVMfContainerOfDocument(GetSelectingFeature().get());
+  }
 
   // ZOVIMfBRepFeature
   ZOVISpecObject_var GetSelectingFeature() override {
@@ -657,6 +660,7 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
       : _feature(ZOVSpecObject::Dispatch(iFeature)), _name(iName), _dimension(iDimension), _kind(iKind) {}
 
   ZOVISpecObject_var GetLinkedFeature() override { return _feature; }
+  ZOVIContainerOfDocument_var GetContainerOfDocument() override { return ZOVMfContainerOfDocument(_feature.get()); }
 
   ZOVISpecObject_var GetFeature() override { return _feature; }
   ZOVUnicodeString GetCellName() override { return ZOVUnicodeString(_name.c_str()); }

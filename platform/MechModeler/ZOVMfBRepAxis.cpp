@@ -53,6 +53,7 @@ class ZOVMfBRepAxis : public virtual ZOVIBRepAxis, public virtual ZOVILinkableOb
   explicit ZOVMfBRepAxis(const ZOVILinkableObject_var& iSupport) : _support(iSupport) {}
 
   ZOVISpecObject_var GetLinkedFeature() override { return _support->GetLinkedFeature(); }
+  ZOVIContainerOfDocument_var GetContainerOfDocument() override { return _support->GetContainerOfDocument(); }
   ZOVILinkableObject_var GetSupport() override { return _support; }
   HRESULT GetLine(ZOVMathLine& oLine) override { return AxisOf(_support.get(), oLine) ? S_OK : E_FAIL; }
 

@@ -35,6 +35,7 @@ ZOVBrpNode NodeOf(const std::string& iName, unsigned int iTag, int iDimension, u
   if (n.creator == iScopeId && (marks.empty() || marks == mine)) {
     n.reportType = MfNodeCreated;
     n.label = role == "End" ? 1 : role == "Start" ? 2 : 0;
+    n.record = identity.substr(identity.find(':') + 1);
   } else if (marks.size() >= mine.size() && marks.compare(marks.size() - mine.size(), mine.size(), mine) == 0) {
     n.reportType = iDraft ? MfNodeDrafted : MfNodeModified;
   }

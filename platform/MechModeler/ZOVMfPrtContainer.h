@@ -2,7 +2,9 @@
 #define ZOVMfPrtContainer_h
 // The part's container: a feature container ("ZOVPrtCont", sub-type of "ZOVFeatCont") holding the
 // part, its main body "PartBody" and the part's features, with "MechMod.feat" open; the part's
-// naming context.
+// naming context. It is the part document's container: its containers are itself, the geometric
+// container and the B-rep container of the document's naming graph (made on first use).
+#include "ZOVIContainerOfDocument.h"
 #include "ZOVIMechanicalStartUpsFactory.h"
 #include "ZOVINamingContext.h"
 #include "ZOVIPrtContainer.h"
@@ -13,7 +15,8 @@ class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
                                      public virtual ZOVIPrtContainer,
                                      public virtual ZOVIPrtManagement,
                                      public virtual ZOVIMechanicalStartUpsFactory,
-                                     public virtual ZOVINamingContext {
+                                     public virtual ZOVINamingContext,
+                                     public virtual ZOVIContainerOfDocument {
  public:
   // New part container (reference count 1) with its part "Part1" and main body "PartBody".
   // Opens "MechMod.feat"; when that catalog cannot be read, the part and body are still made
@@ -25,6 +28,7 @@ class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
   ZOVSpecObject* GetPartObject();
   ZOVBaseUnknown_var GetGeometricContainer() override;
   HRESULT SetGeometricContainer(ZOVBaseUnknown* iGeometricContainer) override;
+  HRESULT ListContainers(ZOVListValZOVBaseUnknown_var& ioContainers) override;
   HRESULT SetCurrentFeature(ZOVISpecObject* iFeature) override;
   ZOVISpecObject_var GetCurrentFeature() override;
   ZOVISpecObject_var CreateFormFeatureStartUp(const ZOVIContainer_var& iContainer) override;
@@ -42,6 +46,7 @@ class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
  private:
   ZOVSpecObject* _part = nullptr;  // a member (held by the container)
   ZOVBaseUnknown_var _geometric;
+  ZOVBaseUnknown_var _brep;  // the B-rep container (holds a pointer back, not a reference)
 };
 
 #endif

@@ -2,7 +2,11 @@
 #define ZOVMfResultBehaviourAdapter_h
 // Base of a feature type's result behaviour (ZOVIMfResultBehaviour): the behaviour code is left as
 // the caller set it and names are searched through the result's own nodes only (flag 0). A type
-// overrides what it decides.
+// overrides what it decides. The base also answers, from the document's naming graph, where the
+// nodes of the feature's result come from.
+#include <vector>
+
+#include "ZOVBrpGraph.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIMfResultBehaviour.h"
 
@@ -15,6 +19,27 @@ class ZOV_EXPORT ZOVMfResultBehaviourAdapter : public virtual ZOVIMfResultBehavi
   HRESULT GetBehaviourType(int& oType) override;
   HRESULT GetBehaviourType(const ZOVBaseUnknown_var& iContext, int& oType) override;
   HRESULT SearchWithAllNodes(int& oFlag) override;
+
+  // The nodes, and the features of the scopes holding them, that a node of the feature's result
+  // comes from (ZOVBrpGraph::GetAncestorsNodes); appended. E_FAIL without graph or for a node of
+  // another feature's scope.
+  virtual HRESULT GetAncestorsNodes(const ZOVBrpObject& iNode, std::vector<ZOVBrpObject>& ioAncestors);
+  virtual HRESULT GetAncestorsFeatures(const ZOVBrpObject& iNode, ZOVListValZOVISpecObject_var& ioFeatures);
+  // The feature holding the configuration the feature's algorithms read: the feature itself when
+  // it stores one. E_FAIL otherwise.
+  virtual HRESULT GetAlgoConfigHolder(ZOVISpecObject_var& oHolder);
+  // The feature whose result the feature operates on (its feature-in on the current context).
+  // E_FAIL without.
+  virtual HRESULT GetOperatedFeature(ZOVISpecObject_var& oFeature);
+  // The feature whose scope names the feature's result: that of the scope its geometrical element
+  // answers (E_FAIL without scope). HasScopeFromVisibleChild: S_OK when that is another feature
+  // (a child holding the result, as a generating tool's last feature), else E_FAIL.
+  virtual HRESULT GetExposedFeature(ZOVISpecObject_var& oFeature);
+  virtual HRESULT HasScopeFromVisibleChild();
+
+ private:
+  // The graph and whether the node belongs to the feature's result scope.
+  ZOVBrpGraph* GraphOfOwn(const ZOVBrpObject& iNode);
 };
 
 #endif

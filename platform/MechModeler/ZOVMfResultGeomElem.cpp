@@ -3,10 +3,12 @@
 // scope the names the feature gave that result.
 #include <memory>
 
-#include "ZOVBrpScope.h"
+#include "ZOVBrpGraph.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVMfModel.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVSpecObject.h"
@@ -23,14 +25,11 @@ class ZOVMfResultGeomElem : public virtual ZOVIGeometricalElement {
     ZOVMfModel::ListBodies(ZOVSpecObject::NativeOf(GetImpl()), "ZOVBody", bodies);
     return bodies.Size() ? bodies[1] : ZOVBaseUnknown_var();
   }
-  // The producing feature's naming scope of its stored result; null before a result is stored.
+  // The producing feature's naming scope of its stored result, in the document's graph; null
+  // before a result is stored.
   ZOVBrpScope* GetScope() override {
-    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
-    ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(GetImpl());
-    if (!self || !feature || feature == self || ZOVMfModel::ResultOutOf(feature) != self) return nullptr;
-    ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(feature);
-    if (!report || !report->GetCurrentTable(MfResultReport)) return nullptr;
-    return report->GetScopeView(MfResultReport);
+    ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(GetImpl());
+    return graph ? graph->FindScope(ZOVMfGetDiezele(GetImpl())) : nullptr;
   }
   HRESULT SetScope(ZOVBrpScope*) override { return S_OK; }
   ZOVListValZOVISpecObject_var* GetBRepFeatures(const char*) override { return new ZOVListValZOVISpecObject_var; }

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 
+#include "ZOVBrpGraph.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIMfBrepContainer.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMmiInsertionOperation.h"
@@ -19,7 +21,12 @@
 // Part container
 
 ZOVMfPrtContainer::ZOVMfPrtContainer(const char* iName) : ZOVSpecContainer(iName, "ZOVPrtCont") {}
-ZOVMfPrtContainer::~ZOVMfPrtContainer() { Close(); }
+ZOVMfPrtContainer::~ZOVMfPrtContainer() {
+  // The B-rep container may outlive the document: its graph no longer reads it.
+  if (ZOVIMfBrepContainer_var brep = ZOVIMfBrepContainer_var(_brep.get()))
+    if (ZOVBrpGraph* graph = brep->GetGraph()) graph->Detach();
+  Close();
+}
 
 ZOVMfPrtContainer* ZOVMfPrtContainer::CreatePartContainer(const char* iPartName) {
   auto* c = new ZOVMfPrtContainer(iPartName && *iPartName ? iPartName : "Part1");

@@ -4,6 +4,10 @@
 #include <BRepBuilderAPI_Copy.hxx>
 
 #include "ZOVBody.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVISpecAttrKey.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVLudDatumElements.h"
@@ -27,6 +31,39 @@ HRESULT ZOVGmoDatumAdapter::ConvertToDatums(ZOVListValZOVISpecObject_var*& oDatu
   if (!datum) return E_FAIL;
   oDatums = new ZOVListValZOVISpecObject_var;
   oDatums->Append(datum);
+  return S_OK;
+}
+
+HRESULT ZOVGmoDatumAdapter::IsADatum() {
+  ZOVIMf3DBehavior_var behaviour(GetImpl());
+  return behaviour ? behaviour->IsADatum() : E_FAIL;
+}
+
+HRESULT ZOVGmoDatumAdapter::ConvertToDatum(ZOVISpecObject_var& oDatum, int iIsolate) {
+  ZOVListValZOVISpecObject_var* datums = nullptr;
+  const HRESULT rc = ConvertToDatums(datums, iIsolate);
+  if (SUCCEEDED(rc) && datums && datums->Size()) oDatum = (*datums)[1];
+  delete datums;
+  return SUCCEEDED(rc) && oDatum ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVGmoDatumAdapter::InsertInJournal(ZOVRoxJournalList* ioJournal, const ZOVISpecObject_var& iDatum) {
+  ZOVIShapeInOutAccess_var inOut(GetImpl());
+  ZOVISpecAttrAccess_var access(iDatum.get());
+  if (!ioJournal || !inOut || !access) return E_FAIL;
+  ZOVBaseUnknown_var out = inOut->GetBodyOutOnCurrentContext();
+  auto* body = dynamic_cast<ZOVBody*>(out.get());
+  ZOVBaseUnknown_var skin = access->GetObject(ZOVSpecAttrKeyOf("Skin"), 1);
+  auto* copied = dynamic_cast<ZOVBody*>(skin.get());
+  if (!body || !copied) return E_FAIL;
+  for (int dim = 0; dim <= 3; ++dim)
+    if (body->GetNbCells(dim) != copied->GetNbCells(dim)) return E_FAIL;
+  for (int dim = 0; dim <= 3; ++dim)
+    for (int k = 1; k <= body->GetNbCells(dim); ++k) {
+      ZOVListPtrZOVGeometry made;
+      made.Append(copied->GetCell(dim, k));
+      ioJournal->ReportModification(body->GetCell(dim, k), made);
+    }
   return S_OK;
 }
 

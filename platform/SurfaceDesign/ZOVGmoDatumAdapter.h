@@ -6,6 +6,8 @@
 #include "ZOVClassMacros.h"
 #include "ZOVILudDatum.h"
 
+class ZOVRoxJournalList;
+
 class ZOV_EXPORT ZOVGmoDatumAdapter : public virtual ZOVILudDatum {
   ZOVDeclareClass;
 
@@ -13,6 +15,14 @@ class ZOV_EXPORT ZOVGmoDatumAdapter : public virtual ZOVILudDatum {
   ZOVGmoDatumAdapter();
   ~ZOVGmoDatumAdapter() override;
   HRESULT ConvertToDatums(ZOVListValZOVISpecObject_var*& oDatums, int iIsolate) override;
+  // Whether the feature is a datum already: its 3D behaviour's answer (E_FAIL without one).
+  virtual HRESULT IsADatum();
+  // The one datum of ConvertToDatums.
+  virtual HRESULT ConvertToDatum(ZOVISpecObject_var& oDatum, int iIsolate = 0);
+  // Relates in the journal each cell of the datum's body to the feature's result cell it copies (a
+  // modification; the copy keeps the order of the cells). E_FAIL for a null journal or datum, a
+  // feature without result, or bodies whose cells do not correspond.
+  virtual HRESULT InsertInJournal(ZOVRoxJournalList* ioJournal, const ZOVISpecObject_var& iDatum);
 };
 
 #endif

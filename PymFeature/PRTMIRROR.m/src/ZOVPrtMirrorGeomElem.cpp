@@ -1,13 +1,16 @@
-// The geometrical element of the mirror: the naming scope of its result. A mirror of a list through
-// a generating tool is named in its result-out feature; otherwise (and for a mirror of one solid)
-// in its own scope.
+// The geometrical element of the mirror: the naming scope of its result, found in the document's
+// naming graph by tag. A mirror of a list through a generating tool is named in its result-out
+// feature; otherwise (and for a mirror of one solid) in its own scope.
 #include <memory>
 
+#include "ZOVBrpGraph.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMirror.h"
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIShapeFeatureBody.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtSpec.h"
 
@@ -27,12 +30,14 @@ class ZOVPrtMirrorGeomElem : public ZOVPrtSpec {
       ZOVIMf3DBehavior_var behaviour((*listed)[1].get());
       ofOneSolid = behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum());
     }
-    if (!ZOVPrtGenerToolServices::GetGenerTool(ZOVISpecObject_var(Self())) || ofOneSolid) return ZOVPrtSpec::GetScope();
+    ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(Self());
+    if (!graph) return nullptr;
+    if (!ZOVPrtGenerToolServices::GetGenerTool(ZOVISpecObject_var(Self())) || ofOneSolid)
+      return graph->FindScope(ZOVMfGetDiezele(Self()));
     ZOVIShapeFeatureBody_var body(Self());
     ZOVIMmiMechanicalFeature_var resultOut;
     if (body) body->GetResultOUT(resultOut);
-    ZOVIGeometricalElement_var element(resultOut.get());
-    return element ? element->GetScope() : nullptr;
+    return resultOut ? graph->FindScope(ZOVMfGetDiezele(resultOut.get())) : nullptr;
   }
 };
 

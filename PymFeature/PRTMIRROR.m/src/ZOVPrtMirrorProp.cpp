@@ -1,5 +1,6 @@
 // Shape-feature properties of the mirror: no polarity, no sketches, its plane as B-rep
 // specification when it is a face reference, never patterned through them, no axis of its own.
+#include "ZOVBrpGraph.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMirror.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
@@ -18,16 +19,12 @@ class ZOVPrtMirrorProp : public ZOVPrtAdapterShapeFeatureProperties {
     return 0;
   }
   int CanBePatterned() override { return 0; }
-  // An element has an axis when one of the features it comes from after the first says so (1) or
-  // denies it (0); features without an opinion (-1) are passed over.
+  // An element has an axis when one of the features it comes from (the naming graph's associated
+  // features) after the first says so (1) or denies it (0); features without an opinion (-1) are
+  // passed over.
   int HasAnAxis(ZOVBaseUnknown_var& ioElement) override {
     ZOVListValZOVISpecObject_var features;
-    if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(ioElement.get()))
-      features.Append(access->GetFeature());
-    else if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(ioElement.get()))
-      features.Append(brep->GetSelectingFeature());
-    else
-      return 0;
+    ZOVMfGetAssociatedFeatures(ioElement.get(), features);
     for (int k = 2; k <= features.Size(); ++k) {
       const int answer = ZOVIShapeFeaturePropertiesPro_var(features[k].get())->HasAnAxis();
       if (answer == 1 || answer == 0) return answer;

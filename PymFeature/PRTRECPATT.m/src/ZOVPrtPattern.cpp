@@ -26,6 +26,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVPrtCatchServices.h"
@@ -523,4 +524,9 @@ int ZOVPrtPattern::ListOfJournalInfosOf(const ZOVISpecObject_var& iFeature, cons
                                         ZOVListPtrZOVRoxJournalInfo& ioInfos,
                                         ZOVListPtrZOVMathTransformation& ioTransformations) {
   return ZOVPrtPatternNumbering::JournalInfosOf(iFeature, iPattern, ioInfos, ioTransformations);
+}
+
+HRESULT ZOVPrtPattern::GetGraph(ZOVISpecObject* iSpec, ZOVBrpGraph** oGraph, ZOVGeoFactory** oFactory) {
+  if (!iSpec || !oGraph) return E_FAIL;
+  return ZOVMfGeometricalElement::GetGraph(iSpec, oGraph, oFactory);
 }

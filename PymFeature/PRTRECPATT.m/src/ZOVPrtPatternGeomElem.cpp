@@ -1,7 +1,8 @@
 // The spec-object extension of the patterns: the update road and build entry of ZOVPrtSpec, and
-// the naming scope of the pattern's result. In pattern mode that is the scope of its result-out (none while that is
-// deactivated); otherwise the pattern's own, or its result-out's once a generating tool holds
-// its copies.
+// the naming scope of the pattern's result, found in the document's naming graph by tag. In pattern
+// mode that is the scope of its result-out (none while that is deactivated); otherwise the
+// pattern's own, or its result-out's once a generating tool holds its copies.
+#include "ZOVBrpGraph.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMmiMechanicalFeature.h"
@@ -10,6 +11,8 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVKeySetMechMod.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVPrtSpec.h"
 
 class ZOVPrtPatternGeomElem : public ZOVPrtSpec {
@@ -22,6 +25,7 @@ class ZOVPrtPatternGeomElem : public ZOVPrtSpec {
   ZOVBrpScope* GetScope() override {
     ZOVIPrtPatternObj_var pattern(Self());
     if (!pattern) return nullptr;
+    ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(Self());
     if (pattern->CheckPatternMode() != 0) {
       ZOVISpecAttrAccess_var access(Self());
       ZOVISpecAttrKey* key = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT();
@@ -29,21 +33,16 @@ class ZOVPrtPatternGeomElem : public ZOVPrtSpec {
       ZOVISpecObject_var resultOut = access->GetSpecObject(key, 0);
       ZOVIMechanicalProperties_var activity(resultOut.get());
       if (!resultOut || (activity && activity->IsInactive())) return nullptr;
-      return ScopeOf(resultOut.get());
+      return graph ? graph->FindScope(ZOVMfGetDiezele(resultOut.get())) : nullptr;
     }
+    if (!graph) return nullptr;
     ZOVISpecObject_var tool;
     pattern->GetGenerTool(tool);
-    if (!tool) return ZOVPrtSpec::GetScope();
+    if (!tool) return graph->FindScope(ZOVMfGetDiezele(Self()));
     ZOVIShapeFeatureBody_var body(Self());
     ZOVIMmiMechanicalFeature_var resultOut;
     if (body) body->GetResultOUT(resultOut);
-    return resultOut ? ScopeOf(resultOut.get()) : nullptr;
-  }
-
- private:
-  static ZOVBrpScope* ScopeOf(ZOVBaseUnknown* iResult) {
-    ZOVIGeometricalElement_var element(iResult);
-    return element ? element->GetScope() : nullptr;
+    return resultOut ? graph->FindScope(ZOVMfGetDiezele(resultOut.get())) : nullptr;
   }
 };
 

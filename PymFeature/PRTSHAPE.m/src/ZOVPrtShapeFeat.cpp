@@ -13,7 +13,9 @@
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
-#include "ZOVBrpScope.h"
+#include "ZOVBrpGraph.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 
 ZOVImplementAbstractClass(ZOVPrtShapeFeat, DataExtension, ZOVMfSolidGeom, nullptr);
@@ -172,9 +174,9 @@ ZOVBaseUnknown_var ZOVPrtShapeFeat::GetBodyResult() {
 }
 
 ZOVBrpScope* ZOVPrtShapeFeat::GetScope() {
-  // The naming scope of the feature: the names of its stored result.
-  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(Self());
-  return report && report->GetCurrentTable(MfResultReport) ? report->GetScopeView(MfResultReport) : nullptr;
+  // The naming scope of the feature in its document's graph: the names of its stored result.
+  ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(Self());
+  return graph ? graph->FindScope(ZOVMfGetDiezele(Self())) : nullptr;
 }
 
 HRESULT ZOVPrtShapeFeat::SetScope(ZOVBrpScope*) { return S_OK; }

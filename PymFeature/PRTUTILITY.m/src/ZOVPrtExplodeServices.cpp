@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "ZOVBrpGraph.h"
 #include "ZOVI2DCircle.h"
 #include "ZOVI2DCurve.h"
 #include "ZOVI2DProperties.h"
@@ -36,6 +38,8 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtGenerToolServices.h"
@@ -497,18 +501,41 @@ void AddSketchMarks(const ZOVISpecObject_var& iItemSketch, const ZOVISpecObject_
 
 // Each cell of the copy's own shape with the item's cell of the same name once the copy's marks
 // are the item's.
+// The item's cells the copy's created cells come from, by the labels of the two features' naming
+// scopes (the copy's identifiers in a label replaced by the item's), cell tag -> cell.
+std::map<unsigned int, ZOVCell*> RelatedByLabels(const ZOVISpecObject_var& iItem, const Marks& iMarks,
+                                                 const ZOVISpecObject_var& iCopy) {
+  std::map<unsigned int, ZOVCell*> related;
+  ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(iCopy.get());
+  if (!graph) return related;
+  ZOVBrpScope* copy = graph->FindScope(ZOVMfGetDiezele(iCopy.get()), MfShapeReport);
+  ZOVBrpScope* item = graph->FindScope(ZOVMfGetDiezele(iItem.get()), MfShapeReport);
+  auto rename = [&](const std::string& iLabel) {
+    std::string label = iLabel;
+    for (const auto& m : iMarks) ReplaceAll(label, m.first, m.second);
+    return label;
+  };
+  for (const auto& pair : ZOVBrpGraph::RelateByLabels(copy, item, rename))
+    if (ZOVCell* source = pair.second.GetFirstCell()) related[pair.first.GetNode().tag] = source;
+  return related;
+}
+
+// The item's cell each cell of the copy's own body comes from: by label for the cells the copy
+// created, else by name (the copy's marks replaced by the item's); null when none is found.
 std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iItem, const Marks& iMarks,
                                                    const ZOVISpecObject_var& iCopy, ZOVBody* iOwn) {
   std::vector<std::pair<ZOVCell*, ZOVCell*>> origins;
   ZOVBody* own = nullptr;
   ZOVMfProcReportExt* item = ZOVMfProcReportExt::Of(iItem.get());
   const std::vector<std::string> names = CellNames(iCopy, MfShapeReport, own);
+  const std::map<unsigned int, ZOVCell*> byLabel = RelatedByLabels(iItem, iMarks, iCopy);
   size_t at = 0;
   for (int dim = 0; dim <= 3; ++dim)
     for (int k = 1, n = iOwn->GetNbCells(dim); k <= n; ++k, ++at) {
       ZOVCell* cell = iOwn->GetCell(dim, k);
-      ZOVCell* source = nullptr;
-      if (item && own == iOwn && at < names.size() && !names[at].empty()) {
+      auto labelled = own == iOwn ? byLabel.find(cell->GetPersistentTag()) : byLabel.end();
+      ZOVCell* source = labelled != byLabel.end() ? labelled->second : nullptr;
+      if (!source && item && own == iOwn && at < names.size() && !names[at].empty()) {
         std::string name = names[at];
         for (const auto& m : iMarks) ReplaceAll(name, m.first, m.second);
         ZOVListPtrZOVCell found;

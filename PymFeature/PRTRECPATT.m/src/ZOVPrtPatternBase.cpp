@@ -1477,3 +1477,14 @@ HRESULT ZOVPrtPatternBase::ComputeVertexIndexesNoSketch(ZOVListValZOVBaseUnknown
                                                         int iSkip) {
   return ComputeVertexIndexes(ioPositions, iPattern, ioIndexes, iSkip);
 }
+
+HRESULT ZOVPrtPatternBase::FindVertexIndexByName(const ZOVListValZOVBaseUnknown_var& iElements,
+                                                 const ZOVUnicodeString& iText, int& oIndex, double iDiameter) {
+  oIndex = 0;
+  const double tolerance = GetLengthTolerance();
+  for (int k = 1; k <= iElements.Size() && !oIndex; ++k) {
+    ZOVIBRepAccess_var access;
+    if (NamedLike(iElements[k], iText.ConvertToChar(), iDiameter, tolerance, access)) oIndex = k;
+  }
+  return S_OK;
+}

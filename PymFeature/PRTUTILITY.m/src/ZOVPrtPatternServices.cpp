@@ -20,7 +20,6 @@
 #include "ZOVISlaveGeometry.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVMechModNames.h"
-#include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIInertiaFtrContribution.h"
@@ -708,9 +707,9 @@ long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, i
   if (MasterOf(iItem) || (ZOVMmiUdfServices::IsAUserFeature(iItem.get()) && iCurrent)) return 0;
   if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
     ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
-    if (operation && operation->IsSubTypeOf(strRemove)) {
+    if (operation && operation->IsSubTypeOf(PrtRemove)) {
       ioType = 3;
-    } else if (operation && HasProperties(iItem) && operation->IsSubTypeOf(strAssemble)) {
+    } else if (operation && HasProperties(iItem) && operation->IsSubTypeOf(PrtAssemble)) {
       ZOVISpecObject_var target = MechanicalFather(operation);
       if (HasProperties(target) && PolarityOf(target) != PolarityOf(iItem)) ioType = 3;
     }
@@ -767,7 +766,7 @@ long ZOVPrtPatternServices::GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZO
       for (const ZOVISpecObject_var& c : *owned) {
         ZOVIPrtBooleanOperation_var operation(c.get());
         if (!operation) continue;
-        if (c->IsSubTypeOf(strAssemble)) {
+        if (c->IsSubTypeOf(PrtAssemble)) {
           oBody = operation->GetSecondOperandBody();
           answer = 0;
         }

@@ -1,0 +1,219 @@
+// The pattern operations and keys under the host's other names: the spacing list, the label
+// arguments, the look-up of a positioning vertex by name, the context key; the circular pattern's
+// factory-made attributes; the boolean types that the polarity rule asks by type.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVGNBftier.h"
+#include "ZOVGridPatternFixture.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtBooleanFactory.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtPattSpacing.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtPatternServices.h"
+
+namespace {
+
+using padfix::BodyOut;
+
+struct NamesPart : pattfix::WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var plate, pocket;
+  ZOVISketch_var pocketSketch;
+  // A plate 100 x 60 x 10 and a round pocket r 3, 4 deep, at (10, 10).
+  NamesPart() {
+    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
+    pocketSketch = Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(pocketSketch, 10, 10, 3);
+    pocket = Pocket(pocketSketch, 4);
+  }
+  ZOVISpecObject_var XY() { return Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
+};
+
+ZOVIPrtPatternObj_var Object(const ZOVISpecObject_var& iPattern) { return ZOVIPrtPatternObj_var(iPattern.get()); }
+
+// The spacing list under its other name is the same list: the first direction's spacings, then the
+// second's; a user pattern has none.
+TEST(PatternHostNames, TheInstanceSpacingParametersAreTheSpacingList) {
+  NamesPart part;
+  ZOVISpecObject_var rect = part.PartFactory()->CreateRectPatt(part.pocket, part.XY(), ZOVISpecObject_var(), true,
+                                                               true, 3, 2, 20, 20, 1, 1, 0);
+  ASSERT_TRUE(rect);
+  ZOVIPrtPattSpacing_var(rect.get())->AddInstanceSpacing(2, 1);
+  ZOVIPrtPattSpacing_var(rect.get())->AddInstanceSpacing(1, 2);
+  ZOVListValZOVISpecObject_var parameters, list;
+  parameters.Append(rect);  // emptied first
+  ASSERT_EQ(S_OK, Object(rect)->GetInstanceSpacingParameters(parameters));
+  ASSERT_EQ(S_OK, Object(rect)->GetInstanceSpacingList(list));
+  ASSERT_EQ(3, parameters.Size());
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(parameters[k]->IsEqual(list[k].get())) << k;
+
+  ZOVListValZOVISpecObject_var positions, none;
+  positions.Append(ZOVISpecObject_var(part.Sketch(ZOVMathPoint(0, 0, 10)).get()));
+  ZOVISpecObject_var user = part.PartFactory()->CreateUserPatt(part.pocket, 1, positions, ZOVISpecObject_var());
+  ASSERT_TRUE(user);
+  EXPECT_EQ(E_NOTIMPL, Object(user)->GetInstanceSpacingParameters(none));
+}
+
+TEST(PatternHostNames, LabelArgumentsAreParsed) {
+  NamesPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  const struct {
+    const char* label;
+    const char* parsed;
+  } labels[] = {{"Pad(1,2)", "-1-2"}, {"Inst(12,0,3)", "-12-0-3"}, {"Pad", "Pad"}, {"Pad(3", "Pad(3"}, {"()", "-"}};
+  for (const auto& l : labels) {
+    ZOVUnicodeString label(l.label);
+    EXPECT_EQ(S_OK, Object(row)->ParseLabelArguments(label));
+    EXPECT_STREQ(l.parsed, label.ConvertToChar()) << l.label;
+  }
+}
+
+// The walls of the pocket's copies decoded from the pattern's result: the vertex look-up by name
+// finds the first element whose name holds the text (and, with a diameter, lies on a cylinder of
+// it), and its index is that element's place in the list.
+TEST(PatternHostNames, PositioningElementsAreFoundByNameWithTheirIndex) {
+  NamesPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  ASSERT_EQ(0, row->Update(NULL_var));
+  ZOVListValZOVBaseUnknown_var elements;
+  ZOVBody* body = BodyOut(row);
+  for (int k = 1; k <= body->GetNbCells(2); ++k)
+    if (ZOVIBRepAccess_var access = ZOVBRepDecode(body->GetCell(2, k), row.get()))
+      elements.Append(ZOVBaseUnknown_var(access.get()));
+  ASSERT_GT(elements.Size(), 6);
+  for (const char* text : {"Inst(2,0)", "Inst(", "NoSuchName"})
+    for (double diameter : {0.0, 6.0, 8.0}) {
+      SCOPED_TRACE(std::string(text) + " " + std::to_string(diameter));
+      ZOVIBRepAccess_var found, first;
+      int index = -1;
+      EXPECT_EQ(S_OK, Object(row)->FindVertexByName(elements, text, found, diameter));
+      EXPECT_EQ(S_OK, Object(row)->FindVertexIndexByName(elements, text, index, diameter));
+      Object(row)->FindBRepByName(elements, text, first, diameter);
+      EXPECT_EQ(found != NULL_var, first != NULL_var);
+      if (!first) {
+        EXPECT_EQ(0, index);
+        continue;
+      }
+      ASSERT_GE(index, 1);
+      ASSERT_LE(index, elements.Size());
+      ZOVIBRepAccess_var at(elements[index].get());
+      EXPECT_EQ(at->GetCellName().str(), first->GetCellName().str());
+      EXPECT_EQ(found->GetCellName().str(), first->GetCellName().str());
+      for (int k = 1; k < index; ++k) {  // no element before it matches
+        ZOVListValZOVBaseUnknown_var one;
+        one.Append(elements[k]);
+        int count = -1;
+        Object(row)->CountBRepByName(one, text, count, diameter);
+        EXPECT_EQ(0, count) << k;
+      }
+    }
+  int index = -1;
+  EXPECT_EQ(S_OK, Object(row)->FindVertexIndexByName(ZOVListValZOVBaseUnknown_var(), "Inst(", index, 0));
+  EXPECT_EQ(0, index);
+}
+
+// The context key's short spelling is the context key: what the pattern reads and writes.
+TEST(PatternHostNames, TheContextKeyOfThePattern) {
+  NamesPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  EXPECT_EQ(ZOVKeySetPym::GetKeyPatternContext(), ZOVKeySetPym::GetKeyPatternCtxt());
+  ZOVIPrtPattern_var pattern(row.get());
+  ZOVISpecAttrAccess_var access(row.get());
+  ASSERT_TRUE(access->HasAttribute(ZOVKeySetPym::GetKeyPatternCtxt()));
+  access->SetInteger(ZOVKeySetPym::GetKeyPatternCtxt(), 4);
+  int context = -1;
+  EXPECT_EQ(S_OK, pattern->GetContext(context));
+  EXPECT_EQ(4, context);
+  EXPECT_EQ(S_OK, pattern->ModifyContext(0));
+  EXPECT_EQ(0, access->GetInteger(ZOVKeySetPym::GetKeyPatternCtxt()));
+}
+
+// The factory gives a circular pattern its site, its internal shape feature and its two index
+// parameters, each at 1.
+TEST(PatternHostNames, ACreatedCircularPatternHasItsShapeSiteAndIndices) {
+  NamesPart part;
+  ZOVISpecObject_var axis = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVISpecObject_var circ = part.PartFactory()->CreateCircPatt(part.pocket, axis, ZOVISpecObject_var(), true, 1, 4, 0,
+                                                               90, 1, 1, 0, true, false);
+  ASSERT_TRUE(circ);
+  ZOVISpecAttrAccess_var access(circ.get());
+  ZOVISpecObject_var shape = GetHeldObject(access, ZOVKeySetPym::GetKeyCircPatternShape());
+  ASSERT_TRUE(shape);
+  EXPECT_TRUE(shape->IsSubTypeOf(MfShapeFeature));
+  EXPECT_TRUE(GetHeldObject(access, ZOVKeySetPym::GetKeyCircPatternSite()));
+  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyCircPatterni(), ZOVKeySetPym::GetKeyCircPatternj()}) {
+    ZOVIVogParm_var parm(GetHeldObject(access, key).get());
+    ASSERT_TRUE(parm) << key->GetNameAsChar();
+    int value = -1;
+    EXPECT_EQ(S_OK, parm->GetValueAsInteger(value));
+    EXPECT_EQ(1, value) << key->GetNameAsChar();
+    EXPECT_TRUE(ZOVISpecObject_var(parm.get())->GetFather()->IsEqual(circ.get())) << key->GetNameAsChar();
+  }
+  // The pattern still builds: four copies of the pocket.
+  ASSERT_EQ(0, circ->Update(NULL_var));
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(circ)));
+}
+
+// The remove and the assemble are of the part library's types named as the polarities; the body
+// a remove takes in is patterned as removing material.
+TEST(PatternHostNames, BooleanTypesOfThePolarityRule) {
+  NamesPart part;
+  ZOVITeskFeatureFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
+  const struct {
+    const char* type;
+    bool remove, assemble;
+  } types[] = {{"Remove", true, false}, {"Assemble", false, true}, {"Add", false, false}, {"Intersect", false, false}};
+  for (const auto& t : types) {
+    ZOVISpecObject_var op = factory->InstanciateStartUp(t.type, "");
+    ASSERT_TRUE(op) << t.type;
+    EXPECT_EQ(t.remove, op->IsSubTypeOf(PrtRemove)) << t.type;
+    EXPECT_EQ(t.assemble, op->IsSubTypeOf(PrtAssemble)) << t.type;
+    EXPECT_TRUE(op->IsSubTypeOf("BooleanOperation")) << t.type;
+  }
+
+  ZOVIPrtPart_var prtPart(part.Container()->GetPart().get());
+  ZOVISpecObject_var mainBody = prtPart->GetMainTool();
+  ZOVISpecObject_var body = prtPart->CreateTool(MfTool);
+  ASSERT_TRUE(body);
+  prtPart->SetCurrentTool(body);
+  part.Pad(part.RectangleSketch(20, 20, 30, 30, 10), 5);
+  prtPart->SetCurrentTool(mainBody);
+  ZOVIPrtBooleanFactory_var booleans(static_cast<ZOVIContainer*>(part.Container()));
+  ASSERT_TRUE(booleans);
+  ASSERT_TRUE(booleans->CreateRemove(mainBody, body, 0));
+  ZOVDynBooleanType type = 0;
+  EXPECT_EQ(0, ZOVPrtPatternServices::ComputePolarityOf(body, 200, 0, type));
+  EXPECT_EQ(3, type);
+}
+
+// An item with no shape to copy: the connexity error is entered in the naming-error trace (code,
+// class, the line and file of the pattern that raised it) before it fails the build.
+TEST(PatternHostNames, TheConnexityErrorIsTracedBeforeItIsThrown) {
+  NamesPart part;
+  ZOVISpecObject_var sketchy = part.Grid(ZOVISpecObject_var(part.RectangleSketch(0, 0, 1, 1).get()), 3, 0, 10, 0);
+  ZOVGNBftier::ClearRecords();
+  EXPECT_EQ("nlsReportConnexityError_ERR_1001", padfix::UpdateFailure(sketchy).key);
+  std::vector<ZOVGNBftier::Record> trace = ZOVGNBftier::GetRecords();
+  ASSERT_EQ(1u, trace.size());
+  EXPECT_EQ(13002, trace[0].code);
+  EXPECT_EQ("ZOVReportConnexityError", trace[0].className);
+  EXPECT_GT(trace[0].line, 0);
+  EXPECT_NE(std::string::npos, trace[0].file.find("ZOVPrtPatternBase.cpp")) << trace[0].file;
+  ZOVGNBftier::ClearRecords();
+  EXPECT_TRUE(ZOVGNBftier::GetRecords().empty());
+}
+
+}  // namespace

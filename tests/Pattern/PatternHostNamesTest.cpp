@@ -203,7 +203,7 @@ TEST(PatternHostNames, BooleanTypesOfThePolarityRule) {
 // class, the line and file of the pattern that raised it) before it fails the build.
 TEST(PatternHostNames, TheConnexityErrorIsTracedBeforeItIsThrown) {
   NamesPart part;
-  ZOVISpecObject_var sketchy = part.Grid(ZOVISpecObject_var(part.RectangleSketch(0, 0, 1, 1).get()), 3, 0, 10, 0);
+  ZOVISpecObject_var sketchy = part.Grid(ZOVISpecObject_var(part.RectangleSketch(0, 0, 1, 1).get()), 3, 1, 20, 20);
   ZOVGNBftier::ClearRecords();
   EXPECT_EQ("nlsReportConnexityError_ERR_1001", padfix::UpdateFailure(sketchy).key);
   std::vector<ZOVGNBftier::Record> trace = ZOVGNBftier::GetRecords();

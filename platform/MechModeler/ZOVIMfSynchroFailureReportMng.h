@@ -3,6 +3,16 @@
 // The part's synchronisation-failure report: build warnings, one entry per feature and message.
 #include "ZOVSpecTypes.h"
 
+// Reading the report: the number of entries, then entry k (1-based): its feature and message.
+#define ZOVIMfSynchroFailureReport_OPS(X)                                                             \
+  X(int, GetWarningCount, (), ())                                                                      \
+  X(HRESULT, GetWarning, (int iPosition, ZOVISpecObject_var& oFeature, ZOVUnicodeString& oMessage),    \
+    (iPosition, oFeature, oMessage))
+#define ZOVIMfSynchroFailureReport_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfSynchroFailureReport_OPS(X)
+ZOVDeclareInterface(ZOVIMfSynchroFailureReport, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfSynchroFailureReport_OPS,
+                    "")
+
+// Managing it: adding and removing entries (the reading operations too, answered by the same part).
 #define ZOVIMfSynchroFailureReportMng_OPS(X)                                                          \
   X(HRESULT, AddWarning, (ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iMessage), (iFeature, iMessage)) \
   /* Removes every entry of the feature; S_FALSE when it had none. */                                  \

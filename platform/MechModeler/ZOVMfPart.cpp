@@ -15,7 +15,8 @@
 
 class ZOVMfPartExt : public virtual ZOVIPrtPart,
                      public virtual ZOVIPrtManagement,
-                     public virtual ZOVIMfSynchroFailureReportMng {
+                     public virtual ZOVIMfSynchroFailureReportMng,
+                     public virtual ZOVIMfSynchroFailureReport {
   ZOVDeclareClass;
 
  public:
@@ -132,6 +133,7 @@ ZOVImplementClass(ZOVMfPartExt, DataExtension, ZOVBaseUnknown, "MechanicalPart")
 ZOVImplementBOA(ZOVIPrtPart, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIPrtManagement, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIMfSynchroFailureReportMng, ZOVMfPartExt);
+ZOVImplementBOA(ZOVIMfSynchroFailureReport, ZOVMfPartExt);
 
 class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMechanicalVisu {
   ZOVDeclareClass;

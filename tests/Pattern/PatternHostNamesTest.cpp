@@ -9,7 +9,13 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVGNBftier.h"
 #include "ZOVGridPatternFixture.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMeshGraphicProperties.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrtMirror.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
@@ -20,6 +26,8 @@
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMfProceduralServices.h"
+#include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -214,6 +222,79 @@ TEST(PatternHostNames, TheConnexityErrorIsTracedBeforeItIsThrown) {
   EXPECT_NE(std::string::npos, trace[0].file.find("ZOVPrtPatternBase.cpp")) << trace[0].file;
   ZOVGNBftier::ClearRecords();
   EXPECT_TRUE(ZOVGNBftier::GetRecords().empty());
+}
+
+// The result-out of a feature holds its result: the object its feature-out names, whose geometry
+// access lists the faces of the result. Another mode gives nothing.
+TEST(PatternHostNames, TheResultOutOfAFeature) {
+  NamesPart part;
+  ASSERT_EQ(0, part.pocket->Update(NULL_var));
+  ZOVISpecObject_var out = ZOVMfProceduralServices::GetFeatResultOut(part.pocket.get(), 0);
+  ASSERT_TRUE(out);
+  EXPECT_FALSE(out->IsEqual(part.pocket.get()));
+  EXPECT_TRUE(out->IsEqual(ZOVIShapeInOutAccess_var(part.pocket.get())->GetFeatureOutOnCurrentContext().get()));
+  ZOVListValZOVBaseUnknown_var faces;
+  ASSERT_TRUE(ZOVIMfGeometryAccess_var(out.get()));
+  EXPECT_EQ(BodyOut(part.pocket)->GetNbCells(2), ZOVIMfGeometryAccess_var(out.get())->GetBReps(1, faces));
+  EXPECT_FALSE(ZOVMfProceduralServices::GetFeatResultOut(part.pocket.get(), 1));
+  EXPECT_FALSE(ZOVMfProceduralServices::GetFeatResultOut(nullptr, 0));
+}
+
+// The part's warnings read through the report's own interface are those its manager keeps.
+TEST(PatternHostNames, TheSynchronisationReportReadsTheManagersEntries) {
+  NamesPart part;
+  ZOVIMfSynchroFailureReportMng_var manager(part.Container()->GetPart().get());
+  ZOVIMfSynchroFailureReport_var report(part.Container()->GetPart().get());
+  ASSERT_TRUE(manager);
+  ASSERT_TRUE(report);
+  const int before = report->GetWarningCount();
+  ASSERT_EQ(S_OK, manager->AddWarning(part.pocket.get(), "too thin"));
+  ASSERT_EQ(before + 1, report->GetWarningCount());
+  ZOVISpecObject_var feature;
+  ZOVUnicodeString message;
+  ASSERT_EQ(S_OK, report->GetWarning(before + 1, feature, message));
+  EXPECT_TRUE(feature->IsEqual(part.pocket.get()));
+  EXPECT_STREQ("too thin", message.ConvertToChar());
+  manager->RemoveWarning(part.pocket.get());
+  EXPECT_EQ(before, report->GetWarningCount());
+}
+
+// A feature's colour is its own until set; under colorize_transfo the copies of a mirror's
+// generating tool take their source's colour.
+TEST(PatternHostNames, MirroredCopiesTakeTheirSourcesColour) {
+  for (int colorize : {0, 1}) {
+    SCOPED_TRACE(colorize);
+    ZOVPrtSwitchOverride colours("colorize_transfo", colorize);
+    mirrorfix::MirrorPlanes<NamesPart> part;
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(80, 20, 90, 30, 10), 5);
+    ZOVIMeshGraphicProperties_var colour(boss.get());
+    ASSERT_TRUE(colour);
+    int r = -1, g = -1, b = -1;
+    EXPECT_EQ(E_FAIL, colour->GetColor(r, g, b));
+    EXPECT_EQ(-1, r);
+    ASSERT_EQ(S_OK, colour->SetColor(255, 40, 300));
+    ASSERT_EQ(S_OK, colour->GetColor(r, g, b));
+    EXPECT_EQ(255, r);
+    EXPECT_EQ(40, g);
+    EXPECT_EQ(255, b);  // clamped
+    ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(100), {boss});
+    ASSERT_EQ(0, SetMirrorDesignIntent(mirror, 1));
+    ASSERT_EQ(0, mirror->Update(NULL_var));
+    ZOVIDescendants_var copies(ZOVIPrtMirror_var(mirror.get())->GetGenerTool().get());
+    ASSERT_TRUE(copies);
+    int coloured = 0;
+    for (int k = 1; k <= copies->GetChildrenCount(); ++k) {
+      int cr = 0, cg = 0, cb = 0;
+      ZOVIMeshGraphicProperties_var copy(copies->GetChildAt(k).get());
+      if (copy && SUCCEEDED(copy->GetColor(cr, cg, cb))) {
+        ++coloured;
+        EXPECT_EQ(255, cr);
+        EXPECT_EQ(40, cg);
+        EXPECT_EQ(255, cb);
+      }
+    }
+    EXPECT_EQ(colorize, coloured);
+  }
 }
 
 }  // namespace

@@ -16,11 +16,13 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVISketch.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtMirrorMathDirection.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
@@ -98,10 +100,18 @@ HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror
 
 namespace {
 
+// The colour of the copy's source given to the copy (nothing when the source has none).
+void TakeSourceColor(const ZOVISpecObject_var& iCopy) {
+  ZOVIMeshGraphicProperties_var source(iCopy->GetReference().get()), copy(iCopy.get());
+  int r = 0, g = 0, b = 0;
+  if (source && copy && SUCCEEDED(source->GetColor(r, g, b))) copy->SetColor(r, g, b);
+}
+
 // Each copy the mirror image of its source: turned over (from level 1 the elements of a copied user
 // feature too), its own directions given the symmetry.
 void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransformation& iSymmetry, int iLevel) {
   for (const ZOVISpecObject_var& copy : iChain) {
+    if (ZOVPrtSwitch(ZOVSwitch_colorize_transfo)) TakeSourceColor(copy);
     if (ZOVIPrtInvDirection_var invert = ZOVIPrtInvDirection_var(copy.get())) invert->InvertDirection();
     ZOVIUdfFeatureInstancePrivate_var instance(copy.get());
     ZOVListValZOVISpecObject_var* elements = nullptr;
@@ -117,10 +127,11 @@ void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransform
 // The warnings of the tool's copies moved onto the mirror, each line break a space.
 void MoveWarnings(const ZOVISpecObject_var& iMirror, const ZOVISpecObject_var& iTool) {
   ZOVIPrtContainer_var container(iMirror->GetFeatContainer().get());
-  ZOVIMfSynchroFailureReportMng_var report(container ? container->GetPart().get() : nullptr);
+  ZOVIMfSynchroFailureReport_var report(container ? container->GetPart().get() : nullptr);
+  ZOVIMfSynchroFailureReportMng_var manager(report.get());
   ZOVIDescendants_var copies(iTool.get());
   ZOVISpecVisibleChild_var visible(iMirror.get());
-  if (!report || !copies) return;
+  if (!report || !manager || !copies) return;
   for (int k = report->GetWarningCount(); k >= 1; --k) {
     ZOVISpecObject_var feature;
     ZOVUnicodeString message;
@@ -131,8 +142,8 @@ void MoveWarnings(const ZOVISpecObject_var& iMirror, const ZOVISpecObject_var& i
     std::string text = message.ConvertToChar();
     for (char& c : text)
       if (c == '\n' || c == '\r') c = ' ';
-    report->RemoveWarning(feature.get());
-    report->AddWarning(iMirror.get(), ZOVUnicodeString(text.c_str()));
+    manager->RemoveWarning(feature.get());
+    manager->AddWarning(iMirror.get(), ZOVUnicodeString(text.c_str()));
   }
 }
 

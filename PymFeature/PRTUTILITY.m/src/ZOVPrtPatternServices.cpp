@@ -20,6 +20,7 @@
 #include "ZOVISlaveGeometry.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMfProceduralServices.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIInertiaFtrContribution.h"
@@ -252,10 +253,11 @@ void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeat
 
 namespace {
 
-// The faces of a feature's result, as decoded accesses in the result's order.
+// The faces of a feature's result-out, as decoded accesses in the result's order.
 ZOVListValZOVBaseUnknown_var ResultFaces(const ZOVISpecObject_var& iFeature) {
   ZOVListValZOVBaseUnknown_var faces;
-  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(iFeature.get())) geometry->GetBReps(1, faces);
+  ZOVISpecObject_var out = ZOVMfProceduralServices::GetFeatResultOut(iFeature.get(), 0);
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(out.get())) geometry->GetBReps(1, faces);
   return faces;
 }
 

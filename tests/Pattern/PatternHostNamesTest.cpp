@@ -12,9 +12,11 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMeshGraphicProperties.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfGeometryAccess.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtMirror.h"
+#include "ZOVIRSur.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtContainer.h"
@@ -295,6 +297,28 @@ TEST(PatternHostNames, MirroredCopiesTakeTheirSourcesColour) {
     }
     EXPECT_EQ(colorize, coloured);
   }
+}
+
+// A face reference lists its faces as decoded faces, each giving the feature whose result carries
+// it; decoded edges are no faces.
+TEST(PatternHostNames, AFaceReferenceGivesItsFacesAndTheirFeature) {
+  NamesPart part;
+  ASSERT_EQ(0, part.pocket->Update(NULL_var));
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(part.pocket, ZOVMathPoint(50, 30, 10), 2);
+  ZOVIMfRsur_var reference(top.get());
+  ASSERT_TRUE(reference);
+  ZOVListValZOVBaseUnknown_var faces;
+  ASSERT_EQ(S_OK, reference->ListRSurs(ZOVISpecObject_var(), faces));
+  ASSERT_EQ(1, faces.Size());
+  ZOVIRSur_var face(faces[1].get());
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(face->GetFeature()->IsEqual(part.pocket.get()));
+  EXPECT_EQ(ZOVIBRepAccess_var(face.get())->GetDimension(), 2);
+
+  ZOVListValZOVBaseUnknown_var edges;
+  ZOVIMfGeometryAccess_var(part.pocket.get())->GetBReps(2, edges);
+  ASSERT_GT(edges.Size(), 0);
+  for (const ZOVBaseUnknown_var& e : edges) EXPECT_FALSE(ZOVIRSur_var(e.get()));
 }
 
 }  // namespace

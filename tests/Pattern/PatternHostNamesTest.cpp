@@ -11,6 +11,8 @@
 #include "ZOVGridPatternFixture.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIModelEvents.h"
+#include "ZOVIUserPatt.h"
 #include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeometryAccess.h"
@@ -26,6 +28,7 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVIVogParm.h"
+#include "ZOVClassMacros.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfProceduralServices.h"
@@ -38,6 +41,32 @@
 namespace {
 
 using padfix::BodyOut;
+
+// The viewers' notifications a body receives, in order: kind, object, father (null for a deletion).
+struct Notified {
+  int kind;
+  ZOVBaseUnknown* object;
+  ZOVBaseUnknown* father;
+};
+std::vector<Notified> gNotified;
+
+class TstBodyEvents : public virtual ZOVIModelEvents {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT DispatchModify(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchDelete(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchRemoveConstraint(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT Dispatch(ZOVModelNotification& iNotification) override {
+    ZOVCreate* created = dynamic_cast<ZOVCreate*>(&iNotification);
+    gNotified.push_back({iNotification.GetKind(), Base(iNotification.GetObject()),
+                         created ? Base(created->GetFather()) : nullptr});
+    return S_OK;
+  }
+  static ZOVBaseUnknown* Base(ZOVBaseUnknown* iObject) { return iObject ? iObject->GetBaseObject() : nullptr; }
+};
+ZOVImplementClass(TstBodyEvents, CodeExtension, ZOVBaseUnknown, "MechanicalTool");
+ZOVImplementBOA(ZOVIModelEvents, TstBodyEvents);
 
 struct NamesPart : pattfix::WithPlanes<padfix::PadPart> {
   ZOVISpecObject_var plate, pocket;
@@ -319,6 +348,56 @@ TEST(PatternHostNames, AFaceReferenceGivesItsFacesAndTheirFeature) {
   ZOVIMfGeometryAccess_var(part.pocket.get())->GetBReps(2, edges);
   ASSERT_GT(edges.Size(), 0);
   for (const ZOVBaseUnknown_var& e : edges) EXPECT_FALSE(ZOVIRSur_var(e.get()));
+}
+
+// A positioning sketch taken by a user pattern leaves its body (deleted there, created under the
+// pattern); replaced by another, it goes back, and the new one is created under the pattern.
+TEST(PatternHostNames, APositioningSketchMovesWithTheViewersNotifications) {
+  NamesPart part;
+  auto pointSketch = [&](double u) {
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 10));
+    s->OpenEdition(0);
+    const double a[2] = {u, 30};
+    padfix::Draw(s)->CreatePoint(a);
+    s->CloseEdition(0, 0);
+    ZOVISpecObject_var sketch(s.get());
+    EXPECT_EQ(0, sketch->Update(NULL_var));
+    return sketch;
+  };
+  ZOVISpecObject_var first = pointSketch(40), second = pointSketch(70);
+  ZOVISpecObject_var body = first->GetFather();
+  ZOVListValZOVISpecObject_var none;
+  none.Append(ZOVISpecObject_var(part.Sketch(ZOVMathPoint(0, 0, 10)).get()));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(part.pocket, 1, none, ZOVISpecObject_var());
+  ASSERT_TRUE(pattern);
+  ZOVIUserPatt_var user(pattern.get());
+  auto base = [](const ZOVISpecObject_var& o) { return o->GetBaseObject(); };
+
+  gNotified.clear();
+  ASSERT_EQ(1, user->SelectPositioningElement(first));
+  ASSERT_TRUE(first->GetFather()->IsEqual(pattern.get()));
+  ASSERT_EQ(2u, gNotified.size());
+  EXPECT_EQ(ZOVModelNotification::Delete, gNotified[0].kind);
+  EXPECT_EQ(base(first), gNotified[0].object);
+  EXPECT_EQ(ZOVModelNotification::Create, gNotified[1].kind);
+  EXPECT_EQ(base(first), gNotified[1].object);
+  EXPECT_EQ(base(pattern), gNotified[1].father);
+
+  gNotified.clear();
+  ASSERT_EQ(1, user->SelectPositioningElement(second));
+  EXPECT_TRUE(first->GetFather()->IsEqual(body.get()));
+  EXPECT_TRUE(second->GetFather()->IsEqual(pattern.get()));
+  const std::vector<std::pair<int, ZOVBaseUnknown*>> expected = {
+      {ZOVModelNotification::Delete, base(first)},
+      {ZOVModelNotification::Create, base(second)},
+      {ZOVModelNotification::Delete, base(second)},
+      {ZOVModelNotification::Create, base(second)}};
+  ASSERT_EQ(expected.size(), gNotified.size());
+  for (size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(expected[k].first, gNotified[k].kind) << k;
+    EXPECT_EQ(expected[k].second, gNotified[k].object) << k;
+    if (gNotified[k].kind == ZOVModelNotification::Create) EXPECT_EQ(base(pattern), gNotified[k].father) << k;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVIVogParm.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIParmPublisher.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfProceduralServices.h"
@@ -37,6 +38,7 @@
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVVogMigrateServices.h"
 
 namespace {
 
@@ -398,6 +400,22 @@ TEST(PatternHostNames, APositioningSketchMovesWithTheViewersNotifications) {
     EXPECT_EQ(expected[k].second, gNotified[k].object) << k;
     if (gNotified[k].kind == ZOVModelNotification::Create) EXPECT_EQ(base(pattern), gNotified[k].father) << k;
   }
+}
+
+// What an object publishes, at all levels: a feature's parameters; nothing for no publisher.
+TEST(PatternHostNames, PublishedChildrenByInterfaceName) {
+  NamesPart part;
+  ZOVIParmPublisher_var publisher(part.pocket.get());
+  ASSERT_TRUE(publisher);
+  ZOVListValZOVBaseUnknown_var direct, all;
+  ASSERT_EQ(S_OK, publisher->GetAllChildren(nullptr, direct));
+  ASSERT_GT(direct.Size(), 0);
+  all.Append(ZOVBaseUnknown_var(part.plate.get()));  // appended to
+  ASSERT_EQ(S_OK, ZOVVogMigrateServices::GetAllChildrenByIntfName(part.pocket.get(), nullptr, all));
+  ASSERT_EQ(direct.Size() + 1, all.Size());
+  for (int k = 1; k <= direct.Size(); ++k) EXPECT_EQ(direct[k]->GetBaseObject(), all[k + 1]->GetBaseObject()) << k;
+  EXPECT_EQ(E_FAIL, ZOVVogMigrateServices::GetAllChildrenByIntfName(nullptr, nullptr, all));
+  EXPECT_EQ(direct.Size() + 1, all.Size());
 }
 
 }  // namespace

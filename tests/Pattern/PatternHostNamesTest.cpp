@@ -70,16 +70,7 @@ class TstBodyEvents : public virtual ZOVIModelEvents {
 ZOVImplementClass(TstBodyEvents, CodeExtension, ZOVBaseUnknown, "MechanicalTool");
 ZOVImplementBOA(ZOVIModelEvents, TstBodyEvents);
 
-struct NamesPart : pattfix::WithPlanes<padfix::PadPart> {
-  ZOVISpecObject_var plate, pocket;
-  ZOVISketch_var pocketSketch;
-  // A plate 100 x 60 x 10 and a round pocket r 3, 4 deep, at (10, 10).
-  NamesPart() {
-    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
-    pocketSketch = Sketch(ZOVMathPoint(0, 0, 10));
-    padfix::Circle(pocketSketch, 10, 10, 3);
-    pocket = Pocket(pocketSketch, 4);
-  }
+struct NamesPart : pattfix::RoundPocketPlate {
   ZOVISpecObject_var XY() { return Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
 };
 
@@ -129,11 +120,7 @@ TEST(PatternHostNames, PositioningElementsAreFoundByNameWithTheirIndex) {
   NamesPart part;
   ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
   ASSERT_EQ(0, row->Update(NULL_var));
-  ZOVListValZOVBaseUnknown_var elements;
-  ZOVBody* body = BodyOut(row);
-  for (int k = 1; k <= body->GetNbCells(2); ++k)
-    if (ZOVIBRepAccess_var access = ZOVBRepDecode(body->GetCell(2, k), row.get()))
-      elements.Append(ZOVBaseUnknown_var(access.get()));
+  ZOVListValZOVBaseUnknown_var elements = pattfix::DecodedFaces(row);
   ASSERT_GT(elements.Size(), 6);
   for (const char* text : {"Inst(2,0)", "Inst(", "NoSuchName"})
     for (double diameter : {0.0, 6.0, 8.0}) {
@@ -250,7 +237,7 @@ TEST(PatternHostNames, TheConnexityErrorIsTracedBeforeItIsThrown) {
   std::vector<ZOVGNBftier::Record> trace = ZOVGNBftier::GetRecords();
   ASSERT_EQ(1u, trace.size());
   EXPECT_EQ(13002, trace[0].code);
-  EXPECT_EQ("ZOVReportConnexityError", trace[0].className);
+  EXPECT_EQ("ZOVReportConnexityError", trace[0].text);
   EXPECT_GT(trace[0].line, 0);
   EXPECT_NE(std::string::npos, trace[0].file.find("ZOVPrtPatternBase.cpp")) << trace[0].file;
   ZOVGNBftier::ClearRecords();

@@ -14,6 +14,8 @@
 #include "ZOVIModelEvents.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVIMeshGraphicProperties.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeometryAccess.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -403,6 +405,28 @@ TEST(PatternHostNames, PublishedChildrenByInterfaceName) {
   for (int k = 1; k <= direct.Size(); ++k) EXPECT_EQ(direct[k]->GetBaseObject(), all[k + 1]->GetBaseObject()) << k;
   EXPECT_EQ(E_FAIL, ZOVVogMigrateServices::GetAllChildrenByIntfName(nullptr, nullptr, all));
   EXPECT_EQ(direct.Size() + 1, all.Size());
+}
+
+// A pattern whose context cannot be read answers as the host's base: no volume in a body; a volume
+// in a geometrical set, its result being a solid.
+TEST(PatternHostNames, WithoutContextAPatternIsAVolumeByItsPlace) {
+  NamesPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  ASSERT_EQ(0, row->Update(NULL_var));
+  ZOVIMf3DBehavior2_var behaviour(row.get());
+  ASSERT_TRUE(behaviour);
+  ASSERT_EQ(S_OK, ZOVISpecAttrAccess_var(row.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyPatternCtxt()));
+  int context = -1;
+  ASSERT_EQ(E_FAIL, ZOVIPrtPattern_var(row.get())->GetContext(context));
+  EXPECT_EQ(E_FAIL, behaviour->IsAVolume());
+  ZOVIPrtPart_var prtPart(part.Container()->GetPart().get());
+  ZOVISpecObject_var set = prtPart->CreateTool(MfGeometricalSet);
+  ASSERT_TRUE(set);
+  ASSERT_EQ(S_OK, ZOVIMechanicalFeature_var(row.get())->ChangeMechanicalFather(set.get()));
+  ASSERT_TRUE(padfix::IsValidSolid(BodyOut(row)));
+  EXPECT_EQ(S_OK, behaviour->IsAVolume());
+  ZOVIPrtPattern_var(row.get())->ModifyContext(0);
+  EXPECT_EQ(E_FAIL, behaviour->IsAVolume()) << "a context read decides";
 }
 
 }  // namespace

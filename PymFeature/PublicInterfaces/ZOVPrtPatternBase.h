@@ -157,6 +157,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
   // The features of the instance spacings (emptied first); E_NOTIMPL for a type without spacings.
   virtual HRESULT GetInstanceSpacingList(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  // The same list under its other name: E_NOTIMPL here, the types with spacings answer.
+  HRESULT GetInstanceSpacingParameters(ZOVListValZOVISpecObject_var& ioList) { return GetInstanceSpacingList(ioList); }
   // The attribute of the listed features ("ListSpec"; the user pattern's positions hold that one).
   virtual ZOVISpecAttrKey* ListSpecKey();
   // ZOVIPrtPatternObj's other operations.
@@ -185,6 +187,16 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                          ZOVIBRepAccess_var& oFound, double iDiameter);
   HRESULT CountBRepByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText, int& oCount,
                           double iDiameter);
+  // The label's arguments: ConvertInstanceLabel's "-2-3" of "Name(2,3)".
+  HRESULT ParseLabelArguments(ZOVUnicodeString& ioLabel) { return ConvertInstanceLabel(ioLabel); }
+  // A positioning vertex found by its name (FindBRepByName), and its 1-based index in the list (0
+  // when none matches). S_OK.
+  HRESULT FindVertexByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
+                           ZOVIBRepAccess_var& oFound, double iDiameter) {
+    return FindBRepByName(iElements, iText, oFound, iDiameter);
+  }
+  HRESULT FindVertexIndexByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
+                                int& oIndex, double iDiameter);
   // The anchor point computed again (1) or kept (0) at the next query; the flag set.
   unsigned char SetAnchorPointToCompute(unsigned char& ioValue);
   unsigned char UpdateAnchorPointToCompute(unsigned char& ioValue);

@@ -101,8 +101,12 @@ ZOVDeclareInterface(ZOVIMfBRepFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZO
 ZOVDeclareInterface(ZOVIMfBRep, ZOVIMfBRepFeature, ZOVIMfBRepFeature_ALLOPS, ZOVIMfBRep_OPS, "")
 
 // Face references: the faces in a context, appended (one reference each); E_FAIL when broken.
-#define ZOVIMfRsur_OPS(X) \
-  X(HRESULT, GetFaces, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces), (iContext, ioFaces))
+// A face of a result: its faces in a context; and the same faces as decoded accesses answering
+// ZOVIRSur (in the context's result, the selecting feature's for an empty context), appended in
+// order: E_FAIL when none decodes.
+#define ZOVIMfRsur_OPS(X)                                                                              \
+  X(HRESULT, GetFaces, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces), (iContext, ioFaces)) \
+  X(HRESULT, ListRSurs, (const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioRSurs), (iContext, ioRSurs))
 #define ZOVIMfRsur_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfRsur_OPS(X)
 ZOVDeclareInterface(ZOVIMfRsur, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfRsur_OPS, "")
 

@@ -1,9 +1,12 @@
 #ifndef ZOVIMmiFBDIColorMigration_h
 #define ZOVIMmiFBDIColorMigration_h
 // Whether the colours of a feature's source faces migrate onto the faces it makes (copies of a
-// pattern): a flag and the migration mode.
+// pattern): a flag and the migration mode, the node type of the scope nodes that take the colours.
 #include "ZOVClassMacros.h"
 #include "ZOVSpecTypes.h"
+
+// The host's node types of a migration (none: nothing migrates).
+enum ZOVMmrNodeType { ZOVMmrNodeTypeNone = 0, ZOVMmrNodeTypeToBeDeclared = 1 };
 
 #define ZOVIMmiFBDIColorMigration_OPS(X) \
   X(HRESULT, GetColorMigration, (unsigned char* oMigrate, int* oMode), (oMigrate, oMode))

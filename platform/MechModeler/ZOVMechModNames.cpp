@@ -14,4 +14,5 @@ const char MaSolidDeactivateWithResult[] = "_SolidDeactivateWithResult";
 
 const char PrtAdd[] = "PrtAdd";
 const char PrtRemove[] = "PrtRemove";
+const char PrtAssemble[] = "PrtAssemble";
 const char PrtNone[] = "None";

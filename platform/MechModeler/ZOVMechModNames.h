@@ -31,9 +31,11 @@ extern ZOV_EXPORT const char MaBody[];         // "Body": the bodies held by a r
 extern ZOV_EXPORT const char MaConfiguration[];  // "_SoftConfig": the stored software configuration
 extern ZOV_EXPORT const char MaSolidDeactivateWithResult[];  // "_SolidDeactivateWithResult"
 
-// Polarities of tools and shape features.
-extern ZOV_EXPORT const char PrtAdd[];     // "PrtAdd"
-extern ZOV_EXPORT const char PrtRemove[];  // "PrtRemove"
+// Polarities of tools and shape features. "PrtRemove" and "PrtAssemble" are also types of the part
+// library's boolean operations: the super-types of its start-ups "Remove" and "Assemble".
+extern ZOV_EXPORT const char PrtAdd[];       // "PrtAdd"
+extern ZOV_EXPORT const char PrtRemove[];    // "PrtRemove"
+extern ZOV_EXPORT const char PrtAssemble[];  // "PrtAssemble"
 extern ZOV_EXPORT const char PrtNone[];    // "None"
 
 #endif

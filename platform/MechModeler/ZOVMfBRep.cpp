@@ -17,6 +17,7 @@
 #include "ZOVILinkableObject.h"
 #include "ZOVIMfSuperBRep.h"
 #include "ZOVIREdge.h"
+#include "ZOVIRSur.h"
 #include "ZOVMfBRepReroute.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -379,6 +380,7 @@ class ZOVMfRsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRsur, public vi
   HRESULT GetFaces(const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces) override {
     return Typed(iContext, ioFaces);
   }
+  HRESULT ListRSurs(const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioRSurs) override;
   int GetOrientation(const ZOVISpecObject_var& iContext) override { return FaceOrientation(*this, iContext); }
 };
 
@@ -697,6 +699,22 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
   ZOVISpecObject_var _last;
 };
 
+// A decoded face: its access seen as a face too.
+class ZOVMfFaceAccess : public ZOVMfBRepAccess, public virtual ZOVIRSur {
+ public:
+  using ZOVMfBRepAccess::ZOVMfBRepAccess;
+  ZOVISpecObject_var GetFeature() override { return ZOVMfBRepAccess::GetFeature(); }
+};
+
+ZOVIBRepAccess_var NewAccess(ZOVSpecObject* iFeature, const std::string& iName, int iDimension, int iKind) {
+  ZOVIBRepAccess_var access;
+  if (iDimension == 2)
+    access.Attach(new ZOVMfFaceAccess(iFeature, iName, iDimension, iKind));
+  else
+    access.Attach(new ZOVMfBRepAccess(iFeature, iName, iDimension, iKind));
+  return access;
+}
+
 // The name with the names of the cells it was made from, at any depth.
 void Lineage(const std::string& iName, std::vector<std::string>& ioNames, int iDepth = 0) {
   ioNames.push_back(iName);
@@ -732,8 +750,7 @@ int ZOVMfBRepAccess::GetRelatedAccesses(const ZOVISpecObject_var& iFeature, int 
   for (const ZOVBrpNode& node : scope->GetListOfGNNodes()) {
     if (node.dimension != _dimension || !Related(_name, lineage, node.name, iThrough)) continue;
     ZOVCell* cell = scope->GetFirstCell(node);
-    ZOVIBRepAccess_var access;
-    access.Attach(new ZOVMfBRepAccess(f, node.name, node.dimension, cell ? KindOfCell(cell, 0) : _kind));
+    ZOVIBRepAccess_var access = NewAccess(f, node.name, node.dimension, cell ? KindOfCell(cell, 0) : _kind);
     ioAccesses.Append(ZOVBaseUnknown_var(access.get()));
     ++added;
   }
@@ -772,9 +789,7 @@ ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature) {
   const std::vector<std::string>* names = table->Find(iCell->GetPersistentTag());
   ZOVCell* own = body->FindCellFromTag(iCell->GetPersistentTag());
   if (!names || names->empty() || !own) ZOVThrow(new ZOVReportInternalError("MfCellNotInResult", name.c_str()));
-  ZOVIBRepAccess_var access;
-  access.Attach(new ZOVMfBRepAccess(f, (*names)[0], own->GetDimension(), KindOfCell(own, 0)));
-  return access;
+  return NewAccess(f, (*names)[0], own->GetDimension(), KindOfCell(own, 0));
 }
 
 ZOVIBRepAccess_var ZOVBRepDecode(ZOVBaseUnknown* iContainer, ZOVCell* iCell, ZOVBody* iBody, int, int) {
@@ -846,4 +861,20 @@ ZOVISpecObject_var ZOVMfCreateBRepNearPoint(ZOVBaseUnknown* iFeature, const ZOVM
   ZOVBody* body = ZOVMfNaming::GetBody(iFeature, MfResultReport);
   ZOVCell* cell = ZOVMfFindNearestCell(body, iPoint, iDimension);
   return cell ? ZOVMfCreateBRep(iFeature, cell, iMode) : ZOVISpecObject_var();
+}
+
+HRESULT ZOVMfRsurImpl::ListRSurs(const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioRSurs) {
+  ZOVListPtrZOVFace faces;
+  if (FAILED(GetFaces(iContext, faces))) return E_FAIL;
+  ZOVISpecObject_var in = iContext ? iContext : GetSelectingFeature();
+  const int before = ioRSurs.Size();
+  for (ZOVFace* face : faces) {
+    ZOVIBRepAccess_var access;
+    ZOVTry { access = ZOVBRepDecode(face, in.get()); }
+    ZOVCatch(ZOVReportInternalError, error) { error->Flush(); }
+    ZOVEndTry;
+    if (ZOVIRSur_var rsur = ZOVIRSur_var(access.get())) ioRSurs.Append(ZOVBaseUnknown_var(rsur.get()));
+    face->Release();
+  }
+  return ioRSurs.Size() > before ? S_OK : E_FAIL;
 }

@@ -323,6 +323,7 @@ struct ZOVMfInstallUpdateHooks {
     // Interfaces of the mechanical modeler known to the dictionary from loading on.
     ZOVIUpdateError::MetaObject();
     ZOVIMfSynchroFailureReportMng::MetaObject();
+    ZOVIMfSynchroFailureReport::MetaObject();
     ZOVIMmiInsertionOperation::MetaObject();
     ZOVIPrtContainer::MetaObject();
     ZOVIPrtPart::MetaObject();

@@ -14,8 +14,11 @@ class ZOV_EXPORT ZOVReportConnexityError : public ZOVError {
  public:
   ZOVReportConnexityError(const char* iKey, const char* iCatalog);
   // Throws the error of an element with no geometry to copy ("nlsReportConnexityError_ERR_1001"),
-  // listing the objects at fault.
-  [[noreturn]] static void ThrowNoGeometry(const ZOVListValZOVBaseUnknown_var& iAtFault);
+  // listing the objects at fault, once entered in the naming-error trace (ZOVGNBftier: code
+  // kTraceCode, this class's name, the caller's line and file).
+  static constexpr int kTraceCode = 13002;
+  [[noreturn]] static void ThrowNoGeometry(const ZOVListValZOVBaseUnknown_var& iAtFault, int iLine = __builtin_LINE(),
+                                           const char* iFile = __builtin_FILE());
   // The objects at fault, replacing the former list.
   void PutList(const ZOVListValZOVBaseUnknown_var& iObjects) { _objects = iObjects; }
   const ZOVListValZOVBaseUnknown_var& GetList() const { return _objects; }

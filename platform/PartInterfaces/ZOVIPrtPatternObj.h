@@ -59,7 +59,18 @@
   /* Lists the features in tree order, each once, the first becoming the item. */                        \
   X(HRESULT, SetListSpec, (const ZOVListValZOVISpecObject_var& iFeatures), (iFeatures))                   \
   /* 1 when the pattern keeps its instances as results of their own (no shared specification). */       \
-  X(int, IsInstanceAsResult, (), ())
+  X(int, IsInstanceAsResult, (), ())                                                                      \
+  /* Other names of the spacing list, the label conversion and the look-up by name; the index is    \
+     the 1-based place of the first element matching (0 when none). */                               \
+  X(HRESULT, GetInstanceSpacingParameters, (ZOVListValZOVISpecObject_var & ioList), (ioList))             \
+  X(HRESULT, ParseLabelArguments, (ZOVUnicodeString & ioLabel), (ioLabel))                                \
+  X(HRESULT, FindVertexByName,                                                                            \
+    (const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText, ZOVIBRepAccess_var& oFound, \
+     double iDiameter),                                                                                   \
+    (iElements, iText, oFound, iDiameter))                                                                \
+  X(HRESULT, FindVertexIndexByName,                                                                       \
+    (const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText, int& oIndex, double iDiameter), \
+    (iElements, iText, oIndex, iDiameter))
 #define ZOVIPrtPatternObj_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPatternObj_OPS(X)
 ZOVDeclareInterface(ZOVIPrtPatternObj, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPatternObj_OPS, "")
 

@@ -81,7 +81,8 @@
   X(CircPatternAxialSens, "AxialSens") X(CircPatternRadialNumber, "RadialNumber")              \
   X(CircPatternAngularNumber, "AngularNumber") X(CircPatternRadialStep, "RadialStep")          \
   X(CircPatternAngularStep, "AngularStep") X(CircPatternRadialPosition, "RadialPosition")      \
-  X(CircPatternAngularPosition, "AngularPosition") X(CircPatternAngleXY, "AngleXY")            \
+  X(CircPatternAngularPosition, "AngularPosition") X(CircPatterni, "i") X(CircPatternj, "j")     \
+  X(CircPatternAngleXY, "AngleXY")                                                             \
   X(CircPatternRadialLength, "RadialLength") X(CircPatternAngularLength, "AngularLength")      \
   X(CircPatternInstanceRotation, "InstanceRotation") X(CircPatternSimpleGeom, "SimpleGeom")    \
   X(CircPatternCompleteCrown, "CompleteCrown") X(CircPatternCombo1, "Combo1")                  \
@@ -287,11 +288,19 @@
   X(ThreadContext, "Context") X(ThreadRotationSide, "RotationSide")                                                                  \
   X(PatternOldPosi, "OldPosi") X(PatternOldPosj, "OldPosj")
 
+// Accessors under a short spelling of their attribute's name: each answers the key of the accessor
+// of the list above that it names (GetKeyPatternCtxt is GetKeyPatternContext).
+#define ZOV_KEYSET_PYM_SHORT_SPELLINGS(X) X(PatternCtxt, PatternContext)
+
 class ZOV_EXPORT ZOVKeySetPym {
  public:
 #define ZOV_KEYSET_ACCESSOR(acc, name) static ZOVISpecAttrKey* GetKey##acc(ZOVISpecAttrAccess* iAccess = nullptr);
   ZOV_KEYSET_PYM(ZOV_KEYSET_ACCESSOR)
 #undef ZOV_KEYSET_ACCESSOR
+#define ZOV_KEYSET_SHORT_ACCESSOR(acc, full) \
+  static ZOVISpecAttrKey* GetKey##acc(ZOVISpecAttrAccess* iAccess = nullptr) { return GetKey##full(iAccess); }
+  ZOV_KEYSET_PYM_SHORT_SPELLINGS(ZOV_KEYSET_SHORT_ACCESSOR)
+#undef ZOV_KEYSET_SHORT_ACCESSOR
 };
 
 #endif

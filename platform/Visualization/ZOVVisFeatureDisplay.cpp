@@ -1,4 +1,4 @@
-// Display state and colour, viewer notifications and redraw requests of features, kept with each feature.
+// Display state, colour, viewer notifications and redraw requests of features, kept with each feature.
 #define ZOV_FRAMEWORK_NAME "Visualization"
 #include "ZOVClassMacros.h"
 #include "ZOVIExecLogEnv.h"

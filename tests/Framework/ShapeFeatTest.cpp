@@ -34,6 +34,7 @@ class TstModelEvents : public virtual ZOVIModelEvents {
   }
   HRESULT DispatchDelete(ZOVBaseUnknown*) override { return S_OK; }
   HRESULT DispatchRemoveConstraint(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT Dispatch(ZOVModelNotification&) override { return S_OK; }
 };
 ZOVImplementClass(TstModelEvents, CodeExtension, ZOVBaseUnknown, "MechanicalPart");
 ZOVImplementBOA(ZOVIModelEvents, TstModelEvents);

@@ -158,6 +158,14 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   HRESULT GetShapeOfPatternList(ZOVBody_var&) { return E_FAIL; }
   unsigned char IsPatternOfSurfacicList() { return 0; }
   HRESULT AllowGenerToolReroute() { return E_FAIL; }
+  HRESULT GetInstanceSpacingParameters(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT ParseLabelArguments(ZOVUnicodeString&) { return E_FAIL; }
+  HRESULT FindVertexByName(const ZOVListValZOVBaseUnknown_var&, const ZOVUnicodeString&, ZOVIBRepAccess_var&, double) {
+    return E_FAIL;
+  }
+  HRESULT FindVertexIndexByName(const ZOVListValZOVBaseUnknown_var&, const ZOVUnicodeString&, int&, double) {
+    return E_FAIL;
+  }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "TstRectPattern");
 ZOVImplementTIE(ZOVIPrtPattern, TstPattern);

@@ -369,6 +369,7 @@ TEST(MirrorExtensions, OneInstanceThroughThePlaneAndItsOwnAnswers) {
     int mode = 9;
     ASSERT_EQ(S_OK, ZOVIMmiFBDIColorMigration_var(c.mirror.get())->GetColorMigration(&migrate, &mode));
     EXPECT_EQ(c.migrate, migrate);
-    EXPECT_EQ(c.migrate, mode);
+    EXPECT_EQ(c.migrate ? ZOVMmrNodeTypeToBeDeclared : ZOVMmrNodeTypeNone, mode);
   }
+  static_assert(ZOVMmrNodeTypeToBeDeclared == 1, "the node type a migration names is the host's 1");
 }

@@ -24,17 +24,7 @@ using padfix::Volume;
 
 const double kPi = 3.14159265358979323846;
 
-struct ObjectPart : pattfix::WithPlanes<padfix::PadPart> {
-  ZOVISpecObject_var plate, pocket;
-  ZOVISketch_var pocketSketch;
-  // A plate 100 x 60 x 10 and a round pocket r 3, 4 deep, at (10, 10).
-  ObjectPart() {
-    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
-    pocketSketch = Sketch(ZOVMathPoint(0, 0, 10));
-    padfix::Circle(pocketSketch, 10, 10, 3);
-    pocket = Pocket(pocketSketch, 4);
-  }
-};
+using ObjectPart = pattfix::RoundPocketPlate;
 
 ZOVIPrtPatternObj_var Object(const ZOVISpecObject_var& iPattern) { return ZOVIPrtPatternObj_var(iPattern.get()); }
 
@@ -84,11 +74,7 @@ TEST(PatternEngineObject, CellsAreFoundByNameAndDiameter) {
   ObjectPart part;
   ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
   ASSERT_EQ(0, row->Update(NULL_var));
-  ZOVListValZOVBaseUnknown_var elements;
-  ZOVBody* body = BodyOut(row);
-  for (int k = 1; k <= body->GetNbCells(2); ++k)
-    if (ZOVIBRepAccess_var access = ZOVBRepDecode(body->GetCell(2, k), row.get()))
-      elements.Append(ZOVBaseUnknown_var(access.get()));
+  ZOVListValZOVBaseUnknown_var elements = pattfix::DecodedFaces(row);
   ASSERT_EQ(elements.Size(), 6 + 2 * 3);
   const struct {
     const char* text;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -127,6 +128,25 @@ TEST_F(Catalogs, PartKeyAccessorsSpellTheirStartUpAndAttribute) {
                        (!rest.empty() && EndsWith(row.name, rest) &&
                         EndsWith(type, row.name.substr(0, row.name.size() - rest.size())));
     EXPECT_TRUE(spelt) << "GetKey" << row.accessor << " does not spell " << type << " + \"" << row.name << "\"";
+  }
+  // A short spelling names an accessor of the list, spelt as above, and answers its very key; it
+  // keeps the start-up's name and shortens only the attribute's.
+  std::map<std::string, ZOVISpecAttrKey*> spelt;
+  for (const KeyRow& row : PymKeys()) spelt[row.accessor] = row.key;
+  const struct {
+    std::string accessor, full;
+    ZOVISpecAttrKey* key;
+  } shorts[] = {
+#define ZOV_PYM_SHORT_ROW(acc, full) {#acc, #full, ZOVKeySetPym::GetKey##acc()},
+      ZOV_KEYSET_PYM_SHORT_SPELLINGS(ZOV_PYM_SHORT_ROW)
+#undef ZOV_PYM_SHORT_ROW
+  };
+  for (const auto& s : shorts) {
+    ASSERT_EQ(1u, spelt.count(s.full)) << "GetKey" << s.accessor << " names no accessor GetKey" << s.full;
+    EXPECT_EQ(spelt[s.full], s.key) << "GetKey" << s.accessor;
+    const std::string type = StartUpOfAccessor(s.full);
+    EXPECT_EQ(type, StartUpOfAccessor(s.accessor)) << "GetKey" << s.accessor;
+    EXPECT_LT(s.accessor.size(), s.full.size()) << "GetKey" << s.accessor << " is no shorter spelling";
   }
 }
 

@@ -76,6 +76,28 @@ struct PocketPlate : WithPlanes<padfix::PadPart> {
   ZOVISpecObject_var pocket;
 };
 
+// A plate 100 x 60 x 10 and a round pocket r 3, 4 deep, at (10, 10).
+struct RoundPocketPlate : WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var plate, pocket;
+  ZOVISketch_var pocketSketch;
+  RoundPocketPlate() {
+    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
+    pocketSketch = Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(pocketSketch, 10, 10, 3);
+    pocket = Pocket(pocketSketch, 4);
+  }
+};
+
+// The faces of a feature's result decoded as accesses, in the body's order.
+inline ZOVListValZOVBaseUnknown_var DecodedFaces(const ZOVISpecObject_var& iFeature) {
+  ZOVListValZOVBaseUnknown_var faces;
+  ZOVBody* body = padfix::BodyOut(iFeature);
+  for (int k = 1; body && k <= body->GetNbCells(2); ++k)
+    if (ZOVIBRepAccess_var access = ZOVBRepDecode(body->GetCell(2, k), iFeature.get()))
+      faces.Append(ZOVBaseUnknown_var(access.get()));
+  return faces;
+}
+
 // The one cell a reference selects in a feature's result, or null (none, or several).
 inline ZOVCell* SelectedCell(ZOVBaseUnknown* iReference, const ZOVISpecObject_var& iFeature) {
   ZOVListPtrZOVCell cells;

@@ -37,6 +37,9 @@ class ZOVPrtFPattern {
   static int SurfaceContextOf(const ZOVISpecObject_var& iItem);
   // The parameter held under the key and aggregated (nothing for a null parameter).
   static void Hold(const ZOVISpecObject_var& iPattern, ZOVISpecAttrKey* iKey, const ZOVIVogParm_var& iParm);
+  // The pattern's internal shape feature: a new "MechanicalShapeFeature" of the container's
+  // feature factory (client "InternalPattern"); NULL_var without factory.
+  static ZOVISpecObject_var InternalShape(const ZOVIContainer_var& iContainer);
   // An integer parameter created with 1, then valuated.
   static ZOVIVogParm_var Integer(const ZOVIVogParmFactory_var& iParms, const char* iName, int iValue);
   // The parameter holding iStored as its stored value.

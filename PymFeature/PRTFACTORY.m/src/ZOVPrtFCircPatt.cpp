@@ -46,6 +46,8 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
           ZOVPrtFPattern::Hold(pattern, c.key,
                                ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, c.name, c.value), 1.0, true,
                                                       2.0, false, 1.0));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatterni(), ZOVPrtFPattern::Integer(parms, stri, 1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternj(), ZOVPrtFPattern::Integer(parms, strj, 1));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialStep(),
                              ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strRadialStep, 1.0 * s), iCrowns.radialStep),
                                                     0.0, false, 0.02 * s, false, 1.0 * s));
@@ -72,6 +74,7 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
         ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyCircPatternSite(), factory->CreateSite());
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iCrowns.instanceRotation ? 1 : 0);
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iCrowns.completeCrown ? 1 : 0);
+        access->SetSpecObject(ZOVKeySetPym::GetKeyCircPatternShape(), ZOVPrtFPattern::InternalShape(iContainer).get(), 0);
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternSimpleGeom(), 0);
       },
       iItem, iCrowns.context);

@@ -8,9 +8,11 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVITeskFeatureFactory.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFRecipe.h"
@@ -81,6 +83,13 @@ ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, con
 
 void ZOVPrtFPattern::Hold(const ZOVISpecObject_var& iPattern, ZOVISpecAttrKey* iKey, const ZOVIVogParm_var& iParm) {
   if (iParm) ZOVPrtFRecipe::SetOwned(iPattern, iKey, ZOVISpecObject_var(iParm.get()));
+}
+
+ZOVISpecObject_var ZOVPrtFPattern::InternalShape(const ZOVIContainer_var& iContainer) {
+  ZOVITeskFeatureFactory_var factory(iContainer.get());
+  if (!factory) return ZOVISpecObject_var();
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfShapeFeature);
+  return factory->InstanciateStartUp(MfShapeFeature, "InternalPattern");
 }
 
 ZOVIVogParm_var ZOVPrtFPattern::Integer(const ZOVIVogParmFactory_var& iParms, const char* iName, int iValue) {

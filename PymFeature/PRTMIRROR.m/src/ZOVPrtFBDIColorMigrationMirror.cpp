@@ -15,7 +15,7 @@ class ZOVPrtFBDIColorMigrationMirror : public ZOVMmrFBDIColorMigrationAdapter {
     mirror->GetIfPatternOfCurrentSolid(ofCurrentSolid);
     const int migrate = (mirror->GetIfDesignIntent() == 0 || ofCurrentSolid) ? 1 : 0;
     *oMigrate = (unsigned char)migrate;
-    *oMode = migrate;
+    *oMode = migrate ? ZOVMmrNodeTypeToBeDeclared : ZOVMmrNodeTypeNone;
     return S_OK;
   }
 };

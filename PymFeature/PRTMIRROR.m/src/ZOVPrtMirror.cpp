@@ -31,6 +31,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
+#include "ZOVIRSur.h"
 #include "ZOVIThread.h"
 #include "ZOVJubQelLevelServices.h"
 #include "ZOVIMechanicalFeature.h"
@@ -398,7 +399,10 @@ std::vector<ZOVISpecObject_var> ThreadsOnSupports(ZOVListValZOVISpecObject_var& 
     ZOVISpecObject_var face;
     thread->GetSupport(face);
     ZOVIMfRsur_var support(face.get());
-    ZOVISpecObject_var carrier = support ? support->GetSelectingFeature() : ZOVISpecObject_var();
+    ZOVListValZOVBaseUnknown_var faces;
+    if (support) support->ListRSurs(ZOVISpecObject_var(), faces);
+    ZOVIRSur_var first(faces.Size() ? faces[1].get() : nullptr);
+    ZOVISpecObject_var carrier = first ? first->GetFeature() : ZOVISpecObject_var();
     if (carrier && !ZOVINewHole_var(carrier.get()) && !IsContextual(carrier))
       for (int j = 1; j <= ioItems.Size(); ++j)
         if (ioItems[j] && ioItems[j]->IsEqual(carrier.get())) threads[j] = ioItems[i];

@@ -101,17 +101,18 @@ HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror
 
 namespace {
 
-// Each copy the mirror image of its source (under colorize_transfo in its colour): turned over
-// (from level 1 the elements of a copied user feature too), its own directions given the symmetry.
+// The colour of the copy's source given to the copy (nothing when the source has none).
+void TakeSourceColor(const ZOVISpecObject_var& iCopy) {
+  ZOVIMeshGraphicProperties_var source(iCopy->GetReference().get()), copy(iCopy.get());
+  int r = 0, g = 0, b = 0;
+  if (source && copy && SUCCEEDED(source->GetColor(r, g, b))) copy->SetColor(r, g, b);
+}
+
+// Each copy the mirror image of its source: turned over (from level 1 the elements of a copied user
+// feature too), its own directions given the symmetry.
 void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransformation& iSymmetry, int iLevel) {
   for (const ZOVISpecObject_var& copy : iChain) {
-    if (ZOVPrtSwitch(ZOVSwitch_colorize_transfo)) {
-      // The copy shown in its source's colour.
-      const ZOVISpecObject_var source = copy->GetReference();
-      ZOVIMeshGraphicProperties_var from(source.get()), to(copy.get());
-      int red = 0, green = 0, blue = 0;
-      if (from && to && SUCCEEDED(from->GetColor(red, green, blue))) to->SetColor(red, green, blue);
-    }
+    if (ZOVPrtSwitch(ZOVSwitch_colorize_transfo)) TakeSourceColor(copy);
     if (ZOVIPrtInvDirection_var invert = ZOVIPrtInvDirection_var(copy.get())) invert->InvertDirection();
     ZOVIUdfFeatureInstancePrivate_var instance(copy.get());
     ZOVListValZOVISpecObject_var* elements = nullptr;

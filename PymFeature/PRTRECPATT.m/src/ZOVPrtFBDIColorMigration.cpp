@@ -17,7 +17,7 @@ class ZOVPrtFBDIColorMigration : public ZOVMmrFBDIColorMigrationAdapter {
     pattern->GetIfPatternOfCurrentSolid(ofCurrentSolid);
     const int migrate = (object->CheckPatternMode() != 0 || ofCurrentSolid) ? 1 : 0;
     *oMigrate = (unsigned char)migrate;
-    *oMode = migrate;
+    *oMode = migrate ? ZOVMmrNodeTypeToBeDeclared : ZOVMmrNodeTypeNone;
     return S_OK;
   }
 };

@@ -56,7 +56,7 @@ ZOVISpecObject_var ZOVPrtPattern::SiteOf(const ZOVISpecObject_var& iPattern) {
 HRESULT ZOVPrtPattern::ContextOf(const ZOVISpecObject_var& iPattern, int& oContext) {
   oContext = 0;
   ZOVISpecAttrAccess_var access(iPattern.get());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternCtxt();
   if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
   oContext = access->GetInteger(key);
   return S_OK;
@@ -64,7 +64,7 @@ HRESULT ZOVPrtPattern::ContextOf(const ZOVISpecObject_var& iPattern, int& oConte
 
 HRESULT ZOVPrtPattern::ModifyContextOf(const ZOVISpecObject_var& iPattern, int iContext) {
   ZOVISpecAttrAccess_var access(iPattern.get());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternCtxt();
   if (!access || !access->HasAttribute(key)) return E_FAIL;
   access->SetInteger(key, iContext);
   return S_OK;

@@ -1603,3 +1603,14 @@ ZOVBody_var ZOVPrtPatternBase::GetShapeForPatternOfPattern(ZOVRoxJournalList* iJ
     if (b.get() != body.get()) factory->Retire(b.get());
   return body;
 }
+
+HRESULT ZOVPrtPatternBase::FindVertexIndexByName(const ZOVListValZOVBaseUnknown_var& iElements,
+                                                 const ZOVUnicodeString& iText, int& oIndex, double iDiameter) {
+  oIndex = 0;
+  const double tolerance = GetLengthTolerance();
+  for (int k = 1; k <= iElements.Size() && !oIndex; ++k) {
+    ZOVIBRepAccess_var access;
+    if (NamedLike(iElements[k], iText.ConvertToChar(), iDiameter, tolerance, access)) oIndex = k;
+  }
+  return S_OK;
+}

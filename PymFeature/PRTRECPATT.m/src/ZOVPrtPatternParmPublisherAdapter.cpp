@@ -5,6 +5,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVVogMigrateServices.h"
 
 HRESULT ZOVPrtPatternParmPublisherAdapter::GetDirectChildren(const char* iInterfaceName,
                                                              ZOVListValZOVBaseUnknown_var& ioList) {
@@ -36,7 +37,7 @@ void ZOVPrtPatternParmPublisherAdapter::RemoveAttributeAndItsChildrenFromList(co
   if (!held) return;
   ZOVListValZOVBaseUnknown_var withdrawn;
   withdrawn.Append(ZOVBaseUnknown_var(held.get()));
-  if (ZOVIParmPublisher_var publisher = ZOVIParmPublisher_var(held.get())) publisher->GetAllChildren(iInterfaceName, withdrawn);
+  ZOVVogMigrateServices::GetAllChildrenByIntfName(held.get(), iInterfaceName, withdrawn);
   for (const ZOVBaseUnknown_var& gone : withdrawn)
     for (int i = ioList.Size(); gone && i >= 1; --i)
       if (ioList[i] && ioList[i]->GetBaseObject() == gone->GetBaseObject()) ioList.RemovePosition(i);

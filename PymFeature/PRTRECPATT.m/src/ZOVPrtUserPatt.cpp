@@ -170,7 +170,7 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   int ReplaceReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iElement);
   // The positioning sketch leaves: back under the pattern's father at the pattern's place when the
   // pattern holds it, shown unless it refers to other objects; the vertex lists emptied.
-  void ReleaseSketch(const ZOVISpecObject_var& iSketch);
+  void ReleaseSketch(const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iNew);
   // The new positioning sketch goes under the pattern, hidden; its vertex list is computed when it
   // replaces another.
   void TakeSketch(const ZOVISpecObject_var& iSketch, bool iRebuildVertices);
@@ -673,17 +673,25 @@ void ZOVPrtUserPatt::EmptyVertexLists() {
     for (int k = access->GetListSize(numbers); k >= 1; --k) access->RemovePosition(numbers, k);
 }
 
-void ZOVPrtUserPatt::ReleaseSketch(const ZOVISpecObject_var& iSketch) {
+void ZOVPrtUserPatt::ReleaseSketch(const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iNew) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var father = spec->GetFather();
   ZOVISpecObject_var sketchFather = iSketch->GetFather();
   if (father && sketchFather && sketchFather->IsEqual(spec.get())) {
-    if (ZOVIModelEvents_var events = ZOVIModelEvents_var(father.get())) events->DispatchDelete(iSketch.get());
+    ZOVIModelEvents_var events(father.get());
+    if (events) {
+      ZOVDelete deleted(iSketch.get());
+      events->Dispatch(deleted);
+    }
     ZOVIMechanicalFeature_var mechanical(iSketch.get());
     ZOVIDescendants_var siblings(father.get());
     const int place = siblings ? siblings->GetPosition(spec.get()) : 0;
     if (mechanical) mechanical->ChangeMechanicalFather(father.get());
     if (siblings && place) siblings->SetPosition(iSketch.get(), place);
+    if (events && iNew) {
+      ZOVCreate created(iNew.get(), spec.get());
+      events->Dispatch(created);
+    }
   }
   if (!RefersToOthers(iSketch)) Show(iSketch, 1);
   Redraw(father);
@@ -710,10 +718,17 @@ void ZOVPrtUserPatt::TakeSketch(const ZOVISpecObject_var& iSketch, bool iRebuild
     for (ZOVISpecObject_var a = spec->GetFather(); a && !inUserFeature; a = a->GetFather())
       inUserFeature = !!ZOVIUdfFeatureUser_var(a.get());
     if (!(father && ZOVMecModServices::IsALudTool(father.get())) && !inUserFeature) {
-      if (father)
-        if (ZOVIModelEvents_var events = ZOVIModelEvents_var(father.get())) events->DispatchDelete(iSketch.get());
+      ZOVIModelEvents_var events(father.get());
+      if (events) {
+        ZOVDelete deleted(iSketch.get());
+        events->Dispatch(deleted);
+      }
       if (ZOVIMechanicalFeature_var mechanical = ZOVIMechanicalFeature_var(iSketch.get()))
         mechanical->ChangeMechanicalFather(spec.get());
+      if (events) {
+        ZOVCreate created(iSketch.get(), spec.get());
+        events->Dispatch(created);
+      }
     }
   }
   Show(iSketch, 0);
@@ -733,7 +748,7 @@ int ZOVPrtUserPatt::SelectPositioningElement(const ZOVISpecObject_var& iElement)
     old = listed[1];
     access->RemovePosition(key, 1);
     listed.RemovePosition(1);
-    if (!old->IsEqual(iElement.get())) ReleaseSketch(old);
+    if (!old->IsEqual(iElement.get())) ReleaseSketch(old, iElement);
   }
   if (!iElement) return 1;
   if (IsSketch(iElement)) {
@@ -788,7 +803,7 @@ int ZOVPrtUserPatt::SelectPositioningElements(const ZOVListValZOVISpecObject_var
   } else if (n == 1) {
     oldSketch = listed[1];
     access->RemovePosition(key, 1);
-    ReleaseSketch(oldSketch);
+    ReleaseSketch(oldSketch, newSketch);
   }
   if (!newSketch) {
     for (const ZOVISpecObject_var& e : iElements) {

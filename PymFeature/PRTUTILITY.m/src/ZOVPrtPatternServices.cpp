@@ -20,7 +20,7 @@
 #include "ZOVISlaveGeometry.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVMechModNames.h"
-#include "ZOVPrtBooleanNames.h"
+#include "ZOVMfProceduralServices.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIInertiaFtrContribution.h"
@@ -256,10 +256,11 @@ void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeat
 
 namespace {
 
-// The faces of a feature's result, as decoded accesses in the result's order.
+// The faces of a feature's result-out, as decoded accesses in the result's order.
 ZOVListValZOVBaseUnknown_var ResultFaces(const ZOVISpecObject_var& iFeature) {
   ZOVListValZOVBaseUnknown_var faces;
-  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(iFeature.get())) geometry->GetBReps(1, faces);
+  ZOVISpecObject_var out = ZOVMfProceduralServices::GetFeatResultOut(iFeature.get(), 0);
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(out.get())) geometry->GetBReps(1, faces);
   return faces;
 }
 
@@ -711,9 +712,9 @@ long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, i
   if (MasterOf(iItem) || (ZOVMmiUdfServices::IsAUserFeature(iItem.get()) && iCurrent)) return 0;
   if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
     ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
-    if (operation && operation->IsSubTypeOf(strRemove)) {
+    if (operation && operation->IsSubTypeOf(PrtRemove)) {
       ioType = 3;
-    } else if (operation && HasProperties(iItem) && operation->IsSubTypeOf(strAssemble)) {
+    } else if (operation && HasProperties(iItem) && operation->IsSubTypeOf(PrtAssemble)) {
       ZOVISpecObject_var target = MechanicalFather(operation);
       if (HasProperties(target) && PolarityOf(target) != PolarityOf(iItem)) ioType = 3;
     }
@@ -770,7 +771,7 @@ long ZOVPrtPatternServices::GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZO
       for (const ZOVISpecObject_var& c : *owned) {
         ZOVIPrtBooleanOperation_var operation(c.get());
         if (!operation) continue;
-        if (c->IsSubTypeOf(strAssemble)) {
+        if (c->IsSubTypeOf(PrtAssemble)) {
           oBody = operation->GetSecondOperandBody();
           answer = 0;
         }

@@ -38,6 +38,8 @@
 
 class ZOVTopData;
 class ZOVSpecObject;
+class ZOVOccDeferredShape;
+struct ZOVOccBooleanRaise;
 class ZOVBrpScope;
 
 // Names of the cells of one body.
@@ -145,8 +147,24 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
     ZOVBaseUnknown_var object;  // empty for the feature itself (never held: no cycle)
     bool self = false;
     std::string key;
+    bool shapeOnly = false;  // a feature of a raise: only its own shape names cells
   };
   friend class ZOVMfNamer;
+  // A result stored before it is made (ZOVOccDeferredShape): named when made.
+  struct Deferred {
+    ZOVBody* body = nullptr;  // borrowed: named only while the feature holds it
+    int scope = 0;
+    std::vector<Input> inputs;
+    ZOVRoxJournalList* journal = nullptr;       // the report's journal the boolean fills
+    std::unique_ptr<ZOVRoxJournalList> owned;  // that journal, once a new report replaced it
+  };
+  std::shared_ptr<Deferred> _deferred;
+  std::shared_ptr<ZOVMfProcReportExt*> _life;  // the deferred results' weak owner
+  HRESULT StoreDeferred(ZOVBody* iBody, int iScope);
+  void NameDeferred(ZOVBody* iBody, ZOVOccDeferredShape* iMaker);
+  void NameRaised(ZOVBody* iBody, const Deferred& iDeferred, const ZOVOccBooleanRaise& iRaise,
+                  ZOVMfNameTable& oTable);
+  void ReleaseJournal();
   bool _hasReport = false;
   int _scope = 0;
   std::vector<Input> _inputs;

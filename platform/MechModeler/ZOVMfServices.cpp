@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "ZOVClassMacros.h"
+#include "ZOVDynBoolean.h"
+#include "ZOVOccAccess.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMmiInsertionOperation.h"
@@ -311,6 +314,20 @@ ZOVSpecObject* ToolResultSource(ZOVSpecObject* iObject) {
   return feature ? ZOVMfModel::ResultOutOf(feature) : nullptr;
 }
 
+// Each update of a part may leave results to be made on first access; the result of what was asked
+// for is made before the update ends, so that its failures are the update's.
+void OnUpdatePass(ZOVSpecObject* iObject, int iStage) {
+  if (iStage == 0) {
+    ZOVDynBoolean::EnterDeferralScope();
+    return;
+  }
+  ZOVDynBoolean::LeaveDeferralScope();
+  if (iStage != 1) return;
+  ZOVSpecObject* source = ToolResultSource(iObject);
+  ZOVBaseUnknown* asked = static_cast<ZOVISpecObject*>(source ? source : iObject);
+  if (ZOVBody* body = ZOVMfNaming::GetBody(asked, MfResultReport)) ZOVOccMakeDeferred(body);
+}
+
 struct ZOVMfInstallUpdateHooks {
   ZOVMfInstallUpdateHooks() {
     // Interfaces of the mechanical modeler known to the dictionary from loading on.
@@ -325,6 +342,7 @@ struct ZOVMfInstallUpdateHooks {
     ZOVSpecObject::SetBuildErrorHandler(&OnBuildError);
     ZOVSpecObject::SetRemoveHandler(&OnRemoved);
     ZOVSpecObject::SetResultSourceHandler(&ToolResultSource);
+    ZOVSpecObject::SetPassHandler(&OnUpdatePass);
   }
 } zovMfInstallUpdateHooks;
 

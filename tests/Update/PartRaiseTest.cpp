@@ -1,0 +1,189 @@
+// The raise: an update of a run of features whose tools lie apart, made by one multi-tool boolean,
+// against the road one by one (deferral off). Both roads give the same solids, the same names of
+// every cell (features' naming identifiers read as their place in the part) and, asked for after the
+// update, the same intermediate results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ZOVDynBoolean.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVI2DProperties.h"
+#include "ZOVPadFixture.h"
+#include "ZOVSketcherTypes.h"
+
+namespace {
+
+enum class Kind { kPockets, kPads, kMixed, kOverlapping, kGrooves, kShafts };
+
+// A 200 x 200 x 10 plate and n round features of radius 2 on its top (depth or height 5), each on a
+// sketch of its own, in cells of 10 mm (overlapping: 3 mm apart, each meeting the one before).
+struct RaisePart {
+  RaisePart(int iN, Kind iKind) {
+    plate = part.Pad(part.RectangleSketch(0, 0, 200, 200), 10);
+    features.push_back(plate);
+    for (int k = 0; k < iN; ++k) {
+      ZOVISketch_var sketch = part.Sketch(ZOVMathPoint(0, 0, 10));
+      const double x = iKind == Kind::kOverlapping ? 20 + 3 * k : 5 + 10 * (k % 20);
+      const double y = iKind == Kind::kOverlapping ? 50 : 5 + 10 * (k / 20);
+      if (iKind == Kind::kGrooves || iKind == Kind::kShafts) {
+        features.push_back(Revolution(x, y, iKind == Kind::kShafts));
+        continue;
+      }
+      padfix::Circle(sketch, x, y, 2);
+      const bool pad = iKind == Kind::kPads || (iKind == Kind::kMixed && k % 2 == 0);
+      features.push_back(pad ? part.Pad(sketch, 5) : part.Pocket(sketch, 5));
+    }
+  }
+  // The last feature updated; the update's error key, or "".
+  std::string Update() { return padfix::UpdateFailure(features.back()).key; }
+
+  // A disc of section [0, 2] x [5, 10] (a groove down from the top) or [0, 2] x [10, 15] (a shaft
+  // up from it) about the vertical axis through (x, y).
+  ZOVISpecObject_var Revolution(double x, double y, bool iShaft) {
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(x, y, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    ZOVISpecObject_var axis = padfix::Line(s, 0, 0, 0, 1);
+    ZOVI2DProperties_var(axis.get())->SetMode(ZOVSkmConstruction);
+    EXPECT_EQ(S_OK, s->SetAxis(axis));
+    const double v0 = iShaft ? 10 : 5;
+    padfix::Rectangle(s, 0, v0, 2, v0 + 5);
+    ZOVISpecObject_var profile(s.get());
+    return iShaft ? part.PartFactory()->CreateShaft(profile) : part.PartFactory()->CreateGroove(profile);
+  }
+
+  padfix::PadPart part;
+  ZOVISpecObject_var plate;
+  std::vector<ZOVISpecObject_var> features;
+};
+
+// The names of a feature's result, cell by cell, sorted; "#N" read as "#F<place in the part>".
+std::vector<std::string> Names(RaisePart& iPart, const ZOVISpecObject_var& iFeature, int iDimension) {
+  std::map<std::string, std::string> places;
+  for (size_t k = 0; k < iPart.features.size(); ++k)
+    if (ZOVMfProcReportExt* r = ZOVMfProcReportExt::Of(iPart.features[k].get()))
+      if (unsigned int id = r->GetGivenNamingIdentifier()) places["#" + std::to_string(id)] = "#F" + std::to_string(k);
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iFeature.get());
+  ZOVBody* body = padfix::BodyOut(iFeature);
+  std::vector<std::string> out;
+  if (!report || !body) return out;
+  const std::regex id("#[0-9]+");
+  for (int i = 1; i <= body->GetNbCells(iDimension); ++i) {
+    ZOVListValZOVUnicodeString names;
+    if (FAILED(report->GetCellNames(body->GetCell(iDimension, i), names, MfResultReport)) || !names.Size()) {
+      out.push_back("<unnamed>");
+      continue;
+    }
+    const std::string n = names[1].str();
+    std::string mapped;
+    auto at = n.cbegin();
+    for (std::sregex_iterator m(n.begin(), n.end(), id), end; m != end; ++m) {
+      mapped.append(at, (*m)[0].first);
+      auto found = places.find(m->str());
+      mapped += found == places.end() ? std::string("#?") : found->second;
+      at = (*m)[0].second;
+    }
+    mapped.append(at, n.cend());
+    out.push_back(mapped);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+struct Figures {
+  double volume = 0;
+  int cells[4] = {0, 0, 0, 0};
+  std::vector<std::string> faces, edges;
+  bool valid = false;
+};
+
+Figures Measure(RaisePart& iPart, const ZOVISpecObject_var& iFeature) {
+  Figures f;
+  ZOVBody* body = padfix::BodyOut(iFeature);
+  if (!body) return f;
+  f.volume = padfix::Volume(body);
+  for (int d = 0; d <= 3; ++d) f.cells[d] = body->GetNbCells(d);
+  f.faces = Names(iPart, iFeature, 2);
+  f.edges = Names(iPart, iFeature, 1);
+  f.valid = padfix::IsValidSolid(body);
+  return f;
+}
+
+void ExpectSame(const Figures& a, const Figures& b, const std::string& iWhat) {
+  SCOPED_TRACE(iWhat);
+  EXPECT_TRUE(a.valid);
+  EXPECT_TRUE(b.valid);
+  EXPECT_NEAR(a.volume, b.volume, 1e-6 * std::fabs(a.volume));
+  for (int d = 0; d <= 3; ++d) EXPECT_EQ(a.cells[d], b.cells[d]) << "dimension " << d;
+  EXPECT_EQ(a.faces, b.faces);
+  EXPECT_EQ(a.edges, b.edges);
+}
+
+// Revolutions combined by the platform's boolean rather than by their operator, for a test's life.
+struct RevolutionsApart {
+  RevolutionsApart() : before(ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_revol)) {
+    ZOVSetPrtSwitch(ZOVSwitch_prt_no_both_mode_revol, 1);
+  }
+  ~RevolutionsApart() { ZOVSetPrtSwitch(ZOVSwitch_prt_no_both_mode_revol, before); }
+  int before;
+};
+
+// Deferral on or off for a test's life.
+struct Deferral {
+  explicit Deferral(int iOn) : before(ZOVDynBoolean::GetDeferral()) { ZOVDynBoolean::SetDeferral(iOn); }
+  ~Deferral() { ZOVDynBoolean::SetDeferral(before); }
+  int before;
+};
+
+struct RaiseCase {
+  const char* name;
+  Kind kind;
+  int n;
+  bool raised;  // the update takes the raise (a prism's build reads the result before it and its own)
+};
+
+class PartRaise : public ::testing::TestWithParam<RaiseCase> {};
+
+TEST_P(PartRaise, BothRoadsGiveTheSameResultsAndNames) {
+  const RaiseCase& c = GetParam();
+  RevolutionsApart apart;
+  std::unique_ptr<RaisePart> sequential, raised;
+  {
+    Deferral off(0);
+    sequential.reset(new RaisePart(c.n, c.kind));
+    ASSERT_EQ("", sequential->Update());
+  }
+  long raises = ZOVDynBoolean::GetRaiseCount();
+  long runs = ZOVDynBoolean::GetRunCount();
+  {
+    Deferral on(1);
+    raised.reset(new RaisePart(c.n, c.kind));
+    ASSERT_EQ("", raised->Update());
+  }
+  // The update made the last result only: one raise, or each boolean on the road one by one.
+  EXPECT_EQ(c.raised ? 1 : 0, ZOVDynBoolean::GetRaiseCount() - raises);
+  EXPECT_EQ(c.n + 0L, ZOVDynBoolean::GetRunCount() - runs);  // every feature ran its boolean
+  ExpectSame(Measure(*sequential, sequential->features.back()), Measure(*raised, raised->features.back()), "last");
+  // Intermediate results asked for afterwards, from the middle and from the start.
+  for (int k : {c.n / 2, 1, c.n - 1}) {
+    if (k < 1 || k >= c.n) continue;
+    ExpectSame(Measure(*sequential, sequential->features[k]), Measure(*raised, raised->features[k]),
+               "feature " + std::to_string(k));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PartRaise,
+                         ::testing::Values(RaiseCase{"Grooves", Kind::kGrooves, 40, true},
+                                           RaiseCase{"Shafts", Kind::kShafts, 30, true},
+                                           RaiseCase{"Pockets", Kind::kPockets, 40, false},
+                                           RaiseCase{"Pads", Kind::kPads, 30, false},
+                                           RaiseCase{"Mixed", Kind::kMixed, 12, false},
+                                           RaiseCase{"Overlapping", Kind::kOverlapping, 8, false}),
+                         [](const ::testing::TestParamInfo<RaiseCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -157,6 +157,10 @@ class ZOV_EXPORT ZOVRoxJournalList : public ZOVRoxJournal {
   void SetPending(std::function<void()> iMake) { _pending = std::move(iMake); }
   void Settle() const;
   std::weak_ptr<int> GetLifeToken() const;
+  // A list whose owner names the result it describes when the result is made (a feature's procedural
+  // report): only such a list lets a boolean make its result on first access.
+  void SetNamedWhenMade(bool iOn) { _namedWhenMade = iOn; }
+  bool IsNamedWhenMade() const { return _namedWhenMade; }
   // Objects that the active items give as first objects of iObject (a new object), and as last objects
   // of iObject (an old one); cells match by sub-shape. Appended without duplicates.
   void FindFirsts(const ZOVGeometry* iObject, ZOVListPtrZOVGeometry& oFirsts) const;
@@ -169,6 +173,7 @@ class ZOV_EXPORT ZOVRoxJournalList : public ZOVRoxJournal {
   mutable size_t _cursor = 0;
   mutable std::function<void()> _pending;
   mutable std::shared_ptr<int> _life;
+  bool _namedWhenMade = false;
   void Detach(ZOVRoxJournal* iEntry);
 };
 

@@ -411,7 +411,7 @@ bool ZOVDynBoolean::Defers() const {
   if (!g_deferral || !g_deferralScopes || _target || _simplify || _tools.Size() != 1) return false;
   if (_type != ZOVBooleanUnion && _type != ZOVBooleanRemoval) return false;
   ZOVRoxJournalList* journal = GetJournal();
-  return journal && journal->GetNbEntries() == 0;
+  return journal && journal->IsNamedWhenMade() && journal->GetNbEntries() == 0;
 }
 
 void ZOVDynBoolean::Defer() {

@@ -449,7 +449,8 @@ class ZOVMfNamer {
         for (size_t p = 0; p < oKeeps[dim].size(); ++p)
           kept += (oKeeps[dim][p] = KeepsBaseName(base, ZOVOccCellShapeAt(iBody, dim, int(p) + 1))) ? 1 : 0;
       }
-      return 2 * kept >= cells ? base : PartialBase();
+      // A raise's first body keeps its names for the cells it gives, however few.
+      return (2 * kept >= cells || (_raise && kept > 0)) ? base : PartialBase();
     }
     return {};
   }
@@ -835,6 +836,11 @@ class ZOVMfNamer {
 
   ZOVMfProcReportExt& _report;
   ZOVBody* _named = nullptr;  // the body being named
+
+ public:
+  bool _raise = false;  // naming a raise's result
+
+ private:
   const std::vector<ZOVMfProcReportExt::Input>& _inputs;
   const std::unordered_map<unsigned int, std::string>* _given;  // names the build gives, by cell tag
   ZOVMfProcReportExt::Input _resultIn;  // result-in when the report does not list it
@@ -1013,6 +1019,7 @@ HRESULT ZOVMfProcReportExt::Create(const ZOVListValZOVBaseUnknown_var& iObjects,
     if (config) config->Release();
   }
   if (iTopData && !iTopData->GetJournal()) iTopData->SetJournal(_journal);
+  _journal->SetNamedWhenMade(true);
   _hasReport = true;
   _scope = iScope;
   return S_OK;
@@ -1067,6 +1074,16 @@ HRESULT ZOVMfProcReportExt::Store(ZOVBody* iBody, int iReportType, int iScope, Z
   return S_OK;
 }
 
+namespace {
+std::vector<ZOVISpecObject_var> g_deferredResults;
+}  // namespace
+
+std::vector<ZOVISpecObject_var> ZOVMfProcReportExt::TakeDeferredResults() {
+  std::vector<ZOVISpecObject_var> out;
+  out.swap(g_deferredResults);
+  return out;
+}
+
 HRESULT ZOVMfProcReportExt::StoreDeferred(ZOVBody* iBody, int iScope) {
   HRESULT rc = PlaceBody(GetFeature(), iBody, MfResultReport);
   if (FAILED(rc)) return rc;
@@ -1079,6 +1096,7 @@ HRESULT ZOVMfProcReportExt::StoreDeferred(ZOVBody* iBody, int iScope) {
   _inputs.clear();
   _hasReport = false;
   _deferred = d;
+  g_deferredResults.push_back(ZOVISpecObject_var(AsUnknown(GetFeature())));
   if (!_life) _life = std::make_shared<ZOVMfProcReportExt*>(this);
   ZOVOccDeferredShape* maker = ZOVOccDeferredOf(iBody);
   maker->SetOwner(_life);
@@ -1146,6 +1164,7 @@ void ZOVMfProcReportExt::NameRaised(ZOVBody* iBody, const Deferred& iDeferred, c
   for (size_t k = 0; k < m; ++k)
     if (reports[k]) journals.emplace_back(iRaise.journals[k], "#" + std::to_string(reports[k]->GetNamingIdentifier()));
   ZOVMfNamer namer(*this, inputs, journals);
+  namer._raise = true;
   namer.Name(iBody, oTable);
 }
 

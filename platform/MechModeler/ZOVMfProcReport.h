@@ -130,6 +130,10 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   // of the bodies it still holds stay, so a failed rebuild leaves its previous result decodable.
   HRESULT DeleteScope(int iScope);
 
+  // The features whose results an update stored to be made on first access, since the last call
+  // (the update's pass handler takes them at its start and at its end).
+  static std::vector<ZOVISpecObject_var> TakeDeferredResults();
+
   // Identifier of the feature in names ("#N"): given on first use, kept for the feature's life.
   unsigned int GetNamingIdentifier();
   // The identifier when one was given already, else 0 (none is given).

@@ -316,16 +316,34 @@ ZOVSpecObject* ToolResultSource(ZOVSpecObject* iObject) {
 
 // Each update of a part may leave results to be made on first access; the result of what was asked
 // for is made before the update ends, so that its failures are the update's.
+// A result that fails to be made sends the features whose results are not made yet down the road
+// one by one: their own builds meet the failure and report it as theirs.
 void OnUpdatePass(ZOVSpecObject* iObject, int iStage) {
   if (iStage == 0) {
+    ZOVMfProcReportExt::TakeDeferredResults();
     ZOVDynBoolean::EnterDeferralScope();
     return;
   }
   ZOVDynBoolean::LeaveDeferralScope();
+  std::vector<ZOVISpecObject_var> deferred = ZOVMfProcReportExt::TakeDeferredResults();
   if (iStage != 1) return;
   ZOVSpecObject* source = ToolResultSource(iObject);
   ZOVBaseUnknown* asked = static_cast<ZOVISpecObject*>(source ? source : iObject);
-  if (ZOVBody* body = ZOVMfNaming::GetBody(asked, MfResultReport)) ZOVOccMakeDeferred(body);
+  ZOVBody* body = ZOVMfNaming::GetBody(asked, MfResultReport);
+  if (!body || !ZOVOccDeferredOf(body)) return;
+  bool failed = false;
+  ZOVTry { ZOVOccMakeDeferred(body); }
+  ZOVCatch(ZOVError, err) {
+    failed = true;
+    err->Flush();
+  }
+  ZOVEndTry;
+  if (!failed) return;
+  for (const ZOVISpecObject_var& f : deferred) {
+    ZOVBody* held = ZOVMfNaming::GetBody(f.get(), MfResultReport);
+    if (held && ZOVOccDeferredOf(held)) ZOVSpecObject::NativeOf(f.get())->SetUpToDate(0);
+  }
+  if (ZOVISpecObject_var again = ZOVSpecObject::Dispatch(static_cast<ZOVISpecObject*>(iObject))) again->Update(NULL_var);
 }
 
 struct ZOVMfInstallUpdateHooks {

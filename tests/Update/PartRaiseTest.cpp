@@ -177,6 +177,32 @@ TEST_P(PartRaise, BothRoadsGiveTheSameResultsAndNames) {
   }
 }
 
+// A run whose last groove takes the whole plate away: the update fails on that feature with the
+// error the road one by one gives, and the grooves before it keep their results.
+TEST(PartRaiseFailure, AResultThatCannotBeMadeFailsItsOwnFeature) {
+  RevolutionsApart apart;
+  padfix::Failure failures[2];
+  double before[2] = {0, 0};
+  for (int on : {0, 1}) {
+    Deferral deferral(on);
+    RaisePart part(6, Kind::kGrooves);
+    ZOVISketch_var s = part.part.Sketch(ZOVMathPoint(100, 100, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    ZOVISpecObject_var axis = padfix::Line(s, 0, 0, 0, 1);
+    ZOVI2DProperties_var(axis.get())->SetMode(ZOVSkmConstruction);
+    ASSERT_EQ(S_OK, s->SetAxis(axis));
+    padfix::Rectangle(s, 0, -5, 300, 20);
+    part.features.push_back(part.part.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get())));
+    failures[on] = padfix::UpdateFailure(part.features.back());
+    EXPECT_FALSE(failures[on].key.empty());
+    EXPECT_EQ(failures[on].key, padfix::CarriedError(part.features.back()).key);
+    before[on] = padfix::Volume(padfix::BodyOut(part.features[6]));
+  }
+  EXPECT_EQ(failures[0].key, failures[1].key);
+  EXPECT_EQ(failures[0].diagnostic, failures[1].diagnostic);
+  EXPECT_NEAR(before[0], before[1], 1e-6 * before[0]);
+  EXPECT_NEAR(200 * 200 * 10 - 6 * 20 * M_PI, before[1], 1e-3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, PartRaise,
                          ::testing::Values(RaiseCase{"Grooves", Kind::kGrooves, 40, true},
                                            RaiseCase{"Shafts", Kind::kShafts, 30, true},

@@ -329,10 +329,17 @@ void OnUpdatePass(ZOVSpecObject* iObject, int iStage) {
   if (iStage != 1) return;
   ZOVSpecObject* source = ToolResultSource(iObject);
   ZOVBaseUnknown* asked = static_cast<ZOVISpecObject*>(source ? source : iObject);
-  ZOVBody* body = ZOVMfNaming::GetBody(asked, MfResultReport);
-  if (!body || !ZOVOccDeferredOf(body)) return;
+  // What was asked for when it is such a result; else (an update of what holds no result of its own)
+  // every result the update left, in the order they came.
+  std::vector<ZOVBody*> made;
+  if (ZOVBody* body = ZOVMfNaming::GetBody(asked, MfResultReport); body && ZOVOccDeferredOf(body))
+    made.push_back(body);
+  else
+    for (const ZOVISpecObject_var& f : deferred) made.push_back(ZOVMfNaming::GetBody(f.get(), MfResultReport));
   bool failed = false;
-  ZOVTry { ZOVOccMakeDeferred(body); }
+  ZOVTry {
+    for (ZOVBody* body : made) ZOVOccMakeDeferred(body);
+  }
   ZOVCatch(ZOVError, err) {
     failed = true;
     err->Flush();

@@ -14,6 +14,7 @@
 
 #include "ZOVDynBoolean.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVNamingPrintable.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVPadFixture.h"
 #include "ZOVSketcherTypes.h"
@@ -169,8 +170,14 @@ TEST_P(PartRaise, BothRoadsGiveTheSameResultsAndNames) {
   EXPECT_EQ(c.raised ? 1 : 0, ZOVDynBoolean::GetRaiseCount() - raises);
   EXPECT_EQ(c.n + 0L, ZOVDynBoolean::GetRunCount() - runs);  // every feature ran its boolean
   ExpectSame(Measure(*sequential, sequential->features.back()), Measure(*raised, raised->features.back()), "last");
-  // Intermediate results asked for afterwards, from the middle and from the start.
-  for (int k : {c.n / 2, 1, c.n - 1}) {
+  // Intermediate results asked for afterwards, from the middle and from the start (all of them in
+  // a short run, from the last down).
+  std::vector<int> asked{c.n / 2, 1, c.n - 1};
+  if (c.n <= 10) {
+    asked.clear();
+    for (int k = c.n - 1; k >= 1; --k) asked.push_back(k);
+  }
+  for (int k : asked) {
     if (k < 1 || k >= c.n) continue;
     ExpectSame(Measure(*sequential, sequential->features[k]), Measure(*raised, raised->features[k]),
                "feature " + std::to_string(k));
@@ -203,8 +210,40 @@ TEST(PartRaiseFailure, AResultThatCannotBeMadeFailsItsOwnFeature) {
   EXPECT_NEAR(200 * 200 * 10 - 6 * 20 * M_PI, before[1], 1e-3);
 }
 
+// A reference to a groove's floor in the raised result names it as the road one by one does, and
+// finds it again after the plate changes and the run is raised anew.
+TEST(PartRaiseReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew) {
+  RevolutionsApart apart;
+  std::string texts[2];
+  double volumes[2] = {0, 0};
+  for (int on : {0, 1}) {
+    Deferral deferral(on);
+    RaisePart part(20, Kind::kGrooves);
+    ASSERT_EQ("", part.Update());
+    ZOVISpecObject_var floor = ZOVMfCreateBRepNearPoint(part.features.back().get(), ZOVMathPoint(55, 5, 5), 2);
+    ASSERT_TRUE(floor != NULL_var);
+    texts[on] = ZOVNamingPrintable::GetPrintable(floor.get()).str();
+    const long raises = ZOVDynBoolean::GetRaiseCount();
+    ASSERT_EQ(S_OK, ZOVIPrism_var(part.plate.get())->SetEndLength(9));
+    ASSERT_EQ("", part.Update());
+    EXPECT_EQ(on, ZOVDynBoolean::GetRaiseCount() - raises);
+    ZOVListPtrZOVCell cells;
+    ASSERT_EQ(S_OK, ZOVBRepDecode(floor.get(), part.features.back().get(), cells));
+    ASSERT_EQ(1, cells.Size());
+    ZOVMathBox box;
+    cells[1]->GetBoundingBox(box);
+    for (ZOVCell* c : cells) c->Release();
+    EXPECT_NEAR(5, box.GetCenter().GetZ(), 1e-6);
+    EXPECT_NEAR(55, box.GetCenter().GetX(), 1e-3);
+    volumes[on] = padfix::Volume(padfix::BodyOut(part.features.back()));
+  }
+  EXPECT_EQ(texts[0], texts[1]);
+  EXPECT_NEAR(volumes[0], volumes[1], 1e-6 * volumes[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, PartRaise,
                          ::testing::Values(RaiseCase{"Grooves", Kind::kGrooves, 40, true},
+                                           RaiseCase{"FewGrooves", Kind::kGrooves, 8, true},
                                            RaiseCase{"Shafts", Kind::kShafts, 30, true},
                                            RaiseCase{"Pockets", Kind::kPockets, 40, false},
                                            RaiseCase{"Pads", Kind::kPads, 30, false},

@@ -1067,9 +1067,11 @@ HRESULT ZOVMfProcReportExt::Store(ZOVBody* iBody, int iReportType, int iScope, Z
   if (FAILED(rc)) return rc;
   _tables[iReportType] = std::move(table);
   if (iReportType == MfResultReport) {
-    // The report is complete: its objects are no longer needed (and are not kept alive by it).
+    // The report is complete: its objects are no longer needed (and are not kept alive by it); a
+    // result stored before to be made later is no longer the feature's.
     _inputs.clear();
     _hasReport = false;
+    _deferred.reset();
   }
   return S_OK;
 }
@@ -1184,6 +1186,7 @@ HRESULT ZOVMfProcReportExt::StoreNamed(ZOVBody* iBody, const std::unordered_map<
   _tables[MfResultReport] = std::move(table);
   _inputs.clear();
   _hasReport = false;
+  _deferred.reset();
   return S_OK;
 }
 

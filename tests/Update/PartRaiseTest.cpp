@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Recipe.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVNamingPrintable.h"
@@ -239,6 +240,45 @@ TEST(PartRaiseReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew) {
   }
   EXPECT_EQ(texts[0], texts[1]);
   EXPECT_NEAR(volumes[0], volumes[1], 1e-6 * volumes[0]);
+}
+
+// The report's lines of a recipe of grooves (each step updates its feature, then the part once more)
+// are the same with results made on first access and without.
+TEST(PartRaiseReport, TheLinesAreTheSameOnBothRoads) {
+  using nlohmann::json;
+  json steps = json::array();
+  steps.push_back({{"sketch", "Plate sketch"}, {"plane", "XY"}, {"geometry", json::array({{{"rect", {{0, 0}, {200, 200}}}}})}});
+  steps.push_back({{"pad", "Plate"}, {"profile", "Plate sketch"}, {"length", 10}});
+  for (int k = 0; k < 12; ++k) {
+    const std::string sketch = "Sketch " + std::to_string(k + 1);
+    json plane = {{"origin", {5 + 10 * k, 5, 0}}, {"normal", {0, -1, 0}}, {"xdir", {1, 0, 0}}};
+    steps.push_back({{"sketch", sketch},
+                     {"plane", plane},
+                     {"geometry", json::array({{{"axis", {{0, 0}, {0, 1}}}}, {{"rect", {{0, 5}, {2, 10}}}}})}});
+    steps.push_back({{"groove", "Groove " + std::to_string(k + 1)}, {"profile", sketch}});
+  }
+  steps.push_back({{"update", true}});
+  const pymrecipe::Recipe recipe = pymrecipe::ParseRecipe(
+      json{{"part", "Grooves"}, {"switches", {{"prt_no_both_mode_revol", 1}}}, {"steps", steps}});
+  std::vector<pymrecipe::FeatureReport> lines[2];
+  for (int on : {0, 1}) {
+    Deferral deferral(on);
+    pymrecipe::RecipeRunner runner(recipe);
+    runner.Run();
+    lines[on] = runner.Report();
+  }
+  ASSERT_EQ(lines[0].size(), lines[1].size());
+  ASSERT_EQ(26u, lines[1].size());
+  for (size_t i = 0; i < lines[0].size(); ++i) {
+    SCOPED_TRACE(lines[0][i].name);
+    EXPECT_EQ(lines[0][i].name, lines[1][i].name);
+    EXPECT_EQ(lines[0][i].type, lines[1][i].type);
+    EXPECT_TRUE(lines[1][i].ok) << lines[1][i].key << " " << lines[1][i].message;
+    EXPECT_EQ(lines[0][i].hasBody, lines[1][i].hasBody);
+    EXPECT_NEAR(lines[0][i].volume, lines[1][i].volume, 1e-6 * std::max(1.0, lines[0][i].volume));
+    EXPECT_EQ(lines[0][i].faces, lines[1][i].faces);
+  }
+  EXPECT_NEAR(200 * 200 * 10 - 12 * 20 * M_PI, lines[1].back().volume, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PartRaise,

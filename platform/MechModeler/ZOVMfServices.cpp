@@ -328,7 +328,8 @@ void OnUpdatePass(ZOVSpecObject* iObject, int iStage) {
   std::vector<ZOVISpecObject_var> deferred = ZOVMfProcReportExt::TakeDeferredResults();
   if (iStage != 1) return;
   ZOVSpecObject* source = ToolResultSource(iObject);
-  ZOVBaseUnknown* asked = static_cast<ZOVISpecObject*>(source ? source : iObject);
+  ZOVSpecObject* target = source ? source : iObject;
+  ZOVBaseUnknown* asked = target ? static_cast<ZOVISpecObject*>(target) : nullptr;
   // What was asked for when it is such a result; else (an update of what holds no result of its own)
   // every result the update left, in the order they came.
   std::vector<ZOVBody*> made;

@@ -49,12 +49,17 @@ struct RaisePart {
   // A disc of section [0, 2] x [5, 10] (a groove down from the top) or [0, 2] x [10, 15] (a shaft
   // up from it) about the vertical axis through (x, y).
   ZOVISpecObject_var Revolution(double x, double y, bool iShaft) {
+    const double v0 = iShaft ? 10 : 5;
+    return Revolve(x, y, 2, v0, v0 + 5, iShaft);
+  }
+  // The section [0, iRadius] x [v0, v1] (radius and height) revolved about the vertical axis through
+  // (x, y).
+  ZOVISpecObject_var Revolve(double x, double y, double iRadius, double v0, double v1, bool iShaft) {
     ZOVISketch_var s = part.Sketch(ZOVMathPoint(x, y, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
     ZOVISpecObject_var axis = padfix::Line(s, 0, 0, 0, 1);
     ZOVI2DProperties_var(axis.get())->SetMode(ZOVSkmConstruction);
     EXPECT_EQ(S_OK, s->SetAxis(axis));
-    const double v0 = iShaft ? 10 : 5;
-    padfix::Rectangle(s, 0, v0, 2, v0 + 5);
+    padfix::Rectangle(s, 0, v0, iRadius, v1);
     ZOVISpecObject_var profile(s.get());
     return iShaft ? part.PartFactory()->CreateShaft(profile) : part.PartFactory()->CreateGroove(profile);
   }
@@ -142,6 +147,17 @@ struct Deferral {
   int before;
 };
 
+// Runs iRoad(on) with results made on first access off (0) then on (1), revolutions combined by the
+// platform's boolean.
+template <class Road>
+void OnBothRoads(Road iRoad) {
+  RevolutionsApart apart;
+  for (int on : {0, 1}) {
+    Deferral deferral(on);
+    iRoad(on);
+  }
+}
+
 struct RaiseCase {
   const char* name;
   Kind kind;
@@ -188,23 +204,16 @@ TEST_P(PartRaise, BothRoadsGiveTheSameResultsAndNames) {
 // A run whose last groove takes the whole plate away: the update fails on that feature with the
 // error the road one by one gives, and the grooves before it keep their results.
 TEST(PartRaiseFailure, AResultThatCannotBeMadeFailsItsOwnFeature) {
-  RevolutionsApart apart;
   padfix::Failure failures[2];
   double before[2] = {0, 0};
-  for (int on : {0, 1}) {
-    Deferral deferral(on);
+  OnBothRoads([&](int on) {
     RaisePart part(6, Kind::kGrooves);
-    ZOVISketch_var s = part.part.Sketch(ZOVMathPoint(100, 100, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
-    ZOVISpecObject_var axis = padfix::Line(s, 0, 0, 0, 1);
-    ZOVI2DProperties_var(axis.get())->SetMode(ZOVSkmConstruction);
-    ASSERT_EQ(S_OK, s->SetAxis(axis));
-    padfix::Rectangle(s, 0, -5, 300, 20);
-    part.features.push_back(part.part.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get())));
+    part.features.push_back(part.Revolve(100, 100, 300, -5, 20, false));
     failures[on] = padfix::UpdateFailure(part.features.back());
     EXPECT_FALSE(failures[on].key.empty());
     EXPECT_EQ(failures[on].key, padfix::CarriedError(part.features.back()).key);
     before[on] = padfix::Volume(padfix::BodyOut(part.features[6]));
-  }
+  });
   EXPECT_EQ(failures[0].key, failures[1].key);
   EXPECT_EQ(failures[0].diagnostic, failures[1].diagnostic);
   EXPECT_NEAR(before[0], before[1], 1e-6 * before[0]);
@@ -214,11 +223,9 @@ TEST(PartRaiseFailure, AResultThatCannotBeMadeFailsItsOwnFeature) {
 // A reference to a groove's floor in the raised result names it as the road one by one does, and
 // finds it again after the plate changes and the run is raised anew.
 TEST(PartRaiseReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew) {
-  RevolutionsApart apart;
   std::string texts[2];
   double volumes[2] = {0, 0};
-  for (int on : {0, 1}) {
-    Deferral deferral(on);
+  OnBothRoads([&](int on) {
     RaisePart part(20, Kind::kGrooves);
     ASSERT_EQ("", part.Update());
     ZOVISpecObject_var floor = ZOVMfCreateBRepNearPoint(part.features.back().get(), ZOVMathPoint(55, 5, 5), 2);
@@ -237,7 +244,7 @@ TEST(PartRaiseReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew) {
     EXPECT_NEAR(5, box.GetCenter().GetZ(), 1e-6);
     EXPECT_NEAR(55, box.GetCenter().GetX(), 1e-3);
     volumes[on] = padfix::Volume(padfix::BodyOut(part.features.back()));
-  }
+  });
   EXPECT_EQ(texts[0], texts[1]);
   EXPECT_NEAR(volumes[0], volumes[1], 1e-6 * volumes[0]);
 }
@@ -261,12 +268,11 @@ TEST(PartRaiseReport, TheLinesAreTheSameOnBothRoads) {
   const pymrecipe::Recipe recipe = pymrecipe::ParseRecipe(
       json{{"part", "Grooves"}, {"switches", {{"prt_no_both_mode_revol", 1}}}, {"steps", steps}});
   std::vector<pymrecipe::FeatureReport> lines[2];
-  for (int on : {0, 1}) {
-    Deferral deferral(on);
+  OnBothRoads([&](int on) {
     pymrecipe::RecipeRunner runner(recipe);
     runner.Run();
     lines[on] = runner.Report();
-  }
+  });
   ASSERT_EQ(lines[0].size(), lines[1].size());
   ASSERT_EQ(26u, lines[1].size());
   for (size_t i = 0; i < lines[0].size(); ++i) {

@@ -23,6 +23,17 @@
 //                           updated from scratch (N = 100, 500)
 //   DirectOccDisjointPads/N the same pads by a face, a prism and a fuse each
 //
+// The raise (a run of features whose tools lie apart made by one multi-tool boolean, the intermediate
+// results made only when asked for), on the 200 x 200 x 10 plate with N round features of radius 2
+// in 10 mm cells (cells of 200 / ceil(sqrt(N)) beyond 400), made by the part's factory and updated
+// from scratch by one update of the last feature:
+//   RaiseGrooves/N          N grooves of depth 5 (a disc of section 2 x 5 revolved about its cell's
+//                           vertical axis, combined by the platform's boolean): the raise
+//   SequentialGrooves/N     the same with the results made as they come (deferral off)
+//   UpdatePockets/N         N pockets of depth 5: a prism's build reads the result before it and its
+//                           own, so each result is made as it comes (the raise does not apply)
+//   UpdatePocketsSequential/N  the same with deferral off
+//
 // The recipe form replays a part recipe the way the host runs it (each new feature updated as it
 // comes, then the part once more, then one line per feature with its volume):
 //   RecipePockets/N         a 200 x 200 x 10 plate, then N round pockets of radius 2 and depth 5, a
@@ -68,7 +79,11 @@
 #include "ZOVIPrism.h"
 #include "ZOVBenchGrid.h"
 #include "ZOVBenchRatioReporter.h"
+#include "ZOVDynBoolean.h"
+#include "ZOVI2DProperties.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSketcherTypes.h"
 #include "ZOVMultiPrismFixture.h"
 
 namespace {
@@ -432,6 +447,57 @@ struct PocketsRecipePart {
 
 void RecipePockets(benchmark::State& state) { UpdateFromScratch<PocketsRecipePart>(state); }
 
+// The plate and N round grooves or pockets on its top, one update of the last feature.
+template <bool Grooves>
+struct RoundFeaturesPart {
+  explicit RoundFeaturesPart(int iN) : n(iN), before(ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_revol)) {
+    ZOVSetPrtSwitch(ZOVSwitch_prt_no_both_mode_revol, 1);
+    last = part.Pad(part.RectangleSketch(0, 0, kPocketPlate, kPocketPlate), kPlate);
+    for (int k = 0; k < iN; ++k) {
+      double x, y;
+      PocketCentre(iN, k, x, y);
+      last = Grooves ? Groove(x, y) : Pocket(x, y);
+    }
+  }
+  ~RoundFeaturesPart() { ZOVSetPrtSwitch(ZOVSwitch_prt_no_both_mode_revol, before); }
+  ZOVISpecObject_var Pocket(double x, double y) {
+    ZOVISketch_var sketch = part.Sketch(ZOVMathPoint(0, 0, kPlate));
+    padfix::Circle(sketch, x, y, kPocketRadius);
+    return part.Pocket(sketch, kPocketDepth);
+  }
+  ZOVISpecObject_var Groove(double x, double y) {
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(x, y, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    ZOVISpecObject_var axis = padfix::Line(s, 0, 0, 0, 1);
+    ZOVI2DProperties_var(axis.get())->SetMode(ZOVSkmConstruction);
+    s->SetAxis(axis);
+    padfix::Rectangle(s, 0, kPlate - kPocketDepth, kPocketRadius, kPlate);
+    return part.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get()));
+  }
+  std::string Update() { return UpdateAndCheck(last, PocketsVolume(n)); }
+
+  int n;
+  int before;
+  padfix::PadPart part;
+  ZOVISpecObject_var last;
+};
+
+// Results made on first access on (the default) or off, for a benchmark's life.
+template <int On, class Part>
+void WithDeferral(benchmark::State& state) {
+  const int before = ZOVDynBoolean::GetDeferral();
+  ZOVDynBoolean::SetDeferral(On);
+  const long raised = ZOVDynBoolean::GetRaisedBooleanCount();
+  UpdateFromScratch<Part>(state);
+  state.counters["raised"] = benchmark::Counter(double(ZOVDynBoolean::GetRaisedBooleanCount() - raised),
+                                                benchmark::Counter::kAvgIterations);
+  ZOVDynBoolean::SetDeferral(before);
+}
+
+void RaiseGrooves(benchmark::State& state) { WithDeferral<1, RoundFeaturesPart<true>>(state); }
+void SequentialGrooves(benchmark::State& state) { WithDeferral<0, RoundFeaturesPart<true>>(state); }
+void UpdatePockets(benchmark::State& state) { WithDeferral<1, RoundFeaturesPart<false>>(state); }
+void UpdatePocketsSequential(benchmark::State& state) { WithDeferral<0, RoundFeaturesPart<false>>(state); }
+
 TopoDS_Face Disc(double x, double y, double r, double z) {
   gp_Circ circle(gp_Ax2(gp_Pnt(x, y, z), gp_Dir(0, 0, 1)), r);
   return BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire(),
@@ -519,6 +585,10 @@ BENCHMARK(DisjointPads)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisec
 BENCHMARK(DirectOccDisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(RaiseGrooves)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(SequentialGrooves)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(UpdatePockets)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(UpdatePocketsSequential)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // One iteration each: an update of a thousand pockets takes minutes.
 BENCHMARK(RecipePockets)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(DirectOccPockets)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -535,7 +605,10 @@ int main(int argc, char** argv) {
                                   {"MultiPocketPart", "DirectOccMultiCut"},
                                   {"ChangeFirstPadLength", "UpdatePart"},
                                   {"RecipePockets", "DirectOccPockets"},
-                                  {"DisjointPads", "DirectOccDisjointPads"}},
+                                  {"DisjointPads", "DirectOccDisjointPads"},
+                                  {"RaiseGrooves", "SequentialGrooves"},
+                                  {"RaiseGrooves", "DirectOccMultiCut"},
+                                  {"UpdatePockets", "UpdatePocketsSequential"}},
                                  {{"DisjointPads", "500", "100"}, {"DirectOccDisjointPads", "500", "100"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

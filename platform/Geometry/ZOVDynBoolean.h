@@ -7,7 +7,11 @@
 // cell replaced by one cell gives a 23 item, by several a 24 item; cells made by the intersection of
 // input cells (section edges and vertices) give 21 items with those input cells as construction objects
 // (information number ZOVRoxInfoSection); input cells that disappear give a 26 item.
+#include <memory>
+
 #include "ZOVTopOperator.h"
+
+class ZOVOccDeferredBoolean;
 
 // 0 none, 1 union, 2 intersection, 3 removal (the tools are removed from the first body).
 typedef int ZOVDynBooleanType;
@@ -20,8 +24,9 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   ~ZOVDynBoolean() override;
   ZOVDynBooleanType GetType() const { return _type; }
   void SetType(ZOVDynBooleanType iType) { _type = iType; }
-  // 1 when the result has exactly the cells of the first body (the tools changed nothing).
-  int IsResultInvariant() const { return _invariant ? 1 : 0; }
+  // 1 when the result has exactly the cells of the first body (the tools changed nothing). A result
+  // made on first access is made first.
+  int IsResultInvariant() const;
   // Result simplification (1: faces and edges of one underlying surface or curve that the boolean
   // left split are merged; the journal reports the merged cells as images of their inputs).
   void SetResultSimplification(int iOn) { _simplify = iOn != 0; }
@@ -34,6 +39,22 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   // Test hook: the next iRuns runs of any dynamic boolean answer no result and no error.
   static void SetTestNoResults(int iRuns);
 
+  // Results made on first access (the raise, ZOVBooleanRaise.h). While a deferral scope is open (the
+  // mechanical modeller opens one for each update of a part) and deferral is on, a union or removal of
+  // one tool that fills an empty journal answers a body whose shape, and the journal's items, are
+  // made when first read. Its input errors are thrown by the run as always; the modeller's own
+  // failures come when the result is made. On by default.
+  static void SetDeferral(int iOn);
+  static int GetDeferral();
+  static void EnterDeferralScope();
+  static void LeaveDeferralScope();
+  // Test hooks: the raises made since the start (runs of two booleans or more, each made by one
+  // multi-tool boolean), and the booleans they took in.
+  static long GetRaiseCount();
+  static long GetRaisedBooleanCount();
+  // The body a deferred result's making gives its shape to (instead of a new body).
+  void SetTarget(ZOVBody* iBody) { _target = iBody; }
+
  protected:
   void RunOperator() override;
 
@@ -43,6 +64,10 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   ZOVListValZOVBody_var _tools;
   bool _invariant = false;
   bool _simplify = false;
+  ZOVBody* _target = nullptr;
+  std::shared_ptr<ZOVOccDeferredBoolean> _deferred;
+  bool Defers() const;
+  void Defer();
 };
 
 // Null when the factory or a body is missing.

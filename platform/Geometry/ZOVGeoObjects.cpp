@@ -84,7 +84,15 @@ int DimensionOf(TopAbs_ShapeEnum t) {
   }
 }
 
-ZOVBodyData* BodyData(const ZOVBody* b) { return b ? static_cast<ZOVBodyData*>(b->GetData()) : nullptr; }
+void MakeDeferredShape(const ZOVBody* b, ZOVBodyData* d);
+
+// The one access to a body's data: a deferred shape is made first.
+ZOVBodyData* BodyData(const ZOVBody* b) {
+  if (!b) return nullptr;
+  ZOVBodyData* d = static_cast<ZOVBodyData*>(b->GetData());
+  if (d->deferred) MakeDeferredShape(b, d);
+  return d;
+}
 ZOVCellData* CellData(const ZOVCell* c) { return c ? static_cast<ZOVCellData*>(c->GetData()) : nullptr; }
 ZOVDomainData* DomainData(const ZOVDomain* d) { return d ? static_cast<ZOVDomainData*>(d->GetData()) : nullptr; }
 ZOVCurveData* CurveData(const ZOVCurve* c) { return static_cast<ZOVCurveData*>(c->GetData()); }
@@ -528,7 +536,8 @@ void ZOVPlane::GetOriginAndNormal(ZOVMathPoint& oOrigin, ZOVMathDirection& oNorm
 // --- body ---
 
 ZOVBody::~ZOVBody() {
-  ZOVBodyData* d = BodyData(this);
+  ZOVBodyData* d = static_cast<ZOVBodyData*>(GetData());
+  d->deferred.reset();
   ZOVGeoFactory* f = d->factory;
   for (ZOVDomain* x : d->domains) delete x;
   for (ZOVGeometry* x : d->owned) delete x;
@@ -1194,6 +1203,44 @@ ZOVBody* ZOVOccCreateBody(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
   return b;
 }
 
+namespace {
+void MakeDeferredShape(const ZOVBody* b, ZOVBodyData* d) {
+  // Taken first: what the maker and the finishers read of the body sees it as made.
+  std::shared_ptr<ZOVOccDeferredShape> maker = std::move(d->deferred);
+  d->deferred.reset();
+  ZOVBody* body = const_cast<ZOVBody*>(b);
+  try {
+    maker->Make(body);
+  } catch (...) {
+    d->shape.Nullify();
+    d->deferred = maker;
+    throw;
+  }
+  maker->AfterShape(body);
+  maker->Finish(body);
+}
+}  // namespace
+
+ZOVOccDeferredShape::~ZOVOccDeferredShape() = default;
+
+void ZOVOccDeferredShape::Finish(ZOVBody* iBody) {
+  std::vector<std::function<void(ZOVBody*)>> finishers;
+  finishers.swap(_finishers);
+  for (auto& f : finishers) f(iBody);
+}
+
+ZOVBody* ZOVOccCreateDeferredBody(ZOVGeoFactory* iFactory, std::shared_ptr<ZOVOccDeferredShape> iMaker) {
+  ZOVBody* b = ZOVOccCreateBody(iFactory, TopoDS_Shape());
+  if (b) static_cast<ZOVBodyData*>(b->GetData())->deferred = std::move(iMaker);
+  return b;
+}
+
+ZOVOccDeferredShape* ZOVOccDeferredOf(const ZOVBody* iBody) {
+  return iBody ? static_cast<ZOVBodyData*>(iBody->GetData())->deferred.get() : nullptr;
+}
+
+void ZOVOccMakeDeferred(const ZOVBody* iBody) { BodyData(iBody); }
+
 const TopoDS_Shape& ZOVOccShape(const ZOVBody* iBody) { return BodyData(iBody)->shape; }
 const TopoDS_Shape& ZOVOccShape(const ZOVCell* iCell) { return CellData(iCell)->shape; }
 const TopoDS_Shape& ZOVOccShape(const ZOVDomain* iDomain) { return DomainData(iDomain)->shape; }
@@ -1209,8 +1256,20 @@ ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSubShape) {
 
 ZOVBody* ZOVOccCreateBodyExtending(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape, const ZOVBody* iBase,
                                    const std::vector<TopoDS_Shape>& iAdded) {
-  ZOVBody* b = ZOVOccCreateBody(iFactory, iShape);
-  if (!b || !iBase) return b;
+  return ZOVOccFillBodyExtending(iFactory, ZOVOccCreateBody(iFactory, iShape), iShape, iBase, iAdded);
+}
+
+void ZOVOccFillBody(ZOVBody* iBody, const TopoDS_Shape& iShape) {
+  ZOVBodyData* d = BodyData(iBody);
+  d->shape = iShape;
+  d->boxKnown = false;
+}
+
+ZOVBody* ZOVOccFillBodyExtending(ZOVGeoFactory* iFactory, ZOVBody* b, const TopoDS_Shape& iShape, const ZOVBody* iBase,
+                                 const std::vector<TopoDS_Shape>& iAdded) {
+  if (!b) return b;
+  ZOVOccFillBody(b, iShape);
+  if (!iBase) return b;
   IndexBody(iBase);
   ZOVBodyData* base = BodyData(iBase);
   std::shared_ptr<ZOVBodyIndex> index = base->index;

@@ -64,6 +64,7 @@ struct ZOVSurfaceData : ZOVGeometryData {
 };
 
 struct ZOVCellData;
+class ZOVOccDeferredShape;
 
 // The cells of a body, shared with the bodies made from it by adding solids (each sees the first
 // cells of every dimension up to its own counts).
@@ -74,6 +75,8 @@ struct ZOVBodyIndex {
 
 struct ZOVBodyData : ZOVGeometryData {
   TopoDS_Shape shape;
+  // What makes the shape on first access, while it is not made (see ZOVOccDeferredShape).
+  std::shared_ptr<ZOVOccDeferredShape> deferred;
   bool boxKnown = false;
   ZOVMathBox box;
   unsigned long long serial = 0;  // unique for the factory's life
@@ -155,6 +158,11 @@ ZOV_EXPORT ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSu
 // copied, while no other body extends it.
 ZOV_EXPORT ZOVBody* ZOVOccCreateBodyExtending(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape, const ZOVBody* iBase,
                                               const std::vector<TopoDS_Shape>& iAdded);
+// The shape of a body being made on first access (its maker's Make), with nothing of it known yet;
+// the same with its cells iBase's first, as ZOVOccCreateBodyExtending gives them. The body is returned.
+ZOV_EXPORT void ZOVOccFillBody(ZOVBody* iBody, const TopoDS_Shape& iShape);
+ZOV_EXPORT ZOVBody* ZOVOccFillBodyExtending(ZOVGeoFactory* iFactory, ZOVBody* iBody, const TopoDS_Shape& iShape,
+                                            const ZOVBody* iBase, const std::vector<TopoDS_Shape>& iAdded);
 // True when iBody was made extending iBase: oBaseCounts receives, by dimension, how many of iBody's
 // first cells are iBase's.
 ZOV_EXPORT bool ZOVOccBodyExtends(const ZOVBody* iBody, const ZOVBody* iBase, int oBaseCounts[4]);
@@ -180,6 +188,37 @@ ZOV_EXPORT const Bnd_Box& ZOVOccSolidBox(ZOVGeoFactory* iFactory, const TopoDS_S
 ZOV_EXPORT bool ZOVOccIsBodySound(const ZOVBody* iBody);
 // The boxes of a body's solids in exploration order (ZOVOccSolidBox), kept by the body.
 ZOV_EXPORT const std::vector<Bnd_Box>& ZOVOccBodySolidBoxes(const ZOVBody* iBody);
+
+// --- bodies made on first access ---
+
+// The maker of a deferred body's shape. Every reader of a body (its shape, cells, domains, counts,
+// box) goes through one access, which makes a deferred shape first: Make gives the shape, then
+// AfterShape and the finishers other layers added (the names of a feature's result) run with the
+// body complete, in that order. Made once; a maker that throws leaves the body deferred and the
+// error goes to the reader.
+class ZOV_EXPORT ZOVOccDeferredShape {
+ public:
+  virtual ~ZOVOccDeferredShape();
+  // Gives the body its shape (ZOVOccFillBody).
+  virtual void Make(ZOVBody* iBody) = 0;
+  virtual void AfterShape(ZOVBody*) {}
+  void AddFinisher(std::function<void(ZOVBody*)> iFinisher) { _finishers.push_back(std::move(iFinisher)); }
+  // What the layer above keeps with the maker (a weak owner: the maker never keeps it alive).
+  void SetOwner(std::weak_ptr<void> iOwner) { _owner = std::move(iOwner); }
+  std::shared_ptr<void> GetOwner() const { return _owner.lock(); }
+  void Finish(ZOVBody* iBody);
+
+ private:
+  std::vector<std::function<void(ZOVBody*)>> _finishers;
+  std::weak_ptr<void> _owner;
+};
+
+// A new body of the factory whose shape iMaker makes on first access (held as ZOVOccCreateBody's).
+ZOV_EXPORT ZOVBody* ZOVOccCreateDeferredBody(ZOVGeoFactory* iFactory, std::shared_ptr<ZOVOccDeferredShape> iMaker);
+// The maker of a body whose shape is not made yet, else null. Makes nothing.
+ZOV_EXPORT ZOVOccDeferredShape* ZOVOccDeferredOf(const ZOVBody* iBody);
+// Makes the body's shape when it is deferred (what any reader does first).
+ZOV_EXPORT void ZOVOccMakeDeferred(const ZOVBody* iBody);
 
 // Geometry behind curves and surfaces (null for other objects).
 ZOV_EXPORT Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst = nullptr, double* oLast = nullptr);

@@ -239,6 +239,8 @@ void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape) {
 }
 
 void ZOVOccStorePlanePCurves(ZOVBody* iBody, const ZOVBody* iFrom) {
+  ZOVOccMakeDeferred(iBody);
+  ZOVOccMakeDeferred(iFrom);
   ZOVBodyData* d = static_cast<ZOVBodyData*>(iBody->GetData());
   const bool fromStored = iFrom && static_cast<const ZOVBodyData*>(iFrom->GetData())->planePCurves;
   int dimension = 0, position = 0;

@@ -58,12 +58,27 @@ ZOVRoxJournalList::ZOVRoxJournalList(ZOVSoftwareConfiguration* iConfiguration, Z
 }
 
 ZOVRoxJournalList::~ZOVRoxJournalList() {
+  _life.reset();
+  _pending = nullptr;
   if (_parent) _parent->Detach(this);
   RemoveAll();
   if (_config) _config->Release();
 }
 
+void ZOVRoxJournalList::Settle() const {
+  if (!_pending) return;
+  std::function<void()> make = std::move(_pending);
+  _pending = nullptr;
+  make();
+}
+
+std::weak_ptr<int> ZOVRoxJournalList::GetLifeToken() const {
+  if (!_life) _life = std::make_shared<int>(0);
+  return _life;
+}
+
 void ZOVRoxJournalList::RemoveAll() {
+  Settle();
   std::vector<ZOVRoxJournal*> entries;
   entries.swap(_entries);
   for (ZOVRoxJournal* e : entries) {
@@ -80,6 +95,7 @@ void ZOVRoxJournalList::Detach(ZOVRoxJournal* iEntry) {
 
 ZOVRoxJournalItem* ZOVRoxJournalList::Report(int iType, const ZOVListPtrZOVGeometry& iFirsts,
                                              const ZOVListPtrZOVGeometry& iLasts, ZOVRoxJournalInfo* iInfo) {
+  Settle();
   ZOVRoxJournalItem* item = new ZOVRoxJournalItem(iType, iFirsts, iLasts, iInfo);
   item->_parent = this;
   _entries.push_back(item);
@@ -107,6 +123,7 @@ ZOVRoxJournalItem* ZOVRoxJournalList::ReportDeletion(ZOVGeometry* iOld) {
 }
 
 ZOVRoxJournal* ZOVRoxJournalList::Next(ZOVRoxJournal* iCurrent) const {
+  Settle();
   if (!iCurrent) {
     _cursor = 0;
     return _entries.empty() ? nullptr : _entries.front();
@@ -121,6 +138,7 @@ ZOVRoxJournal* ZOVRoxJournalList::Next(ZOVRoxJournal* iCurrent) const {
 }
 
 void ZOVRoxJournalList::Tass() {
+  Settle();
   std::vector<ZOVRoxJournal*> flat;
   std::vector<ZOVRoxJournal*> entries;
   entries.swap(_entries);
@@ -151,6 +169,7 @@ void ZOVRoxJournalList::InsertJournal(ZOVRoxJournalList* iChild) {
 }
 
 void ZOVRoxJournalList::Transfer(ZOVRoxJournalList* iTarget, int) {
+  Settle();
   if (!iTarget || iTarget == this) return;
   std::vector<ZOVRoxJournal*> entries;
   entries.swap(_entries);
@@ -166,6 +185,7 @@ void ZOVRoxJournalList::Transfer(ZOVRoxJournalList* iTarget, int) {
 }
 
 ZOVRoxJournal* ZOVRoxJournalList::Duplicate(ZOVRoxJournalList* iParent, int iFlag) const {
+  Settle();
   ZOVRoxJournalList* copy = new ZOVRoxJournalList(_config, iParent);
   copy->_active = _active;
   for (ZOVRoxJournal* e : _entries) {
@@ -181,6 +201,7 @@ ZOVRoxJournal* ZOVRoxJournalList::Duplicate(ZOVRoxJournalList* iParent, int iFla
 }
 
 void ZOVRoxJournalList::GetItems(ZOVListPtrZOVRoxJournalItem& oItems) const {
+  Settle();
   for (ZOVRoxJournal* e : _entries) {
     if (!e->GetActiveMode()) continue;
     if (ZOVRoxJournalList* l = e->CastToReportList())

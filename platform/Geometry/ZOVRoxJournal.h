@@ -12,6 +12,8 @@
 // A cell of a result that no item names and that carries the tag of an input cell is that cell
 // unchanged. Items hold one reference on every object they name. Lists and items are made with new;
 // a list deletes its entries.
+#include <functional>
+#include <memory>
 #include <vector>
 #include "ZOVTopology.h"
 #include "ZOVUnicodeString.h"
@@ -127,7 +129,10 @@ class ZOV_EXPORT ZOVRoxJournalList : public ZOVRoxJournal {
 
   // Entries in order: the one after iCurrent, the first for null; null after the last.
   ZOVRoxJournal* Next(ZOVRoxJournal* iCurrent = nullptr) const;
-  int GetNbEntries() const { return (int)_entries.size(); }
+  int GetNbEntries() const {
+    Settle();
+    return (int)_entries.size();
+  }
   // Lifts the items of inserted lists into this list at their place (recursively) and deletes the
   // emptied lists.
   void Tass();
@@ -146,6 +151,16 @@ class ZOV_EXPORT ZOVRoxJournalList : public ZOVRoxJournal {
 
   // Active items, inserted lists walked in place.
   void GetItems(ZOVListPtrZOVRoxJournalItem& oItems) const;
+
+  // Items an operator whose result is made on first access writes when it is made: every reader
+  // and writer of the list makes it first (iMake runs once). A token that expires with the list.
+  void SetPending(std::function<void()> iMake) { _pending = std::move(iMake); }
+  void Settle() const;
+  std::weak_ptr<int> GetLifeToken() const;
+  // A list whose owner names the result it describes when the result is made (a feature's procedural
+  // report): only such a list lets a boolean make its result on first access.
+  void SetNamedWhenMade(bool iOn) { _namedWhenMade = iOn; }
+  bool IsNamedWhenMade() const { return _namedWhenMade; }
   // Objects that the active items give as first objects of iObject (a new object), and as last objects
   // of iObject (an old one); cells match by sub-shape. Appended without duplicates.
   void FindFirsts(const ZOVGeometry* iObject, ZOVListPtrZOVGeometry& oFirsts) const;
@@ -156,6 +171,9 @@ class ZOV_EXPORT ZOVRoxJournalList : public ZOVRoxJournal {
   std::vector<ZOVRoxJournal*> _entries;
   // Where the last Next found its entry: walking the list entry by entry stays linear.
   mutable size_t _cursor = 0;
+  mutable std::function<void()> _pending;
+  mutable std::shared_ptr<int> _life;
+  bool _namedWhenMade = false;
   void Detach(ZOVRoxJournal* iEntry);
 };
 

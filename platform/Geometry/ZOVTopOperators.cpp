@@ -47,6 +47,7 @@
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
+#include "ZOVBooleanRaise.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVDynTransformation.h"
@@ -388,29 +389,77 @@ void ZOVDynBoolean::SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode) {
 
 long ZOVDynBoolean::GetRunCount() { return g_booleanRuns; }
 
+namespace {
+int g_deferral = 1;
+int g_deferralScopes = 0;
+}  // namespace
+
+void ZOVDynBoolean::SetDeferral(int iOn) { g_deferral = iOn ? 1 : 0; }
+int ZOVDynBoolean::GetDeferral() { return g_deferral; }
+void ZOVDynBoolean::EnterDeferralScope() { ++g_deferralScopes; }
+void ZOVDynBoolean::LeaveDeferralScope() {
+  if (g_deferralScopes > 0) --g_deferralScopes;
+}
+
+int ZOVDynBoolean::IsResultInvariant() const {
+  if (!_deferred) return _invariant ? 1 : 0;
+  ZOVOccMakeDeferred(_deferred->Self());
+  return _deferred->IsInvariant() ? 1 : 0;
+}
+
+bool ZOVDynBoolean::Defers() const {
+  if (!g_deferral || !g_deferralScopes || _target || _simplify || _tools.Size() != 1) return false;
+  if (_type != ZOVBooleanUnion && _type != ZOVBooleanRemoval) return false;
+  ZOVRoxJournalList* journal = GetJournal();
+  return journal && journal->IsNamedWhenMade() && journal->GetNbEntries() == 0;
+}
+
+void ZOVDynBoolean::Defer() {
+  ZOVRoxJournalList* journal = GetJournal();
+  auto maker = std::make_shared<ZOVOccDeferredBoolean>(GetFactory(), _type, _body, _tools[1], journal);
+  ZOVBody* result = ZOVOccCreateDeferredBody(GetFactory(), maker);
+  maker->SetSelf(result);
+  std::weak_ptr<ZOVOccDeferredBoolean> weak = maker;
+  journal->SetPending([weak] {
+    if (auto m = weak.lock()) ZOVOccMakeDeferred(m->Self());
+  });
+  _deferred = maker;
+  SetResult(result);
+}
+
 void ZOVDynBoolean::RunOperator() {
   _invariant = false;
-  ++g_booleanRuns;
-  if (g_booleanTestFailures > 0) {
-    --g_booleanTestFailures;
-    ZOVThrow(ZOVNewTopObInError(g_booleanTestCode));
-  }
-  if (g_booleanTestNoResults > 0) {
-    --g_booleanTestNoResults;
-    return;
+  _deferred.reset();
+  if (!_target) {
+    ++g_booleanRuns;
+    if (g_booleanTestFailures > 0) {
+      --g_booleanTestFailures;
+      ZOVThrow(ZOVNewTopObInError(g_booleanTestCode));
+    }
+    if (g_booleanTestNoResults > 0) {
+      --g_booleanTestNoResults;
+      return;
+    }
   }
   if (_type < ZOVBooleanUnion || _type > ZOVBooleanRemoval) {
     ZOVUnicodeString t;
     t.BuildFromNum((int)_type);
     ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BooleanType, t.ConvertToChar()));
   }
-  if (!_body || !HasContent(ZOVOccShape(_body)) || _tools.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  // A body still to be made is read when this result is (its own boolean checked its inputs).
+  const bool bodyDeferred = _body && ZOVOccDeferredOf(_body);
+  if (!_body || (!bodyDeferred && !HasContent(ZOVOccShape(_body))) || _tools.Size() == 0)
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  for (const ZOVBody_var& t : _tools)
+    if (!HasContent(ZOVOccShape(t))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  if (Defers()) {
+    Defer();
+    return;
+  }
+  if (!HasContent(ZOVOccShape(_body))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   TopTools_ListOfShape args, tools;
   args.Append(ZOVOccShape(_body));
-  for (const ZOVBody_var& t : _tools) {
-    if (!HasContent(ZOVOccShape(t))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-    tools.Append(ZOVOccShape(t));
-  }
+  for (const ZOVBody_var& t : _tools) tools.Append(ZOVOccShape(t));
   BRepAlgoAPI_Fuse fuse;
   BRepAlgoAPI_Common common;
   BRepAlgoAPI_Cut cut;
@@ -431,7 +480,8 @@ void ZOVDynBoolean::RunOperator() {
     if (!apart.IsNull()) {
       // Every input cell is in the result as it was, every solid still sound: the journal has
       // nothing to say. The result's cells are the body's, then the tools'.
-      SetResult(ZOVOccCreateBodyExtending(GetFactory(), apart, _body, added));
+      SetResult(_target ? ZOVOccFillBodyExtending(GetFactory(), _target, apart, _body, added)
+                        : ZOVOccCreateBodyExtending(GetFactory(), apart, _body, added));
       return;
     }
   }
@@ -444,7 +494,8 @@ void ZOVDynBoolean::RunOperator() {
   if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
   if (sound) ZOVOccMarkSolidsSound(GetFactory(), r);
-  ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
+  ZOVBody* result = _target ? _target : ZOVOccCreateBody(GetFactory(), r);
+  if (_target) ZOVOccFillBody(_target, r);
   ZOVOccStorePlanePCurves(result, _body);
   SetResult(result);
 

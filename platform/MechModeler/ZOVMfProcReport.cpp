@@ -16,6 +16,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfModel.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVBooleanRaise.h"
 #include "ZOVOccAccess.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSpecObject.h"
@@ -252,9 +253,17 @@ ZOVBody* ZOVMfNaming::GetBody(ZOVBaseUnknown* iFeature, int iReportType) {
 
 class ZOVMfNamer {
  public:
+  // A journal and the naming identifier ("#N") of the feature whose items it holds.
+  using Journals = std::vector<std::pair<ZOVRoxJournalList*, std::string>>;
+
   ZOVMfNamer(ZOVMfProcReportExt& iReport, const std::vector<ZOVRoxJournalList*>& iJournals,
              const std::unordered_map<unsigned int, std::string>* iGiven = nullptr)
-      : _report(iReport), _given(iGiven) {
+      : ZOVMfNamer(iReport, iReport._inputs, Own(iReport, iJournals), iGiven) {}
+
+  // Names from these objects (the report's own, or a raise's) and journals.
+  ZOVMfNamer(ZOVMfProcReportExt& iReport, const std::vector<ZOVMfProcReportExt::Input>& iInputs,
+             const Journals& iJournals, const std::unordered_map<unsigned int, std::string>* iGiven = nullptr)
+      : _report(iReport), _inputs(iInputs), _given(iGiven) {
     _feat = "#" + std::to_string(iReport.GetNamingIdentifier());
     // Result-in names what comes from it unchanged even when the build does not list it.
     if (ZOVSpecObject* f = iReport.GetFeature()) {
@@ -266,17 +275,18 @@ class ZOVMfNamer {
         in = ZOVSpecObject::Dispatch(r);
       ZOVSpecObject* producer = in ? ZOVMfNaming::FeatureOf(in) : nullptr;
       bool listed = false;
-      for (const auto& input : iReport._inputs)
+      for (const auto& input : _inputs)
         listed = listed || (input.object && ZOVMfNaming::FeatureOf(input.object) == producer);
       if (producer && producer != f && !listed) {
         _resultIn.object = in;
         _resultIn.key = MfKeyNone;
       }
     }
-    for (ZOVRoxJournalList* j : iJournals) {
+    for (const auto& [j, feat] : iJournals) {
       ZOVListPtrZOVRoxJournalItem items;
       j->GetItems(items);
       for (ZOVRoxJournalItem* item : items) {
+        if (feat != _feat) _itemFeat[item] = feat;
         const ZOVListPtrZOVGeometry* lasts = item->GetLastObjs();
         for (int i = 1; i <= lasts->Size(); ++i)
           if (ZOVCell* c = AsCell((*lasts)[i])) {
@@ -291,6 +301,7 @@ class ZOVMfNamer {
   // Names every cell of the body; when it extends the body of an object whose names all its cells
   // keep (Base), only the cells it adds are named and the others' names are shared.
   void Name(ZOVBody* iBody, ZOVMfNameTable& oTable) {
+    _named = iBody;
     oTable.Clear();
     oTable.bodyTag = iBody->GetPersistentTag();
     struct Named {
@@ -366,12 +377,24 @@ class ZOVMfNamer {
   static bool s_objectScan;
 
  private:
+  static Journals Own(ZOVMfProcReportExt& iReport, const std::vector<ZOVRoxJournalList*>& iJournals) {
+    Journals out;
+    for (ZOVRoxJournalList* j : iJournals) out.emplace_back(j, "#" + std::to_string(iReport.GetNamingIdentifier()));
+    return out;
+  }
+
+  // The identifier of the feature whose journal holds the item.
+  const std::string& FeatOf(const ZOVRoxJournalItem* iItem) const {
+    auto it = _itemFeat.find(iItem);
+    return it == _itemFeat.end() ? _feat : it->second;
+  }
+
   // The current result table of an object of the report (key MfKeyNone) whose body iBody extends,
   // when every cell of that body keeps there the name it has in that table: the journal makes none
   // of them and no object before it names one. Null otherwise. oKept receives, by dimension, how
   // many of iBody's first cells are that body's.
   const ZOVMfNameTable* Base(ZOVBody* iBody, int oKept[4]) {
-    const auto& inputs = _report._inputs;
+    const auto& inputs = _inputs;
     size_t count = inputs.size() + (_resultIn.object ? 1 : 0);
     for (size_t i = 0; i < count; ++i) {
       const ZOVMfProcReportExt::Input& in = i < inputs.size() ? inputs[i] : _resultIn;
@@ -406,7 +429,7 @@ class ZOVMfNamer {
   // The first such body, when it gives at least half of iBody's cells their names; oKeeps[k]
   // tells, by position, the cells of dimension k whose names it gives.
   PartialBase FindPartialBase(ZOVBody* iBody, std::vector<bool> oKeeps[4]) {
-    const auto& inputs = _report._inputs;
+    const auto& inputs = _inputs;
     if (inputs.size() >= kIndexedInputs || s_objectScan) return {};
     int cells = 0;
     for (int dim = 0; dim <= 3; ++dim) cells += iBody->GetNbCells(dim);
@@ -426,7 +449,8 @@ class ZOVMfNamer {
         for (size_t p = 0; p < oKeeps[dim].size(); ++p)
           kept += (oKeeps[dim][p] = KeepsBaseName(base, ZOVOccCellShapeAt(iBody, dim, int(p) + 1))) ? 1 : 0;
       }
-      return 2 * kept >= cells ? base : PartialBase();
+      // A raise's first body keeps its names for the cells it gives, however few.
+      return (2 * kept >= cells || (_raise && kept > 0)) ? base : PartialBase();
     }
     return {};
   }
@@ -449,7 +473,7 @@ class ZOVMfNamer {
   // Whether the object at that position (0-based) of the report gives the cell a name (InObject
   // by the cell's tag and shape).
   bool NamesShape(size_t iPosition, unsigned int iTag, const TopoDS_Shape& iCell) {
-    const ZOVMfProcReportExt::Input& in = _report._inputs[iPosition];
+    const ZOVMfProcReportExt::Input& in = _inputs[iPosition];
     const Source& src = SourceOf(iPosition + 1, in);
     int dim = 0, at = 0;
     if (in.self || (src.feature && src.report == &_report)) {
@@ -481,7 +505,7 @@ class ZOVMfNamer {
   // True when the object at that position (0-based) of the report may name one of iBody's first
   // iKept cells.
   bool NamesAKeptCell(size_t iPosition, ZOVBody* iBody, const int iKept[4]) {
-    const ZOVMfProcReportExt::Input& in = _report._inputs[iPosition];
+    const ZOVMfProcReportExt::Input& in = _inputs[iPosition];
     const Source& src = SourceOf(iPosition + 1, in);
     auto shares = [&](ZOVBody* iOther) { return iOther && ZOVOccSharesFirstCells(iBody, iKept, ZOVOccShape(iOther)); };
     if (in.self || (src.feature && src.report == &_report))
@@ -526,12 +550,14 @@ class ZOVMfNamer {
         const ZOVListPtrZOVGeometry* firsts = item->GetFirstObjs();
         for (int i = 1; i <= firsts->Size(); ++i)
           if (ZOVCell* old = AsCell((*firsts)[i]); old && old->GetPersistentTag() != tag)
-            for (const std::string& n : Full(old)) AppendUnique(names, ZOVMfNaming::Identity(n) + "~m" + _feat);
+            for (const std::string& n : Full(old)) AppendUnique(names, ZOVMfNaming::Identity(n) + "~m" + FeatOf(item));
       }
       if (!modified) {
         std::vector<std::string> roles, args;
+        const std::string* creator = nullptr;
         for (ZOVRoxJournalItem* item : ix->second) {
           if (item->GetType() != ZOVRoxCreation) continue;
+          if (!creator) creator = &FeatOf(item);
           const ZOVRoxJournalInfo* record = item->GetAssociatedInfo();
           int info = record ? record->GetNumber() : 0;
           // A named record (an instance of a replication) names the role itself.
@@ -543,7 +569,7 @@ class ZOVMfNamer {
         if (!roles.empty()) {
           SortUnique(roles);
           SortUnique(args);
-          names.push_back(_feat + ":" + Join(roles, "+") + "(" + Join(args, ",") + ")");
+          names.push_back(*creator + ":" + Join(roles, "+") + "(" + Join(args, ",") + ")");
           local = true;
         }
       }
@@ -634,7 +660,7 @@ class ZOVMfNamer {
   // Name of a construction object of a creation.
   std::string ArgName(ZOVGeometry* iObject) {
     if (ZOVCell* c = AsCell(iObject)) return ZOVMfNaming::Identity(Full(c)[0]);
-    const auto& inputs = _report._inputs;
+    const auto& inputs = _inputs;
     if (_positions.empty())
       for (size_t i = inputs.size(); i-- > 0;)
         if (inputs[i].object) _positions[inputs[i].object->GetBaseObject()] = i;
@@ -645,7 +671,7 @@ class ZOVMfNamer {
 
   // Names of a cell from the first of the report's objects that names it.
   std::vector<std::string> FromObjects(ZOVCell* iCell) {
-    const auto& inputs = _report._inputs;
+    const auto& inputs = _inputs;
     auto answer = [&](size_t i) {
       std::vector<std::string> names = InObject(i + 1, inputs[i], iCell);
       std::string prefix = KeyPrefix(inputs[i].key);
@@ -696,7 +722,7 @@ class ZOVMfNamer {
     if (_inputIndex) return *_inputIndex;
     _inputIndex.reset(new InputIndex);
     InputIndex& index = *_inputIndex;
-    const auto& inputs = _report._inputs;
+    const auto& inputs = _inputs;
     std::set<const ZOVBody*> seen;
     for (size_t i = 0; i < inputs.size(); ++i) {
       const Source& src = SourceOf(i + 1, inputs[i]);
@@ -749,6 +775,18 @@ class ZOVMfNamer {
     src.feature = true;
     src.report = ZOVMfProcReportExt::Of(AsUnknown(s));
     if (src.report == &_report) return src;
+    // A result not made yet names none of the named body's cells when it can keep none of them.
+    bool shapeOnly = iInput.shapeOnly;
+    if (!shapeOnly && src.report && _named) {
+      ZOVBody* held = ZOVMfNaming::GetBody(AsUnknown(s), MfResultReport);
+      shapeOnly = held && ZOVOccDeferredOf(held) && !ZOVOccDeferredMayHold(held, _named);
+    }
+    if (shapeOnly) {
+      // A feature of a raise whose result is not made: its own shape names its cells.
+      if (src.report) src.tables[MfShapeReport] = CurrentTable(src.report, MfShapeReport);
+      if (ZOVBody* shape = ZOVMfNaming::GetBody(AsUnknown(s), MfShapeReport)) src.bodies.Append(ZOVBaseUnknown_var(shape));
+      return src;
+    }
     if (src.report)
       for (int type : {MfResultReport, MfShapeReport}) src.tables[type] = CurrentTable(src.report, type);
     if (ZOVListValZOVBaseUnknown_var* bodies = s->GetImplementationValue("ZOVBody")) {
@@ -797,10 +835,18 @@ class ZOVMfNamer {
   }
 
   ZOVMfProcReportExt& _report;
+  ZOVBody* _named = nullptr;  // the body being named
+
+ public:
+  bool _raise = false;  // naming a raise's result
+
+ private:
+  const std::vector<ZOVMfProcReportExt::Input>& _inputs;
   const std::unordered_map<unsigned int, std::string>* _given;  // names the build gives, by cell tag
   ZOVMfProcReportExt::Input _resultIn;  // result-in when the report does not list it
   std::string _feat;
   std::unordered_map<unsigned int, std::vector<ZOVRoxJournalItem*>> _index;
+  std::unordered_map<const ZOVRoxJournalItem*, std::string> _itemFeat;  // items of another feature's journal
   std::vector<ZOVCell*> _lasts;  // the journals' resulting cells
   std::unordered_map<unsigned int, Entry> _strong;
   std::unordered_map<unsigned long long, std::string> _fallback;
@@ -822,6 +868,15 @@ void ZOVMfNaming::SetObjectScan(bool iScan) { ZOVMfNamer::s_objectScan = iScan; 
 
 ZOVMfProcReportExt::ZOVMfProcReportExt() = default;
 ZOVMfProcReportExt::~ZOVMfProcReportExt() { delete _journal; }
+
+void ZOVMfProcReportExt::ReleaseJournal() {
+  // A result still to be made fills the journal when made: it keeps it.
+  if (_deferred && !_deferred->owned && _deferred->journal == _journal && ZOVOccDeferredOf(_deferred->body))
+    _deferred->owned.reset(_journal);
+  else
+    delete _journal;
+  _journal = nullptr;
+}
 
 ZOVBrpScope* ZOVMfProcReportExt::GetScopeView(int iReportType) {
   if (iReportType != MfResultReport && iReportType != MfShapeReport) return nullptr;
@@ -851,8 +906,12 @@ ZOVBody* ZOVMfProcReportExt::GetHeldBody(int iReportType) {
 const ZOVMfNameTable* ZOVMfProcReportExt::GetCurrentTable(int iReportType) {
   if (iReportType != MfResultReport && iReportType != MfShapeReport) return nullptr;
   const ZOVMfNameTable& t = _tables[iReportType];
-  if (t.bodyTag == 0) return nullptr;
+  const bool deferred = iReportType == MfResultReport && _deferred;
+  if (t.bodyTag == 0 && !deferred) return nullptr;
   ZOVBody* b = GetHeldBody(iReportType);
+  // Names are read from the result: a result still to be made is made (and named) first.
+  if (deferred && b && ZOVOccDeferredOf(b)) ZOVOccMakeDeferred(b);
+  if (t.bodyTag == 0) return nullptr;
   return (b && b->GetPersistentTag() == t.bodyTag) ? &t : nullptr;
 }
 
@@ -861,7 +920,7 @@ ZOVRoxJournalList* ZOVMfProcReportExt::GetJournal() { return _journal; }
 HRESULT ZOVMfProcReportExt::SetJournal(ZOVRoxJournalList* iJournal) {
   if (!_journal && !_hasReport) return E_FAIL;
   if (iJournal == _journal) return S_OK;
-  delete _journal;
+  ReleaseJournal();
   _journal = iJournal;
   return S_OK;
 }
@@ -932,8 +991,7 @@ int ZOVMfProcReportExt::ListCellsNamed(const ZOVUnicodeString& iName, int iDimen
 HRESULT ZOVMfProcReportExt::DiscardReport() {
   _inputs.clear();
   _hasReport = false;
-  delete _journal;
-  _journal = nullptr;
+  ReleaseJournal();
   return S_OK;
 }
 
@@ -961,6 +1019,7 @@ HRESULT ZOVMfProcReportExt::Create(const ZOVListValZOVBaseUnknown_var& iObjects,
     if (config) config->Release();
   }
   if (iTopData && !iTopData->GetJournal()) iTopData->SetJournal(_journal);
+  _journal->SetNamedWhenMade(true);
   _hasReport = true;
   _scope = iScope;
   return S_OK;
@@ -986,6 +1045,15 @@ HRESULT ZOVMfProcReportExt::Store(ZOVBody* iBody, int iReportType, int iScope, Z
   if (!iBody || (iReportType != MfResultReport && iReportType != MfShapeReport)) return E_INVALIDARG;
   ZOVSpecObject* f = GetFeature();
   if (!f) return E_FAIL;
+  if (ZOVOccDeferredOf(iBody)) {
+    // A result made on first access is named then, from this report, when its boolean fills the
+    // report's journal; anything else is made now.
+    auto* boolean = dynamic_cast<ZOVOccDeferredBoolean*>(ZOVOccDeferredOf(iBody));
+    const bool other = iTopData && iTopData->GetJournal() && iTopData->GetJournal() != _journal;
+    if (iReportType == MfResultReport && _hasReport && _journal && boolean && boolean->GetJournal() == _journal && !other)
+      return StoreDeferred(iBody, iScope);
+    ZOVOccMakeDeferred(iBody);
+  }
   std::vector<ZOVRoxJournalList*> journals;
   if (_journal && _hasReport) journals.push_back(_journal);
   if (iTopData && iTopData->GetJournal() && iTopData->GetJournal() != _journal) journals.push_back(iTopData->GetJournal());
@@ -999,11 +1067,107 @@ HRESULT ZOVMfProcReportExt::Store(ZOVBody* iBody, int iReportType, int iScope, Z
   if (FAILED(rc)) return rc;
   _tables[iReportType] = std::move(table);
   if (iReportType == MfResultReport) {
-    // The report is complete: its objects are no longer needed (and are not kept alive by it).
+    // The report is complete: its objects are no longer needed (and are not kept alive by it); a
+    // result stored before to be made later is no longer the feature's.
     _inputs.clear();
     _hasReport = false;
+    _deferred.reset();
   }
   return S_OK;
+}
+
+namespace {
+std::vector<ZOVISpecObject_var> g_deferredResults;
+}  // namespace
+
+std::vector<ZOVISpecObject_var> ZOVMfProcReportExt::TakeDeferredResults() {
+  std::vector<ZOVISpecObject_var> out;
+  out.swap(g_deferredResults);
+  return out;
+}
+
+HRESULT ZOVMfProcReportExt::StoreDeferred(ZOVBody* iBody, int iScope) {
+  HRESULT rc = PlaceBody(GetFeature(), iBody, MfResultReport);
+  if (FAILED(rc)) return rc;
+  _tables[MfResultReport].Clear();
+  auto d = std::make_shared<Deferred>();
+  d->body = iBody;
+  d->scope = iScope;
+  d->inputs = std::move(_inputs);
+  d->journal = _journal;
+  _inputs.clear();
+  _hasReport = false;
+  _deferred = d;
+  g_deferredResults.push_back(ZOVISpecObject_var(AsUnknown(GetFeature())));
+  if (!_life) _life = std::make_shared<ZOVMfProcReportExt*>(this);
+  ZOVOccDeferredShape* maker = ZOVOccDeferredOf(iBody);
+  maker->SetOwner(_life);
+  // A report the raise can stand in for: the feature itself and the feature before it, unkeyed.
+  const std::vector<Input>& in = d->inputs;
+  const bool raisable = in.size() == 2 && in[0].self && !in[1].self && in[1].object && in[0].key == MfKeyNone &&
+                        in[1].key == MfKeyNone;
+  if (!raisable)
+    if (auto* boolean = dynamic_cast<ZOVOccDeferredBoolean*>(maker)) boolean->SetRaisable(false);
+  // The maker is alive while its finishers run.
+  std::weak_ptr<ZOVMfProcReportExt*> life = _life;
+  maker->AddFinisher([life, maker](ZOVBody* iMade) {
+    if (auto report = life.lock()) (*report)->NameDeferred(iMade, maker);
+  });
+  return S_OK;
+}
+
+void ZOVMfProcReportExt::NameDeferred(ZOVBody* iBody, ZOVOccDeferredShape* iMaker) {
+  std::shared_ptr<Deferred> d = _deferred;
+  if (!d || d->body != iBody) return;
+  _deferred.reset();
+  if (GetHeldBody(MfResultReport) != iBody) return;  // the feature holds another result now
+  auto* boolean = dynamic_cast<ZOVOccDeferredBoolean*>(iMaker);
+  const ZOVOccBooleanRaise* raise = boolean ? boolean->GetRaise() : nullptr;
+  ZOVMfNameTable table;
+  if (raise) {
+    NameRaised(iBody, *d, *raise, table);
+  } else {
+    ZOVMfNamer::Journals journals;
+    if (ZOVRoxJournalList* j = d->owned ? d->owned.get() : d->journal)
+      journals.emplace_back(j, "#" + std::to_string(GetNamingIdentifier()));
+    ZOVMfNamer namer(*this, d->inputs, journals);
+    namer.Name(iBody, table);
+  }
+  table.scope = d->scope;
+  _tables[MfResultReport] = std::move(table);
+}
+
+// The result of a raise named as the road one by one names it: the cells of each tool by its
+// feature's own shape and journal share, the first body's by what the first feature's report named.
+void ZOVMfProcReportExt::NameRaised(ZOVBody* iBody, const Deferred& iDeferred, const ZOVOccBooleanRaise& iRaise,
+                                    ZOVMfNameTable& oTable) {
+  const size_t m = iRaise.run.size();
+  std::vector<ZOVMfProcReportExt*> reports;
+  for (const ZOVOccDeferredBoolean* b : iRaise.run) {
+    auto owner = std::static_pointer_cast<ZOVMfProcReportExt*>(b->GetOwner());
+    reports.push_back(owner ? *owner : nullptr);
+  }
+  std::vector<Input> inputs(1);
+  inputs[0].self = true;
+  inputs[0].key = MfKeyNone;
+  ZOVMfNamer::Journals journals;
+  for (size_t k = m - 1; k-- > 0;) {
+    if (!reports[k]) continue;
+    Input in;
+    in.object = ZOVBaseUnknown_var(AsUnknown(reports[k]->GetFeature()));
+    in.key = MfKeyNone;
+    in.shapeOnly = true;
+    inputs.push_back(std::move(in));
+  }
+  const Deferred* first = reports[0] == this ? &iDeferred : (reports[0] ? reports[0]->_deferred.get() : nullptr);
+  if (first)
+    for (const Input& in : first->inputs)
+      if (!in.self) inputs.push_back(in);
+  for (size_t k = 0; k < m; ++k)
+    if (reports[k]) journals.emplace_back(iRaise.journals[k], "#" + std::to_string(reports[k]->GetNamingIdentifier()));
+  ZOVMfNamer namer(*this, inputs, journals);
+  namer._raise = true;
+  namer.Name(iBody, oTable);
 }
 
 HRESULT ZOVMfProcReportExt::StoreNamed(ZOVBody* iBody, const std::unordered_map<unsigned int, std::string>& iNames,
@@ -1022,6 +1186,7 @@ HRESULT ZOVMfProcReportExt::StoreNamed(ZOVBody* iBody, const std::unordered_map<
   _tables[MfResultReport] = std::move(table);
   _inputs.clear();
   _hasReport = false;
+  _deferred.reset();
   return S_OK;
 }
 

@@ -38,6 +38,8 @@
 
 class ZOVTopData;
 class ZOVSpecObject;
+class ZOVOccDeferredShape;
+struct ZOVOccBooleanRaise;
 class ZOVBrpScope;
 
 // Names of the cells of one body.
@@ -128,6 +130,10 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   // of the bodies it still holds stay, so a failed rebuild leaves its previous result decodable.
   HRESULT DeleteScope(int iScope);
 
+  // The features whose results an update stored to be made on first access, since the last call
+  // (the update's pass handler takes them at its start and at its end).
+  static std::vector<ZOVISpecObject_var> TakeDeferredResults();
+
   // Identifier of the feature in names ("#N"): given on first use, kept for the feature's life.
   unsigned int GetNamingIdentifier();
   // The identifier when one was given already, else 0 (none is given).
@@ -145,8 +151,24 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
     ZOVBaseUnknown_var object;  // empty for the feature itself (never held: no cycle)
     bool self = false;
     std::string key;
+    bool shapeOnly = false;  // a feature of a raise: only its own shape names cells
   };
   friend class ZOVMfNamer;
+  // A result stored before it is made (ZOVOccDeferredShape): named when made.
+  struct Deferred {
+    ZOVBody* body = nullptr;  // borrowed: named only while the feature holds it
+    int scope = 0;
+    std::vector<Input> inputs;
+    ZOVRoxJournalList* journal = nullptr;       // the report's journal the boolean fills
+    std::unique_ptr<ZOVRoxJournalList> owned;  // that journal, once a new report replaced it
+  };
+  std::shared_ptr<Deferred> _deferred;
+  std::shared_ptr<ZOVMfProcReportExt*> _life;  // the deferred results' weak owner
+  HRESULT StoreDeferred(ZOVBody* iBody, int iScope);
+  void NameDeferred(ZOVBody* iBody, ZOVOccDeferredShape* iMaker);
+  void NameRaised(ZOVBody* iBody, const Deferred& iDeferred, const ZOVOccBooleanRaise& iRaise,
+                  ZOVMfNameTable& oTable);
+  void ReleaseJournal();
   bool _hasReport = false;
   int _scope = 0;
   std::vector<Input> _inputs;

@@ -6,7 +6,10 @@
 
 #include "ZOVBrpGraph.h"
 #include "ZOVClassMacros.h"
+#include "ZOVDynBoolean.h"
 #include "ZOVIMfBrepContainer.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVOccAccess.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMmiInsertionOperation.h"
@@ -318,6 +321,46 @@ ZOVSpecObject* ToolResultSource(ZOVSpecObject* iObject) {
   return feature ? ZOVMfModel::ResultOutOf(feature) : nullptr;
 }
 
+// Each update of a part may leave results to be made on first access; the result of what was asked
+// for is made before the update ends, so that its failures are the update's.
+// A result that fails to be made sends the features whose results are not made yet down the road
+// one by one: their own builds meet the failure and report it as theirs.
+void OnUpdatePass(ZOVSpecObject* iObject, int iStage) {
+  if (iStage == 0) {
+    ZOVMfProcReportExt::TakeDeferredResults();
+    ZOVDynBoolean::EnterDeferralScope();
+    return;
+  }
+  ZOVDynBoolean::LeaveDeferralScope();
+  std::vector<ZOVISpecObject_var> deferred = ZOVMfProcReportExt::TakeDeferredResults();
+  if (iStage != 1) return;
+  ZOVSpecObject* source = ToolResultSource(iObject);
+  ZOVSpecObject* target = source ? source : iObject;
+  ZOVBaseUnknown* asked = target ? static_cast<ZOVISpecObject*>(target) : nullptr;
+  // What was asked for when it is such a result; else (an update of what holds no result of its own)
+  // every result the update left, in the order they came.
+  std::vector<ZOVBody*> made;
+  if (ZOVBody* body = ZOVMfNaming::GetBody(asked, MfResultReport); body && ZOVOccDeferredOf(body))
+    made.push_back(body);
+  else
+    for (const ZOVISpecObject_var& f : deferred) made.push_back(ZOVMfNaming::GetBody(f.get(), MfResultReport));
+  bool failed = false;
+  ZOVTry {
+    for (ZOVBody* body : made) ZOVOccMakeDeferred(body);
+  }
+  ZOVCatch(ZOVError, err) {
+    failed = true;
+    err->Flush();
+  }
+  ZOVEndTry;
+  if (!failed) return;
+  for (const ZOVISpecObject_var& f : deferred) {
+    ZOVBody* held = ZOVMfNaming::GetBody(f.get(), MfResultReport);
+    if (held && ZOVOccDeferredOf(held)) ZOVSpecObject::NativeOf(f.get())->SetUpToDate(0);
+  }
+  if (ZOVISpecObject_var again = ZOVSpecObject::Dispatch(static_cast<ZOVISpecObject*>(iObject))) again->Update(NULL_var);
+}
+
 struct ZOVMfInstallUpdateHooks {
   ZOVMfInstallUpdateHooks() {
     // Interfaces of the mechanical modeler known to the dictionary from loading on.
@@ -334,6 +377,7 @@ struct ZOVMfInstallUpdateHooks {
     ZOVSpecObject::SetBuildErrorHandler(&OnBuildError);
     ZOVSpecObject::SetRemoveHandler(&OnRemoved);
     ZOVSpecObject::SetResultSourceHandler(&ToolResultSource);
+    ZOVSpecObject::SetPassHandler(&OnUpdatePass);
   }
 } zovMfInstallUpdateHooks;
 

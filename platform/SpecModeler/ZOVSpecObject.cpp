@@ -15,6 +15,7 @@ unsigned long long NextStamp() { return ++g_stamp; }
 
 ZOVSpecObject::BuildErrorHandler g_errorHandler = nullptr;
 ZOVSpecObject::BuildStartHandler g_startHandler = nullptr;
+ZOVSpecObject::PassHandler g_passHandler = nullptr;
 ZOVSpecObject::ResultSourceHandler g_resultSourceHandler = nullptr;
 
 bool IsObjectKind(int iKind) { return iKind == tk_specobject || iKind == tk_component || iKind == tk_link; }
@@ -173,6 +174,7 @@ ZOVSpecObject* ZOVSpecObject::NativeOf(ZOVBaseUnknown* iObject) {
 
 void ZOVSpecObject::SetBuildErrorHandler(BuildErrorHandler iHandler) { g_errorHandler = iHandler; }
 void ZOVSpecObject::SetBuildStartHandler(BuildStartHandler iHandler) { g_startHandler = iHandler; }
+void ZOVSpecObject::SetPassHandler(PassHandler iHandler) { g_passHandler = iHandler; }
 
 namespace {
 std::vector<std::pair<std::string, ZOVSpecObject::HostBuild>>& HostBuilds() {
@@ -928,6 +930,24 @@ int ZOVSpecObject::UpdateNative(const ZOVBaseUnknown_var& iDomain) {
   if (IsUpToDate(iDomain)) return 0;
   // One pass of a top-level update visits each object once: what it reached is settled.
   EpochGuard pass;
+  ZOVSpecObject::PassHandler handler = g_updateDepth == 1 ? g_passHandler : nullptr;
+  if (!handler) return UpdateInPass(iDomain);
+  struct PassScope {
+    ZOVSpecObject* object;
+    ZOVSpecObject::PassHandler handler;
+    bool done = false;
+    ~PassScope() {
+      if (!done) handler(object, 2);
+    }
+  } scope{this, handler};
+  handler(this, 0);
+  int rc = UpdateInPass(iDomain);
+  scope.done = true;
+  handler(this, 1);
+  return rc;
+}
+
+int ZOVSpecObject::UpdateInPass(const ZOVBaseUnknown_var& iDomain) {
   if (_epoch == g_epoch && !NeedsBuild()) return 0;
   FlagGuard guard(_updating);
 

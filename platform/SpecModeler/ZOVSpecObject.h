@@ -128,6 +128,8 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   // date, Build through the dispatched ZOVISpecObject. A build error is stored (see
   // SetBuildErrorHandler) and thrown; the object stays out of date. Returns 0 when up to date.
   int UpdateNative(const ZOVBaseUnknown_var& iDomain);
+  // UpdateNative once the pass is open.
+  int UpdateInPass(const ZOVBaseUnknown_var& iDomain);
   // Build-needed test after the inputs are up to date (no recursion through producers).
   bool NeedsBuild();
   // Objects this one depends on: values of its non-output object attributes (spec objects only),
@@ -182,6 +184,12 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   // result).
   typedef ZOVSpecObject* (*ResultSourceHandler)(ZOVSpecObject* iObject);
   static void SetResultSourceHandler(ResultSourceHandler iHandler);
+
+  // Hook run around each top-level update (the outermost UpdateNative of a pass): iStage 0 before it,
+  // 1 after it succeeded (may throw: the update then fails), 2 after it failed. The mechanical
+  // modeler opens there the scope in which results may be made on first access.
+  typedef void (*PassHandler)(ZOVSpecObject* iObject, int iStage);
+  static void SetPassHandler(PassHandler iHandler);
 
   // Hook run after an object was removed (LifeCycleObject::remove), with its former father (the
   // mechanical modeler plugs a body's result chain again).

@@ -1,0 +1,305 @@
+#define ZOV_FRAMEWORK_NAME "Geometry"
+#include "ZOVBooleanRaise.h"
+
+#include <algorithm>
+#include <map>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include "ZOVGeoFactory.h"
+#include "ZOVOccTopTools.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
+
+namespace {
+
+long g_raises = 0;
+long g_raised = 0;
+
+const TopAbs_ShapeEnum kCellType[4] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
+
+int DimensionOf(TopAbs_ShapeEnum iType) {
+  for (int d = 0; d < 4; ++d)
+    if (kCellType[d] == iType) return d;
+  return -1;
+}
+
+bool HasVertex(const TopoDS_Shape& s) { return !s.IsNull() && TopExp_Explorer(s, TopAbs_VERTEX).More(); }
+
+// The box of a body's solids, enlarged by the gap; void when it has none.
+Bnd_Box ToolBox(const ZOVBody* iTool, double iGap) {
+  Bnd_Box box;
+  for (const Bnd_Box& b : ZOVOccBodySolidBoxes(iTool)) box.Add(b);
+  if (!box.IsVoid()) box.Enlarge(iGap);
+  return box;
+}
+
+// True when no two boxes meet (swept along x).
+bool BoxesApart(const std::vector<Bnd_Box>& iBoxes) {
+  std::vector<std::pair<double, size_t>> order;
+  for (size_t i = 0; i < iBoxes.size(); ++i) {
+    if (iBoxes[i].IsVoid()) return false;
+    order.emplace_back(iBoxes[i].CornerMin().X(), i);
+  }
+  std::sort(order.begin(), order.end());
+  std::vector<size_t> active;
+  for (const auto& [x, i] : order) {
+    active.erase(std::remove_if(active.begin(), active.end(), [&](size_t a) { return iBoxes[a].CornerMax().X() < x; }),
+                 active.end());
+    for (size_t a : active)
+      if (!iBoxes[a].IsOut(iBoxes[i])) return false;
+    active.push_back(i);
+  }
+  return true;
+}
+
+// The multi-tool history read per input cell: what the journal split writes.
+struct Split {
+  struct Cell {
+    int input = 0, dimension = 0, position = 0;
+  };
+  struct Modified {
+    Cell cell;
+    std::vector<std::pair<int, int>> images;  // (dimension, position) in the result
+    int tool = 0;                             // the journal it goes to (1-based)
+  };
+  TopTools_IndexedMapOfShape result[4];
+  std::vector<Modified> modified;
+  std::map<std::pair<int, int>, std::vector<Cell>> generated;  // result cell -> construction cells
+  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> toolOf;  // result sub-shape -> tool
+  std::vector<bool> toolKept;  // a tool has a cell in the result
+
+  bool Position(const TopoDS_Shape& s, int& oDim, int& oAt) const {
+    oDim = DimensionOf(s.ShapeType());
+    oAt = oDim < 0 ? 0 : result[oDim].FindIndex(s);
+    return oAt > 0;
+  }
+  void MarkTool(const TopoDS_Shape& s, int iTool) {
+    if (iTool) toolOf.Bind(s, iTool);
+  }
+  // The last tool whose cells a result cell holds (0 when none).
+  int ToolIn(const TopoDS_Shape& iImage) const {
+    int tool = 0;
+    if (const int* t = toolOf.Seek(iImage)) tool = *t;
+    for (TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_VERTEX})
+      for (TopExp_Explorer ex(iImage, type); ex.More(); ex.Next())
+        if (const int* t = toolOf.Seek(ex.Current())) tool = std::max(tool, *t);
+    return tool;
+  }
+
+  // Reads the history of every input cell; false on a doubt.
+  bool Read(BRepAlgoAPI_BooleanOperation& iOp, const std::vector<ZOVBody*>& iInputs) {
+    toolKept.assign(iInputs.size(), false);
+    int dim = 0, at = 0;
+    for (int k = 0; k < (int)iInputs.size(); ++k)
+      for (int d = 0; d <= 3; ++d)
+        for (int i = 1, n = iInputs[k]->GetNbCells(d); i <= n; ++i) {
+          const TopoDS_Shape s = ZOVOccCellShapeAt(iInputs[k], d, i);
+          const Cell cell{k, d, i};
+          for (TopTools_ListIteratorOfListOfShape it(iOp.Generated(s)); it.More(); it.Next())
+            if (Position(it.Value(), dim, at)) {
+              generated[{dim, at}].push_back(cell);
+              MarkTool(it.Value(), k);
+            }
+          if (result[d].Contains(s)) {
+            MarkTool(s, k);
+            if (k) toolKept[k] = true;
+            continue;
+          }
+          Modified m{cell, {}, k};
+          for (TopTools_ListIteratorOfListOfShape it(iOp.Modified(s)); it.More(); it.Next())
+            if (Position(it.Value(), dim, at) &&
+                std::find(m.images.begin(), m.images.end(), std::make_pair(dim, at)) == m.images.end()) {
+              m.images.emplace_back(dim, at);
+              MarkTool(it.Value(), k);
+              if (k) toolKept[k] = true;
+            }
+          modified.push_back(std::move(m));
+        }
+    return Attribute();
+  }
+
+  // Gives every body cell's change and every made cell a tool; false on a doubt.
+  bool Attribute() {
+    const int last = (int)toolKept.size() - 1;
+    for (Modified& m : modified) {
+      if (m.cell.input) continue;
+      if (m.images.size() > 1) return false;  // split in pieces: named by its neighbours, one road each
+      if (m.images.empty()) {
+        m.tool = last;  // a deletion names nothing
+        continue;
+      }
+      m.tool = ToolIn(result[m.images[0].first](m.images[0].second));
+      if (!m.tool) return false;
+    }
+    for (const auto& [at, construction] : generated) {
+      int tool = 0;
+      for (const Cell& c : construction) tool = std::max(tool, c.input);
+      if (!tool) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+ZOVOccDeferredBoolean::ZOVOccDeferredBoolean(ZOVGeoFactory* iFactory, ZOVDynBooleanType iType, ZOVBody* iBody,
+                                             ZOVBody* iTool, ZOVRoxJournalList* iJournal)
+    : _factory(iFactory), _type(iType), _body(iBody), _tool(iTool), _journal(iJournal) {
+  if (iJournal) _journalLife = iJournal->GetLifeToken();
+}
+
+ZOVOccDeferredBoolean::~ZOVOccDeferredBoolean() = default;
+
+long ZOVDynBoolean::GetRaiseCount() { return g_raises; }
+long ZOVDynBoolean::GetRaisedBooleanCount() { return g_raised; }
+
+void ZOVOccDeferredBoolean::Make(ZOVBody* iBody) {
+  if (ZOVRoxJournalList* j = Journal()) j->SetPending(nullptr);
+  if (_raisable && TryRaise(iBody)) return;
+  MakeSequential(iBody);
+}
+
+void ZOVOccDeferredBoolean::MakeSequential(ZOVBody* iBody) {
+  _raise.reset();
+  ZOVTopData data(nullptr, Journal());
+  ZOVListPtrZOVBody tools;
+  tools.Append(_tool);
+  ZOVDynBoolean boolean(_factory, &data, _type, _body, tools);
+  boolean.SetTarget(iBody);
+  boolean.Run();
+  _invariant = boolean.IsResultInvariant() != 0;
+}
+
+std::vector<ZOVOccDeferredBoolean*> ZOVOccDeferredBoolean::Run() {
+  std::vector<ZOVOccDeferredBoolean*> run{this};
+  for (ZOVBody* b = _body;;) {
+    auto* p = dynamic_cast<ZOVOccDeferredBoolean*>(ZOVOccDeferredOf(b));
+    if (!p || !p->_raisable || p->_type != _type || !p->GetOwner()) break;
+    run.push_back(p);
+    b = p->_body;
+  }
+  std::reverse(run.begin(), run.end());
+  return run;
+}
+
+bool ZOVOccDeferredBoolean::TryRaise(ZOVBody* iBody) {
+  if (!GetOwner() || !_factory) return false;
+  std::vector<ZOVOccDeferredBoolean*> run = Run();
+  if (run.size() < 2) return false;
+  auto refuse = [&] {
+    for (ZOVOccDeferredBoolean* r : run) r->_raisable = false;
+    return false;
+  };
+  ZOVBody* base = run.front()->_body;
+  if (!HasVertex(ZOVOccShape(base))) return refuse();
+  const double gap = _factory->GetData()->distanceTol[0];
+  std::vector<ZOVBody*> inputs{base};
+  std::vector<Bnd_Box> boxes;
+  TopTools_ListOfShape tools;
+  bool sound = ZOVOccIsBodySound(base);
+  for (ZOVOccDeferredBoolean* r : run) {
+    const TopoDS_Shape& t = ZOVOccShape(r->_tool);
+    if (!HasVertex(t)) return refuse();
+    sound = sound && ZOVOccAreSolidsSound(_factory, t);
+    inputs.push_back(r->_tool);
+    boxes.push_back(ToolBox(r->_tool, gap));
+    tools.Append(t);
+  }
+  if (!BoxesApart(boxes)) return refuse();
+  if (_type == ZOVBooleanUnion) {
+    // A tool apart from the body is added as it is by the road one by one (its cells kept whole).
+    const std::vector<Bnd_Box>& solids = ZOVOccBodySolidBoxes(base);
+    for (const Bnd_Box& t : boxes)
+      if (std::all_of(solids.begin(), solids.end(), [&](const Bnd_Box& s) { return t.IsOut(s); })) return refuse();
+  }
+  BRepAlgoAPI_Fuse fuse;
+  BRepAlgoAPI_Cut cut;
+  BRepAlgoAPI_BooleanOperation& op = _type == ZOVBooleanUnion ? static_cast<BRepAlgoAPI_BooleanOperation&>(fuse) : cut;
+  TopTools_ListOfShape args;
+  args.Append(ZOVOccShape(base));
+  op.SetArguments(args);
+  op.SetTools(tools);
+  op.SetNonDestructive(Standard_True);
+  op.SetCheckInverted(!sound);
+  Split split;
+  try {
+    op.Build();
+    if (op.HasErrors() || !op.IsDone() || !HasVertex(op.Shape())) return refuse();
+    for (int d = 0; d <= 3; ++d) TopExp::MapShapes(op.Shape(), kCellType[d], split.result[d]);
+    if (!split.Read(op, inputs)) return refuse();
+  } catch (const Standard_Failure&) {
+    return refuse();
+  }
+  ZOVOccFillBody(iBody, op.Shape());
+  if (sound) ZOVOccMarkSolidsSound(_factory, op.Shape());
+  ZOVOccStorePlanePCurves(iBody, base);
+
+  _raise.reset(new Raise);
+  _raise->base = base;
+  _raise->run = run;
+  for (size_t k = 0; k < run.size(); ++k) {
+    ZOVRoxJournalList* j = k + 1 == run.size() ? Journal() : nullptr;
+    if (!j) {
+      _raise->owned.emplace_back(new ZOVRoxJournalList());
+      j = _raise->owned.back().get();
+    }
+    _raise->journals.push_back(j);
+  }
+  auto cellOf = [&](const Split::Cell& c) { return inputs[c.input]->GetCell(c.dimension, c.position); };
+  bool lastChanges = split.toolKept.back();
+  for (const Split::Modified& m : split.modified) {
+    ZOVRoxJournalList* j = _raise->journals[m.tool - 1];
+    if (m.images.empty()) {
+      j->ReportDeletion(cellOf(m.cell));
+      continue;
+    }
+    ZOVListPtrZOVGeometry images;
+    for (const auto& [d, at] : m.images) images.Append(iBody->GetCell(d, at));
+    j->ReportModification(cellOf(m.cell), images);
+    lastChanges = lastChanges || (m.cell.input == 0 && m.tool == (int)run.size());
+  }
+  for (const auto& [at, construction] : split.generated) {
+    int tool = 0;
+    ZOVListPtrZOVGeometry cells;
+    for (const Split::Cell& c : construction) {
+      tool = std::max(tool, c.input);
+      if (!cells.Locate(cellOf(c))) cells.Append(cellOf(c));
+    }
+    lastChanges = lastChanges || tool == (int)run.size();
+    _raise->journals[tool - 1]->ReportCreation(cells, iBody->GetCell(at.first, at.second),
+                                               new ZOVRoxJournalInfo(ZOVRoxInfoSection));
+  }
+  _invariant = !lastChanges;
+  // The intermediate results are made by their own booleans when asked for.
+  for (ZOVOccDeferredBoolean* r : run) r->_raisable = false;
+  ++g_raises;
+  g_raised += (long)run.size();
+  return true;
+}
+
+namespace {
+bool SharesACell(const ZOVBody* iBody, const ZOVBody* iOther) {
+  int dim = 0, at = 0;
+  for (int d = 0; d <= 3; ++d)
+    for (int i = 1, n = iBody->GetNbCells(d); i <= n; ++i)
+      if (ZOVOccCellPosition(iOther, ZOVOccCellShapeAt(iBody, d, i), dim, at)) return true;
+  return false;
+}
+}  // namespace
+
+bool ZOVOccDeferredMayHold(const ZOVBody* iDeferred, const ZOVBody* iBody) {
+  if (!iBody) return false;
+  for (const ZOVBody* b = iDeferred;;) {
+    ZOVOccDeferredShape* maker = ZOVOccDeferredOf(b);
+    if (!maker) return SharesACell(iBody, b);
+    auto* boolean = dynamic_cast<ZOVOccDeferredBoolean*>(maker);
+    if (!boolean) return true;  // nothing known of what it keeps
+    if (SharesACell(iBody, boolean->GetTool())) return true;
+    b = boolean->GetBody();
+  }
+}

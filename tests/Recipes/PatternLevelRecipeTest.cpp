@@ -95,7 +95,8 @@ TEST(PatternLevelRecipe, ASketchOfOneLineGivesThePatternItsDirectionAsDrawn) {
       { "hole": "I", "face": )" + c.face + R"(, "diameter": 4 },
       { "rectpattern": "Row", "item": "I", "first": "Along", "counts": [3, 1], "steps": [30, 30] } ] })");
     EXPECT_EQ(0, r.status) << r.out << r.err;
-    const recipehost::FeatureLine* row = LineOf(recipehost::FeatureLines(r), "Row");
+    const std::vector<recipehost::FeatureLine> lines = recipehost::FeatureLines(r);
+    const recipehost::FeatureLine* row = LineOf(lines, "Row");
     ASSERT_NE(nullptr, row) << r.out;
     EXPECT_EQ("ok", row->status) << r.out;
     EXPECT_NEAR(100000 - 40 * pi, row->volume, 1e-3) << r.out;

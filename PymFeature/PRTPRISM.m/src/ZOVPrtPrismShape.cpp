@@ -240,8 +240,11 @@ void ReadSideAndOuter(ZOVPrtPrismRun& r) {
 // A build whose boolean with body-in the framework makes as the operator would: a closed
 // profile extruded by two lengths into a plain solid, united with or removed from body-in. While
 // results are made on first access, the update may then make it with other features' booleans.
+// A build after a preview takes the operator's boolean, to reuse what the preview made.
 bool LeavesBooleanToUpdate(const ZOVPrtPrismRun& r) {
   if (!ZOVDynBoolean::GetDeferral() || r.flag != 0 || !r.bodyIn) return false;
+  ZOVPrtOperatorManager* opManager = r.manager->GetOperatorManager();
+  if (opManager && opManager->GetReferenceResult()) return false;
   if (!r.closed || r.surface || r.thin || r.exchanged || r.outer != 1) return false;
   if (r.booleanType != ZOVBooleanUnion && r.booleanType != ZOVBooleanRemoval) return false;
   return r.endLimit.mode == ZOVPrtLimitingLength && r.startLimit.mode == ZOVPrtLimitingLength;

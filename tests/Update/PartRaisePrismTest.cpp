@@ -136,15 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PartRaisePrismFailure, APocketThatLeavesNothingFailsItsOwnFeature) {
   padfix::Failure failures[2];
   double before[2] = {0, 0};
-  for (int on : {0, 1}) {
-    raiseroads::Deferral deferral(on);
+  raiseroads::OnBothRoads([&](int on) {
     PrismRun run(Plan("6K"));
     run.features.push_back(run.part.Pocket(run.part.RectangleSketch(-10, -10, 210, 210, 10), 20));
     failures[on] = padfix::UpdateFailure(run.features.back());
     EXPECT_FALSE(failures[on].key.empty());
     EXPECT_EQ(failures[on].key, padfix::CarriedError(run.features.back()).key);
     before[on] = padfix::Volume(padfix::BodyOut(run.features[6]));
-  }
+  });
   EXPECT_EQ(failures[0].key, failures[1].key);
   EXPECT_EQ(failures[0].diagnostic, failures[1].diagnostic);
   EXPECT_NEAR(before[0], before[1], 1e-6 * before[0]);
@@ -156,8 +155,7 @@ TEST(PartRaisePrismFailure, APocketThatLeavesNothingFailsItsOwnFeature) {
 TEST(PartRaisePrismReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew) {
   std::string texts[2];
   double volumes[2] = {0, 0};
-  for (int on : {0, 1}) {
-    raiseroads::Deferral deferral(on);
+  raiseroads::OnBothRoads([&](int on) {
     PrismRun run(Plan("20K"));
     ASSERT_EQ("", run.Update());
     ZOVISpecObject_var floor = ZOVMfCreateBRepNearPoint(run.features.back().get(), ZOVMathPoint(55, 5, 5), 2);
@@ -176,7 +174,7 @@ TEST(PartRaisePrismReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew)
     EXPECT_NEAR(5, box.GetCenter().GetZ(), 1e-6);  // 5 below the sketch, which stays at 10
     EXPECT_NEAR(55, box.GetCenter().GetX(), 1e-3);
     volumes[on] = padfix::Volume(padfix::BodyOut(run.features.back()));
-  }
+  });
   EXPECT_EQ(texts[0], texts[1]);
   EXPECT_NEAR(volumes[0], volumes[1], 1e-6 * volumes[0]);
 }
@@ -202,12 +200,11 @@ TEST(PartRaisePrismReport, TheLinesAreTheSameOnBothRoads) {
   steps.push_back({{"update", true}});
   const pymrecipe::Recipe recipe = pymrecipe::ParseRecipe(json{{"part", "Prisms"}, {"steps", steps}});
   std::vector<pymrecipe::FeatureReport> lines[2];
-  for (int on : {0, 1}) {
-    raiseroads::Deferral deferral(on);
+  raiseroads::OnBothRoads([&](int on) {
     pymrecipe::RecipeRunner runner(recipe);
     runner.Run();
     lines[on] = runner.Report();
-  }
+  });
   ASSERT_EQ(lines[0].size(), lines[1].size());
   ASSERT_EQ(26u, lines[1].size());
   for (size_t i = 0; i < lines[0].size(); ++i) {

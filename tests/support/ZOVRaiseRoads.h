@@ -32,6 +32,15 @@ struct Deferral {
   int before;
 };
 
+// Runs iRoad(on) with results made on first access off (0: the road one by one), then on (1).
+template <class Road>
+void OnBothRoads(Road iRoad) {
+  for (int on : {0, 1}) {
+    Deferral deferral(on);
+    iRoad(on);
+  }
+}
+
 // The names of a feature's result, cell by cell, sorted; "#N" read as "#F<place in iFeatures>".
 inline std::vector<std::string> Names(const std::vector<ZOVISpecObject_var>& iFeatures,
                                       const ZOVISpecObject_var& iFeature, int iDimension) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVDynBoolean.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrism.h"
@@ -14,7 +15,6 @@
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
-#include "ZOVDynBoolean.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"

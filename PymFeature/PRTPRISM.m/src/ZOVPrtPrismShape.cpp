@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVDynBoolean.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrism.h"
@@ -123,6 +124,7 @@ struct ZOVPrtPrismRun {
 
   // Decisions.
   int operatorBoolean = 0;
+  bool bodyInUncounted = false;  // body-in handed to the operator without reading it
   ZOVTopLimitMode endMode = ZOVTopLimitLength, startMode = ZOVTopLimitLength;
   int relimitation = 0;
 
@@ -220,6 +222,36 @@ void ZOVPrtPrism::ReadDirectionAndProfile(ZOVPrtPrismRun& r) {
   }
 }
 
+namespace {
+
+void ReadSideAndOuter(ZOVPrtPrismRun& r) {
+  // Side of an open profile, outer value of a closed one.
+  if (!r.prism) return;
+  if (!r.closed) {
+    r.open = 1;
+    int side = r.prism->GetSide();
+    if (side == 0) r.prism->SetSide(1);
+    r.sideFlag = side >= 0 ? 1 : 0;
+  } else if (r.prism->GetOuter() != 0 && r.bodyIn && r.booleanType == ZOVBooleanRemoval) {
+    r.outer = -1;
+  }
+}
+
+// A build whose boolean with body-in the framework makes as the operator would: a closed
+// profile extruded by two lengths into a plain solid, united with or removed from body-in. While
+// results are made on first access, the update may then make it with other features' booleans.
+// A build after a preview takes the operator's boolean, to reuse what the preview made.
+bool LeavesBooleanToUpdate(const ZOVPrtPrismRun& r) {
+  if (!ZOVDynBoolean::GetDeferral() || r.flag != 0 || !r.bodyIn) return false;
+  ZOVPrtOperatorManager* opManager = r.manager->GetOperatorManager();
+  if (opManager && opManager->GetReferenceResult()) return false;
+  if (!r.closed || r.surface || r.thin || r.exchanged || r.outer != 1) return false;
+  if (r.booleanType != ZOVBooleanUnion && r.booleanType != ZOVBooleanRemoval) return false;
+  return r.endLimit.mode == ZOVPrtLimitingLength && r.startLimit.mode == ZOVPrtLimitingLength;
+}
+
+}  // namespace
+
 void ZOVPrtPrism::ReadLimitsAndBodyIn(ZOVPrtPrismRun& r) {
   auto limitUnder = [&](ZOVISpecAttrKey* iKey) {
     return r.access->HasAttribute(iKey) && r.access->TestAttributeValue(iKey) ? r.access->GetSpecObject(iKey)
@@ -232,27 +264,22 @@ void ZOVPrtPrism::ReadLimitsAndBodyIn(ZOVPrtPrismRun& r) {
     ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp1");
 
   // The body entering the feature; an open profile needs one (or the thin mode).
+  bool bothMode = false;
   if (!r.closed || !r.deferred) {
     ZOVISpecObject_var featureIn = r.inOut ? r.inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     if (featureIn) {
       r.bodyIn = dynamic_cast<ZOVBody*>(r.inOut->GetBodyInOnCurrentContext().get());
-      if (r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_prism))
-        r.manager->RequestOperatorBoolean(1);
+      bothMode = r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_prism);
     } else if (!r.closed && !r.thin) {
       ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp10");
     }
   }
-
-  // Side of an open profile, outer value of a closed one.
-  if (!r.prism) return;
-  if (!r.closed) {
-    r.open = 1;
-    int side = r.prism->GetSide();
-    if (side == 0) r.prism->SetSide(1);
-    r.sideFlag = side >= 0 ? 1 : 0;
-  } else if (r.prism->GetOuter() != 0 && r.bodyIn && r.booleanType == ZOVBooleanRemoval) {
-    r.outer = -1;
-  }
+  ReadSideAndOuter(r);
+  if (!bothMode) return;
+  if (LeavesBooleanToUpdate(r))
+    r.bodyInUncounted = true;
+  else
+    r.manager->RequestOperatorBoolean(1);
 }
 
 void ZOVPrtPrism::CreatePrismReport(ZOVPrtPrismRun& r) {
@@ -394,7 +421,8 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
 void ZOVPrtPrism::ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int iProfileDimension) {
   op.SetRelimitationMode(r.relimitation, 1);
   if (r.bodyIn) {
-    if (r.bodyIn->GetNbDomains() >= 1) op.SetOperandBody(r.bodyIn);
+    // Counting body-in's domains would make a result the update may make later.
+    if (r.bodyInUncounted || r.bodyIn->GetNbDomains() >= 1) op.SetOperandBody(r.bodyIn);
   } else if (r.exchanged) {
     op.SetReversePolarity(1);
   }

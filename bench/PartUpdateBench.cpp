@@ -30,8 +30,7 @@
 //   RaiseGrooves/N          N grooves of depth 5 (a disc of section 2 x 5 revolved about its cell's
 //                           vertical axis, combined by the platform's boolean): the raise
 //   SequentialGrooves/N     the same with the results made as they come (deferral off)
-//   UpdatePockets/N         N pockets of depth 5: a prism's build reads the result before it and its
-//                           own, so each result is made as it comes (the raise does not apply)
+//   UpdatePockets/N         N pockets of depth 5, each combined by the platform's boolean: the raise
 //   UpdatePocketsSequential/N  the same with deferral off
 //
 // The recipe form replays a part recipe the way the host runs it (each new feature updated as it

@@ -18,6 +18,7 @@
 #include "ZOVNamingPrintable.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVPadFixture.h"
+#include "ZOVRaiseRoads.h"
 #include "ZOVSketcherTypes.h"
 
 namespace {
@@ -69,67 +70,11 @@ struct RaisePart {
   std::vector<ZOVISpecObject_var> features;
 };
 
-// The names of a feature's result, cell by cell, sorted; "#N" read as "#F<place in the part>".
-std::vector<std::string> Names(RaisePart& iPart, const ZOVISpecObject_var& iFeature, int iDimension) {
-  std::map<std::string, std::string> places;
-  for (size_t k = 0; k < iPart.features.size(); ++k)
-    if (ZOVMfProcReportExt* r = ZOVMfProcReportExt::Of(iPart.features[k].get()))
-      if (unsigned int id = r->GetGivenNamingIdentifier()) places["#" + std::to_string(id)] = "#F" + std::to_string(k);
-  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iFeature.get());
-  ZOVBody* body = padfix::BodyOut(iFeature);
-  std::vector<std::string> out;
-  if (!report || !body) return out;
-  const std::regex id("#[0-9]+");
-  for (int i = 1; i <= body->GetNbCells(iDimension); ++i) {
-    ZOVListValZOVUnicodeString names;
-    if (FAILED(report->GetCellNames(body->GetCell(iDimension, i), names, MfResultReport)) || !names.Size()) {
-      out.push_back("<unnamed>");
-      continue;
-    }
-    const std::string n = names[1].str();
-    std::string mapped;
-    auto at = n.cbegin();
-    for (std::sregex_iterator m(n.begin(), n.end(), id), end; m != end; ++m) {
-      mapped.append(at, (*m)[0].first);
-      auto found = places.find(m->str());
-      mapped += found == places.end() ? std::string("#?") : found->second;
-      at = (*m)[0].second;
-    }
-    mapped.append(at, n.cend());
-    out.push_back(mapped);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
+using raiseroads::Deferral;
+using raiseroads::ExpectSame;
+using raiseroads::Figures;
 
-struct Figures {
-  double volume = 0;
-  int cells[4] = {0, 0, 0, 0};
-  std::vector<std::string> faces, edges;
-  bool valid = false;
-};
-
-Figures Measure(RaisePart& iPart, const ZOVISpecObject_var& iFeature) {
-  Figures f;
-  ZOVBody* body = padfix::BodyOut(iFeature);
-  if (!body) return f;
-  f.volume = padfix::Volume(body);
-  for (int d = 0; d <= 3; ++d) f.cells[d] = body->GetNbCells(d);
-  f.faces = Names(iPart, iFeature, 2);
-  f.edges = Names(iPart, iFeature, 1);
-  f.valid = padfix::IsValidSolid(body);
-  return f;
-}
-
-void ExpectSame(const Figures& a, const Figures& b, const std::string& iWhat) {
-  SCOPED_TRACE(iWhat);
-  EXPECT_TRUE(a.valid);
-  EXPECT_TRUE(b.valid);
-  EXPECT_NEAR(a.volume, b.volume, 1e-6 * std::fabs(a.volume));
-  for (int d = 0; d <= 3; ++d) EXPECT_EQ(a.cells[d], b.cells[d]) << "dimension " << d;
-  EXPECT_EQ(a.faces, b.faces);
-  EXPECT_EQ(a.edges, b.edges);
-}
+Figures Measure(RaisePart& iPart, const ZOVISpecObject_var& iFeature) { return raiseroads::Measure(iPart.features, iFeature); }
 
 // Revolutions combined by the platform's boolean rather than by their operator, for a test's life.
 struct RevolutionsApart {
@@ -140,29 +85,19 @@ struct RevolutionsApart {
   int before;
 };
 
-// Deferral on or off for a test's life.
-struct Deferral {
-  explicit Deferral(int iOn) : before(ZOVDynBoolean::GetDeferral()) { ZOVDynBoolean::SetDeferral(iOn); }
-  ~Deferral() { ZOVDynBoolean::SetDeferral(before); }
-  int before;
-};
-
 // Runs iRoad(on) with results made on first access off (0) then on (1), revolutions combined by the
 // platform's boolean.
 template <class Road>
 void OnBothRoads(Road iRoad) {
   RevolutionsApart apart;
-  for (int on : {0, 1}) {
-    Deferral deferral(on);
-    iRoad(on);
-  }
+  raiseroads::OnBothRoads(iRoad);
 }
 
 struct RaiseCase {
   const char* name;
   Kind kind;
   int n;
-  bool raised;  // the update takes the raise (a prism's build reads the result before it and its own)
+  bool raised;  // the update takes the raise
 };
 
 class PartRaise : public ::testing::TestWithParam<RaiseCase> {};
@@ -291,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, PartRaise,
                          ::testing::Values(RaiseCase{"Grooves", Kind::kGrooves, 40, true},
                                            RaiseCase{"FewGrooves", Kind::kGrooves, 8, true},
                                            RaiseCase{"Shafts", Kind::kShafts, 30, true},
-                                           RaiseCase{"Pockets", Kind::kPockets, 40, false},
-                                           RaiseCase{"Pads", Kind::kPads, 30, false},
+                                           RaiseCase{"Pockets", Kind::kPockets, 40, true},
+                                           RaiseCase{"Pads", Kind::kPads, 30, true},
                                            RaiseCase{"Mixed", Kind::kMixed, 12, false},
                                            RaiseCase{"Overlapping", Kind::kOverlapping, 8, false}),
                          [](const ::testing::TestParamInfo<RaiseCase>& i) { return std::string(i.param.name); });

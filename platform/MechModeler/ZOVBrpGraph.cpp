@@ -78,6 +78,10 @@ ZOVBrpScope* ZOVBrpGraph::FindScope(int iTag, int iReportType) const {
   return report->GetScopeView(iReportType);
 }
 
+ZOVBrpScope* ZOVBrpGraph::FindScopeOf(ZOVBaseUnknown* iObject, int iReportType) const {
+  return iObject ? FindScope(ZOVMfGetDiezele(iObject), iReportType) : nullptr;
+}
+
 std::vector<ZOVBrpScope*> ZOVBrpGraph::GetScopes() const {
   std::vector<ZOVBrpScope*> scopes;
   ZOVListValZOVISpecObject_var members;
@@ -210,7 +214,7 @@ void ZOVMfGetAssociatedFeatures(ZOVBaseUnknown* iElement, ZOVListValZOVISpecObje
     name = brep->GetCellName().ConvertToChar();
   }
   ZOVBrpGraph* graph = feature ? ZOVMfGeometricalElement::GetGraph(feature.get()) : nullptr;
-  ZOVBrpScope* scope = graph ? graph->FindScope(ZOVMfGetDiezele(feature.get())) : nullptr;
+  ZOVBrpScope* scope = graph ? graph->FindScopeOf(feature.get()) : nullptr;
   if (!scope) return;
   std::vector<ZOVBrpObject> pending;
   for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
@@ -315,4 +319,9 @@ HRESULT ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject, ZOVBrpGraph**
 ZOVBrpGraph* ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject) {
   ZOVBrpGraph* graph = nullptr;
   return GetGraph(iObject, &graph) == S_OK ? graph : nullptr;
+}
+
+ZOVBrpScope* ZOVMfGeometricalElement::FindScope(ZOVBaseUnknown* iObject, int iReportType) {
+  ZOVBrpGraph* graph = GetGraph(iObject);
+  return graph ? graph->FindScopeOf(iObject, iReportType) : nullptr;
 }

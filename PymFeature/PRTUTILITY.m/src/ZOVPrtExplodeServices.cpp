@@ -38,7 +38,6 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMfErrUpdate.h"
-#include "ZOVMfFeatureTags.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtFRecipe.h"
@@ -508,8 +507,8 @@ std::map<unsigned int, ZOVCell*> RelatedByLabels(const ZOVISpecObject_var& iItem
   std::map<unsigned int, ZOVCell*> related;
   ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(iCopy.get());
   if (!graph) return related;
-  ZOVBrpScope* copy = graph->FindScope(ZOVMfGetDiezele(iCopy.get()), MfShapeReport);
-  ZOVBrpScope* item = graph->FindScope(ZOVMfGetDiezele(iItem.get()), MfShapeReport);
+  ZOVBrpScope* copy = graph->FindScopeOf(iCopy.get(), MfShapeReport);
+  ZOVBrpScope* item = graph->FindScopeOf(iItem.get(), MfShapeReport);
   auto rename = [&](const std::string& iLabel) {
     std::string label = iLabel;
     for (const auto& m : iMarks) ReplaceAll(label, m.first, m.second);

@@ -269,12 +269,6 @@ HRESULT ZOVMfPrtContainer::ListContainers(ZOVListValZOVBaseUnknown_var& ioContai
   return S_OK;
 }
 
-ZOVIContainerOfDocument_var ZOVMfContainerOfDocument(ZOVBaseUnknown* iObject) {
-  ZOVISpecObject_var spec(iObject);
-  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
-  return ZOVIContainerOfDocument_var(container.get());
-}
-
 // A mechanical feature is linkable: to itself, in its own document.
 class ZOVMfLinkableFeature : public virtual ZOVILinkableObject {
   ZOVDeclareClass;

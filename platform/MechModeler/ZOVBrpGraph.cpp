@@ -1,6 +1,6 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
-// The naming graph of a document, its B-rep container, the document container of linkable
-// objects and the graph services of geometrical elements.
+// The naming graph of a document, its B-rep container, the mechanical feature as a linkable
+// object and the graph services of geometrical elements.
 #include "ZOVBrpGraph.h"
 
 #include <algorithm>

@@ -36,6 +36,7 @@
 #include "ZOVPrtPatternBase.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVPatternEngine.h"
 
 namespace {
 
@@ -270,10 +271,7 @@ TEST(PatternTools, AMirrorsCopiesTakeTheirSourcesColourAndTheirChainBack) {
   EXPECT_EQ(green, 210) << "a refused colour changes nothing";
 }
 
-ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern) {
-  ZOVIShape_var shape(iPattern.get());  // makes the feature object
-  return shape ? dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt")) : nullptr;
-}
+using pattfix::Engine;
 
 typedef std::vector<std::pair<int, int>> Pairs;
 

@@ -82,8 +82,8 @@ class RecipeRunner {
   RecipeRunner(const RecipeRunner&) = delete;
   RecipeRunner& operator=(const RecipeRunner&) = delete;
 
-  // The recipe's switches and compatibility (kept until the runner is destroyed), every step, then a final update of
-  // the whole part.
+  // The recipe's switches and compatibility (kept until the runner is destroyed), every step, then
+  // a final update of the whole part.
   void Run();
   // One line per sketch and feature, in the order of the recipe (after Run).
   std::vector<FeatureReport> Report() const;

@@ -1,6 +1,6 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
-// The naming graph of a document, its B-rep container, the document container of linkable
-// objects and the graph services of geometrical elements.
+// The naming graph of a document, its B-rep container, the mechanical feature as a linkable
+// object and the graph services of geometrical elements.
 #include "ZOVBrpGraph.h"
 
 #include <algorithm>
@@ -76,6 +76,10 @@ ZOVBrpScope* ZOVBrpGraph::FindScope(int iTag, int iReportType) const {
   ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(AsUnknown(feature));
   if (!report || !report->GetCurrentTable(iReportType)) return nullptr;
   return report->GetScopeView(iReportType);
+}
+
+ZOVBrpScope* ZOVBrpGraph::FindScopeOf(ZOVBaseUnknown* iObject, int iReportType) const {
+  return iObject ? FindScope(ZOVMfGetDiezele(iObject), iReportType) : nullptr;
 }
 
 std::vector<ZOVBrpScope*> ZOVBrpGraph::GetScopes() const {
@@ -210,7 +214,7 @@ void ZOVMfGetAssociatedFeatures(ZOVBaseUnknown* iElement, ZOVListValZOVISpecObje
     name = brep->GetCellName().ConvertToChar();
   }
   ZOVBrpGraph* graph = feature ? ZOVMfGeometricalElement::GetGraph(feature.get()) : nullptr;
-  ZOVBrpScope* scope = graph ? graph->FindScope(ZOVMfGetDiezele(feature.get())) : nullptr;
+  ZOVBrpScope* scope = graph ? graph->FindScopeOf(feature.get()) : nullptr;
   if (!scope) return;
   std::vector<ZOVBrpObject> pending;
   for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
@@ -265,12 +269,6 @@ HRESULT ZOVMfPrtContainer::ListContainers(ZOVListValZOVBaseUnknown_var& ioContai
   return S_OK;
 }
 
-ZOVIContainerOfDocument_var ZOVMfContainerOfDocument(ZOVBaseUnknown* iObject) {
-  ZOVISpecObject_var spec(iObject);
-  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
-  return ZOVIContainerOfDocument_var(container.get());
-}
-
 // A mechanical feature is linkable: to itself, in its own document.
 class ZOVMfLinkableFeature : public virtual ZOVILinkableObject {
   ZOVDeclareClass;
@@ -315,4 +313,9 @@ HRESULT ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject, ZOVBrpGraph**
 ZOVBrpGraph* ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject) {
   ZOVBrpGraph* graph = nullptr;
   return GetGraph(iObject, &graph) == S_OK ? graph : nullptr;
+}
+
+ZOVBrpScope* ZOVMfGeometricalElement::FindScope(ZOVBaseUnknown* iObject, int iReportType) {
+  ZOVBrpGraph* graph = GetGraph(iObject);
+  return graph ? graph->FindScopeOf(iObject, iReportType) : nullptr;
 }

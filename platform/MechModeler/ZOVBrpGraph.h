@@ -56,6 +56,8 @@ class ZOV_EXPORT ZOVBrpGraph {
   // (MfShapeReport) scope, a result object's the producer's result scope. Null when no object of the
   // document has the tag or it holds no named body of that kind (borrowed; lives with the feature).
   ZOVBrpScope* FindScope(int iTag, int iReportType = MfResultReport) const;
+  // The same by the object's own tag (ZOVMfGetDiezele); null for a null object.
+  ZOVBrpScope* FindScopeOf(ZOVBaseUnknown* iObject, int iReportType = MfResultReport) const;
   // Every result scope of the document, in the order of its members.
   std::vector<ZOVBrpScope*> GetScopes() const;
   // The nodes of a scope as graph nodes.

@@ -13,7 +13,8 @@
 #define ZOVILinkableObject_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILinkableObject_OPS(X)
 ZOVDeclareInterface(ZOVILinkableObject, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILinkableObject_OPS, "")
 
-// The container of the document of a spec object (its feature container), or empty.
+// The container of the document of an object (a feature container itself, or the feature container
+// of a spec object; the same container as ZOVMfGetNamingContext's), or empty.
 ZOV_EXPORT ZOVIContainerOfDocument_var ZOVMfContainerOfDocument(ZOVBaseUnknown* iObject);
 
 #endif

@@ -1,6 +1,7 @@
 #include "ZOVMfFeatureTags.h"
 
 #include "ZOVIContainer.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfPrtContainer.h"
 #include "ZOVMfProcReport.h"
@@ -43,6 +44,11 @@ ZOVISpecObject_var ZOVMfFindSpecObject(int iTag, ZOVINamingContext* iContext, in
 ZOVINamingContext_var ZOVMfGetNamingContext(ZOVBaseUnknown* iObject) {
   ZOVIContainer_var container = ContainerOf(iObject);
   return container ? ZOVINamingContext_var(container.get()) : ZOVINamingContext_var();
+}
+
+ZOVIContainerOfDocument_var ZOVMfContainerOfDocument(ZOVBaseUnknown* iObject) {
+  ZOVIContainer_var container = ContainerOf(iObject);
+  return container ? ZOVIContainerOfDocument_var(container.get()) : ZOVIContainerOfDocument_var();
 }
 
 ZOVISpecObject_var ZOVMfFindSpecObject(int iTag, ZOVBaseUnknown* iObject) {

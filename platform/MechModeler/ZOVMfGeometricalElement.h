@@ -1,9 +1,11 @@
 #ifndef ZOVMfGeometricalElement_h
 #define ZOVMfGeometricalElement_h
 // Services of the mechanical modeler's geometrical elements on the naming graph.
+#include "ZOVIMfProcReport.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVBrpGraph;
+class ZOVBrpScope;
 class ZOVGeoFactory;
 
 class ZOV_EXPORT ZOVMfGeometricalElement {
@@ -16,6 +18,8 @@ class ZOV_EXPORT ZOVMfGeometricalElement {
   static HRESULT GetGraph(ZOVBaseUnknown* iObject, ZOVBrpGraph** oGraph, ZOVGeoFactory** oFactory = nullptr);
   // The graph alone (null when there is none).
   static ZOVBrpGraph* GetGraph(ZOVBaseUnknown* iObject);
+  // The object's scope in its document's graph (ZOVBrpGraph::FindScopeOf); null without graph.
+  static ZOVBrpScope* FindScope(ZOVBaseUnknown* iObject, int iReportType = MfResultReport);
 };
 
 #endif

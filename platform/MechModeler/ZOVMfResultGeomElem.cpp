@@ -3,14 +3,12 @@
 // scope the names the feature gave that result.
 #include <memory>
 
-#include "ZOVBrpGraph.h"
+#include "ZOVBrpScope.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVMechModNames.h"
-#include "ZOVMfFeatureTags.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVMfModel.h"
-#include "ZOVMfProcReport.h"
 #include "ZOVSpecObject.h"
 
 class ZOVMfResultGeomElem : public virtual ZOVIGeometricalElement {
@@ -28,8 +26,7 @@ class ZOVMfResultGeomElem : public virtual ZOVIGeometricalElement {
   // The producing feature's naming scope of its stored result, in the document's graph; null
   // before a result is stored.
   ZOVBrpScope* GetScope() override {
-    ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(GetImpl());
-    return graph ? graph->FindScope(ZOVMfGetDiezele(GetImpl())) : nullptr;
+    return ZOVMfGeometricalElement::FindScope(GetImpl());
   }
   HRESULT SetScope(ZOVBrpScope*) override { return S_OK; }
   ZOVListValZOVISpecObject_var* GetBRepFeatures(const char*) override { return new ZOVListValZOVISpecObject_var; }

@@ -4,7 +4,6 @@
 #include "ZOVLudDatumElements.h"
 
 #include <cmath>
-#include <memory>
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -26,6 +25,7 @@
 #include "ZOVISpecAttrKey.h"
 #include "ZOVISpecObject.h"
 #include "ZOVITeskFeatureFactory.h"
+#include "ZOVLudFeatureServices.h"
 #include "ZOVMechModNames.h"
 #include "ZOVOccAccess.h"
 
@@ -108,11 +108,7 @@ ZOVISpecObject_var ZOVLudDatumElements::CreateExtrudedSurface(ZOVBaseUnknown* iC
 namespace {
 
 // The body a datum holds under "Skin", or null.
-ZOVBody* SkinBody(ZOVBaseUnknown* iDatum) {
-  ZOVISpecObject_var datum(iDatum);
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(datum ? datum->GetImplementationValue("ZOVBody") : nullptr);
-  return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
-}
+ZOVBody* SkinBody(ZOVBaseUnknown* iDatum) { return ZOVLud::FirstBody(iDatum); }
 
 // A datum whose body is a point: its highest dimension 0.
 int IsDatumPoint(ZOVBaseUnknown* iDatum) {

@@ -1,6 +1,8 @@
 #ifndef ZOVLudFeatureServices_h
 #define ZOVLudFeatureServices_h
 // Platform-private: what the builds of the surface-design features share.
+#include <memory>
+
 #include "ZOVGeoFactory.h"
 #include "ZOVILudDirection.h"
 #include "ZOVIMfPoint.h"
@@ -32,6 +34,13 @@ inline ZOVGeoFactory* FactoryOf(ZOVSpecObject* iFeature) {
   ZOVIPrtContainer_var part(c ? static_cast<ZOVIContainer*>(c) : nullptr);
   ZOVBaseUnknown_var g = part ? part->GetGeometricContainer() : ZOVBaseUnknown_var();
   return dynamic_cast<ZOVGeoFactory*>(g.get());
+}
+
+// The first body an element's geometry lists (held by its part), or null.
+inline ZOVBody* FirstBody(ZOVBaseUnknown* iElement) {
+  ZOVISpecObject_var spec(iElement);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);
+  return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
 }
 
 // The point of a point element: a point reference's origin, else a point element's vertex.

@@ -1,7 +1,5 @@
 #define ZOV_FRAMEWORK_NAME "SurfaceDesign"
 // The intersection: what two elements have in common, made once from them.
-#include <memory>
-
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRep_Builder.hxx>
 #include <Standard_Failure.hxx>
@@ -30,9 +28,7 @@ TopoDS_Shape ElementShape(ZOVBaseUnknown* iElement) {
     }
     return selected;
   }
-  ZOVISpecObject_var spec(iElement);
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);
-  auto* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  ZOVBody* body = ZOVLud::FirstBody(iElement);
   return body ? ZOVOccShape(body) : TopoDS_Shape();
 }
 
@@ -54,11 +50,6 @@ int DimensionOf(const TopoDS_Shape& iShape) {
   if (iShape.IsNull()) return -1;
   if (TopExp_Explorer(iShape, TopAbs_EDGE).More()) return 1;
   return TopExp_Explorer(iShape, TopAbs_VERTEX).More() ? 0 : -1;
-}
-
-ZOVBody* ResultBody(ZOVSpecObject* iIntersection) {
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iIntersection->GetImplementationValue("ZOVBody"));
-  return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
 }
 
 }  // namespace
@@ -88,8 +79,7 @@ class ZOVLudIntersectExt : public virtual ZOVILudIntersect {
   ZOVISpecObject_var GetFirstElement() override { return Input("First"); }
   ZOVISpecObject_var GetSecondElement() override { return Input("Second"); }
   int GetResultDimension() override {
-    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
-    ZOVBody* body = self ? ResultBody(self) : nullptr;
+    ZOVBody* body = ZOVLud::FirstBody(GetImpl());
     return body ? DimensionOf(ZOVOccShape(body)) : -1;
   }
 

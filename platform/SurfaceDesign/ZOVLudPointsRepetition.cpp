@@ -36,9 +36,7 @@ TopoDS_Wire CurveWire(ZOVBaseUnknown* iCurve) {
     }
     return wire.IsDone() ? wire.Wire() : TopoDS_Wire();
   }
-  ZOVISpecObject_var spec(iCurve);
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);
-  auto* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  ZOVBody* body = ZOVLud::FirstBody(iCurve);
   if (!body) return TopoDS_Wire();
   TopExp_Explorer wires(ZOVOccShape(body), TopAbs_WIRE);
   if (wires.More()) return TopoDS::Wire(wires.Current());

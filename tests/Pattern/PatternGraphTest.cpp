@@ -76,6 +76,8 @@ TEST(PatternGraph, EveryFeatureOfTheDocumentFindsItsScopeByItsTag) {
     ZOVBrpScope* scope = graph->FindScope(Tag(c.feature), c.type);
     ASSERT_NE(nullptr, scope);
     EXPECT_EQ(ZOVMfGNServices::GetScope(c.feature.get(), c.type), scope);
+    EXPECT_EQ(graph->FindScopeOf(c.feature.get(), c.type), scope);
+    EXPECT_EQ(ZOVMfGeometricalElement::FindScope(c.feature.get(), c.type), scope);
     EXPECT_EQ((unsigned int)Tag(c.feature), scope->GetIdentifier());
     EXPECT_FALSE(scope->GetListOfGNNodes().empty());
   }
@@ -86,6 +88,8 @@ TEST(PatternGraph, EveryFeatureOfTheDocumentFindsItsScopeByItsTag) {
   EXPECT_EQ(graph->FindScope(Tag(part.pocket)), graph->FindScope(Tag(out)));
   EXPECT_EQ(nullptr, graph->FindScope(Tag(out), MfShapeReport));
   EXPECT_EQ(nullptr, graph->FindScope(999999));
+  EXPECT_EQ(nullptr, graph->FindScopeOf(nullptr));
+  EXPECT_EQ(nullptr, ZOVMfGeometricalElement::FindScope(nullptr));
   EXPECT_EQ(nullptr, graph->FindScope(Tag(part.pocket), 2));
   const std::vector<ZOVBrpScope*> scopes = graph->GetScopes();
   for (const ZOVISpecObject_var& f : {part.bar, part.pocket})
@@ -111,6 +115,13 @@ TEST(PatternGraph, GetGraphAnswersTheDocumentsGraphAndFactory) {
   ZOVListValZOVBaseUnknown_var containers;
   ASSERT_EQ(S_OK, document->ListContainers(containers));
   EXPECT_EQ(3, containers.Size());
+  // The same container is the part's naming context, found from a feature or from itself.
+  ZOVINamingContext_var naming = ZOVMfGetNamingContext(part.pocket.get());
+  ASSERT_TRUE(naming);
+  EXPECT_EQ(naming->GetBaseObject(), document->GetBaseObject());
+  ZOVIContainerOfDocument_var itself = ZOVMfContainerOfDocument(document.get());
+  ASSERT_TRUE(itself);
+  EXPECT_EQ(itself->GetBaseObject(), document->GetBaseObject());
   // An object of a container that is no document has no graph.
   ZOVSpecContainer* plain = ZOVSpecContainer::Create("Loose");
   ZOVSpecObject* loose = ZOVSpecObject::Create("MechanicalFeature", plain, "Loose.1");

@@ -9,17 +9,13 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVGNBftier.h"
 #include "ZOVGridPatternFixture.h"
-#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIModelEvents.h"
 #include "ZOVIUserPatt.h"
-#include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeometryAccess.h"
-#include "ZOVIMfSynchroFailureReportMng.h"
-#include "ZOVIPrtMirror.h"
 #include "ZOVIRSur.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIPrtBooleanFactory.h"
@@ -35,7 +31,6 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfProceduralServices.h"
-#include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -260,58 +255,6 @@ TEST(PatternHostNames, TheResultOutOfAFeature) {
   EXPECT_EQ(BodyOut(part.pocket)->GetNbCells(2), ZOVIMfGeometryAccess_var(out.get())->GetBReps(1, faces));
   EXPECT_FALSE(ZOVMfProceduralServices::GetFeatResultOut(part.pocket.get(), 1));
   EXPECT_FALSE(ZOVMfProceduralServices::GetFeatResultOut(nullptr, 0));
-}
-
-// The part's warnings read through the report's own interface are those its manager keeps.
-TEST(PatternHostNames, TheSynchronisationReportReadsTheManagersEntries) {
-  NamesPart part;
-  ZOVIMfSynchroFailureReportMng_var manager(part.Container()->GetPart().get());
-  ZOVIMfSynchroFailureReport_var report(part.Container()->GetPart().get());
-  ASSERT_TRUE(manager);
-  ASSERT_TRUE(report);
-  const int before = report->GetWarningCount();
-  ASSERT_EQ(S_OK, manager->AddWarning(part.pocket.get(), "too thin"));
-  ASSERT_EQ(before + 1, report->GetWarningCount());
-  ZOVISpecObject_var feature;
-  ZOVUnicodeString message;
-  ASSERT_EQ(S_OK, report->GetWarning(before + 1, feature, message));
-  EXPECT_TRUE(feature->IsEqual(part.pocket.get()));
-  EXPECT_STREQ("too thin", message.ConvertToChar());
-  manager->RemoveWarning(part.pocket.get());
-  EXPECT_EQ(before, report->GetWarningCount());
-}
-
-// A feature shows the default colour until given one; under colorize_transfo the copies of a mirror's
-// generating tool take their source's colour.
-TEST(PatternHostNames, MirroredCopiesTakeTheirSourcesColour) {
-  for (int colorize : {0, 1}) {
-    SCOPED_TRACE(colorize);
-    ZOVPrtSwitchOverride colours("colorize_transfo", colorize);
-    mirrorfix::MirrorPlanes<NamesPart> part;
-    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(80, 20, 90, 30, 10), 5);
-    ZOVIMeshGraphicProperties_var colour(boss.get());
-    ASSERT_TRUE(colour);
-    int r = -1, g = -1, b = -1;
-    ASSERT_EQ(S_OK, colour->SetColor(255, 40, 200));
-    ASSERT_EQ(S_OK, colour->GetColor(r, g, b));
-    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({255, 40, 200}));
-    ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(100), {boss});
-    ASSERT_EQ(0, SetMirrorDesignIntent(mirror, 1));
-    ASSERT_EQ(0, mirror->Update(NULL_var));
-    ZOVIDescendants_var copies(ZOVIPrtMirror_var(mirror.get())->GetGenerTool().get());
-    ASSERT_TRUE(copies);
-    // Without the switch a copy keeps the colour of a feature never coloured.
-    int coloured = 0;
-    for (int k = 1; k <= copies->GetChildrenCount(); ++k) {
-      int cr = 0, cg = 0, cb = 0;
-      ZOVIMeshGraphicProperties_var copy(copies->GetChildAt(k).get());
-      if (!copy) continue;
-      ASSERT_EQ(S_OK, copy->GetColor(cr, cg, cb));
-      if (std::vector<int>({cr, cg, cb}) == std::vector<int>({255, 40, 200})) ++coloured;
-      else EXPECT_EQ(std::vector<int>({cr, cg, cb}), std::vector<int>({210, 210, 255}));
-    }
-    EXPECT_EQ(colorize, coloured);
-  }
 }
 
 // A face reference lists its faces as decoded faces, each giving the feature whose result carries

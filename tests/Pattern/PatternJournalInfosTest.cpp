@@ -16,13 +16,11 @@
 #include "ZOVPrtPatternBase.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVReportMergeInfo.h"
+#include "ZOVPatternEngine.h"
 
 namespace {
 
-ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern) {
-  ZOVIShape_var shape(iPattern.get());  // makes the feature object
-  return shape ? dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt")) : nullptr;
-}
+using pattfix::Engine;
 
 using Numbers = std::vector<std::pair<int, int>>;
 using numberfix::Records;

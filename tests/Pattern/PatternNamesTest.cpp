@@ -16,13 +16,11 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPatternEngine.h"
 
 namespace {
 
-ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern) {
-  ZOVIShape_var shape(iPattern.get());  // makes the feature object
-  return shape ? dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt")) : nullptr;
-}
+using pattfix::Engine;
 
 void ExpectPoint(const ZOVMathPoint& iPoint, double x, double y, double z, const char* iCase) {
   EXPECT_NEAR(iPoint.GetX(), x, 1e-6) << iCase;

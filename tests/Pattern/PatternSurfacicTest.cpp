@@ -23,6 +23,7 @@
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVUserPatternPlate.h"
+#include "ZOVPatternEngine.h"
 
 namespace {
 
@@ -61,10 +62,7 @@ struct SurfacicPart : pattfix::WithPlanes<padfix::PadPart> {
   }
 };
 
-ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern, const char* iClass = "ZOVPrtRectPatt") {
-  ZOVIShape_var shape(iPattern.get());  // makes the feature object
-  return shape ? dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetBaseObject()->FindExtension(iClass)) : nullptr;
-}
+using pattfix::Engine;
 
 ZOVISpecObject_var FeatureIn(const ZOVISpecObject_var& iPattern) {
   ZOVIShapeInOutAccess_var io(iPattern.get());

@@ -36,6 +36,7 @@
 #include "ZOVPrtPatternBase.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVPatternEngine.h"
 
 namespace {
 
@@ -235,8 +236,8 @@ ZOVListValZOVISpecObject_var CopiesOf(const ZOVISpecObject_var& iMirror) {
 TEST(PatternTools, AMirrorsCopiesTakeTheirSourcesColourAndTheirChainBack) {
   struct Case {
     int colorize;
-    int red;
-  } cases[] = {{0, 210}, {1, 40}};
+    std::vector<int> colour;
+  } cases[] = {{0, {210, 210, 255}}, {1, {40, 50, 60}}};
   for (const Case& c : cases) {
     MirrorPart part;
     ZOVISpecObject_var block = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
@@ -250,8 +251,10 @@ TEST(PatternTools, AMirrorsCopiesTakeTheirSourcesColourAndTheirChainBack) {
     const ZOVListValZOVISpecObject_var copies = CopiesOf(mirror);
     ASSERT_EQ(copies.Size(), 2);
     int red = 0, green = 0, blue = 0;
-    ASSERT_EQ(S_OK, ZOVIMeshGraphicProperties_var(copies[2].get())->GetColor(red, green, blue));
-    EXPECT_EQ(red, c.red) << "colorize_transfo " << c.colorize;
+    for (int k = 1; k <= copies.Size(); ++k) {
+      ASSERT_EQ(S_OK, ZOVIMeshGraphicProperties_var(copies[k].get())->GetColor(red, green, blue));
+      EXPECT_EQ(std::vector<int>({red, green, blue}), c.colour) << "colorize_transfo " << c.colorize << ", copy " << k;
+    }
 
     Unplug(copies[2]);
     ZOVIPrism_var(block.get())->SetEndLength(8);
@@ -268,10 +271,7 @@ TEST(PatternTools, AMirrorsCopiesTakeTheirSourcesColourAndTheirChainBack) {
   EXPECT_EQ(green, 210) << "a refused colour changes nothing";
 }
 
-ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern) {
-  ZOVIShape_var shape(iPattern.get());  // makes the feature object
-  return shape ? dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt")) : nullptr;
-}
+using pattfix::Engine;
 
 typedef std::vector<std::pair<int, int>> Pairs;
 
@@ -386,6 +386,9 @@ TEST(PatternTools, TheSynchronisationReportReadsWhatItsManagerKeeps) {
   ASSERT_EQ(report->GetWarningCount(), 2);
   ZOVISpecObject_var feature;
   ZOVUnicodeString message;
+  ASSERT_EQ(S_OK, report->GetWarning(1, feature, message));
+  EXPECT_TRUE(feature->IsEqual(part.boss1.get()));
+  EXPECT_EQ(std::string(message.ConvertToChar()), "first");
   ASSERT_EQ(S_OK, report->GetWarning(2, feature, message));
   EXPECT_TRUE(feature->IsEqual(part.boss2.get()));
   EXPECT_EQ(std::string(message.ConvertToChar()), "second");

@@ -9,7 +9,6 @@
 #include "ZOVIMirror.h"
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIShapeFeatureBody.h"
-#include "ZOVMfFeatureTags.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtSpec.h"
@@ -33,11 +32,11 @@ class ZOVPrtMirrorGeomElem : public ZOVPrtSpec {
     ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(Self());
     if (!graph) return nullptr;
     if (!ZOVPrtGenerToolServices::GetGenerTool(ZOVISpecObject_var(Self())) || ofOneSolid)
-      return graph->FindScope(ZOVMfGetDiezele(Self()));
+      return graph->FindScopeOf(Self());
     ZOVIShapeFeatureBody_var body(Self());
     ZOVIMmiMechanicalFeature_var resultOut;
     if (body) body->GetResultOUT(resultOut);
-    return resultOut ? graph->FindScope(ZOVMfGetDiezele(resultOut.get())) : nullptr;
+    return graph->FindScopeOf(resultOut.get());
   }
 };
 

@@ -527,6 +527,5 @@ int ZOVPrtPattern::ListOfJournalInfosOf(const ZOVISpecObject_var& iFeature, cons
 }
 
 HRESULT ZOVPrtPattern::GetGraph(ZOVISpecObject* iSpec, ZOVBrpGraph** oGraph, ZOVGeoFactory** oFactory) {
-  if (!iSpec || !oGraph) return E_FAIL;
   return ZOVMfGeometricalElement::GetGraph(iSpec, oGraph, oFactory);
 }

@@ -11,7 +11,6 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVKeySetMechMod.h"
-#include "ZOVMfFeatureTags.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVPrtSpec.h"
 
@@ -33,16 +32,16 @@ class ZOVPrtPatternGeomElem : public ZOVPrtSpec {
       ZOVISpecObject_var resultOut = access->GetSpecObject(key, 0);
       ZOVIMechanicalProperties_var activity(resultOut.get());
       if (!resultOut || (activity && activity->IsInactive())) return nullptr;
-      return graph ? graph->FindScope(ZOVMfGetDiezele(resultOut.get())) : nullptr;
+      return graph ? graph->FindScopeOf(resultOut.get()) : nullptr;
     }
     if (!graph) return nullptr;
     ZOVISpecObject_var tool;
     pattern->GetGenerTool(tool);
-    if (!tool) return graph->FindScope(ZOVMfGetDiezele(Self()));
+    if (!tool) return graph->FindScopeOf(Self());
     ZOVIShapeFeatureBody_var body(Self());
     ZOVIMmiMechanicalFeature_var resultOut;
     if (body) body->GetResultOUT(resultOut);
-    return resultOut ? graph->FindScope(ZOVMfGetDiezele(resultOut.get())) : nullptr;
+    return graph->FindScopeOf(resultOut.get());
   }
 };
 

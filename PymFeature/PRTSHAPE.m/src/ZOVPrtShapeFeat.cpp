@@ -13,8 +13,7 @@
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
-#include "ZOVBrpGraph.h"
-#include "ZOVMfFeatureTags.h"
+#include "ZOVBrpScope.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 
@@ -175,8 +174,7 @@ ZOVBaseUnknown_var ZOVPrtShapeFeat::GetBodyResult() {
 
 ZOVBrpScope* ZOVPrtShapeFeat::GetScope() {
   // The naming scope of the feature in its document's graph: the names of its stored result.
-  ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(Self());
-  return graph ? graph->FindScope(ZOVMfGetDiezele(Self())) : nullptr;
+  return ZOVMfGeometricalElement::FindScope(Self());
 }
 
 HRESULT ZOVPrtShapeFeat::SetScope(ZOVBrpScope*) { return S_OK; }

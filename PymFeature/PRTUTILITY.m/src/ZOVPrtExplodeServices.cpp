@@ -38,7 +38,6 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMfErrUpdate.h"
-#include "ZOVMfFeatureTags.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtFRecipe.h"
@@ -499,8 +498,12 @@ void AddSketchMarks(const ZOVISpecObject_var& iItemSketch, const ZOVISpecObject_
   ioMarks.insert(ioMarks.end(), marks.begin(), marks.end());
 }
 
-// Each cell of the copy's own shape with the item's cell of the same name once the copy's marks
-// are the item's.
+// A name or label of the copy in the item's terms: the copy's marks replaced by the item's.
+std::string InItemsTerms(std::string iText, const Marks& iMarks) {
+  for (const auto& m : iMarks) ReplaceAll(iText, m.first, m.second);
+  return iText;
+}
+
 // The item's cells the copy's created cells come from, by the labels of the two features' naming
 // scopes (the copy's identifiers in a label replaced by the item's), cell tag -> cell.
 std::map<unsigned int, ZOVCell*> RelatedByLabels(const ZOVISpecObject_var& iItem, const Marks& iMarks,
@@ -508,13 +511,9 @@ std::map<unsigned int, ZOVCell*> RelatedByLabels(const ZOVISpecObject_var& iItem
   std::map<unsigned int, ZOVCell*> related;
   ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(iCopy.get());
   if (!graph) return related;
-  ZOVBrpScope* copy = graph->FindScope(ZOVMfGetDiezele(iCopy.get()), MfShapeReport);
-  ZOVBrpScope* item = graph->FindScope(ZOVMfGetDiezele(iItem.get()), MfShapeReport);
-  auto rename = [&](const std::string& iLabel) {
-    std::string label = iLabel;
-    for (const auto& m : iMarks) ReplaceAll(label, m.first, m.second);
-    return label;
-  };
+  ZOVBrpScope* copy = graph->FindScopeOf(iCopy.get(), MfShapeReport);
+  ZOVBrpScope* item = graph->FindScopeOf(iItem.get(), MfShapeReport);
+  auto rename = [&](const std::string& iLabel) { return InItemsTerms(iLabel, iMarks); };
   for (const auto& pair : ZOVBrpGraph::RelateByLabels(copy, item, rename))
     if (ZOVCell* source = pair.second.GetFirstCell()) related[pair.first.GetNode().tag] = source;
   return related;
@@ -536,8 +535,7 @@ std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iIt
       auto labelled = own == iOwn ? byLabel.find(cell->GetPersistentTag()) : byLabel.end();
       ZOVCell* source = labelled != byLabel.end() ? labelled->second : nullptr;
       if (!source && item && own == iOwn && at < names.size() && !names[at].empty()) {
-        std::string name = names[at];
-        for (const auto& m : iMarks) ReplaceAll(name, m.first, m.second);
+        const std::string name = InItemsTerms(names[at], iMarks);
         ZOVListPtrZOVCell found;
         item->ListCellsNamed(ZOVUnicodeString(name.c_str()), dim, found, MfShapeReport);
         if (found.Size() == 1) source = found[1];

@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "Recipe.h"
-#include "ZOVBRepDecode.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
-#include "ZOVNamingPrintable.h"
 #include "ZOVPadFixture.h"
 #include "ZOVRaiseRoads.h"
 
@@ -139,15 +137,9 @@ TEST(PartRaisePrismFailure, APocketThatLeavesNothingFailsItsOwnFeature) {
   raiseroads::OnBothRoads([&](int on) {
     PrismRun run(Plan("6K"));
     run.features.push_back(run.part.Pocket(run.part.RectangleSketch(-10, -10, 210, 210, 10), 20));
-    failures[on] = padfix::UpdateFailure(run.features.back());
-    EXPECT_FALSE(failures[on].key.empty());
-    EXPECT_EQ(failures[on].key, padfix::CarriedError(run.features.back()).key);
-    before[on] = padfix::Volume(padfix::BodyOut(run.features[6]));
+    raiseroads::FailureOfTheLast(run.features, 6, failures[on], before[on]);
   });
-  EXPECT_EQ(failures[0].key, failures[1].key);
-  EXPECT_EQ(failures[0].diagnostic, failures[1].diagnostic);
-  EXPECT_NEAR(before[0], before[1], 1e-6 * before[0]);
-  EXPECT_NEAR(200 * 200 * 10 - 6 * 20 * M_PI, before[1], 1e-3);
+  raiseroads::ExpectSameFailure(failures, before, 200 * 200 * 10 - 6 * 20 * M_PI);
 }
 
 // A reference to a pocket's floor in the raised result names it as the road one by one does, and
@@ -158,22 +150,7 @@ TEST(PartRaisePrismReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew)
   raiseroads::OnBothRoads([&](int on) {
     PrismRun run(Plan("20K"));
     ASSERT_EQ("", run.Update());
-    ZOVISpecObject_var floor = ZOVMfCreateBRepNearPoint(run.features.back().get(), ZOVMathPoint(55, 5, 5), 2);
-    ASSERT_TRUE(floor != NULL_var);
-    texts[on] = ZOVNamingPrintable::GetPrintable(floor.get()).str();
-    const long raises = ZOVDynBoolean::GetRaiseCount();
-    ASSERT_EQ(S_OK, ZOVIPrism_var(run.features[0].get())->SetEndLength(9));
-    ASSERT_EQ("", run.Update());
-    EXPECT_EQ(on, ZOVDynBoolean::GetRaiseCount() - raises);
-    ZOVListPtrZOVCell cells;
-    ASSERT_EQ(S_OK, ZOVBRepDecode(floor.get(), run.features.back().get(), cells));
-    ASSERT_EQ(1, cells.Size());
-    ZOVMathBox box;
-    cells[1]->GetBoundingBox(box);
-    for (ZOVCell* c : cells) c->Release();
-    EXPECT_NEAR(5, box.GetCenter().GetZ(), 1e-6);  // 5 below the sketch, which stays at 10
-    EXPECT_NEAR(55, box.GetCenter().GetX(), 1e-3);
-    volumes[on] = padfix::Volume(padfix::BodyOut(run.features.back()));
+    raiseroads::FloorFoundAgain(run.features[0], run.features.back(), [&] { return run.Update(); }, on, texts[on], volumes[on]);
   });
   EXPECT_EQ(texts[0], texts[1]);
   EXPECT_NEAR(volumes[0], volumes[1], 1e-6 * volumes[0]);
@@ -205,17 +182,7 @@ TEST(PartRaisePrismReport, TheLinesAreTheSameOnBothRoads) {
     runner.Run();
     lines[on] = runner.Report();
   });
-  ASSERT_EQ(lines[0].size(), lines[1].size());
-  ASSERT_EQ(26u, lines[1].size());
-  for (size_t i = 0; i < lines[0].size(); ++i) {
-    SCOPED_TRACE(lines[0][i].name);
-    EXPECT_EQ(lines[0][i].name, lines[1][i].name);
-    EXPECT_EQ(lines[0][i].type, lines[1][i].type);
-    EXPECT_TRUE(lines[1][i].ok) << lines[1][i].key << " " << lines[1][i].message;
-    EXPECT_EQ(lines[0][i].hasBody, lines[1][i].hasBody);
-    EXPECT_NEAR(lines[0][i].volume, lines[1][i].volume, 1e-6 * std::max(1.0, lines[0][i].volume));
-    EXPECT_EQ(lines[0][i].faces, lines[1][i].faces);
-  }
+  raiseroads::ExpectSameLines(lines, 26u);
   EXPECT_NEAR(200 * 200 * 10, lines[1].back().volume, 1e-3);
 }
 

@@ -6,16 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "Recipe.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVMfProcReport.h"
-#include "ZOVNamingPrintable.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVPadFixture.h"
 #include "ZOVRaiseRoads.h"
@@ -144,15 +141,9 @@ TEST(PartRaiseFailure, AResultThatCannotBeMadeFailsItsOwnFeature) {
   OnBothRoads([&](int on) {
     RaisePart part(6, Kind::kGrooves);
     part.features.push_back(part.Revolve(100, 100, 300, -5, 20, false));
-    failures[on] = padfix::UpdateFailure(part.features.back());
-    EXPECT_FALSE(failures[on].key.empty());
-    EXPECT_EQ(failures[on].key, padfix::CarriedError(part.features.back()).key);
-    before[on] = padfix::Volume(padfix::BodyOut(part.features[6]));
+    raiseroads::FailureOfTheLast(part.features, 6, failures[on], before[on]);
   });
-  EXPECT_EQ(failures[0].key, failures[1].key);
-  EXPECT_EQ(failures[0].diagnostic, failures[1].diagnostic);
-  EXPECT_NEAR(before[0], before[1], 1e-6 * before[0]);
-  EXPECT_NEAR(200 * 200 * 10 - 6 * 20 * M_PI, before[1], 1e-3);
+  raiseroads::ExpectSameFailure(failures, before, 200 * 200 * 10 - 6 * 20 * M_PI);
 }
 
 // A reference to a groove's floor in the raised result names it as the road one by one does, and
@@ -163,22 +154,7 @@ TEST(PartRaiseReference, AFloorIsNamedAndFoundAgainAfterTheRunIsRaisedAnew) {
   OnBothRoads([&](int on) {
     RaisePart part(20, Kind::kGrooves);
     ASSERT_EQ("", part.Update());
-    ZOVISpecObject_var floor = ZOVMfCreateBRepNearPoint(part.features.back().get(), ZOVMathPoint(55, 5, 5), 2);
-    ASSERT_TRUE(floor != NULL_var);
-    texts[on] = ZOVNamingPrintable::GetPrintable(floor.get()).str();
-    const long raises = ZOVDynBoolean::GetRaiseCount();
-    ASSERT_EQ(S_OK, ZOVIPrism_var(part.plate.get())->SetEndLength(9));
-    ASSERT_EQ("", part.Update());
-    EXPECT_EQ(on, ZOVDynBoolean::GetRaiseCount() - raises);
-    ZOVListPtrZOVCell cells;
-    ASSERT_EQ(S_OK, ZOVBRepDecode(floor.get(), part.features.back().get(), cells));
-    ASSERT_EQ(1, cells.Size());
-    ZOVMathBox box;
-    cells[1]->GetBoundingBox(box);
-    for (ZOVCell* c : cells) c->Release();
-    EXPECT_NEAR(5, box.GetCenter().GetZ(), 1e-6);
-    EXPECT_NEAR(55, box.GetCenter().GetX(), 1e-3);
-    volumes[on] = padfix::Volume(padfix::BodyOut(part.features.back()));
+    raiseroads::FloorFoundAgain(part.plate, part.features.back(), [&] { return part.Update(); }, on, texts[on], volumes[on]);
   });
   EXPECT_EQ(texts[0], texts[1]);
   EXPECT_NEAR(volumes[0], volumes[1], 1e-6 * volumes[0]);
@@ -208,17 +184,7 @@ TEST(PartRaiseReport, TheLinesAreTheSameOnBothRoads) {
     runner.Run();
     lines[on] = runner.Report();
   });
-  ASSERT_EQ(lines[0].size(), lines[1].size());
-  ASSERT_EQ(26u, lines[1].size());
-  for (size_t i = 0; i < lines[0].size(); ++i) {
-    SCOPED_TRACE(lines[0][i].name);
-    EXPECT_EQ(lines[0][i].name, lines[1][i].name);
-    EXPECT_EQ(lines[0][i].type, lines[1][i].type);
-    EXPECT_TRUE(lines[1][i].ok) << lines[1][i].key << " " << lines[1][i].message;
-    EXPECT_EQ(lines[0][i].hasBody, lines[1][i].hasBody);
-    EXPECT_NEAR(lines[0][i].volume, lines[1][i].volume, 1e-6 * std::max(1.0, lines[0][i].volume));
-    EXPECT_EQ(lines[0][i].faces, lines[1][i].faces);
-  }
+  raiseroads::ExpectSameLines(lines, 26u);
   EXPECT_NEAR(200 * 200 * 10 - 12 * 20 * M_PI, lines[1].back().volume, 1e-3);
 }
 

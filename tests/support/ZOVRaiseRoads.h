@@ -17,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "Recipe.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVDynBoolean.h"
+#include "ZOVIPrism.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVNamingPrintable.h"
 #include "ZOVPadFixture.h"
 
 namespace raiseroads {
@@ -102,6 +106,63 @@ inline void ExpectSame(const Figures& a, const Figures& b, const std::string& iW
   for (int d = 0; d <= 3; ++d) EXPECT_EQ(a.cells[d], b.cells[d]) << "dimension " << d;
   EXPECT_EQ(a.faces, b.faces);
   EXPECT_EQ(a.edges, b.edges);
+}
+
+// The last feature of iFeatures updated where it must fail: its error, carried by the feature too,
+// and the volume of feature iKept before it.
+inline void FailureOfTheLast(const std::vector<ZOVISpecObject_var>& iFeatures, size_t iKept,
+                             padfix::Failure& oFailure, double& oKeptVolume) {
+  oFailure = padfix::UpdateFailure(iFeatures.back());
+  EXPECT_FALSE(oFailure.key.empty());
+  EXPECT_EQ(oFailure.key, padfix::CarriedError(iFeatures.back()).key);
+  oKeptVolume = padfix::Volume(padfix::BodyOut(iFeatures[iKept]));
+}
+
+// Both roads failed alike and kept the same volume before the failing feature.
+inline void ExpectSameFailure(const padfix::Failure (&iFailures)[2], const double (&iKept)[2], double iExpectedKept) {
+  EXPECT_EQ(iFailures[0].key, iFailures[1].key);
+  EXPECT_EQ(iFailures[0].diagnostic, iFailures[1].diagnostic);
+  EXPECT_NEAR(iKept[0], iKept[1], 1e-6 * iKept[0]);
+  EXPECT_NEAR(iExpectedKept, iKept[1], 1e-3);
+}
+
+// A reference to the floor at (55, 5, 5) of a run's last feature, updated by iUpdate (its error key,
+// or ""): its printable text; then the plate made 9 high, the run updated again (raised anew on road
+// iOn), the floor found again where it was, and the last result's volume.
+template <class Update>
+void FloorFoundAgain(const ZOVISpecObject_var& iPlate, const ZOVISpecObject_var& iLast, Update iUpdate, int iOn,
+                     std::string& oText, double& oVolume) {
+  ZOVISpecObject_var floor = ZOVMfCreateBRepNearPoint(iLast.get(), ZOVMathPoint(55, 5, 5), 2);
+  ASSERT_TRUE(floor != NULL_var);
+  oText = ZOVNamingPrintable::GetPrintable(floor.get()).str();
+  const long raises = ZOVDynBoolean::GetRaiseCount();
+  ASSERT_EQ(S_OK, ZOVIPrism_var(iPlate.get())->SetEndLength(9));
+  ASSERT_EQ("", iUpdate());
+  EXPECT_EQ(iOn, ZOVDynBoolean::GetRaiseCount() - raises);
+  ZOVListPtrZOVCell cells;
+  ASSERT_EQ(S_OK, ZOVBRepDecode(floor.get(), iLast.get(), cells));
+  ASSERT_EQ(1, cells.Size());
+  ZOVMathBox box;
+  cells[1]->GetBoundingBox(box);
+  for (ZOVCell* c : cells) c->Release();
+  EXPECT_NEAR(5, box.GetCenter().GetZ(), 1e-6);  // the floor stays at 5 under a plate 9 high
+  EXPECT_NEAR(55, box.GetCenter().GetX(), 1e-3);
+  oVolume = padfix::Volume(padfix::BodyOut(iLast));
+}
+
+// The report lines of one recipe run on both roads, line by line the same, every line ok.
+inline void ExpectSameLines(const std::vector<pymrecipe::FeatureReport> (&iLines)[2], size_t iCount) {
+  ASSERT_EQ(iLines[0].size(), iLines[1].size());
+  ASSERT_EQ(iCount, iLines[1].size());
+  for (size_t i = 0; i < iLines[0].size(); ++i) {
+    SCOPED_TRACE(iLines[0][i].name);
+    EXPECT_EQ(iLines[0][i].name, iLines[1][i].name);
+    EXPECT_EQ(iLines[0][i].type, iLines[1][i].type);
+    EXPECT_TRUE(iLines[1][i].ok) << iLines[1][i].key << " " << iLines[1][i].message;
+    EXPECT_EQ(iLines[0][i].hasBody, iLines[1][i].hasBody);
+    EXPECT_NEAR(iLines[0][i].volume, iLines[1][i].volume, 1e-6 * std::max(1.0, iLines[0][i].volume));
+    EXPECT_EQ(iLines[0][i].faces, iLines[1][i].faces);
+  }
 }
 
 }  // namespace raiseroads

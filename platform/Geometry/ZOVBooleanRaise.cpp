@@ -38,25 +38,6 @@ Bnd_Box ToolBox(const ZOVBody* iTool, double iGap) {
   return box;
 }
 
-// True when no two boxes meet (swept along x).
-bool BoxesApart(const std::vector<Bnd_Box>& iBoxes) {
-  std::vector<std::pair<double, size_t>> order;
-  for (size_t i = 0; i < iBoxes.size(); ++i) {
-    if (iBoxes[i].IsVoid()) return false;
-    order.emplace_back(iBoxes[i].CornerMin().X(), i);
-  }
-  std::sort(order.begin(), order.end());
-  std::vector<size_t> active;
-  for (const auto& [x, i] : order) {
-    active.erase(std::remove_if(active.begin(), active.end(), [&](size_t a) { return iBoxes[a].CornerMax().X() < x; }),
-                 active.end());
-    for (size_t a : active)
-      if (!iBoxes[a].IsOut(iBoxes[i])) return false;
-    active.push_back(i);
-  }
-  return true;
-}
-
 // The multi-tool history read per input cell: what the journal split writes.
 struct Split {
   struct Cell {
@@ -210,7 +191,7 @@ bool ZOVOccDeferredBoolean::TryRaise(ZOVBody* iBody) {
     boxes.push_back(ToolBox(r->_tool, gap));
     tools.Append(t);
   }
-  if (!BoxesApart(boxes)) return refuse();
+  if (!ZOVOccBoxesApart(boxes)) return refuse();
   if (_type == ZOVBooleanUnion) {
     // A tool apart from the body is added as it is by the road one by one (its cells kept whole).
     const std::vector<Bnd_Box>& solids = ZOVOccBodySolidBoxes(base);

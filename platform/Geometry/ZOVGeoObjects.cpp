@@ -1387,6 +1387,24 @@ const std::vector<Bnd_Box>& ZOVOccBodySolidBoxes(const ZOVBody* iBody) {
   return d->solidBoxes;
 }
 
+bool ZOVOccBoxesApart(const std::vector<Bnd_Box>& iBoxes) {
+  std::vector<std::pair<double, size_t>> order;
+  for (size_t i = 0; i < iBoxes.size(); ++i) {
+    if (iBoxes[i].IsVoid()) return false;
+    order.emplace_back(iBoxes[i].CornerMin().X(), i);
+  }
+  std::sort(order.begin(), order.end());
+  std::vector<size_t> active;
+  for (const auto& [x, i] : order) {
+    active.erase(std::remove_if(active.begin(), active.end(), [&](size_t a) { return iBoxes[a].CornerMax().X() < x; }),
+                 active.end());
+    for (size_t a : active)
+      if (!iBoxes[a].IsOut(iBoxes[i])) return false;
+    active.push_back(i);
+  }
+  return true;
+}
+
 Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst, double* oLast) {
   if (!iCurve) return Handle(Geom_Curve)();
   if (oFirst) *oFirst = CurveData(iCurve)->first;

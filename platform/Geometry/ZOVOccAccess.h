@@ -188,6 +188,8 @@ ZOV_EXPORT const Bnd_Box& ZOVOccSolidBox(ZOVGeoFactory* iFactory, const TopoDS_S
 ZOV_EXPORT bool ZOVOccIsBodySound(const ZOVBody* iBody);
 // The boxes of a body's solids in exploration order (ZOVOccSolidBox), kept by the body.
 ZOV_EXPORT const std::vector<Bnd_Box>& ZOVOccBodySolidBoxes(const ZOVBody* iBody);
+// Whether no two of the boxes meet (false when one is void), by a sweep along x.
+ZOV_EXPORT bool ZOVOccBoxesApart(const std::vector<Bnd_Box>& iBoxes);
 
 // --- bodies made on first access ---
 

@@ -343,10 +343,9 @@ TopoDS_Shape UnionOfApartSolids(ZOVGeoFactory* iFactory, const ZOVBody* iBody, c
     Bnd_Box b = ZOVOccSolidBox(iFactory, t);
     if (b.IsVoid()) return TopoDS_Shape();
     b.Enlarge(iGap);
-    for (const Bnd_Box& o : toolBoxes)
-      if (!b.IsOut(o)) return TopoDS_Shape();
     toolBoxes.push_back(b);
   }
+  if (!ZOVOccBoxesApart(toolBoxes)) return TopoDS_Shape();
   for (const Bnd_Box& b : ZOVOccBodySolidBoxes(iBody)) {
     if (b.IsVoid()) return TopoDS_Shape();
     for (const Bnd_Box& t : toolBoxes)

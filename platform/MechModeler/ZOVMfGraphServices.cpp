@@ -20,18 +20,12 @@ void AppendMarked(ZOVSpecObject* iFather, ZOVListValZOVISpecObject_var& ioFeatur
 HRESULT ZOVMfGraphServices::SetOnTheFlyFeature(ZOVBaseUnknown* iFeature, int iOnTheFly) {
   ZOVSpecObject* f = ZOVSpecObject::NativeOf(iFeature);
   if (!f) return E_FAIL;
-  ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(kOnTheFly);
-  if (!f->HasAttribute(k)) f->AddAttribute(kOnTheFly, tk_integer, sp_NEUTRAL);
-  return f->SetInteger(k, iOnTheFly ? 1 : 0, 0);
+  return f->SetIntegerMark(kOnTheFly, iOnTheFly ? 1 : 0);
 }
 
 int ZOVMfGraphServices::IsAnOnTheFlyFeature(ZOVBaseUnknown* iFeature) {
   ZOVSpecObject* f = ZOVSpecObject::NativeOf(iFeature);
-  ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(kOnTheFly);
-  int marked = 0;
-  return f && f->HasAttribute(k) && f->TestAttributeValue(k) && SUCCEEDED(f->GetIntegerValue(k, marked, 0)) && marked
-             ? 1
-             : 0;
+  return f && f->GetIntegerMark(kOnTheFly) ? 1 : 0;
 }
 
 int ZOVMfGraphServices::ContainsOnTheFlyFeatures(ZOVBaseUnknown* iFeature, ZOVListValZOVISpecObject_var& ioFeatures) {

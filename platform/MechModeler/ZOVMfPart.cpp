@@ -198,15 +198,10 @@ class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMecha
 
   // --- show state, kept as the integer "_Show" (1 when never set)
   int GetShowState() override {
-    int state = 1;
-    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Show");
-    if (Tool()->HasAttribute(k) && Tool()->TestAttributeValue(k)) Tool()->GetIntegerValue(k, state, 0);
-    return state;
+    return Tool()->GetIntegerMark("_Show", 1);
   }
   HRESULT SetShowState(int iState) override {
-    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Show");
-    if (!Tool()->HasAttribute(k)) Tool()->AddAttribute("_Show", tk_integer, sp_NEUTRAL);
-    return Tool()->SetInteger(k, iState ? 1 : 0, 0);
+    return Tool()->SetIntegerMark("_Show", iState ? 1 : 0);
   }
   int IsAGeometricalSet() override { return Tool()->IsSubTypeOf(MfGeometricalSet); }
   int IsAnOrderedGeometricalSet() override { return Tool()->IsSubTypeOf(MfOrderedGeometricalSet); }

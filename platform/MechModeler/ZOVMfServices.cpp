@@ -113,9 +113,7 @@ ZOVISpecObject_var ZOVMfPrtContainer::CreateGeom3DStartUp(const ZOVIContainer_va
 HRESULT ZOVMecModServices::SetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature, int iFlag) {
   ZOVSpecObject* f = ZOVSpecObject::NativeOf(iFeature);
   if (!f) return E_FAIL;
-  ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(MaSolidDeactivateWithResult);
-  if (!f->HasAttribute(k)) f->AddAttribute(MaSolidDeactivateWithResult, tk_integer, sp_NEUTRAL);
-  return f->SetInteger(k, iFlag ? 1 : 0, 0);
+  return f->SetIntegerMark(MaSolidDeactivateWithResult, iFlag ? 1 : 0);
 }
 
 HRESULT ZOVMecModServices::GetInverseModified(ZOVBaseUnknown* iFeature, ZOVListValZOVISpecObject_var& ioModifiers) {

@@ -700,6 +700,19 @@ ZOVISpecObject_var ZOVSpecObject::GetSpecObject(ZOVISpecAttrKey* iKey, int iInde
   return (v && v->o) ? Dispatch(v->o) : ZOVISpecObject_var();
 }
 
+HRESULT ZOVSpecObject::SetIntegerMark(const char* iName, int iValue) {
+  ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
+  if (!HasAttribute(key)) AddAttribute(iName, tk_integer, sp_NEUTRAL);
+  return SetInteger(key, iValue, 0);
+}
+
+int ZOVSpecObject::GetIntegerMark(const char* iName, int iDefault) {
+  ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
+  int value = iDefault;
+  if (HasAttribute(key) && TestAttributeValue(key)) GetIntegerValue(key, value, 0);
+  return value;
+}
+
 HRESULT ZOVSpecObject::GetIntegerValue(ZOVISpecAttrKey* iKey, int& oValue, int iIndex) {
   Value* v = nullptr;
   ReadableAttr(iKey, tk_integer, iIndex, &v, false);

@@ -124,6 +124,10 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   HRESULT remove(int iForCloseContext = 0) override;
 
   // --- native services (for the platform's modelers and extension bases)
+  // A neutral integer attribute the platform keeps on the object (a flag or a mark): written, the
+  // attribute made first when missing; read, iDefault when absent or unvalued.
+  HRESULT SetIntegerMark(const char* iName, int iValue);
+  int GetIntegerMark(const char* iName, int iDefault = 0);
   // The update itself: inputs first (through their dispatched ZOVISpecObject), then, when out of
   // date, Build through the dispatched ZOVISpecObject. A build error is stored (see
   // SetBuildErrorHandler) and thrown; the object stays out of date. Returns 0 when up to date.

@@ -1383,11 +1383,7 @@ HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
     ZOVSoftAssert(!!f, "NULL POINTER ");
     if (!f) continue;
     // A feature whose results cannot be read is left out.
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> results;
-    ZOVTry { results.reset(f->GetImplementationValue("ZOVBody")); }
-    ZOVCatch(ZOVError, err) { err->Flush(); }
-    ZOVEndTry;
-    ZOVBody_var body(results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr);
+    ZOVBody_var body(ZOVPrtContextualBuild::FirstBodyOf(f));
     for (int k = 1; body && k <= body->GetNbDomains(); ++k)
       if (SUCCEEDED(gathered->AddDomain(body->GetDomain(k), 3))) rc = S_OK;
   }

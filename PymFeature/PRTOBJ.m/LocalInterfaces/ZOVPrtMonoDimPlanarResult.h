@@ -15,6 +15,7 @@
 
 #include "ZOVGeometry.h"
 #include "ZOVIPrtContour.h"
+#include "ZOVIPrtMonoDimPlanarResult.h"
 #include "ZOVTopology.h"
 
 class ZOVRoxJournalList;
@@ -35,14 +36,23 @@ class ZOVPrtMonoDimPlanarResult : public virtual ZOVBaseUnknown {
   virtual HRESULT ChangeShowState(int iShow);
   virtual int CheckContours(int iFlag, int& oErrorId);
 
-  // --- checks of the families, on the element's ZOVIPrtMonoDimPlanarResult
-  // Prism and sweep: iOpenRefused non-zero refuses a single open contour (0x20002); an open contour
-  // among several 0x20004; no contour or a contour without edges 0x20001.
+  // --- contour checks, on the element's ZOVIPrtMonoDimPlanarResult: each family's extension
+  // states its rule with these.
+  struct ContourFacts {
+    bool closed = false;
+    int edges = 0;
+  };
+  // The element's planar result and its contour count; 0 (with 0x20001) when there is none.
+  static int OpenResult(ZOVBaseUnknown* iElement, ZOVIPrtMonoDimPlanarResult_var& oResult, int& oErrorId);
+  // Closure and edge count of contour iIndex of the result (a missing contour: open, no edge).
+  static ContourFacts FactsOfContour(ZOVIPrtMonoDimPlanarResult* iResult, int iIndex);
+  // Contours 1 to iCount of the result, in order: an open one among several answers iManyOpenId, a
+  // single open one iSingleOpenId (0: accepted), one without edges 0x20001. 1 when all pass.
+  static int CheckContoursInOrder(ZOVIPrtMonoDimPlanarResult* iResult, int iCount, int iManyOpenId,
+                                  int iSingleOpenId, int& oErrorId);
+  // The closed-profile rule of prisms and sweeps: iOpenRefused non-zero refuses a single open
+  // contour (0x20002); an open contour among several 0x20004; no contour or one without edges 0x20001.
   static int CheckPrismContours(ZOVBaseUnknown* iElement, int iOpenRefused, int& oErrorId);
-  // Revolution: an open contour among several 0x20007; no contour or one without edges 0x20001.
-  static int CheckRevolContours(ZOVBaseUnknown* iElement, int iFlag, int& oErrorId);
-  // Stiffener: two contours or more 0x20004; a closed contour 0x20003; none or no edge 0x20001.
-  static int CheckStiffenerContours(ZOVBaseUnknown* iElement, int iFlag, int& oErrorId);
 
   // The element's stamp: the last change of its specification or of its result.
   static long long StampOf(ZOVBaseUnknown* iElement);

@@ -491,10 +491,7 @@ HRESULT ZOVPrtMonoDimPlanarResult::ChangeShowState(int iShow) {
 
 namespace {
 
-struct ContourFacts {
-  bool closed = false;
-  int edges = 0;
-};
+using ContourFacts = ZOVPrtMonoDimPlanarResult::ContourFacts;
 
 // Closure and edge count of contour i of the planar result (a missing contour: open, no edge).
 template <class Result>
@@ -530,8 +527,10 @@ int CheckEachContour(Result* iResult, int iCount, int iManyOpenId, int iSingleOp
   return 1;
 }
 
-// The element's planar result and its contour count; 0 (with 0x20001) when there is none.
-int OpenResult(ZOVBaseUnknown* iElement, ZOVIPrtMonoDimPlanarResult_var& oResult, int& oErrorId) {
+}  // namespace
+
+int ZOVPrtMonoDimPlanarResult::OpenResult(ZOVBaseUnknown* iElement, ZOVIPrtMonoDimPlanarResult_var& oResult,
+                                          int& oErrorId) {
   oErrorId = 0;
   oResult = ZOVIPrtMonoDimPlanarResult_var(BaseOf(iElement));
   int n = oResult ? oResult->GetNbContours() : 0;
@@ -539,7 +538,15 @@ int OpenResult(ZOVBaseUnknown* iElement, ZOVIPrtMonoDimPlanarResult_var& oResult
   return n;
 }
 
-}  // namespace
+ZOVPrtMonoDimPlanarResult::ContourFacts ZOVPrtMonoDimPlanarResult::FactsOfContour(ZOVIPrtMonoDimPlanarResult* iResult,
+                                                                                  int iIndex) {
+  return FactsOf(iResult, iIndex);
+}
+
+int ZOVPrtMonoDimPlanarResult::CheckContoursInOrder(ZOVIPrtMonoDimPlanarResult* iResult, int iCount, int iManyOpenId,
+                                                    int iSingleOpenId, int& oErrorId) {
+  return CheckEachContour(iResult, iCount, iManyOpenId, iSingleOpenId, oErrorId);
+}
 
 int ZOVPrtMonoDimPlanarResult::CheckContours(int, int& oErrorId) {
   oErrorId = 0;
@@ -556,31 +563,4 @@ int ZOVPrtMonoDimPlanarResult::CheckPrismContours(ZOVBaseUnknown* iElement, int 
   int n = OpenResult(iElement, result, oErrorId);
   if (n == 0) return 0;
   return CheckEachContour(result.get(), n, 0x20004, iOpenRefused ? 0x20002 : 0, oErrorId);
-}
-
-int ZOVPrtMonoDimPlanarResult::CheckRevolContours(ZOVBaseUnknown* iElement, int, int& oErrorId) {
-  ZOVIPrtMonoDimPlanarResult_var result;
-  int n = OpenResult(iElement, result, oErrorId);
-  if (n == 0) return 0;
-  return CheckEachContour(result.get(), n, 0x20007, 0, oErrorId);
-}
-
-int ZOVPrtMonoDimPlanarResult::CheckStiffenerContours(ZOVBaseUnknown* iElement, int, int& oErrorId) {
-  ZOVIPrtMonoDimPlanarResult_var result;
-  int n = OpenResult(iElement, result, oErrorId);
-  if (n == 0) return 0;
-  if (n >= 2) {
-    oErrorId = 0x20004;
-    return 0;
-  }
-  ContourFacts facts = FactsOf(result.get(), 1);
-  if (facts.closed) {
-    oErrorId = 0x20003;
-    return 0;
-  }
-  if (facts.edges == 0) {
-    oErrorId = 0x20001;
-    return 0;
-  }
-  return 1;
 }

@@ -1,6 +1,6 @@
 // The "explode" step: a rectangular or circular pattern of a pad, a pocket, a hole, a shaft, a
-// groove, a rib or a slot becomes ordinary sketches and features in its place, one set
-// per kept instance; the pattern goes.
+// groove, a rib, a slot or a stiffener becomes ordinary sketches and features in its place, one
+// set per kept instance; the pattern goes.
 #include <dlfcn.h>
 
 #include "RecipeSteps.h"
@@ -27,24 +27,50 @@ ExplodeFunction LibraryExplode() {
   return f;
 }
 
-// The kinds of item whose patterns explode.
+template <class Itf>
+bool Answers(const ZOVISpecObject_var& iCopy) {
+  return static_cast<bool>(Itf(iCopy.get()));
+}
+
+// The kinds of item whose patterns explode, in the order messages name them, each with how a copy
+// the explosion made is known as one of its features (the first row, the pad, takes any copy the
+// others do not).
+struct Explodable {
+  const StepKind* kind;
+  const char* plural;
+  bool (*isCopy)(const ZOVISpecObject_var& iCopy);
+};
+const Explodable kExplodable[] = {
+    {&kPadStep, "pads", nullptr},
+    {&kPocketStep, "pockets", &Answers<ZOVIPocket_var>},
+    {&kHoleStep, "holes", &Answers<ZOVIHole_var>},
+    {&kShaftStep, "shafts", &Answers<ZOVIShaft_var>},
+    {&kGrooveStep, "grooves", &Answers<ZOVIGroove_var>},
+    {&kRibStep, "ribs", &Answers<ZOVIRib_var>},
+    {&kSlotStep, "slots", &Answers<ZOVISlot_var>},
+    {&kStiffenerStep, "stiffeners", &Answers<ZOVIStiffener_var>},
+};
+
 bool Explodes(const StepKind* iKind) {
-  for (const StepKind* k : {&kPadStep, &kPocketStep, &kHoleStep, &kShaftStep, &kGrooveStep, &kRibStep, &kSlotStep, &kStiffenerStep})
-    if (iKind == k) return true;
+  for (const Explodable& e : kExplodable)
+    if (iKind == e.kind) return true;
   return false;
+}
+
+// "pads, pockets, ... and stiffeners"
+std::string ExplodableKinds() {
+  std::string names;
+  const size_t n = sizeof(kExplodable) / sizeof(kExplodable[0]);
+  for (size_t i = 0; i < n; ++i) names += (i == 0 ? "" : i + 1 == n ? " and " : ", ") + std::string(kExplodable[i].plural);
+  return names;
 }
 
 // The kind of a copy the explosion made.
 const StepKind* KindOfCopy(const ZOVISpecObject_var& iCopy) {
   if (ZOVISketch_var(iCopy.get())) return &kSketchStep;
-  if (ZOVIPocket_var(iCopy.get())) return &kPocketStep;
-  if (ZOVIHole_var(iCopy.get())) return &kHoleStep;
-  if (ZOVIShaft_var(iCopy.get())) return &kShaftStep;
-  if (ZOVIGroove_var(iCopy.get())) return &kGrooveStep;
-  if (ZOVISlot_var(iCopy.get())) return &kSlotStep;
-  if (ZOVIRib_var(iCopy.get())) return &kRibStep;
-  if (ZOVIStiffener_var(iCopy.get())) return &kStiffenerStep;
-  return &kPadStep;
+  for (const Explodable& e : kExplodable)
+    if (e.isCopy && e.isCopy(iCopy)) return e.kind;
+  return kExplodable[0].kind;
 }
 
 struct ExplodeData {
@@ -61,7 +87,7 @@ void ParseExplode(ParseContext& ioContext, const StepReader& r, const json& j, S
     for (const StepKind* kind : *kinds)
       if (!Explodes(kind))
         r.Fail("\"" + ioStep.name + "\" patterns a " + kind->name +
-               ": only patterns of pads, pockets, holes, shafts, grooves, ribs, slots and stiffeners explode");
+               ": only patterns of " + ExplodableKinds() + " explode");
   ioContext.names.erase(known);  // the pattern is gone once exploded; its name stays taken
 }
 

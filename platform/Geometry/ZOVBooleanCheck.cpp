@@ -269,9 +269,9 @@ bool ResultHolds(ZOVDynBooleanType iType, const TopoDS_Shape& iBody, const std::
     oWhy = "a face of the result is not valid";
     return false;
   }
-  // About the centre of the made faces' box: the change lies there.
+  // About the centre of a made face's box: the change lies about it.
   Bnd_Box near;
-  for (const TopoDS_Face& f : made) BRepBndLib::Add(f, near);
+  if (!made.empty()) BRepBndLib::Add(made.front(), near);
   Shares shares(near.IsVoid() ? gp_Pnt(0, 0, 0) : gp_Pnt((near.CornerMin().XYZ() + near.CornerMax().XYZ()) / 2));
   double change = 0.0, scale = 0.0;
   AddShares(shares, made, 1.0, change, scale);

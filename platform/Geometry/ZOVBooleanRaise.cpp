@@ -10,6 +10,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include "ZOVBooleanCheck.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
@@ -211,6 +212,11 @@ bool ZOVOccDeferredBoolean::TryRaise(ZOVBody* iBody) {
   try {
     op.Build();
     if (op.HasErrors() || !op.IsDone() || !HasVertex(op.Shape())) return refuse();
+    // A result the check refuses is left to the booleans one by one (each checked on its own).
+    std::vector<TopoDS_Shape> toolShapes;
+    for (TopTools_ListIteratorOfListOfShape it(tools); it.More(); it.Next()) toolShapes.push_back(it.Value());
+    std::string why;
+    if (!ZOVOccCheckBooleanResult(_type, ZOVOccShape(base), toolShapes, op.Shape(), why)) return refuse();
     for (int d = 0; d <= 3; ++d) TopExp::MapShapes(op.Shape(), kCellType[d], split.result[d]);
     if (!split.Read(op, inputs)) return refuse();
   } catch (const Standard_Failure&) {

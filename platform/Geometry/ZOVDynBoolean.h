@@ -1,7 +1,10 @@
 #ifndef ZOVDynBoolean_h
 #define ZOVDynBoolean_h
 // Boolean of a body with one or several tool bodies, in one modeller run (several tools are combined
-// together: never one boolean per tool).
+// together: never one boolean per tool). The result is checked before it is stored (ZOVBooleanCheck.h):
+// when the modeller fails or the check refuses the one run's result, the tools are taken one by one,
+// then in one run with the modeller's fuzzy option (the distance tolerance); when no road holds, the
+// run throws ZOVTopOpIntError InvalidResult (ModellerFailure when the modeller failed every road).
 //
 // Journal (ZOVRoxJournal.h): a cell of an input kept as it was keeps its tag and gets no item; an input
 // cell replaced by one cell gives a 23 item, by several a 24 item; cells made by the intersection of
@@ -36,6 +39,8 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   // (MixPolyExactInputs by default) before computing; runs counted since the start.
   static void SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode = ZOVTopErrors::MixPolyExactInputs);
   static long GetRunCount();
+  // Results refused by the check before they were stored (ZOVBooleanCheck.h), since the start.
+  static long GetRefusalCount();
   // Test hook: the next iRuns runs of any dynamic boolean answer no result and no error.
   static void SetTestNoResults(int iRuns);
 
@@ -68,6 +73,10 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   std::shared_ptr<ZOVOccDeferredBoolean> _deferred;
   bool Defers() const;
   void Defer();
+  // The road one by one: each tool's boolean on the result of the one before, the journal written
+  // as the one boolean would. False when a boolean of the road fails.
+  bool RunOneByOne();
+  bool IsInvariant(bool iBodyKept, ZOVBody* iResult) const;
 };
 
 // Null when the factory or a body is missing.

@@ -1,6 +1,7 @@
 // Operator base, errors, journals from the modeller's history, and the operators that do not sweep:
 // boolean, transformation, assembly, copy, wire, mass properties, exchange.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -47,6 +48,7 @@
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
+#include "ZOVBooleanCheck.h"
 #include "ZOVBooleanRaise.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynMassProperties3D.h"
@@ -387,6 +389,7 @@ void ZOVDynBoolean::SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode) {
 }
 
 long ZOVDynBoolean::GetRunCount() { return g_booleanRuns; }
+long ZOVDynBoolean::GetRefusalCount() { return ZOVOccBooleanRefusals(); }
 
 namespace {
 int g_deferral = 1;
@@ -426,6 +429,187 @@ void ZOVDynBoolean::Defer() {
   SetResult(result);
 }
 
+
+namespace {
+// One boolean of every tool with the body, the fuzzy value given (0 for none), its result checked.
+// Null, with the reason, when the modeller fails (oRefused false) or the check refuses the result
+// (oRefused true); an empty result throws EmptyResult.
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> Compute(ZOVDynBooleanType iType, const TopTools_ListOfShape& iArgs,
+                                                      const TopTools_ListOfShape& iTools, bool iSound, bool iSimplify,
+                                                      double iFuzzy, std::string& oWhy, bool& oRefused) {
+  std::unique_ptr<BRepAlgoAPI_BooleanOperation> op;
+  if (iType == ZOVBooleanUnion)
+    op.reset(new BRepAlgoAPI_Fuse);
+  else if (iType == ZOVBooleanIntersection)
+    op.reset(new BRepAlgoAPI_Common);
+  else
+    op.reset(new BRepAlgoAPI_Cut);
+  oRefused = false;
+  op->SetArguments(iArgs);
+  op->SetTools(iTools);
+  op->SetNonDestructive(Standard_True);
+  op->SetCheckInverted(!iSound);
+  if (iFuzzy > 0) op->SetFuzzyValue(iFuzzy);
+  try {
+    op->Build();
+    if (op->HasErrors() || !op->IsDone()) {
+      oWhy = ErrorsOf(op->GetReport().get());
+      return nullptr;
+    }
+    // The merge keeps the operation's history: Modified and Generated see through it.
+    if (iSimplify) op->SimplifyResult();
+  } catch (const Standard_Failure& f) {
+    oWhy = f.GetMessageString() ? f.GetMessageString() : "modeller exception";
+    return nullptr;
+  }
+  const TopoDS_Shape& r = op->Shape();
+  if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
+  std::vector<TopoDS_Shape> tools;
+  for (TopTools_ListIteratorOfListOfShape it(iTools); it.More(); it.Next()) tools.push_back(it.Value());
+  bool holds = false;
+  try {
+    holds = ZOVOccCheckBooleanResult(iType, iArgs.First(), tools, r, oWhy);
+  } catch (const Standard_Failure& f) {
+    oWhy = std::string("the result cannot be checked: ") + (f.GetMessageString() ? f.GetMessageString() : "");
+  }
+  if (!holds) {
+    oRefused = true;
+    return nullptr;
+  }
+  return op;
+}
+
+// Where a cell of an intermediate result of the road one by one comes from: the input cells (the
+// first body's or a tool's, as input, dimension, position) it is an image of, or, for a cell made
+// by an intersection, those of its construction cells.
+struct CellOrigin {
+  std::vector<std::array<int, 3>> from;
+  bool made = false;
+  void Add(const CellOrigin& iOther) {
+    for (const auto& c : iOther.from)
+      if (std::find(from.begin(), from.end(), c) == from.end()) from.push_back(c);
+  }
+};
+using OriginMap = NCollection_DataMap<TopoDS_Shape, CellOrigin, TopTools_ShapeMapHasher>;
+}  // namespace
+
+bool ZOVDynBoolean::IsInvariant(bool iBodyKept, ZOVBody* iResult) const {
+  bool invariant = iBodyKept;
+  for (int dim = 0; invariant && dim <= 3; ++dim) invariant = iResult->GetNbCells(dim) == _body->GetNbCells(dim);
+  if (invariant) {
+    TopTools_IndexedMapOfShape a, b;
+    TopExp::MapShapes(ZOVOccShape(_body), a);
+    TopExp::MapShapes(ZOVOccShape(iResult), b);
+    invariant = a.Extent() == b.Extent();
+    for (int i = 1; invariant && i <= a.Extent(); ++i) invariant = b.Contains(a(i));
+  }
+  return invariant;
+}
+
+bool ZOVDynBoolean::RunOneByOne() {
+  std::vector<ZOVBody*> inputs{_body};
+  for (const ZOVBody_var& t : _tools) inputs.push_back(t);
+  OriginMap current;
+  auto addInput = [&](int iInput) {
+    ZOVBody* in = inputs[iInput];
+    for (int d = 0; d <= 3; ++d)
+      for (int i = 1, n = in->GetNbCells(d); i <= n; ++i) {
+        const TopoDS_Shape s = ZOVOccCellShapeAt(in, d, i);
+        if (!current.IsBound(s)) current.Bind(s, CellOrigin{{{iInput, d, i}}, false});
+      }
+  };
+  addInput(0);
+  ZOVBody_var body(_body);
+  try {
+    for (int k = 1; k <= _tools.Size(); ++k) {
+      addInput(k);
+      ZOVRoxJournalList steps(GetSoftwareConfiguration());
+      ZOVTopData data(GetSoftwareConfiguration(), &steps);
+      ZOVListPtrZOVBody one;
+      one.Append(_tools[k]);
+      ZOVDynBoolean boolean(GetFactory(), &data, _type, body, one);
+      boolean.SetResultSimplification(_simplify ? 1 : 0);
+      if (k == _tools.Size() && _target) boolean.SetTarget(_target);
+      boolean.Run();
+      ZOVBody_var next(boolean.GetResult());
+      if (!next) return false;
+      OriginMap made;
+      for (int d = 0; d <= 3; ++d)
+        for (int i = 1, n = next->GetNbCells(d); i <= n; ++i) {
+          const TopoDS_Shape s = ZOVOccCellShapeAt(next, d, i);
+          if (const CellOrigin* o = current.Seek(s)) made.Bind(s, *o);
+        }
+      ZOVListPtrZOVRoxJournalItem items;
+      steps.GetItems(items);
+      for (ZOVRoxJournalItem* it : items) {
+        if (it->GetType() == ZOVRoxDeletion) continue;
+        CellOrigin origin;
+        for (ZOVGeometry* g : *it->GetFirstObjs())
+          if (auto* c = dynamic_cast<ZOVCell*>(g))
+            if (const CellOrigin* o = current.Seek(ZOVOccShape(c))) {
+              origin.Add(*o);
+              origin.made = origin.made || o->made;
+            }
+        if (it->GetType() == ZOVRoxCreation) origin.made = true;
+        for (ZOVGeometry* g : *it->GetLastObjs())
+          if (auto* c = dynamic_cast<ZOVCell*>(g)) {
+            const TopoDS_Shape s = ZOVOccShape(c);
+            if (CellOrigin* o = made.ChangeSeek(s)) {
+              o->Add(origin);
+              o->made = o->made || origin.made;
+            } else {
+              made.Bind(s, origin);
+            }
+          }
+      }
+      current = made;
+      body = next;
+    }
+  } catch (ZOVError* e) {
+    e->Flush();
+    return false;
+  }
+  ZOVBody* result = body.get();
+  SetResult(result);
+
+  // The journal of the one boolean the road replaces: input cells kept, changed or gone, cells made
+  // by intersections from the input cells they come from.
+  ZOVRoxJournalList* journal = GetJournal();
+  bool bodyKept = true;
+  int dimension = 0, position = 0;
+  for (int d = 0; bodyKept && d <= 3; ++d)
+    for (int i = 1, n = _body->GetNbCells(d); bodyKept && i <= n; ++i)
+      bodyKept = ZOVOccCellPosition(result, ZOVOccCellShapeAt(_body, d, i), dimension, position);
+  _invariant = IsInvariant(bodyKept, result);
+  if (!journal) return true;
+  std::map<std::array<int, 3>, ZOVListPtrZOVGeometry> images;
+  for (int d = 0; d <= 3; ++d)
+    for (int i = 1, n = result->GetNbCells(d); i <= n; ++i) {
+      const CellOrigin* o = current.Seek(ZOVOccCellShapeAt(result, d, i));
+      if (!o) continue;
+      ZOVCell* cell = result->GetCell(d, i);
+      if (o->made) {
+        ZOVListPtrZOVGeometry from;
+        for (const auto& c : o->from) from.Append(inputs[c[0]]->GetCell(c[1], c[2]));
+        if (from.Size()) journal->ReportCreation(from, cell, new ZOVRoxJournalInfo(ZOVRoxInfoSection));
+        continue;
+      }
+      for (const auto& c : o->from) images[c].Append(cell);
+    }
+  for (int k = 0; k < (int)inputs.size(); ++k)
+    for (int d = 0; d <= 3; ++d)
+      for (int i = 1, n = inputs[k]->GetNbCells(d); i <= n; ++i) {
+        if (ZOVOccCellPosition(result, ZOVOccCellShapeAt(inputs[k], d, i), dimension, position)) continue;  // kept
+        ZOVCell* c = inputs[k]->GetCell(d, i);
+        auto found = images.find({k, d, i});
+        if (found != images.end())
+          journal->ReportModification(c, found->second);
+        else
+          journal->ReportDeletion(c);
+      }
+  return true;
+}
+
 void ZOVDynBoolean::RunOperator() {
   _invariant = false;
   _deferred.reset();
@@ -459,17 +643,8 @@ void ZOVDynBoolean::RunOperator() {
   TopTools_ListOfShape args, tools;
   args.Append(ZOVOccShape(_body));
   for (const ZOVBody_var& t : _tools) tools.Append(ZOVOccShape(t));
-  BRepAlgoAPI_Fuse fuse;
-  BRepAlgoAPI_Common common;
-  BRepAlgoAPI_Cut cut;
-  BRepAlgoAPI_BooleanOperation* op = _type == ZOVBooleanUnion ? static_cast<BRepAlgoAPI_BooleanOperation*>(&fuse)
-                                     : _type == ZOVBooleanIntersection ? static_cast<BRepAlgoAPI_BooleanOperation*>(&common)
-                                                                       : static_cast<BRepAlgoAPI_BooleanOperation*>(&cut);
-  op->SetArguments(args);
-  op->SetTools(tools);
-  op->SetNonDestructive(Standard_True);
   // Inputs whose solids are all known sound need no classification for inversion (it costs one per
-  // solid, over all its faces); the result of sound inputs is sound.
+  // solid, over all its faces); the result of sound inputs, once checked, is sound.
   bool sound = ZOVOccIsBodySound(_body);
   for (int i = 1; sound && i <= _tools.Size(); ++i) sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_tools[i]));
   if (sound && _type == ZOVBooleanUnion && !_simplify) {
@@ -484,14 +659,24 @@ void ZOVDynBoolean::RunOperator() {
       return;
     }
   }
-  op->SetCheckInverted(!sound);
-  op->Build();
-  if (op->HasErrors() || !op->IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ErrorsOf(op->GetReport().get()).c_str()));
-  // The merge keeps the operation's history: Modified and Generated below see through it.
-  if (_simplify) op->SimplifyResult();
+  // The roads: every tool in one boolean; failing that, the tools one by one; failing that, the one
+  // boolean with the modeller's fuzzy option. A road holds when the modeller succeeds and the result
+  // passes the check (ZOVBooleanCheck.h).
+  std::string why;
+  bool refused = false;
+  std::unique_ptr<BRepAlgoAPI_BooleanOperation> op = Compute(_type, args, tools, sound, _simplify, 0.0, why, refused);
+  if (!op && _tools.Size() > 1 && RunOneByOne()) return;
+  if (!op) {
+    const double fuzzy = GetFactory()->GetData()->distanceTol[0];
+    std::string fuzzyWhy;
+    bool fuzzyRefused = false;
+    op = Compute(_type, args, tools, sound, _simplify, fuzzy, fuzzyWhy, fuzzyRefused);
+    if (!op) {
+      if (refused || fuzzyRefused) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, (refused ? why : fuzzyWhy).c_str()));
+      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, why.c_str()));
+    }
+  }
   TopoDS_Shape r = op->Shape();
-  if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
-
   if (sound) ZOVOccMarkSolidsSound(GetFactory(), r);
   ZOVBody* result = _target ? _target : ZOVOccCreateBody(GetFactory(), r);
   if (_target) ZOVOccFillBody(_target, r);
@@ -543,15 +728,7 @@ void ZOVDynBoolean::RunOperator() {
   }
   // Invariance: the first body's cells, no more, no less (sub-shapes other than cells confirmed when
   // the cells say so).
-  _invariant = bodyKept;
-  for (int dim = 0; _invariant && dim <= 3; ++dim) _invariant = result->GetNbCells(dim) == _body->GetNbCells(dim);
-  if (_invariant) {
-    TopTools_IndexedMapOfShape a, b;
-    TopExp::MapShapes(ZOVOccShape(_body), a);
-    TopExp::MapShapes(r, b);
-    _invariant = a.Extent() == b.Extent();
-    for (int i = 1; _invariant && i <= a.Extent(); ++i) _invariant = b.Contains(a(i));
-  }
+  _invariant = IsInvariant(bodyKept, result);
   for (auto& g : generated)
     journal->ReportCreation(g.second, result->GetCell(g.first.first, g.first.second), new ZOVRoxJournalInfo(ZOVRoxInfoSection));
 }

@@ -84,6 +84,13 @@ inline ZOVBody* Box(ZOVGeoFactory* f, double x0, double y0, double z0, double x1
   return Prism(f, Faces(f, {Rectangle(f, x0, y0, x1, y1, z0)}), 0.0, z1 - z0);
 }
 
+// Solid cylinder of radius r standing on the disc at (x, y, z0), of height h.
+inline ZOVBody* Cylinder(ZOVGeoFactory* f, double x, double y, double z0, double h, double r) {
+  ZOVListPtrZOVCurve circle;
+  circle.Append(f->CreateCircle(ZOVMathAxis(ZOVMathPoint(x, y, z0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)), r));
+  return Prism(f, Faces(f, {RunAndTake(ZOVCreateTopWire(f, nullptr, circle))}), 0.0, h);
+}
+
 inline double Volume(const ZOVBody* b) { return ZOVDynMassProperties3D(b).GetVolume(); }
 
 inline int NbFaces(const ZOVBody* b) { return b ? b->GetNbCells(2) : -1; }

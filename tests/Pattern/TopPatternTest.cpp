@@ -204,6 +204,51 @@ TEST(PatternGrid, DescriptionsLeaveTheListAsTheTruth) {
   EXPECT_NEAR(Volume(op->GetResult()), 4000 - 2 * 48.0, 1e-6);
 }
 
+// Copies of a pocket a thousandth of a degree apart about an axis 10 mm away, whose one boolean the
+// modeller gets wrong: one valid solid holding the copies' union, and each face a copy makes still
+// named by that copy's record.
+TEST(PatternNearCoincident, CopiesAThousandthOfADegreeApartGiveOneValidSolidNamedByInstance) {
+  Factory f;
+  ZOVBody* plate = Box(f, 0, 0, 0, 100, 60, 10);
+  ZOVBody* item = Cylinder(f, 30, 30, 6, 4, 3);
+  const ZOVMathLine axis(ZOVMathPoint(20, 30, 0), ZOVMathVector(0, 0, 1));
+  Instances in;
+  for (int k = 1; k <= 5; ++k) in.Add(ZOVMathTransformation(axis, k * 0.001 * kPi / 180), k, 0);
+  ZOVRoxJournalList journal;
+  ZOVTopData td(nullptr, &journal);
+  std::unique_ptr<ZOVTopPattern> op(
+      ZOVCreateTopPattern(f, &td, ZOVBooleanRemoval, item, nullptr, plate, in.transformations, &in.infos));
+  ASSERT_TRUE(op);
+  const long refusals = ZOVDynBoolean::GetRefusalCount();
+  op->Run();
+  ZOVBody* r = op->GetResult();
+  ASSERT_TRUE(r);
+  EXPECT_GT(ZOVDynBoolean::GetRefusalCount(), refusals) << "the one boolean's result is refused";
+  EXPECT_TRUE(ZOVVebbTopTools::IsValid(r));
+  EXPECT_EQ(r->GetNbCells(3), 1);
+  // The copies' discs (radius 3, from 1 to 5 thousandths of a degree at 10 mm from the axis), 4 deep:
+  // their union, or, within the modeller's tolerance (the copies lie within it of each other), one disc.
+  const double sweep = 10 * 0.004 * kPi / 180;
+  const double v = Volume(r);
+  EXPECT_GE(v, 60000 - 4 * (9 * kPi + 6 * sweep) - 1e-4);
+  EXPECT_LE(v, 60000 - 4 * 9 * kPi + 1e-4);
+  std::set<int> instances;
+  for (ZOVRoxJournalItem* it : Items(journal, ZOVRoxCreation)) {
+    auto* rec = dynamic_cast<ZOVReportMergeInfo*>(it->GetAssociatedInfo());
+    if (!rec || !dynamic_cast<ZOVFace*>(it->GetConstructedObject())) continue;
+    const int k = rec->GetFirstInfo()->GetNumber();
+    EXPECT_GE(k, 1);
+    EXPECT_LE(k, 5);
+    instances.insert(k);
+    for (ZOVGeometry* g : *it->GetFirstObjs()) {
+      auto* from = dynamic_cast<ZOVCell*>(g);
+      ASSERT_TRUE(from);
+      EXPECT_TRUE(item->ContainsCell(from) || plate->ContainsCell(from));
+    }
+  }
+  EXPECT_FALSE(instances.empty());
+}
+
 TEST(PatternErrors, RefusedInputs) {
   Factory f;
   ZOVBody* plate = Box(f, 0, 0, 0, 40, 20, 5);

@@ -658,3 +658,115 @@ TEST(RecipeCommandLine, HelpMissingFilesAndUnwritableOutputs) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Near-coincident tools
+
+namespace {
+
+// The volume a binary STL file's triangles enclose (0 when it cannot be read).
+double STLVolume(const std::string& iPath) {
+  const std::string data = recipehost::ReadFile(iPath);
+  if (data.size() < 84) return 0.0;
+  uint32_t count = 0;
+  std::memcpy(&count, data.data() + 80, 4);
+  if (data.size() < 84 + 50.0 * count) return 0.0;
+  double volume = 0.0;
+  for (uint32_t k = 0; k < count; ++k) {
+    float v[9];
+    std::memcpy(v, data.data() + 84 + 50 * k + 12, sizeof v);
+    volume += (v[0] * (v[4] * v[8] - v[5] * v[7]) - v[1] * (v[3] * v[8] - v[5] * v[6]) + v[2] * (v[3] * v[7] - v[4] * v[6])) / 6.0;
+  }
+  return volume;
+}
+
+const char kPlate[] = R"({ "sketch": "Outline", "plane": "XY", "geometry": [ { "rect": [[0, 0], [100, 60]] } ] },
+  { "pad": "Plate", "profile": "Outline", "length": 10 },
+  { "sketch": "Round", "plane": { "origin": [0, 0, 10], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+    "geometry": [ { "circle": { "center": [10, 10], "radius": 3 } } ] },)";
+
+// Six pocket features of radius 5, 4 deep, each 0.00017 further along y.
+std::string SixPockets() {
+  std::string steps = R"({ "sketch": "Outline", "plane": "XY", "geometry": [ { "rect": [[0, 0], [100, 60]] } ] },
+  { "pad": "Plate", "profile": "Outline", "length": 10 })";
+  for (int k = 0; k < 6; ++k) {
+    const std::string n = std::to_string(k), y = std::to_string(30 + k * 1.7e-4);
+    steps += R"(, { "sketch": "R)" + n + R"(", "plane": { "origin": [0, 0, 10], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+      "geometry": [ { "circle": { "center": [30, )" + y + R"(], "radius": 5 } } ] },
+      { "pocket": "P)" + n + R"(", "profile": "R)" + n + R"(", "depth": 4 })";
+  }
+  return steps;
+}
+
+}  // namespace
+
+// Tools a thousandth apart (pads, pockets, a grid of them, a circular and a user pattern), pockets
+// 0.00017 apart, and slots reaching 1e9 about a rim: each feature is ok with the true volume, or
+// failed with the modeller's diagnostic; the last solid that is ok is the one the STEP and the STL
+// files hold, one valid solid.
+TEST(RecipeNearCoincidentTools, EachFeatureIsRightOrFailsAndTheFilesHoldTheLastSolid) {
+  // The union of discs of radius 3 on an a x b grid of spacing s, 4 deep: 4 (9 pi + 6 ((a - 1) + (b - 1)) s).
+  auto discs = [](int a, int b, double s) { return 4 * (9 * kPi + 6 * ((a - 1) + (b - 1)) * s); };
+  const std::string row = R"({ "sketch": "AlongX", "plane": "XY", "geometry": [ { "line": [[0, -10], [10, -10]] } ] },
+    { "rectpattern": "Copies", "item": "I", "first": "AlongX", "second": "XY", )";
+  const std::string pocket = R"({ "pocket": "I", "profile": "Round", "depth": 4 }, )";
+  const struct {
+    const char* name;
+    std::string steps;
+    double low, high;  // the volume of the last feature; failing features lie between
+  } cases[] = {
+      {"a row of pads", std::string(kPlate) + R"({ "pad": "I", "profile": "Round", "length": 4 }, )" + row +
+                            R"("counts": [6, 1], "steps": [0.001, 20] })",
+       60000 + discs(6, 1, 0.001), 60000 + discs(6, 1, 0.001)},
+      {"a row of pockets", kPlate + pocket + row + R"("counts": [6, 1], "steps": [0.001, 20] })",
+       60000 - discs(6, 1, 0.001), 60000 - discs(6, 1, 0.001)},
+      {"a grid of pockets", kPlate + pocket + row + R"("counts": [6, 3], "steps": [0.001, 0.001] })",
+       60000 - discs(6, 3, 0.001), 60000 - discs(6, 3, 0.001)},
+      // About the z axis, 14.1 from the pocket; within the modeller's tolerance of one pocket.
+      {"a circular pattern of pockets", kPlate + pocket + R"({ "circpattern": "Copies", "item": "I", "axis": "XY", "instances": 6, "step": 0.001 })",
+       60000 - discs(2, 1, 14.15 * 0.005 * kPi / 180), 60000 - discs(1, 1, 0)},
+      {"a user pattern of pockets", kPlate + pocket + R"({ "sketch": "Spots", "plane": "XY", "geometry": [ { "point": [10.001, 10] },
+         { "point": [10.002, 10] }, { "point": [10.003, 10] }, { "point": [10.004, 10] }, { "point": [10.005, 10] } ] },
+         { "userpattern": "Copies", "item": "I", "positions": "Spots" })",
+       60000 - discs(6, 1, 0.001), 60000 - discs(6, 1, 0.001)},
+      {"six pocket features", SixPockets(), 60000 - 4 * (25 * kPi + 10 * 5 * 1.7e-4), 60000 - 4 * 25 * kPi},
+      // Slots x 15..40 from y = -2 to 1e9 cut from a disc r 30, six about its rim: what 1e8 gives.
+      {"slots reaching 1e9", R"({ "sketch": "Round", "plane": "XY", "geometry": [ { "circle": { "center": [0, 0], "radius": 30 } } ] },
+         { "pad": "Disc", "profile": "Round", "length": 10 },
+         { "sketch": "SlotOutline", "plane": { "origin": [0, 0, 10], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+           "geometry": [ { "rect": [[15, -2], [40, 1e9]] } ] },
+         { "pocket": "Slot", "profile": "SlotOutline", "depth": 10 },
+         { "circpattern": "Crown", "item": "Slot", "axis": { "face": [0, -30, 5] }, "instances": 6, "step": 60 })",
+       10099.189, 10099.189},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, "{ \"steps\": [ " + c.steps + " ] }",
+                          "--step " + Quote(scratch.Path("p.step")) + " --stl " + Quote(scratch.Path("p.stl")));
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+    const auto lines = recipehost::FeatureLines(r);
+    ASSERT_FALSE(lines.empty()) << r.out;
+    for (const auto& l : lines) {
+      if (l.volume < 0 && l.status == "ok") continue;  // a sketch
+      if (l.status == "failed") {
+        EXPECT_TRUE(l.key == "TopOpIntInvalidResult" || l.key == "TopOpIntModellerFailure") << l.name << " " << l.key;
+        continue;
+      }
+      if (&l == &lines.back()) {
+        EXPECT_GE(l.volume, c.low - 1e-3) << l.name;
+        EXPECT_LE(l.volume, c.high + 1e-3) << l.name;
+      }
+    }
+    const recipehost::FeatureLine* last = FinalSolid(lines);
+    ASSERT_NE(last, nullptr) << r.out;
+    EXPECT_GE(last->volume, c.low - 1e-3) << last->name;
+    EXPECT_LE(last->volume, std::max(c.high, 60000.0) + 1e-3) << last->name;
+    Solid back = ReadSTEP(scratch.Path("p.step"));
+    ASSERT_TRUE(back.read) << back.why;
+    EXPECT_TRUE(back.valid);
+    EXPECT_NEAR(back.volume, last->volume, 1e-6 * last->volume);
+    EXPECT_EQ(back.faces, last->faces);
+    EXPECT_NEAR(STLVolume(scratch.Path("p.stl")), last->volume, 1e-3 * last->volume);
+  }
+}

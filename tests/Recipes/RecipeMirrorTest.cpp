@@ -126,3 +126,25 @@ TEST(RecipeMirror, AFilletOnTheImageFollowsThePad) {
   ASSERT_EQ(2u, checks.size()) << r.out;
   for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
 }
+
+// A listed hole mirrored through planes that keep, turn over and tilt its axis, in both
+// compatibility modes: the copy drills the image of the hole into the block (a 20 x 10 x 20 block
+// less two holes of 4 by 5).
+TEST(RecipeMirror, AListedHoleIsDrilledAtItsImage) {
+  const double kPi = 3.14159265358979323846;
+  const double expected = 4000 - 2 * (kPi * 4 * 5);
+  const char* planes[] = {R"("YZ")", R"("XY")", R"({ "origin": [0, 0, 0], "normal": [1, 0, -1], "xdir": [0, 1, 0] })"};
+  for (const char* compatible : {"true", "false"})
+    for (const char* plane : planes) {
+      SCOPED_TRACE(std::string(compatible) + " " + plane);
+      Scratch scratch;
+      HostRun r = RunRecipe(scratch, std::string(R"({ "jubqel_wyx_compatible": )") + compatible + R"(, "steps": [
+        { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[-10, 0], [10, 10]] } ] },
+        { "pad": "Block", "profile": "S", "length": 10, "length2": 10 },
+        { "hole": "Drill", "face": [-5, 5, 10], "diameter": 4, "limit": "dimension", "depth": 5 },
+        { "mirror": "M", "plane": )" + plane + R"(, "features": ["Drill"] } ] })");
+      EXPECT_EQ(0, r.status) << r.out << r.err;
+      recipehost::ExpectLastFeature(r, "", expected);
+      EXPECT_EQ(10, recipehost::LineOf(r, "M").faces);
+    }
+}

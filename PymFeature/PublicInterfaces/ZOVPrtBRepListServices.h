@@ -57,7 +57,9 @@ ZOV_EXPORT bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObjec
 // pass, the work growing with the entries times the logarithm of the distinct ones.
 ZOV_EXPORT ZOVListValZOVISpecObject_var ZOVPrtDistinctElements(const ZOVListValZOVISpecObject_var& iList);
 // The positions (1-based, increasing) of the entries ZOVPrtDistinctElements keeps, for lists read
-// alongside (an orientation per element).
-ZOV_EXPORT std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iList);
+// alongside; with tags (an orientation per element, 0 past their end), entries of different tags are
+// never the same.
+ZOV_EXPORT std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iList,
+                                                   const ZOVRawCollint* iTags = nullptr);
 
 #endif

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <tuple>
-#include <unordered_set>
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
@@ -231,7 +230,7 @@ void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* i
   }
 }
 
-std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iList) {
+std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iList, const ZOVRawCollint* iTags) {
   // A reference is known when its group (feature, dimension, core) holds one of no suffix, or one of
   // its own suffix; one without suffix when the group holds any.
   struct Group {
@@ -239,11 +238,13 @@ std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iLi
     std::set<std::string> suffixes;
   };
   std::vector<int> positions;
-  std::unordered_set<const void*> seen;
-  std::map<std::tuple<const void*, int, std::string>, Group> groups;
+  std::set<std::pair<const void*, int>> seen;
+  std::map<std::tuple<int, const void*, int, std::string>, Group> groups;
   for (int i = 1; i <= iList.Size(); ++i) {
     const ZOVISpecObject_var& element = iList[i];
-    if (!seen.insert(element ? element->GetBaseObject() : nullptr).second) continue;
+    const int tag = iTags && i <= iTags->Size() ? (*iTags)[i] : 0;
+    if (!seen.insert(std::make_pair(element ? static_cast<const void*>(element->GetBaseObject()) : nullptr, tag)).second)
+      continue;
     ZOVMfBRepIdentity identity;
     bool known = false;
     try {
@@ -253,7 +254,7 @@ std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iLi
       known = false;
     }
     if (known && identity.feature) {
-      Group& g = groups[std::make_tuple(static_cast<const void*>(identity.feature), identity.dimension, identity.core)];
+      Group& g = groups[std::make_tuple(tag, static_cast<const void*>(identity.feature), identity.dimension, identity.core)];
       const bool any = g.unsuffixed || !g.suffixes.empty();
       if (identity.suffix.empty() ? any : g.unsuffixed || g.suffixes.count(identity.suffix)) continue;
       if (identity.suffix.empty())

@@ -463,9 +463,15 @@ namespace {
 
 // Thin bands that overlap (wires crossing or meeting one another) made one region: the bands fused
 // in their plane, the pieces of one plane merged again, the origins stepped through both. Bands
-// whose boxes lie apart are kept as they are.
+// whose boxes lie apart, or that lie in more than one plane, are kept as they are.
 void FuseOverlappingBands(Context& c, std::vector<TopoDS_Shape>& ioFaces) {
   if (ioFaces.size() < 2) return;
+  gp_Pln first;
+  if (!IsPlanarFace(ioFaces[0], first)) return;
+  for (const TopoDS_Shape& f : ioFaces) {
+    gp_Pln p;
+    if (!IsPlanarFace(f, p) || !p.Axis().IsParallel(first.Axis(), 1e-9) || first.Distance(p.Location()) > c.tol) return;
+  }
   std::vector<Bnd_Box> boxes(ioFaces.size());
   for (size_t i = 0; i < ioFaces.size(); ++i) BRepBndLib::Add(ioFaces[i], boxes[i]);
   bool overlap = false;

@@ -510,6 +510,12 @@ TopoDS_Shape ZOVOccThinFace(ZOVBody* iProfile, double iTolerance, const gp_Dir& 
   return face;
 }
 
+void ZOVOccFuseThinBands(ZOVBody* iProfile, double iTolerance, ZOVOccHistory& ioPrep, std::vector<TopoDS_Shape>& ioFaces) {
+  Context c{iProfile, iTolerance, gp_Dir(0, 0, 1), ioPrep};
+  FuseOverlappingBands(c, ioFaces);
+  ioPrep = c.prep;
+}
+
 namespace {
 
 // One side of the prism: how far it goes and what trims it.

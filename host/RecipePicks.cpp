@@ -56,6 +56,7 @@ std::vector<SkinPick> ReadSkins(const StepReader& r, const json& j, const std::v
       s.values.push_back(j[i].contains(key) ? r.Coordinate(j[i][key], what + " \"" + key + "\"") : 0.0);
     skins.push_back(s);
   }
+  MergeRepeats(skins, [](const SkinPick& s) { return std::make_pair(PointKey(s.face), s.values); });
   return skins;
 }
 

@@ -6,6 +6,7 @@
 #define PymHostRecipeSteps_h
 
 #include <any>
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -48,6 +49,23 @@ struct ElementRef {
   std::string name;
   std::optional<ZOVMathPoint> face;
 };
+
+// A list read from a step with each entry once, first occurrences kept in order: an entry whose key
+// (a value ordered by <) an earlier entry has is left out. One pass, before anything is selected
+// or built, so that a list repeating one entry costs what the entry costs once.
+template <class T, class KeyOf>
+void MergeRepeats(std::vector<T>& ioList, const KeyOf& iKeyOf) {
+  std::set<decltype(iKeyOf(ioList.front()))> seen;
+  std::vector<T> kept;
+  kept.reserve(ioList.size());
+  for (T& entry : ioList)
+    if (seen.insert(iKeyOf(entry)).second) kept.push_back(std::move(entry));
+  ioList = std::move(kept);
+}
+inline std::array<double, 3> PointKey(const ZOVMathPoint& iPoint) { return {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()}; }
+inline std::array<double, 3> VectorKey(const ZOVMathVector& iVector) {
+  return {iVector.GetX(), iVector.GetY(), iVector.GetZ()};
+}
 
 // Reads the values of one step, throwing RecipeError with the step's position and kind.
 class StepReader {

@@ -68,6 +68,7 @@ std::vector<HoldCurve> ReadHoldCurves(const ParseContext& iContext, const StepRe
     else r.Fail(what + " must be one of " + form);
     curves.push_back(c);
   }
+  MergeRepeats(curves, [](const HoldCurve& c) { return std::make_pair(c.sketch, PointKey(c.edge)); });
   return curves;
 }
 

@@ -129,6 +129,10 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
       }
       limits.push_back(l);
     }
+    MergeRepeats(limits, [](const Limit& l) {
+      return std::make_tuple(int(l.plane.kind), PointKey(l.plane.origin), VectorKey(l.plane.h), VectorKey(l.plane.v),
+                             PointKey(l.plane.point), l.orientation);
+    });
     p.limits = limits;
   }
   if ((p.radius ? 1 : 0) + (p.chordal ? 1 : 0) + (p.radii ? 1 : 0) > 1)

@@ -35,6 +35,7 @@ void ParseSew(ParseContext& ioContext, const StepReader& r, const json& j, Step&
   SewParams p;
   p.element = ioContext.Element(r, j, sew ? "surface" : "element");
   if (j.contains("faces")) p.faces = r.FacePoints(j["faces"], "faces");
+  MergeRepeats(p.faces, PointKey);
   if (!sew && p.faces.empty()) r.Fail("an align needs \"faces\" to align");
   ReadSide(r, j, p);
   ioStep.data = std::move(p);

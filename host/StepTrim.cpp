@@ -32,6 +32,7 @@ void ReadFaces(const StepReader& r, const json& j, const char* iKey, std::option
   if (!l.is_array()) r.Fail(what + " must be an array of faces { \"face\": [x, y, z] }");
   std::vector<ZOVMathPoint> points;
   for (size_t i = 0; i < l.size(); ++i) points.push_back(r.FacePoint(l[i], what + " element " + std::to_string(i + 1)));
+  MergeRepeats(points, PointKey);
   oPoints = points;
 }
 

@@ -53,8 +53,13 @@ ZOV_EXPORT void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpe
 // Whether two references designate the same element; one that cannot be compared matches nothing.
 ZOV_EXPORT bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB);
 // The list with each element once: an entry that is an earlier one, or a B-rep reference designating
-// what an earlier one does, is left out (first occurrences kept, in order). The work grows with the
-// entries times the distinct ones.
+// what an earlier one does (ZOVPrtSameBRep), is left out (first occurrences kept, in order). One
+// pass, the work growing with the entries times the logarithm of the distinct ones.
 ZOV_EXPORT ZOVListValZOVISpecObject_var ZOVPrtDistinctElements(const ZOVListValZOVISpecObject_var& iList);
+// The positions (1-based, increasing) of the entries ZOVPrtDistinctElements keeps, for lists read
+// alongside; with tags (an orientation per element, 0 past their end), entries of different tags are
+// never the same.
+ZOV_EXPORT std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iList,
+                                                   const ZOVRawCollint* iTags = nullptr);
 
 #endif

@@ -164,6 +164,11 @@ ZOV_EXPORT void ZOVOccStorePlanePCurves(ZOVBody* iBody, const ZOVBody* iFrom);
 // Throws ZOVTopOpInError for thicknesses the wire cannot take.
 ZOV_EXPORT TopoDS_Shape ZOVOccThinFace(ZOVBody* iProfile, double iTolerance, const gp_Dir& iNormal, ZOVOccHistory& ioPrep,
                                        const TopoDS_Wire& iWire, double iThickness1, double iThickness2);
+// Thin faces that overlap (their wires crossing or meeting) fused into one region of their common
+// plane, the origins in ioPrep stepped through the fusion; faces apart or in different planes are
+// left as they are.
+ZOV_EXPORT void ZOVOccFuseThinBands(ZOVBody* iProfile, double iTolerance, ZOVOccHistory& ioPrep,
+                                    std::vector<TopoDS_Shape>& ioFaces);
 // The point in the middle of a face's parameter range and the face's outward unit normal there;
 // false where the normal is undefined.
 ZOV_EXPORT bool ZOVOccFaceMiddle(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal);

@@ -32,6 +32,7 @@
 #include <Geom_Plane.hxx>
 #include <Message_Report.hxx>
 #include <Precision.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -95,6 +96,11 @@ double SignedArea(const TopoDS_Wire& w, const gp_Pln& pl) {
   }
   if (!first) a += prev.X() * start.Y() - start.X() * prev.Y();
   return 0.5 * a;
+}
+
+// The closed wire running counter-clockwise seen along the plane's normal.
+TopoDS_Wire CounterClockwise(const TopoDS_Wire& w, const gp_Pln& pl) {
+  return SignedArea(w, pl) < 0.0 ? TopoDS::Wire(w.Reversed()) : w;
 }
 
 TopoDS_Wire FirstWire(const TopoDS_Shape& s) {
@@ -370,15 +376,19 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
   TopoDS_Vertex v0, v1;
   TopExp::Vertices(w, v0, v1);
   bool closed = !v0.IsNull() && v0.IsSame(v1);
-  BRepBuilderAPI_MakeFace baseMaker(pl, w, Standard_True);
+  const bool ccw = closed && SignedArea(w, pl) > 0.0;
+  // The face a closed wire bounds lies on the plane the wire runs counter-clockwise on, so that the
+  // modeller's offsets go outwards for positive distances whatever way the wire runs (a single closed
+  // edge is not turned round by the modeller).
+  const gp_Pln basePlane = closed && !ccw ? gp_Pln(gp_Ax3(pl.Location(), pl.Axis().Direction().Reversed(), pl.XAxis().Direction())) : pl;
+  BRepBuilderAPI_MakeFace baseMaker(basePlane, w, Standard_True);
   if (!baseMaker.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "face on the thin wire"));
   TopoDS_Face base = baseMaker.Face();
   TopoDS_Face face;
   if (closed) {
-    bool ccw = SignedArea(w, pl) > 0.0;
     double outside = ccw ? t1 : t2, inside = ccw ? t2 : t1;
-    TopoDS_Wire outer = outside > 0.0 ? OffsetWire(base, outside, false, c, w) : w;
-    TopoDS_Wire inner = inside > 0.0 ? OffsetWire(base, -inside, false, c, w) : w;
+    TopoDS_Wire outer = CounterClockwise(outside > 0.0 ? OffsetWire(base, outside, false, c, w) : w, pl);
+    TopoDS_Wire inner = CounterClockwise(inside > 0.0 ? OffsetWire(base, -inside, false, c, w) : w, pl);
     BRepBuilderAPI_MakeFace outerFace(pl, outer, Standard_True);
     BRepBuilderAPI_MakeFace innerFace(pl, inner, Standard_True);
     if (!outerFace.IsDone() || !innerFace.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin face"));
@@ -449,12 +459,61 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
 
 }  // namespace
 
+namespace {
+
+// Thin bands that overlap (wires crossing or meeting one another) made one region: the bands fused
+// in their plane, the pieces of one plane merged again, the origins stepped through both. Bands
+// whose boxes lie apart, or that lie in more than one plane, are kept as they are.
+void FuseOverlappingBands(Context& c, std::vector<TopoDS_Shape>& ioFaces) {
+  if (ioFaces.size() < 2) return;
+  gp_Pln first;
+  if (!IsPlanarFace(ioFaces[0], first)) return;
+  for (const TopoDS_Shape& f : ioFaces) {
+    gp_Pln p;
+    if (!IsPlanarFace(f, p) || !p.Axis().IsParallel(first.Axis(), 1e-9) || first.Distance(p.Location()) > c.tol) return;
+  }
+  std::vector<Bnd_Box> boxes(ioFaces.size());
+  for (size_t i = 0; i < ioFaces.size(); ++i) BRepBndLib::Add(ioFaces[i], boxes[i]);
+  bool overlap = false;
+  for (size_t i = 0; i < boxes.size() && !overlap; ++i)
+    for (size_t j = i + 1; j < boxes.size() && !overlap; ++j) overlap = !boxes[i].IsOut(boxes[j]);
+  if (!overlap) return;
+  // Profile cells a band holds as they are get an origin of their own, so that their pieces keep it.
+  for (const TopoDS_Shape& f : ioFaces)
+    for (TopAbs_ShapeEnum t : {TopAbs_EDGE, TopAbs_VERTEX}) {
+      TopTools_IndexedMapOfShape m;
+      TopExp::MapShapes(f, t, m);
+      for (int i = 1; i <= m.Extent(); ++i)
+        if (!c.prep.Find(m(i)) && ZOVOccFindCell(c.profile, m(i))) c.prep.Add(m(i), m(i), ZOVRoxInfoLateral, false);
+    }
+  const TopoDS_Shape fused = ZOVOccFusePieces(ioFaces, c.prep, "thin bands");
+  ShapeUpgrade_UnifySameDomain unify(fused, Standard_True, Standard_True, Standard_False);
+  unify.Build();
+  const TopoDS_Shape merged = unify.Shape();
+  Handle(BRepTools_History) uh = unify.History();
+  c.prep.Step(merged, [&](const TopoDS_Shape& x, TopTools_ListOfShape& out) {
+    if (uh.IsNull()) return;
+    for (TopTools_ListIteratorOfListOfShape it(uh->Modified(x)); it.More(); it.Next()) out.Append(it.Value());
+  });
+  ioFaces.clear();
+  for (TopExp_Explorer ex(merged, TopAbs_FACE); ex.More(); ex.Next()) ioFaces.push_back(ex.Current());
+  if (ioFaces.empty()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin bands"));
+}
+
+}  // namespace
+
 TopoDS_Shape ZOVOccThinFace(ZOVBody* iProfile, double iTolerance, const gp_Dir& iNormal, ZOVOccHistory& ioPrep,
                             const TopoDS_Wire& iWire, double iThickness1, double iThickness2) {
   Context c{iProfile, iTolerance, iNormal, ioPrep};
   TopoDS_Shape face = ThinFace(c, iWire, iThickness1, iThickness2);
   ioPrep = c.prep;
   return face;
+}
+
+void ZOVOccFuseThinBands(ZOVBody* iProfile, double iTolerance, ZOVOccHistory& ioPrep, std::vector<TopoDS_Shape>& ioFaces) {
+  Context c{iProfile, iTolerance, gp_Dir(0, 0, 1), ioPrep};
+  FuseOverlappingBands(c, ioFaces);
+  ioPrep = c.prep;
 }
 
 namespace {
@@ -684,6 +743,7 @@ void ZOVTopPrism::RunSteps::CollectFaces() {
     }
     if (wires.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
     for (const TopoDS_Shape& w : wires) faces.push_back(ThinFace(c, TopoDS::Wire(w), op._thickness[0], op._thickness[1]));
+    FuseOverlappingBands(c, faces);
   } else if (!profFaces.empty()) {
     faces = profFaces;
   } else {

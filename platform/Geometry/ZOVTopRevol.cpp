@@ -323,6 +323,7 @@ void ZOVTopRevol::RunSteps::CollectFaces() {
       const gp_Dir normal(gp_Vec(c.A).Crossed(radial));
       faces.push_back(ZOVOccThinFace(op._profile, c.tol, normal, c.prep, TopoDS::Wire(w), op._thickness[0], op._thickness[1]));
     }
+    ZOVOccFuseThinBands(op._profile, c.tol, c.prep, faces);
   }
   if (faces.empty()) {
     std::vector<TopoDS_Shape> wires, closed;

@@ -340,6 +340,7 @@ void ZOVTopSweep::RunOperator() {
       if (t.Magnitude() < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
       for (const TopoDS_Shape& w : wires)
         faces.push_back(ZOVOccThinFace(_profile, c.tol, gp_Dir(t), c.prep, TopoDS::Wire(w), _thickness[0], _thickness[1]));
+      ZOVOccFuseThinBands(_profile, c.tol, c.prep, faces);
     } else {
       for (const TopoDS_Shape& w : wires) {
         TopoDS_Vertex a, b;

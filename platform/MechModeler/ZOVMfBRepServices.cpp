@@ -298,11 +298,17 @@ int ZOVMfIsEdgeValid(ZOVBaseUnknown* iEdge) {
   return valid;
 }
 
+bool ZOVMfGetBRepIdentity(ZOVBaseUnknown* iObject, ZOVMfBRepIdentity& oIdentity) {
+  std::string name;
+  oIdentity = ZOVMfBRepIdentity();
+  if (!FeatureAndName(iObject, oIdentity.feature, name, oIdentity.dimension)) return false;
+  ZOVMfNaming::SplitIdentity(name, oIdentity.core, oIdentity.suffix);
+  return true;
+}
+
 int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond) {
-  ZOVSpecObject *f1 = nullptr, *f2 = nullptr;
-  std::string n1, n2;
-  int d1 = -1, d2 = -1;
-  if (!FeatureAndName(iFirst, f1, n1, d1) || !FeatureAndName(iSecond, f2, n2, d2)) return 0;
-  if (!f1 || f1 != f2 || d1 != d2) return 0;
-  return ZOVMfNaming::Designates(n1, n2) || ZOVMfNaming::Designates(n2, n1) ? 1 : 0;
+  ZOVMfBRepIdentity a, b;
+  if (!ZOVMfGetBRepIdentity(iFirst, a) || !ZOVMfGetBRepIdentity(iSecond, b)) return 0;
+  if (!a.feature || a.feature != b.feature || a.dimension != b.dimension || a.core != b.core) return 0;
+  return a.suffix.empty() || b.suffix.empty() || a.suffix == b.suffix ? 1 : 0;
 }

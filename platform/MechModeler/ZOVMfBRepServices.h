@@ -7,6 +7,8 @@
 // Every access handed out is a ZOVIBRepAccess (ZOVIMfBRep.h) decoded in the feature's current
 // result, held as a ZOVBaseUnknown_var; featurize it (ZOVIFeaturize) to make a reference. Names are
 // flat strings per cell (ZOVMfProcReport.h): an access designates every cell carrying its name.
+#include <string>
+
 #include "ZOVBRepDecode.h"
 
 // The cells of highest dimension of an input's geometry (a body, a cell: itself, or a spec object:
@@ -62,6 +64,17 @@ ZOV_EXPORT int ZOVMfGetBoundaryCells(ZOVBaseUnknown* iAccess, ZOVBaseUnknown* iF
 // 1 when two accesses or references designate the same cells: the same feature and names designating
 // each other.
 ZOV_EXPORT int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond);
+// What ZOVMfIsSameBRep compares of an access or reference: the feature it selects in (borrowed), the
+// cells' dimension and its name's identity split into core and suffix (ZOVMfNaming::SplitIdentity).
+// Two are the same when feature (not null), dimension and core agree and either suffix is empty or
+// both are equal. False for an object that is neither.
+class ZOVSpecObject;
+struct ZOVMfBRepIdentity {
+  ZOVSpecObject* feature = nullptr;
+  int dimension = -1;
+  std::string core, suffix;
+};
+ZOV_EXPORT bool ZOVMfGetBRepIdentity(ZOVBaseUnknown* iObject, ZOVMfBRepIdentity& oIdentity);
 
 class ZOV_EXPORT ZOVMfBRepServices {
  public:

@@ -171,6 +171,10 @@ std::string ZOVMfNaming::Identity(const std::string& iName) {
   return suffix.empty() ? core : core + "&" + suffix;
 }
 
+void ZOVMfNaming::SplitIdentity(const std::string& iName, std::string& oCore, std::string& oSuffix) {
+  SplitName(iName, oCore, oSuffix, nullptr);
+}
+
 bool ZOVMfNaming::Designates(const std::string& iReference, const std::string& iName) {
   std::string c1, s1, c2, s2;
   SplitName(iReference, c1, s1, nullptr);

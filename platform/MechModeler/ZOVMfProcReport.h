@@ -189,6 +189,10 @@ class ZOV_EXPORT ZOVMfNaming {
   static std::string Identity(const std::string& iName);
   // True when the name iName designates what iReference names.
   static bool Designates(const std::string& iReference, const std::string& iName);
+  // The name's identity split as Designates compares it: its core and its neighbour suffix (empty
+  // when it has none). A name designates another when the cores agree and either suffix is empty or
+  // both are equal.
+  static void SplitIdentity(const std::string& iName, std::string& oCore, std::string& oSuffix);
   // The names of the cells a cell named by the report's journal was made from ("#F:Role(a1,a2)"
   // gives a1 and a2); empty for any other name.
   static std::vector<std::string> Sources(const std::string& iName);

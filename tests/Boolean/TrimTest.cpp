@@ -48,6 +48,8 @@ TEST_F(Trim, FacesToRemoveTakeOutTheCellsTheyBoundOnTheirMaterialSide) {
       {"no face: the union", {}, {}, 1875, 12},
       {"B's face x = 15", {{15, 10, 10}}, {}, 1000, 6},
       {"and A's face x = 0", {{15, 10, 10}}, {{0, 5, 5}}, 125, 6},
+      {"B's face listed again and again", std::vector<std::vector<double>>(40, {15, 10, 10}), {}, 1000, 6},
+      {"and A's face twice", {{15, 10, 10}, {15, 10, 10}}, {{0, 5, 5}, {0, 5, 5}}, 125, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,12 @@
 // Dress-up element lists are merged before anything is built: an element listed many times is one
 // element, and an edge reached through both of its faces with equal values is one request; only
 // values that genuinely differ for one edge are refused.
+#include <functional>
 #include <memory>
 
 #include "ChamferFixture.h"
 #include "ZOVIEdgeFillet.h"
+#include "ZOVISketchFactory.h"
 #include "ZOVIShell.h"
 #include "ZOVPrtBRepListServices.h"
 
@@ -135,6 +137,75 @@ TEST_F(ChamferMergedElements, TheMergeKeepsFirstOccurrencesInOrder) {
   EXPECT_TRUE(merged[2] == list[2]);
   EXPECT_TRUE(merged[3] == cube);
   EXPECT_EQ(0, ZOVPrtDistinctElements(ZOVListValZOVISpecObject_var()).Size());
+}
+
+// With tags (an orientation per element), the same element under another tag is another entry; the
+// positions kept are those of the first occurrences, a missing tag counting as 0.
+TEST_F(ChamferMergedElements, TaggedEntriesAreMergedWithinTheirTag) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var list = Select(cube, {{5, 0, 10}, {5, 0, 10}, {10, 5, 10}, {5, 0, 10}, {10, 5, 10}});
+  list.Append(cube);
+  ZOVRawCollint tags;
+  for (int t : {0, 1, 1, 1, 1}) tags.Append(t);
+  EXPECT_EQ((std::vector<int>{1, 2, 3, 6}), ZOVPrtDistinctPositions(list, &tags));
+  EXPECT_EQ((std::vector<int>{1, 3, 6}), ZOVPrtDistinctPositions(list));
+}
+
+// Repeats of a fillet's limit, a chamfer's hold curve, a shell's skin and a trim's faces to
+// remove, each given through the feature's own interface: the feature builds as with one.
+TEST_F(ChamferMergedElements, RepeatedListsOfOtherFeaturesBuildAsWithOneEntry) {
+  const int kRepeats = 50;
+  const struct {
+    const char* name;
+    std::function<ZOVISpecObject_var(chamferfix::ChamferScene&, int)> build;  // with the entry given n times
+  } cases[] = {
+      {"fillet limit",
+       [](chamferfix::ChamferScene& s, int n) {
+         ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+         ZOVListValZOVISpecObject_var edges = Select(cube, {{5, 0, 10}});
+         ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edges, 0, 2.0, ZOVISpecObject_var());
+         ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(s._part.Container()));
+         ZOVISpecObject_var plane;
+         sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1)->GetPlaneElement(plane);
+         for (int i = 1; i <= n; ++i) {
+           ZOVIEdgeFillet_var(fillet.get())->AddLimitingElement(plane);
+           ZOVIEdgeFillet_var(fillet.get())->SetLimitingElementOrientation(i, 1);
+         }
+         return fillet;
+       }},
+      {"chamfer hold curve",
+       [](chamferfix::ChamferScene& s, int n) {
+         ZOVISpecObject_var pad = s.Box(0, 0, 20, 10, 5);
+         ZOVISpecObject_var chamfer = s.Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+         const ZOVISpecObject_var hold = Select(pad, {{10, 0, 0}})[1];
+         for (int i = 0; i < n; ++i) Edit(chamfer)->SetHoldCurve(hold);
+         Edit(chamfer)->SetMode(4);
+         Edit(chamfer)->SetSecondValue(30);
+         return chamfer;
+       }},
+      {"shell skin",
+       [](chamferfix::ChamferScene& s, int n) {
+         ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+         ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}}, 2);
+         ZOVISpecObject_var shell = s._part.PartFactory()->CreateShell(&faces, 1, 0);
+         const ZOVISpecObject_var side = Select(cube, {{10, 5, 5}}, 2)[1];
+         for (int i = 0; i < n; ++i) ZOVIShell_var(shell.get())->AddShellSkin(side, 2, 0);
+         return shell;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    double volumes[2];
+    for (int k = 0; k < 2; ++k) {
+      chamferfix::ChamferScene s;
+      ZOVISpecObject_var feature = c.build(s, k ? kRepeats : 1);
+      padfix::Failure f = padfix::UpdateFailure(feature);
+      ASSERT_EQ("", f.key) << f.diagnostic;
+      ASSERT_TRUE(padfix::IsValidSolid(padfix::BodyOut(feature)));
+      volumes[k] = Volume(feature);
+    }
+    EXPECT_NEAR(volumes[0], volumes[1], 1e-6);
+  }
 }
 
 }  // namespace

@@ -392,3 +392,48 @@ TEST(Revol, UnhonouredOptionsAreListed) {
   EXPECT_NEAR(Volume(r.result), 210.0 * kPi, 1e-6);
   EXPECT_EQ(r.op->GetUnhonouredOptions().Size(), 2);
 }
+
+// Open lines that cross or meet in the xz plane, thickened 1 on each side and turned a quarter about
+// the z axis well away from it: one valid solid whose volume counts the bands' shared square once
+// (the region's area times the quarter circle its centroid follows, at radius 40 for both).
+TEST(Revol, ThinLinesThatCrossOrMeetTurnAsOneRegion) {
+  using Segment = std::pair<ZOVMathPoint, ZOVMathPoint>;
+  const struct {
+    const char* name;
+    std::vector<Segment> lines;
+    double area;  // 2 x 20 twice less their 2 x 2 square; 2 x 20 and 2 x 10 less their 2 x 1 overlap
+    int faces;
+    double z0, z1;
+  } cases[] = {
+      {"crossing lines", {{{30, 0, 10}, {50, 0, 10}}, {{40, 0, 0}, {40, 0, 20}}}, 80 - 4, 14, 0, 20},
+      {"a T junction", {{{30, 0, 10}, {50, 0, 10}}, {{40, 0, 10}, {40, 0, 20}}}, 60 - 2, 10, 9, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Factory f;
+    ZOVListPtrZOVBody wires;
+    for (const Segment& s : c.lines) {
+      ZOVListPtrZOVCurve curve;
+      curve.Append(f->CreateLine(s.first, s.second));
+      wires.Append(RunAndTake(ZOVCreateTopWire(f, nullptr, curve)));
+    }
+    ZOVTopData td(nullptr, nullptr);
+    ZOVBody* profile = RunAndTake(ZOVCreateTopAssemble(f, &td, wires));
+    const ZOVMathAxis zAxis(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    Revolution r(f, profile, 0.0, 90.0, zAxis);
+    r.op->SetThinSolidMode(1, 0, 1.0, 1.0);
+    ASSERT_NE(r.Go(), nullptr);
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(r.result));
+    EXPECT_EQ(1, r.result->GetNbCells(3));
+    const double volume = c.area * 40 * kPi / 2;
+    EXPECT_NEAR(volume, Volume(r.result), 1e-6 * volume);
+    EXPECT_EQ(c.faces, r.result->GetNbCells(2));
+    double x0, x1, y0, y1, z0, z1;
+    r.result->GetBoundingBox().GetLimits(x0, x1, y0, y1, z0, z1);
+    EXPECT_NEAR(0, x0, 1e-3);
+    EXPECT_NEAR(50, x1, 1e-3);
+    EXPECT_NEAR(50, y1 - y0, 1e-3);
+    EXPECT_NEAR(c.z0, z0, 1e-3);
+    EXPECT_NEAR(c.z1, z1, 1e-3);
+  }
+}

@@ -17,6 +17,8 @@
 
 namespace {
 
+const double kPi = 3.14159265358979323846;
+
 // The inputs the feature's last preview gave its operator (null when it kept none).
 const ZOVPrtPrismOpMngmentInput* PreviewInputs(const ZOVISpecObject_var& iFeature) {
   EXPECT_EQ(0, ZOVIPrtPreview_var(iFeature.get())->Preview());
@@ -177,6 +179,71 @@ TEST_F(PrismBuildOptions, ThinSolidsOfAnOpenLine) {
       EXPECT_NEAR(c.y1, box[3], 1e-6);
     }
     EXPECT_NEAR(5, box[5], 1e-6);
+  }
+}
+
+// Thin solids of a circle, whichever way the pad goes, and of open lines that cross or meet: one
+// valid solid whose volume counts each part of the band once.
+TEST_F(PrismBuildOptions, ThinSolidsOfCirclesAndMeetingLines) {
+  using Draw = std::function<void(const ZOVISketch_var&)>;
+  const Draw circle = [](const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 10); };
+  const Draw halves = [](const ZOVISketch_var& s) {
+    const double c[2] = {0, 0};
+    padfix::Draw(s)->CreateCircle(c, 10, 0, 180);
+    padfix::Draw(s)->CreateCircle(c, 10, 180, 360);
+  };
+  const Draw cross = [](const ZOVISketch_var& s) {
+    padfix::Line(s, -10, 0, 10, 0);
+    padfix::Line(s, 0, -10, 0, 10);
+  };
+  const Draw tee = [](const ZOVISketch_var& s) {
+    padfix::Line(s, -10, 0, 10, 0);
+    padfix::Line(s, 0, 0, 0, 10);
+  };
+  const double ring = kPi * 10;  // a ring's area over the difference of the squared radii
+  const struct {
+    const char* name;
+    Draw draw;
+    bool reversed;
+    double t1, t2;
+    double volume;  // of a pad 10 long
+    int faces;
+  } cases[] = {
+      // The circle runs counter-clockwise about the sketch's normal: thickness 1 outside.
+      {"circle, outside", circle, false, 2, 0, ring * (144 - 100), 4},
+      {"circle, inside", circle, false, 0, 2, ring * (100 - 64), 4},
+      // Against the normal the circle is seen clockwise: thickness 2 goes outside.
+      {"circle reversed, outside", circle, true, 0, 2, ring * (144 - 100), 4},
+      {"circle reversed, inside", circle, true, 2, 0, ring * (100 - 64), 4},
+      {"circle reversed, both", circle, true, 1, 1, ring * (121 - 81), 4},
+      {"circle reversed, thick", circle, true, 3, 4, ring * (196 - 49), 4},
+      {"two half arcs reversed", halves, true, 0, 2, ring * (144 - 100), 6},
+      // Bands 2 wide: 2 x 20 twice less the 2 x 2 square they share; 2 x 20 and 2 x 10 less 2 x 1.
+      {"crossing lines", cross, false, 1, 1, (80 - 4) * 10, 14},
+      {"a T junction", tee, false, 1, 1, (60 - 2) * 10, 10},
+      {"a T junction reversed", tee, true, 1, 1, (60 - 2) * 10, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var s = part.Sketch();
+    c.draw(s);
+    ZOVISpecObject_var pad = part.Pad(s, 10);
+    ZOVIPad_var padItf(pad.get());
+    padItf->SetThin(1);
+    padItf->SetThickness1(c.t1);
+    padItf->SetThickness2(c.t2);
+    if (c.reversed) ASSERT_EQ(S_OK, padItf->Reverse());
+    padfix::Failure f = padfix::UpdateFailure(pad);
+    ASSERT_EQ("", f.key) << f.diagnostic;
+    ZOVBody* body = padfix::BodyOut(pad);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(1, body->GetNbCells(3));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-3);
+    EXPECT_EQ(c.faces, padfix::Faces(body));
+    const std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(c.reversed ? -10 : 0, box[4], 1e-6);
+    EXPECT_NEAR(c.reversed ? 0 : 10, box[5], 1e-6);
   }
 }
 

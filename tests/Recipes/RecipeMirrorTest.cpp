@@ -1,6 +1,8 @@
 // The "mirror" step: hostile values refused before anything is built; mirrors of the body that
 // follow their plane and the pad before them; mirrors that fail with the library's diagnostic and
 // leave the features after them building.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "RecipeHost.h"
@@ -125,4 +127,49 @@ TEST(RecipeMirror, AFilletOnTheImageFollowsThePad) {
   auto checks = recipehost::CheckLines(r);
   ASSERT_EQ(2u, checks.size()) << r.out;
   for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
+}
+
+// A listed hole mirrored through planes that keep, turn over and tilt its axis, in both
+// compatibility modes: the copy drills the image of the hole into the block (a 20 x 10 x 20 block
+// less two holes of 4 by 5).
+TEST(RecipeMirror, AListedHoleIsDrilledAtItsImage) {
+  const double kPi = 3.14159265358979323846;
+  const double expected = 4000 - 2 * (kPi * 4 * 5);
+  const char* planes[] = {R"("YZ")", R"("XY")", R"({ "origin": [0, 0, 0], "normal": [1, 0, -1], "xdir": [0, 1, 0] })"};
+  for (const char* compatible : {"true", "false"})
+    for (const char* plane : planes) {
+      SCOPED_TRACE(std::string(compatible) + " " + plane);
+      Scratch scratch;
+      HostRun r = RunRecipe(scratch, std::string(R"({ "jubqel_wyx_compatible": )") + compatible + R"(, "steps": [
+        { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[-10, 0], [10, 10]] } ] },
+        { "pad": "Block", "profile": "S", "length": 10, "length2": 10 },
+        { "hole": "Drill", "face": [-5, 5, 10], "diameter": 4, "limit": "dimension", "depth": 5 },
+        { "mirror": "M", "plane": )" + plane + R"(, "features": ["Drill"] } ] })");
+      EXPECT_EQ(0, r.status) << r.out << r.err;
+      recipehost::ExpectLastFeature(r, "", expected);
+      EXPECT_EQ(10, recipehost::LineOf(r, "M").faces);
+    }
+}
+
+// A listed hole drilled along a slanted edge of the block, mirrored through the block's middle plane
+// in both compatibility modes: the copy drills along the image of the edge (a bore 5 sqrt 2 long from
+// the front face to the side on each side); along the edge itself it would run 12.5 sqrt 2 to the
+// notch.
+TEST(RecipeMirror, AHoleAlongAnEdgeIsDrilledAlongTheEdgesImage) {
+  const double kPi = 3.14159265358979323846;
+  const double expected = 9000 - 2 * (kPi * 1 * 5 * std::sqrt(2.0));
+  for (const char* compatible : {"true", "false"}) {
+    SCOPED_TRACE(compatible);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, std::string(R"({ "jubqel_wyx_compatible": )") + compatible + R"(, "steps": [
+      { "sketch": "S", "plane": "XY", "geometry": [ { "line": [[-30, 0], [30, 0]] }, { "line": [[30, 0], [30, 20]] },
+        { "line": [[30, 20], [20, 20]] }, { "line": [[20, 20], [10, 10]] }, { "line": [[10, 10], [-10, 10]] },
+        { "line": [[-10, 10], [-20, 20]] }, { "line": [[-20, 20], [-30, 20]] }, { "line": [[-30, 20], [-30, 0]] } ] },
+      { "pad": "Block", "profile": "S", "length": 10 },
+      { "hole": "Drill", "face": [25, 0, 5], "diameter": 2, "limit": "through_all", "direction": { "edge": [15, 15, 0] } },
+      { "mirror": "M", "plane": "YZ", "features": ["Drill"] } ] })");
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::ExpectLastFeature(r, "", expected);
+    EXPECT_EQ(12, recipehost::LineOf(r, "M").faces);
+  }
 }

@@ -193,6 +193,33 @@ TEST(Align, AlignsEachFaceInTurnOnTheElement) {
   EXPECT_EQ(2, faces.Size());
 }
 
+// A face listed again, as the same reference or as another one selecting it, is aligned once.
+TEST(Align, AFaceListedAgainIsAlignedOnce) {
+  const struct {
+    const char* name;
+    int again;  // 0: the same reference again, 1: another reference to the face, 2: both, many times
+  } cases[] = {{"the same reference", 0}, {"another reference", 1}, {"a hundred repeats", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::Block b(100, 60, 40);
+    ZOVISpecObject_var plane = ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(b._part.Container()),
+                                                                b._part.Factory(), ZOVMathPoint(0, 0, 60), ZOVMathVector(0, 0, 1));
+    ZOVISpecObject_var top = b.Face(10, 10, 40);
+    ZOVISpecObject_var align = b._part.PartFactory()->CreateAlign(plane, 1);
+    ZOVIPrtAlign_var edit(align.get());
+    ASSERT_TRUE(edit);
+    edit->AddRemoveFace(top);
+    for (int k = 0; k < (c.again == 2 ? 100 : 1); ++k)
+      edit->AddRemoveFace(c.again == 0 || k % 2 ? top : b.Face(90, 50, 40));
+    padfix::Failure f = padfix::UpdateFailure(align);
+    ASSERT_EQ("", f.key) << f.diagnostic;
+    ZOVBody* body = padfix::BodyOut(align);
+    EXPECT_NEAR(100.0 * 60 * 60, padfix::Volume(body), 1e-3);
+    EXPECT_EQ(6, padfix::Faces(body));
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+  }
+}
+
 TEST(SewingData, SwitchesDeviationAndFaceListsAnswerAsStored) {
   Roofed b;
   ZOVISpecObject_var sew = b.Sew(b.Sheet(30), 1, true);

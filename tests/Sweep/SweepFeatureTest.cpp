@@ -77,6 +77,60 @@ TEST_P(RibGeometry, SweepsTheSectionAlongThePath) {
 INSTANTIATE_TEST_SUITE_P(Sweep, RibGeometry, ::testing::ValuesIn(kRibs),
                          casename::CaseName<RibCase>);
 
+// Open lines that cross or meet, thickened 1 on each side and swept 30 along X: one valid solid whose
+// volume counts the bands' shared square once.
+TEST(Sweep, ThinLinesThatCrossOrMeetSweepAsOneRegion) {
+  const struct {
+    const char* name;
+    void (*draw)(const ZOVISketch_var&);
+    double area;
+    int faces;
+    double z0, z1;
+  } cases[] = {
+      // 2 x 20 twice less their 2 x 2 square; 2 x 20 and 2 x 10 less their 2 x 1 overlap.
+      {"crossing lines",
+       [](const ZOVISketch_var& s) {
+         padfix::Line(s, -10, 0, 10, 0);
+         padfix::Line(s, 0, -10, 0, 10);
+       },
+       80 - 4, 14, -10, 10},
+      {"a T junction",
+       [](const ZOVISketch_var& s) {
+         padfix::Line(s, -10, 0, 10, 0);
+         padfix::Line(s, 0, 0, 0, 10);
+       },
+       60 - 2, 10, -1, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var section = Section(part);
+    c.draw(section);
+    ZOVISketch_var path = part.Sketch();
+    padfix::Line(path, 0, 0, 30, 0);
+    ZOVISweep_var rib = Rib(part, section, path);
+    ASSERT_TRUE(rib);
+    rib->SetThin(1);
+    rib->SetThickThin1(1);
+    rib->SetThickThin2(1);
+    ZOVISpecObject_var feature(rib.get());
+    ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+    ZOVBody* body = padfix::BodyOut(feature);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(1, body->GetNbCells(3));
+    const double volume = c.area * 30;
+    EXPECT_NEAR(volume, Volume(body), 1e-4 * volume);
+    EXPECT_EQ(c.faces, padfix::Faces(body));
+    const std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(0, box[0], 1e-3);
+    EXPECT_NEAR(30, box[1], 1e-3);
+    EXPECT_NEAR(-10, box[2], 1e-3);
+    EXPECT_NEAR(10, box[3], 1e-3);
+    EXPECT_NEAR(c.z0, box[4], 1e-3);
+    EXPECT_NEAR(c.z1, box[5], 1e-3);
+  }
+}
+
 TEST(Sweep, APullingDirectionAlongThePathsNormalKeepsTheSection) {
   padfix::PadPart part;
   ZOVISketch_var section = Section(part);

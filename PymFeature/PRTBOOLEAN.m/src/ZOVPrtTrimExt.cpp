@@ -19,6 +19,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtErrors.h"
@@ -185,6 +186,7 @@ void ZOVPrtTrimExt::ResolveTrimFaceCells(const char* iKind, const ZOVISpecObject
                                      const ZOVISpecObject_var& iSecond, ZOVListPtrZOVCell& ioCells) {
   ZOVListValZOVISpecObject_var faces;
   GetTrimFaces(iKind, faces);
+  faces = ZOVPrtDistinctElements(faces);  // a face listed again counts once
   ZOVISpecObject_var first = ProducerOf(iFirst), second = ProducerOf(iSecond);
   for (int i = 1; i <= faces.Size(); ++i) {
     ZOVIMfBRep_var brep(faces[i].get());
@@ -203,6 +205,7 @@ void ZOVPrtTrimExt::ResolveTrimFaceCells(const char* iKind, const ZOVISpecObject
 void ZOVPrtTrimExt::CollectTrimFaces(const char* iKind, ZOVListPtrZOVCell& ioFaces) {
   ZOVListValZOVISpecObject_var faces;
   GetTrimFaces(iKind, faces);
+  faces = ZOVPrtDistinctElements(faces);  // a face listed again counts once
   for (int i = 1; i <= faces.Size(); ++i) {
     ZOVIMfBRep_var brep(faces[i].get());
     ZOVListPtrZOVCell cells;

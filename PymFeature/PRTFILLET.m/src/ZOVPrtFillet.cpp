@@ -7,6 +7,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtLimitingElement.h"
 #include "ZOVMecModServices.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -407,8 +408,8 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
   std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
   const int level = iConfiguration ? iConfiguration->GetModificationLevel(ModifFillet1) : 0;
-  const int n = elements ? elements->Size() : 0;
-  for (int i = 1; i <= n; ++i) {
+  // A limit given again (the same element on the same side) limits once.
+  for (int i : elements ? ZOVPrtDistinctPositions(*elements, orientations.get()) : std::vector<int>()) {
     const ZOVISpecObject_var& element = (*elements)[i];
     const bool hasOrientation = orientations && i <= orientations->Size();
     // A point on an edge, from level 160 on, is a point limit for a caller taking them (another

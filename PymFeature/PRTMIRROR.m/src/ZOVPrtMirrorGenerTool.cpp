@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIHole.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIMoveFamily.h"
 #include "ZOVIPrtContainer.h"
@@ -125,6 +127,13 @@ void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransform
   }
 }
 
+// The placement of the holes among the copies, taken by their next build.
+void PlaceHoles(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransformation& iPlacement) {
+  for (const ZOVISpecObject_var& copy : iChain)
+    if (ZOVIHole_var(copy.get()))
+      if (ZOVIPrtManageFeatBuild_var manager = ZOVIPrtManageFeatBuild_var(copy.get())) manager->SetTransformation(iPlacement);
+}
+
 // The warnings of the tool's copies moved onto the mirror, each line break a space.
 void MoveWarnings(const ZOVISpecObject_var& iMirror, const ZOVISpecObject_var& iTool) {
   ZOVIPrtContainer_var container(iMirror->GetFeatContainer().get());
@@ -189,9 +198,12 @@ void ZOVPrtMirrorGenerTool::BuildTool(const ZOVISpecObject_var& iMirror, const Z
   ZOVListValZOVISpecObject_var moved;
   if (!move || FAILED(move->MoveFeatures(copies, symmetry, moved))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
 
+  // A hole's copy carries its own sketch, which no move reaches: its build manager places it.
+  PlaceHoles(chain, symmetry);
   ZOVISpecObject_var failed;
   ZOVUnicodeString diagnostic;
   const int failure = ZOVPrtGenerToolServices::Rebuild(chain, resultIn, failed, diagnostic);
+  PlaceHoles(chain, ZOVMathTransformation());
   if (failure == 1) {
     auto* error = new ZOVPrtPatternInputError("PrtPattInp13");
     const ZOVUnicodeString params[2] = {ZOVPrtGenerToolServices::ShortName(failed), diagnostic};

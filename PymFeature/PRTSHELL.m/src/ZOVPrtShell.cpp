@@ -269,9 +269,15 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
   }
   std::unique_ptr<ZOVListValZOVISpecObject_var> skins(ListOf(ZOVKeySetPym::GetKeyShellShellSkin()));
   const double tolerance = GetLengthTolerance();
+  // A face given again as a skin keeps its first skin's thicknesses.
+  ZOVListValZOVISpecObject_var skinFaces;
   for (const ZOVISpecObject_var& s : *skins) {
     ZOVIShellSkin_var skin(s.get());
-    ZOVISpecObject_var face = skin ? skin->GetInitFace() : ZOVISpecObject_var();
+    skinFaces.Append(skin ? skin->GetInitFace() : ZOVISpecObject_var());
+  }
+  for (int i : ZOVPrtDistinctPositions(skinFaces)) {
+    ZOVIShellSkin_var skin((*skins)[i].get());
+    ZOVISpecObject_var face = skinFaces[i];
     if (!face || !ZOVIMfRsur_var(face.get())) continue;
     const double skinInside = skin->GetInsideThickness(), skinOutside = skin->GetOutsideThickness();
     const double skinSum = skinInside + skinOutside;

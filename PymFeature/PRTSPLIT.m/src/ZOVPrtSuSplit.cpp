@@ -226,6 +226,8 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
     sewing->GetRemoveFaces(elements);
   else if (ZOVIPrtAlign_var align = ZOVIPrtAlign_var(_owner))
     align->GetRemoveFaces(elements);
+  // A face listed again is replaced once.
+  elements = ZOVPrtDistinctElements(elements);
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
   ZOVBody_var working(iBody);

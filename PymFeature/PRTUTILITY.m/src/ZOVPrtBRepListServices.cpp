@@ -4,10 +4,15 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIShapeInOutAccess.h"
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVISpecObject.h"
 #include "ZOVTopSkin.h"
 
@@ -225,13 +230,45 @@ void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* i
   }
 }
 
+std::vector<int> ZOVPrtDistinctPositions(const ZOVListValZOVISpecObject_var& iList, const ZOVRawCollint* iTags) {
+  // A reference is known when its group (feature, dimension, core) holds one of no suffix, or one of
+  // its own suffix; one without suffix when the group holds any.
+  struct Group {
+    bool unsuffixed = false;
+    std::set<std::string> suffixes;
+  };
+  std::vector<int> positions;
+  std::set<std::pair<const void*, int>> seen;
+  std::map<std::tuple<int, const void*, int, std::string>, Group> groups;
+  for (int i = 1; i <= iList.Size(); ++i) {
+    const ZOVISpecObject_var& element = iList[i];
+    const int tag = iTags && i <= iTags->Size() ? (*iTags)[i] : 0;
+    if (!seen.insert(std::make_pair(element ? static_cast<const void*>(element->GetBaseObject()) : nullptr, tag)).second)
+      continue;
+    ZOVMfBRepIdentity identity;
+    bool known = false;
+    try {
+      known = element && ZOVMfGetBRepIdentity(element.get(), identity);
+    } catch (ZOVError* e) {
+      e->Flush();
+      known = false;
+    }
+    if (known && identity.feature) {
+      Group& g = groups[std::make_tuple(tag, static_cast<const void*>(identity.feature), identity.dimension, identity.core)];
+      const bool any = g.unsuffixed || !g.suffixes.empty();
+      if (identity.suffix.empty() ? any : g.unsuffixed || g.suffixes.count(identity.suffix)) continue;
+      if (identity.suffix.empty())
+        g.unsuffixed = true;
+      else
+        g.suffixes.insert(identity.suffix);
+    }
+    positions.push_back(i);
+  }
+  return positions;
+}
+
 ZOVListValZOVISpecObject_var ZOVPrtDistinctElements(const ZOVListValZOVISpecObject_var& iList) {
   ZOVListValZOVISpecObject_var distinct;
-  for (const ZOVISpecObject_var& element : iList) {
-    bool known = false;
-    for (int k = 1; !known && k <= distinct.Size(); ++k)
-      known = distinct[k] == element || (element && ZOVPrtSameBRep(distinct[k], element));
-    if (!known) distinct.Append(element);
-  }
+  for (int i : ZOVPrtDistinctPositions(iList)) distinct.Append(iList[i]);
   return distinct;
 }

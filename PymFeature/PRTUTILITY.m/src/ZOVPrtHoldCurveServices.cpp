@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVIChamfer.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtContainer.h"
@@ -182,6 +183,8 @@ void HoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var* i
 
   ZOVListValZOVISpecObject_var curves;
   chamfer->GetHoldCurves(curves);
+  // A curve given again holds once.
+  curves = ZOVPrtDistinctElements(curves);
   ZOVBody_var bodyIn;
   if (ZOVIShapeInOutAccess_var io = ZOVIShapeInOutAccess_var(iChamfer)) {
     ZOVBaseUnknown_var in = io->GetBodyInOnCurrentContext();

@@ -5,7 +5,7 @@
 #include "ZOVMfModel.h"
 
 ZOVImplementAbstractClass(ZOVMfMechanicalFeature, DataExtension, ZOVSpecObjectExt, nullptr);
-ZOVImplementClass(ZOVMfSolidGeom, DataExtension, ZOVMfMechanicalFeature, "MechanicalFeature");
+ZOVImplementClass(ZOVMfSolidGeom, DataExtension, ZOVMfGeometricalElement, "MechanicalFeature");
 // The host answers the navigation interfaces of every mechanical feature; ZOVISpecObject stays
 // native unless a library registers an extension for the type.
 ZOVImplementTIE(ZOVIMmiMechanicalFeature, ZOVMfSolidGeom);

@@ -48,7 +48,15 @@ class ZOV_EXPORT ZOVMfMechanicalFeature : public ZOVSpecObjectExt,
   HRESULT GetFamily(ZOVListValZOVISpecObject_var& ioFamily) override;
   HRESULT GetExternalSpecifications(ZOVListValZOVISpecObject_var& ioInternal,
                                     ZOVListValZOVISpecObject_var& ioExternal) override;
+  // The features the feature is made from: the objects its inputs and those of the objects
+  // aggregated under it (B-rep references, limits) point at, each given as the feature it stands for
+  // (a result as the feature producing it), less the feature itself and what it aggregates; each
+  // once, in the order of the inputs.
   HRESULT GetParents(ZOVListValZOVISpecObject_var& ioParents) override;
+  static void ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents);
+  // The features that have the feature among their parents, each once, in the order of the objects
+  // pointing at the feature or at its result.
+  static void ListChildren(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioChildren);
   // ZOVISlaveGeometry: no master.
   int IsSlave(ZOVISpecObject_var& oMaster) override;
   int IsSlaveTo(ZOVISpecObject* iMaster) override;

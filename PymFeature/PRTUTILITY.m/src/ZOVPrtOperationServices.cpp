@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "LifeCycleObject.h"
+#include "ZOVPrtFRecipe.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGeometricalElement.h"
@@ -272,8 +272,7 @@ ZOVISpecObject_var ReplaceOperation(const ZOVISpecObject_var& iOperation, const 
   ZOVMecModServices::ValidateInsertInShapeBody(made, iOperation);
   ZOVISpecObject_var old = iOperation;
   ReplaceOnPointings(old, made, nullptr);
-  LifeCycleObject_var life(iOperation.get());
-  if (life) life->remove(0);
+  ZOVPrtFRecipe::Delete(iOperation);
   ManageVisuStatusOfSecondOperand(made);
   return made;
 }

@@ -526,8 +526,9 @@ TEST_F(BooleanPart, TreeServicesOfOperationsAndTheirBodies) {
 
   // B is consumed by the add in PartBody, which nothing consumes: B's mechanical father is PartBody.
   ZOVIMechanicalFeature_var father;
-  ZOVIMechanicalTool_var fatherTool = GetMechanicalFatherTool(ZOVIMechanicalTool_var(_bodyB.get()), father);
-  EXPECT_TRUE(fatherTool.get() == ZOVIMechanicalTool_var(MainBody().get()).get());
+  ZOVIBasicTool_var fatherTool = GetMechanicalFatherTool(ZOVIMechanicalTool_var(_bodyB.get()), father);
+  ASSERT_TRUE(fatherTool != NULL_var);
+  EXPECT_TRUE(fatherTool->IsEqual(MainBody().get()));
   EXPECT_TRUE(GetMechanicalFatherTool(ZOVIMechanicalTool_var(MainBody().get()), father) == NULL_var);
 
   ASSERT_EQ("", Update(add));

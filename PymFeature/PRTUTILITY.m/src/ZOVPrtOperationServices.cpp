@@ -354,17 +354,17 @@ bool CheckReference(const ZOVISpecObject_var& iToolA, const ZOVISpecObject_var& 
   return false;
 }
 
-ZOVIMechanicalTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool, ZOVIMechanicalFeature_var& oFather) {
+ZOVIBasicTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool, ZOVIMechanicalFeature_var& oFather) {
   ZOVIMechanicalFeature_var operation(GetBooleanOperationOfSolidTool(iTool).get());
   while (operation) {
     oFather = ZOVIMechanicalFeature_var(operation->GetMechanicalFather().get());
-    ZOVIMechanicalTool_var father(oFather.get());
-    if (!father) return ZOVIMechanicalTool_var();
-    ZOVIMechanicalFeature_var consumer(GetBooleanOperationOfSolidTool(father).get());
+    ZOVIBasicTool_var father(oFather.get());
+    if (!father) return ZOVIBasicTool_var();
+    ZOVIMechanicalFeature_var consumer(GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(father.get())).get());
     if (!consumer) return father;
     operation = consumer;
   }
-  return ZOVIMechanicalTool_var();
+  return ZOVIBasicTool_var();
 }
 
 HRESULT GetListOfInputFeatures(const ZOVISpecObject_var& iOperation, ZOVListValZOVBaseUnknown_var& ioFeatures) {

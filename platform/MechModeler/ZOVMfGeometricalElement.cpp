@@ -34,13 +34,6 @@ bool HasDirection(const ZOVListValZOVMathDirection& iList, const ZOVMathDirectio
   return false;
 }
 
-// Stores the body as the element's result, named by the element.
-HRESULT HoldNamed(ZOVBaseUnknown* iElement, ZOVBody* iBody) {
-  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iElement);
-  if (!report) return E_FAIL;
-  return report->StoreNamed(iBody, {}, 0);
-}
-
 }  // namespace
 
 HRESULT ZOVMfGeometricalElement::CreateScope(int iReportType) {
@@ -59,6 +52,13 @@ HRESULT ZOVMfGeometricalElement::CreateScopeAndNodes(int iReportType) {
   // Only a result can be named here: an own shape gets its names from its build's report.
   if (iReportType != MfResultReport) return E_FAIL;
   return report->StoreNamed(held, {}, 0);
+}
+
+HRESULT ZOVMfGeometricalElement::CreateScopeAndNodes(ZOVBaseUnknown* iBody, int iScope) {
+  ZOVBody* body = dynamic_cast<ZOVBody*>(iBody);
+  if (!body) return E_INVALIDARG;
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(Self());
+  return report ? report->StoreNamed(body, {}, iScope) : E_FAIL;
 }
 
 HRESULT ZOVMfGeometricalElement::DeleteScope() {
@@ -123,13 +123,13 @@ HRESULT ZOVMfGeometricalElement::CopyBodyResultOf(ZOVBaseUnknown* iElement) {
   ZOVBody* source = ResultBodyOf(iElement);
   if (!source) return E_INVALIDARG;
   ZOVBody* copy = ZOVMfTopoServices::CopyBody(source);
-  return copy ? HoldNamed(Self(), copy) : E_FAIL;
+  return copy ? CreateScopeAndNodes(copy, 0) : E_FAIL;
 }
 
 HRESULT ZOVMfGeometricalElement::CopyGeometryResultOf(ZOVBaseUnknown* iElement) {
   ZOVBody* source = ResultBodyOf(iElement);
   if (!source) return E_INVALIDARG;
-  return HoldNamed(Self(), source);
+  return CreateScopeAndNodes(source, 0);
 }
 
 ZOVBrpScope* ZOVMfGeometricalElement::GetScope() { return ZOVMfGNServices::GetScope(Self(), MfResultReport); }

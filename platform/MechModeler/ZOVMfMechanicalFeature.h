@@ -112,6 +112,10 @@ class ZOV_EXPORT ZOVMfGeometricalElement : public ZOVMfMechanicalFeature {
   // B-rep features answering the interface (null: ZOVIMfBRep) that reference the element's result,
   // in the document's graph: a new list the caller deletes.
   virtual ZOVListValZOVISpecObject_var* GetBRepFeatures(const char* iInterfaceName);
+  // --- ZOVIMfScopeAccess
+  HRESULT CreateScopeAndNodes(ZOVBaseUnknown* iBody) { return CreateScopeAndNodes(iBody, 0); }
+  HRESULT CreateScopeAndNodes(ZOVBaseUnknown* iBody, int iScope);
+  HRESULT CreateScopeAndNodesFromGeom(ZOVBaseUnknown* iElement) { return CopyGeometryResultOf(iElement); }
   // --- ZOVIMmiUseGeometricalElement
   int GetGeomCharacteristicPoints(ZOVListValZOVMathPoint& ioPoints) { return GetCharacteristicPoints(ioPoints); }
   int GetGeomCharacteristicDirections(ZOVListValZOVMathDirection& ioDirections) {

@@ -13,12 +13,14 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMfScopeAccess.h"
 #include "ZOVIMmiUseGeometricalElement.h"
 #include "ZOVIModelEvents.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMfTopoServices.h"
 #include "ZOVPrtShapeFeat.h"
 #include "ZOVPrtSpec.h"
 
@@ -300,4 +302,24 @@ TEST_F(ShapeFeat, AnElementTakesACopyOrTheVeryBodyOfAnotherElementsResult) {
 
   ASSERT_EQ(S_OK, element->CopyGeometryResultOf(source.get()));
   EXPECT_EQ(original, TstPart::BodyOut(target));
+}
+
+TEST_F(ShapeFeat, TheScopeAccessNamesABodyItIsGivenAsTheResult) {
+  ZOVISpecObject_var source = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+  ZOVISpecObject_var target = part.Block("TstPad", "Pad2", 50, 0, 4, 4, 5);
+  ASSERT_EQ(0, source->Update(NULL_var));
+  ZOVIMfScopeAccess_var access(target.get());
+  ASSERT_TRUE(access != NULL_var);
+  EXPECT_EQ(E_INVALIDARG, access->CreateScopeAndNodes(static_cast<ZOVBaseUnknown*>(nullptr)));
+  ZOVBody* copy = ZOVMfTopoServices::CopyBody(TstPart::BodyOut(source));
+  ASSERT_NE(nullptr, copy);
+  ASSERT_EQ(S_OK, access->CreateScopeAndNodes(copy));
+  EXPECT_EQ(copy, TstPart::BodyOut(target));
+  ASSERT_NE(nullptr, access->GetScope());
+  EXPECT_EQ(26u, access->GetScope()->GetListOfGNNodes().size());
+  // From another element's geometry: its very body.
+  ASSERT_EQ(S_OK, access->CreateScopeAndNodesFromGeom(source.get()));
+  EXPECT_EQ(TstPart::BodyOut(source), TstPart::BodyOut(target));
+  EXPECT_EQ(S_OK, access->DeleteScope());
+  EXPECT_EQ(26u, access->GetScope()->GetListOfGNNodes().size());  // the held body keeps its names
 }

@@ -63,6 +63,12 @@ class ShapeFeat : public ::testing::Test {
     Log() = TstLog();
     g_modelEvents = 0;
   }
+  // A built 10 x 20 x 5 block (26 cells) and a second block not built yet.
+  void SourceAndTarget(ZOVISpecObject_var& oSource, ZOVISpecObject_var& oTarget) {
+    oSource = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+    oTarget = part.Block("TstPad", "Pad2", 50, 0, 4, 4, 5);
+    ASSERT_EQ(0, oSource->Update(NULL_var));
+  }
   TstPart part;
 };
 
@@ -277,9 +283,8 @@ TEST_F(ShapeFeat, TheGeometricalElementDescribesTheResultItHolds) {
 }
 
 TEST_F(ShapeFeat, AnElementTakesACopyOrTheVeryBodyOfAnotherElementsResult) {
-  ZOVISpecObject_var source = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
-  ZOVISpecObject_var target = part.Block("TstPad", "Pad2", 50, 0, 4, 4, 5);
-  ASSERT_EQ(0, source->Update(NULL_var));
+  ZOVISpecObject_var source, target;
+  ASSERT_NO_FATAL_FAILURE(SourceAndTarget(source, target));
   ZOVIGeometricalElement_var element(target.get());
   ASSERT_TRUE(element != NULL_var);
   EXPECT_EQ(E_INVALIDARG, element->CopyBodyResultOf(nullptr));
@@ -305,9 +310,8 @@ TEST_F(ShapeFeat, AnElementTakesACopyOrTheVeryBodyOfAnotherElementsResult) {
 }
 
 TEST_F(ShapeFeat, TheScopeAccessNamesABodyItIsGivenAsTheResult) {
-  ZOVISpecObject_var source = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
-  ZOVISpecObject_var target = part.Block("TstPad", "Pad2", 50, 0, 4, 4, 5);
-  ASSERT_EQ(0, source->Update(NULL_var));
+  ZOVISpecObject_var source, target;
+  ASSERT_NO_FATAL_FAILURE(SourceAndTarget(source, target));
   ZOVIMfScopeAccess_var access(target.get());
   ASSERT_TRUE(access != NULL_var);
   EXPECT_EQ(E_INVALIDARG, access->CreateScopeAndNodes(static_cast<ZOVBaseUnknown*>(nullptr)));

@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVMfMechanicalFeature.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVSpecObject.h"
@@ -305,4 +308,23 @@ int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond) {
   if (!FeatureAndName(iFirst, f1, n1, d1) || !FeatureAndName(iSecond, f2, n2, d2)) return 0;
   if (!f1 || f1 != f2 || d1 != d2) return 0;
   return ZOVMfNaming::Designates(n1, n2) || ZOVMfNaming::Designates(n2, n1) ? 1 : 0;
+}
+
+int ZOVMfCheckBRep(ZOVBaseUnknown* iBRep, ZOVBaseUnknown* iFeature) {
+  ZOVIMfBRep_var brep(iBRep);
+  ZOVSpecObject* feature = ZOVSpecObject::NativeOf(iFeature);
+  if (!brep || !feature) return 0;
+  ZOVListValZOVISpecObject_var parents;
+  // What the reference itself points at does not count: the feature must be made from it otherwise.
+  ZOVMfMechanicalFeature::ListParents(feature, parents, ZOVSpecObject::NativeOf(iBRep));
+  for (int i = 1; i <= parents.Size(); ++i) {
+    ZOVISpecObject_var context = parents[i];
+    if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(context.get())) context = tool->GetShapeFeature();
+    if (!context) continue;
+    ZOVListPtrZOVCell cells;
+    const bool found = SUCCEEDED(brep->ListCells(context, cells)) && cells.Size();
+    for (ZOVCell* c : cells) c->Release();
+    if (found) return 1;
+  }
+  return 0;
 }

@@ -123,9 +123,11 @@ void CollectParents(ZOVSpecObject* iFeature, ZOVSpecObject* iObject, std::vector
 
 }  // namespace
 
-void ZOVMfMechanicalFeature::ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents) {
+void ZOVMfMechanicalFeature::ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents,
+                                         ZOVSpecObject* iLeaveOut) {
   if (!iFeature) return;
   std::vector<ZOVSpecObject*> seen{iFeature};
+  if (iLeaveOut) seen.push_back(iLeaveOut);
   CollectParents(iFeature, iFeature, seen, ioParents);
 }
 

@@ -53,7 +53,9 @@ class ZOV_EXPORT ZOVMfMechanicalFeature : public ZOVSpecObjectExt,
   // (a result as the feature producing it), less the feature itself and what it aggregates; each
   // once, in the order of the inputs.
   HRESULT GetParents(ZOVListValZOVISpecObject_var& ioParents) override;
-  static void ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents);
+  // iLeaveOut: an input not to follow (its features count only when reached otherwise).
+  static void ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents,
+                          ZOVSpecObject* iLeaveOut = nullptr);
   // The features that have the feature among their parents, each once, in the order of the objects
   // pointing at the feature or at its result.
   static void ListChildren(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioChildren);

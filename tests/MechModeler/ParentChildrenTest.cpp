@@ -1,5 +1,5 @@
 // The parent/children relation of mechanical features: the features a feature is made from, and
-// those made from it; the body holding them is neither.
+// those made from it; the body holding them is neither. The B-rep check that rests on it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIParentChildrenList.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVPadFixture.h"
 
 namespace {
@@ -65,4 +66,18 @@ TEST(ParentChildren, AFeaturesParentsAreWhatItIsMadeFromAndItsChildrenWhatIsMade
   EXPECT_TRUE(Parents(ZOVISpecObject_var(sketch1.get())).empty());
   EXPECT_FALSE(Has(Children(pad1), s1));
   EXPECT_FALSE(Has(Children(pad1), body));
+}
+
+// The B-rep check: a reference passes against a feature made from the feature it selects in.
+TEST(ParentChildren, AReferencePassesTheCheckAgainstWhatIsMadeFromItsFeature) {
+  padfix::PadPart part;
+  ZOVISpecObject_var pad1 = part.Pad(part.RectangleSketch(0, 0, 20, 20), 10);
+  ZOVISpecObject_var pad2 = part.Pad(part.RectangleSketch(5, 5, 10, 10, 10), 5);
+  ASSERT_EQ(0, pad2->Update(NULL_var));
+  ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(pad1, ZOVMathPoint(0, 10, 5), 2);
+  ASSERT_TRUE(side != NULL_var);
+  EXPECT_EQ(1, ZOVMfCheckBRep(side.get(), pad2.get()));  // the second pad is made from the first
+  EXPECT_EQ(0, ZOVMfCheckBRep(side.get(), pad1.get()));  // the first is made from its sketch only
+  EXPECT_EQ(0, ZOVMfCheckBRep(nullptr, pad2.get()));
+  EXPECT_EQ(0, ZOVMfCheckBRep(pad1.get(), pad2.get()));  // no reference
 }

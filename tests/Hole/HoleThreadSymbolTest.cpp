@@ -361,3 +361,58 @@ TEST(HoleThreadSymbol, TheThreadLengthReadFromAnElementsFaces) {
 }
 
 }  // namespace
+
+#include "ZOVWeakRef.h"
+
+namespace {
+
+// The placement cache holds the body the hole lies in without keeping it, or the hole, alive; an
+// edit after it was filled is seen.
+TEST(HoleThreadSymbol, ThePlacementCacheKeepsNeitherHoleNorBodyAliveAndSeesEdits) {
+  ZOVWeakRef hole, body;
+  {
+    HolePart part(20);
+    ZOVISpecObject_var h = part.Hole(10, 10, 0, 5, 15);
+    H(h)->SetThreadType(1);
+    ASSERT_EQ("", UpdateKey(h));
+    ZOVIPrtHole_var priv(h.get());
+    ZOVMathTransformation t;
+    ZOVIMechanicalTool_var tool;
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+    ASSERT_TRUE(tool != NULL_var);
+    EXPECT_TRUE(t.IsIdentity());
+    hole.Set(h.get());
+    body.Set(tool.get());
+    EXPECT_TRUE(ZOVISpecObject_var(tool.get())->IsEqual(h->GetFather().get()));
+    const ULONG bodyRefs = tool->GetRefCount();
+    tool = NULL_var;
+    // Read again from the cache: the same tool, no reference kept by the hole.
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+    EXPECT_TRUE(ZOVISpecObject_var(tool.get())->IsEqual(h->GetFather().get()));
+    EXPECT_EQ(bodyRefs, tool->GetRefCount());
+    tool = NULL_var;
+
+    // A turn added after the hole and built: the cached placement is stale and is read anew.
+    ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVISpecObject_var turn = part.PartFactory()->CreateRotate(
+        NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {0, 0, 1}, {}).get()), parms->CreateAngle("Angle", 90));
+    ASSERT_TRUE(turn != NULL_var);
+    ASSERT_EQ("", UpdateKey(turn));
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+    EXPECT_NEAR(0, (t * ZOVMathVector(1, 0, 0) - ZOVMathVector(0, 1, 0)).Norm(), 1e-9);
+    // Cleared, it is read anew too.
+    priv->ResetThreadTool();
+    ZOVMathTransformation again;
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(again, tool));
+    EXPECT_NEAR(0, (again * ZOVMathVector(1, 0, 0) - ZOVMathVector(0, 1, 0)).Norm(), 1e-9);
+    tool = NULL_var;
+    EXPECT_FALSE(hole.IsExpired());
+    EXPECT_FALSE(body.IsExpired());
+  }
+  // The part closed: the hole and its body went with it.
+  EXPECT_TRUE(hole.IsExpired());
+  EXPECT_TRUE(body.IsExpired());
+}
+
+}  // namespace

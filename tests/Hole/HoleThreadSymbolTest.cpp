@@ -224,6 +224,15 @@ TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
 
 namespace {
 
+// A quarter turn of the part's body about an axis through the origin, added after what is there.
+ZOVISpecObject_var QuarterTurn(HolePart& iPart, const ZOVMathVector& iAxis) {
+  ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(iPart.Container()));
+  ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(iPart.Container()));
+  return iPart.PartFactory()->CreateRotate(
+      NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {iAxis.GetX(), iAxis.GetY(), iAxis.GetZ()}, {}).get()),
+      parms->CreateAngle("Angle", 90));
+}
+
 // A feature after the hole that turns it turns the axis the views are checked against.
 TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
   HolePart part(20);
@@ -244,10 +253,7 @@ TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
   EXPECT_EQ(S_OK, priv->CheckViewPlanes(&sideOnly, nullptr));
 
   // A quarter turn of the body about y: the axis runs along x.
-  ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVISpecObject_var turn = part.PartFactory()->CreateRotate(
-      NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {0, 1, 0}, {}).get()), parms->CreateAngle("Angle", 90));
+  ZOVISpecObject_var turn = QuarterTurn(part, ZOVMathVector(0, 1, 0));
   ASSERT_TRUE(turn != NULL_var);
   ASSERT_EQ("", UpdateKey(turn));
   EXPECT_EQ(S_OK, priv->CheckViewPlanes(&topOnly, nullptr));
@@ -393,10 +399,7 @@ TEST(HoleThreadSymbol, ThePlacementCacheKeepsNeitherHoleNorBodyAliveAndSeesEdits
     tool = NULL_var;
 
     // A turn added after the hole and built: the cached placement is stale and is read anew.
-    ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(part.Container()));
-    ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
-    ZOVISpecObject_var turn = part.PartFactory()->CreateRotate(
-        NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {0, 0, 1}, {}).get()), parms->CreateAngle("Angle", 90));
+    ZOVISpecObject_var turn = QuarterTurn(part, ZOVMathVector(0, 0, 1));
     ASSERT_TRUE(turn != NULL_var);
     ASSERT_EQ("", UpdateKey(turn));
     ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));

@@ -29,6 +29,10 @@ class ZOV_EXPORT ZOVPrtFRecipe {
   static HRESULT InsertInContext(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iTarget, int iContext);
   // Removes the half-made feature (its life cycle) and empties the smart pointer.
   static void Remove(ZOVISpecObject_var& ioFeature);
+  // Deletes a feature of the tree through its container's cut and paste: the boundary of a list
+  // holding the feature's object (with an empty second list, no format), then its removal. false,
+  // and nothing deleted, when the container offers no cut and paste or keeps nothing to remove.
+  static bool Delete(const ZOVISpecObject_var& iFeature);
 
   // Writes the reference under the key (also an empty one); a B-rep reference is aggregated under
   // the feature as well. E_FAIL when the feature has no attribute access.

@@ -2,6 +2,7 @@
 #define ZOVPrtOperationServices_h
 // Services of the boolean operations between bodies.
 #include "ZOVIMechanicalFeature.h"
+#include "ZOVIBasicTool.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVTopology.h"
 #include "ZOVISpecObject.h"
@@ -72,7 +73,7 @@ ZOV_EXPORT bool IsAnHybridBodyUnderPart(const ZOVISpecObject_var& iTool);
 ZOV_EXPORT bool CheckReference(const ZOVISpecObject_var& iToolA, const ZOVISpecObject_var& iToolB);
 // The first body up the chain of operations consuming the tool that no operation consumes
 // (oFather: the last mechanical father met); null when the chain leaves the bodies.
-ZOV_EXPORT ZOVIMechanicalTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool,
+ZOV_EXPORT ZOVIBasicTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool,
                                                           ZOVIMechanicalFeature_var& oFather);
 // Appends the operation's two operands (slave geometry by its master, only when that is a volume);
 // E_FAIL when the list is empty afterwards.

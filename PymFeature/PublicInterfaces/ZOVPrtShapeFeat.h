@@ -35,17 +35,15 @@ class ZOV_EXPORT ZOVPrtShapeFeat : public ZOVMfSolidGeom {
   HRESULT GetExternalSpecifications(ZOVListValZOVISpecObject_var& ioInternal,
                                     ZOVListValZOVISpecObject_var& ioExternal) override;
 
-  // ZOVIGeometricalElement / ZOVIMmiUseGeometricalElement
-  ZOVBaseUnknown_var GetBodyResult();
+  // ZOVIGeometricalElement / ZOVIMmiUseGeometricalElement (the other operations are the host's)
   // The feature's naming scope: the names of its stored result (the procedural report's table of
   // the body it holds), opaque to callers; null while its result was stored without names.
-  virtual ZOVBrpScope* GetScope();
-  virtual HRESULT SetScope(ZOVBrpScope* iScope);
+  ZOVBrpScope* GetScope() override;
   // B-rep selections of the feature's result (appended).
   virtual HRESULT GetBRepFeatures(ZOVListValZOVIMmiUseMfBRep_var& ioBReps);
   // B-rep features answering the interface (null: ZOVIMfBRep) that select the feature's result: a
   // new list the caller deletes.
-  virtual ZOVListValZOVISpecObject_var* GetBRepFeatures(const char* iInterfaceName);
+  ZOVListValZOVISpecObject_var* GetBRepFeatures(const char* iInterfaceName) override;
 
   // ZOVIShapeFeatureProperties / ZOVIShapeFeaturePropertiesPro defaults
   virtual int IsAContextualFeature();
@@ -75,9 +73,6 @@ class ZOV_EXPORT ZOVPrtShapeFeat : public ZOVMfSolidGeom {
 
   // 1 while Update updates the out-plugs (a nested update of the feature skips them).
   int IsUpdatingPlugs() const { return _plugUpdate; }
-
- protected:
-  ZOVBaseUnknown* Self() { return static_cast<ZOVBaseUnknown*>(static_cast<ZOVISpecObject*>(this)); }
 
  private:
   unsigned char _plugUpdate = 0;

@@ -14,6 +14,7 @@
 // and calls the entry with the argument values (knowledge parameters, in call order) and that
 // result. The entry valuates the result; one that leaves it unvaluated gives a result without
 // value. An error the entry throws stops there: the evaluation answers E_FAIL.
+#include "ZOVIType.h"
 #include "ZOVIVogParm.h"
 
 typedef ZOVListVal<ZOVBaseUnknown_var> ZOVListValZOVBaseUnknown_var;
@@ -72,7 +73,13 @@ ZOVDeclareInterface(ZOVIVogFunctionFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOP
     (iPackage, iName, iArguments, oResult))                                                        \
   /* Creates the object of that class name (ZOVDictionary::CreateByName) and, when it answers     \
      ZOVIAddTypeLibrary, runs its declaration. E_FAIL otherwise. */                               \
-  X(HRESULT, LoadTypeLibrary, (const char* iClassName), (iClassName))
+  X(HRESULT, LoadTypeLibrary, (const char* iClassName), (iClassName))                            \
+  /* The knowledge type of a feature kind (a late type name), made on first use; null for a name  \
+     no class or start-up bears. */                                                               \
+  X(ZOVIType_var, FindType, (const ZOVUnicodeString& iName), (iName))                             \
+  /* Declares the object an instance of the type: the object must answer ZOVIInstance and have    \
+     the type among its types (E_INVALIDARG otherwise, nothing declared). */                      \
+  X(HRESULT, DeclareInstance, (ZOVIType * iType, ZOVBaseUnknown * iInstance), (iType, iInstance))
 #define ZOVIVogTypeDictionary_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIVogTypeDictionary_OPS(X)
 ZOVDeclareInterface(ZOVIVogTypeDictionary, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIVogTypeDictionary_OPS, "")
 

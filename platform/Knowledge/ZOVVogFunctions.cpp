@@ -158,6 +158,10 @@ class VogTypeDictionary : public ZOVIVogTypeDictionary {
     library->Add(this);
     return S_OK;
   }
+  ZOVIType_var FindType(const ZOVUnicodeString& iName) override { return ZOVKnwFindType(iName); }
+  HRESULT DeclareInstance(ZOVIType* iType, ZOVBaseUnknown* iInstance) override {
+    return ZOVKnwDeclareInstance(iType, iInstance);
+  }
 
  private:
   struct Package {

@@ -10,6 +10,7 @@
 #include <vector>
 #include "ZOVClassMacros.h"
 #include "ZOVIDesignTable.h"
+#include "ZOVIType.h"
 #include "ZOVInterfaceEvents.h"
 #include "ZOVIVogLink.h"
 #include "ZOVIVogParm.h"
@@ -373,5 +374,8 @@ void ZOVVogAdopt(ZOVSpecObject* iObject, ZOVBaseUnknown* iContainer);
 // The model (container) an object belongs to: its feature container for a spec object in one,
 // the owner's for a literal parameter, else the object itself (its base object).
 ZOVBaseUnknown* ZOVVogModelOf(ZOVBaseUnknown* iObject);
+// The knowledge types of feature kinds and the instance declarations (ZOVKnwInstances.cpp).
+ZOVIType_var ZOVKnwFindType(const ZOVUnicodeString& iName);
+HRESULT ZOVKnwDeclareInstance(ZOVIType* iType, ZOVBaseUnknown* iInstance);
 
 #endif

@@ -1,6 +1,6 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
 // The naming graph of a document, its B-rep container, the mechanical feature as a linkable
-// object and the graph services of geometrical elements.
+// object.
 #include "ZOVBrpGraph.h"
 
 #include <algorithm>
@@ -280,42 +280,3 @@ class ZOVMfLinkableFeature : public virtual ZOVILinkableObject {
 
 ZOVImplementClass(ZOVMfLinkableFeature, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
 ZOVImplementBOA(ZOVILinkableObject, ZOVMfLinkableFeature);
-
-// ---------------------------------------------------------------------------------------------
-// Geometrical elements
-
-HRESULT ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject, ZOVBrpGraph** oGraph, ZOVGeoFactory** oFactory) {
-  if (!iObject || !oGraph) return E_FAIL;
-  *oGraph = nullptr;
-  ZOVILinkableObject_var linkable(iObject);
-  if (!linkable) return E_NOINTERFACE;
-  ZOVIContainerOfDocument_var document = linkable->GetContainerOfDocument();
-  if (!document) return E_NOINTERFACE;
-  ZOVListValZOVBaseUnknown_var containers;
-  HRESULT rc = document->ListContainers(containers);
-  if (FAILED(rc)) return rc;
-  rc = E_NOINTERFACE;
-  for (const ZOVBaseUnknown_var& c : containers)
-    if (ZOVIMfBrepContainer_var brep = ZOVIMfBrepContainer_var(c.get())) {
-      *oGraph = brep->GetGraph();
-      rc = *oGraph ? S_OK : 1;
-      break;
-    }
-  if (rc != S_OK || !oFactory) return rc;
-  ZOVBaseUnknown_var geometric = document->GetGeometricContainer();
-  auto* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  *oFactory = factory;
-  if (!factory) return E_NOINTERFACE;
-  factory->AddRef();
-  return S_OK;
-}
-
-ZOVBrpGraph* ZOVMfGeometricalElement::GetGraph(ZOVBaseUnknown* iObject) {
-  ZOVBrpGraph* graph = nullptr;
-  return GetGraph(iObject, &graph) == S_OK ? graph : nullptr;
-}
-
-ZOVBrpScope* ZOVMfGeometricalElement::FindScope(ZOVBaseUnknown* iObject, int iReportType) {
-  ZOVBrpGraph* graph = GetGraph(iObject);
-  return graph ? graph->FindScopeOf(iObject, iReportType) : nullptr;
-}

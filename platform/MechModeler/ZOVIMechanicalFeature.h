@@ -13,7 +13,7 @@
      (internal) and the others (external); both appended. */                                       \
   X(HRESULT, GetExternalSpecifications, (ZOVListValZOVISpecObject_var & ioInternal,                 \
                                          ZOVListValZOVISpecObject_var & ioExternal), (ioInternal, ioExternal)) \
-  /* Objects pointing at the feature (appended). */                                                 \
+  /* The features it is made from (ZOVIParentChildrenList), each once (appended). */               \
   X(HRESULT, GetParents, (ZOVListValZOVISpecObject_var & ioParents), (ioParents))
 #define ZOVIMechanicalFeature_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMechanicalFeature_OPS(X)
 ZOVDeclareInterface(ZOVIMechanicalFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMechanicalFeature_OPS, "")

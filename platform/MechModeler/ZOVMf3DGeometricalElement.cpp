@@ -4,7 +4,7 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVMfModel.h"
 
-ZOVImplementAbstractClass(ZOVMf3DGeometricalElement, DataExtension, ZOVMfMechanicalFeature, nullptr);
+ZOVImplementAbstractClass(ZOVMf3DGeometricalElement, DataExtension, ZOVMfGeometricalElement, nullptr);
 
 ZOVMf3DGeometricalElement::ZOVMf3DGeometricalElement() = default;
 ZOVMf3DGeometricalElement::~ZOVMf3DGeometricalElement() = default;
@@ -16,11 +16,7 @@ ZOVBaseUnknown_var ZOVMf3DGeometricalElement::GetBodyResult() {
 }
 
 ZOVBrpScope* ZOVMf3DGeometricalElement::GetScope() { return nullptr; }
-HRESULT ZOVMf3DGeometricalElement::SetScope(ZOVBrpScope*) { return S_OK; }
 
-ZOVListValZOVISpecObject_var* ZOVMf3DGeometricalElement::GetBRepFeatures(const char*) {
-  return new ZOVListValZOVISpecObject_var;
-}
 HRESULT ZOVMf3DGeometricalElement::GetBRepFeatures(ZOVListValZOVIMmiUseMfBRep_var&) { return S_OK; }
 
 HRESULT ZOVMf3DGeometricalElement::SetResultBody(ZOVBody* iBody) {

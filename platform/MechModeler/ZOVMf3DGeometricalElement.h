@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ZOVIMmiUseMfBRep.h"
-#include "ZOVMfMechanicalFeature.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVTopology.h"
 
 // The labels of one body's cells (a cell by its persistent tag); a new scope per built body.
@@ -27,7 +27,7 @@ struct ZOV_EXPORT ZOVMfLabelScope {
   std::vector<Node> nodes;
 };
 
-class ZOV_EXPORT ZOVMf3DGeometricalElement : public ZOVMfMechanicalFeature {
+class ZOV_EXPORT ZOVMf3DGeometricalElement : public ZOVMfGeometricalElement {
   ZOVDeclareClass;
 
  public:
@@ -36,12 +36,11 @@ class ZOV_EXPORT ZOVMf3DGeometricalElement : public ZOVMfMechanicalFeature {
 
   // ZOVIGeometricalElement, ZOVIMfGeom, ZOVIMmiUseGeometricalElement: the first body the feature
   // holds, or null.
-  ZOVBaseUnknown_var GetBodyResult();
-  // No procedural-report scope: null. SetScope does nothing (S_OK).
-  ZOVBrpScope* GetScope();
-  HRESULT SetScope(ZOVBrpScope* iScope);
+  ZOVBaseUnknown_var GetBodyResult() override;
+  // No procedural-report scope: null (its cells carry the labels below).
+  ZOVBrpScope* GetScope() override;
   // B-rep features selecting a cell of the element's result: none are made on a geometrical element.
-  ZOVListValZOVISpecObject_var* GetBRepFeatures(const char* iInterfaceName);
+  using ZOVMfGeometricalElement::GetBRepFeatures;
   HRESULT GetBRepFeatures(ZOVListValZOVIMmiUseMfBRep_var& ioBReps);
 
   // The label scope: whether one is held, and the cells of the held body carrying the label (each

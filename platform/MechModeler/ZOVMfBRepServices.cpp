@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVMfMechanicalFeature.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVSpecObject.h"
@@ -311,4 +314,23 @@ int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond) {
   if (!ZOVMfGetBRepIdentity(iFirst, a) || !ZOVMfGetBRepIdentity(iSecond, b)) return 0;
   if (!a.feature || a.feature != b.feature || a.dimension != b.dimension || a.core != b.core) return 0;
   return a.suffix.empty() || b.suffix.empty() || a.suffix == b.suffix ? 1 : 0;
+}
+
+int ZOVMfCheckBRep(ZOVBaseUnknown* iBRep, ZOVBaseUnknown* iFeature) {
+  ZOVIMfBRep_var brep(iBRep);
+  ZOVSpecObject* feature = ZOVSpecObject::NativeOf(iFeature);
+  if (!brep || !feature) return 0;
+  ZOVListValZOVISpecObject_var parents;
+  // What the reference itself points at does not count: the feature must be made from it otherwise.
+  ZOVMfMechanicalFeature::ListParents(feature, parents, ZOVSpecObject::NativeOf(iBRep));
+  for (int i = 1; i <= parents.Size(); ++i) {
+    ZOVISpecObject_var context = parents[i];
+    if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(context.get())) context = tool->GetShapeFeature();
+    if (!context) continue;
+    ZOVListPtrZOVCell cells;
+    const bool found = SUCCEEDED(brep->ListCells(context, cells)) && cells.Size();
+    for (ZOVCell* c : cells) c->Release();
+    if (found) return 1;
+  }
+  return 0;
 }

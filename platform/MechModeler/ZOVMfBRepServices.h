@@ -16,6 +16,12 @@
 // E_FAIL when it has none.
 ZOV_EXPORT HRESULT ZOVMfGetElementCells(ZOVBaseUnknown* iElement, ZOVListPtrZOVCell& ioCells);
 
+// The B-rep check of a reference against a feature: 1 when the reference (ZOVIMfBRep) finds cells in
+// the result of a feature the feature is made from otherwise than through the reference (its
+// parents, ZOVIParentChildrenList; a body as the feature it designates), 0 otherwise and for a null
+// or non-reference argument.
+ZOV_EXPORT int ZOVMfCheckBRep(ZOVBaseUnknown* iBRep, ZOVBaseUnknown* iFeature);
+
 // The name a cell of an input carries where a feature's report meets it (without key): the input's own
 // name of the cell when the input is a named feature, else its position in the input's bodies
 // ("#N/E3"). Empty when the cell is not a cell of the input.

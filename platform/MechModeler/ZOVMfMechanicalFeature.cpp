@@ -1,11 +1,15 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
 #include "ZOVMfMechanicalFeature.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "ZOVIParentChildrenList.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfModel.h"
 
 ZOVImplementAbstractClass(ZOVMfMechanicalFeature, DataExtension, ZOVSpecObjectExt, nullptr);
-ZOVImplementClass(ZOVMfSolidGeom, DataExtension, ZOVMfMechanicalFeature, "MechanicalFeature");
+ZOVImplementClass(ZOVMfSolidGeom, DataExtension, ZOVMfGeometricalElement, "MechanicalFeature");
 // The host answers the navigation interfaces of every mechanical feature; ZOVISpecObject stays
 // native unless a library registers an extension for the type.
 ZOVImplementTIE(ZOVIMmiMechanicalFeature, ZOVMfSolidGeom);
@@ -76,9 +80,114 @@ HRESULT ZOVMfMechanicalFeature::GetExternalSpecifications(ZOVListValZOVISpecObje
   return S_OK;
 }
 
-HRESULT ZOVMfMechanicalFeature::GetParents(ZOVListValZOVISpecObject_var& ioParents) {
-  return GetNative()->ListPointingObjects(ioParents);
+namespace {
+
+bool IsFeature(ZOVSpecObject* iObject) {
+  return iObject->IsSubTypeOf(MfMechanicalFeature) && !iObject->IsSubTypeOf(MfSolidGeom) &&
+         !iObject->IsSubTypeOf("MechanicalResult");
 }
+
+// True when iObject is iAncestor or lies under it.
+bool IsUnder(ZOVSpecObject* iObject, ZOVSpecObject* iAncestor) {
+  for (ZOVSpecObject* f = iObject; f; f = f->GetFatherObject())
+    if (f == iAncestor) return true;
+  return false;
+}
+
+void AppendOnce(ZOVListValZOVISpecObject_var& ioList, ZOVSpecObject* iObject) {
+  ZOVISpecObject_var s = ZOVSpecObject::Dispatch(static_cast<ZOVISpecObject*>(iObject));
+  if (s && !ioList.Locate(s)) ioList.Append(s);
+}
+
+// The features the inputs of iObject stand for: a feature itself, a result its producer, any other
+// object (a B-rep reference, a limit, a parameter) the features its own inputs stand for.
+void CollectParents(ZOVSpecObject* iFeature, ZOVSpecObject* iObject, std::vector<ZOVSpecObject*>& ioSeen,
+                    ZOVListValZOVISpecObject_var& ioParents) {
+  std::vector<ZOVSpecObject*> inputs;
+  iObject->ListInputs(inputs);
+  for (ZOVSpecObject* in : inputs) {
+    if (!in || std::find(ioSeen.begin(), ioSeen.end(), in) != ioSeen.end()) continue;
+    ioSeen.push_back(in);
+    ZOVSpecObject* standsFor = nullptr;
+    if (in->IsSubTypeOf(MfSolidGeom) || in->IsSubTypeOf("MechanicalResult"))
+      standsFor = in->GetProducer();
+    else if (IsFeature(in) && !IsUnder(in, iFeature))
+      standsFor = in;
+    if (standsFor) {
+      if (!IsUnder(standsFor, iFeature)) AppendOnce(ioParents, standsFor);
+      continue;
+    }
+    CollectParents(iFeature, in, ioSeen, ioParents);
+  }
+}
+
+}  // namespace
+
+void ZOVMfMechanicalFeature::ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents,
+                                         ZOVSpecObject* iLeaveOut) {
+  if (!iFeature) return;
+  std::vector<ZOVSpecObject*> seen{iFeature};
+  if (iLeaveOut) seen.push_back(iLeaveOut);
+  CollectParents(iFeature, iFeature, seen, ioParents);
+}
+
+void ZOVMfMechanicalFeature::ListChildren(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioChildren) {
+  if (!iFeature) return;
+  // Candidates: the features holding, or being, an object that points at the feature or its result,
+  // also through objects that are no feature of their own (B-rep references, parameters).
+  std::vector<ZOVSpecObject*> pointed{iFeature}, candidates;
+  if (ZOVSpecObject* out = ZOVMfModel::ResultOutOf(iFeature)) pointed.push_back(out);
+  for (size_t k = 0; k < pointed.size() && k < 256; ++k) {
+    ZOVListValZOVISpecObject_var pointing;
+    pointed[k]->ListPointingObjects(pointing);
+    for (int i = 1; i <= pointing.Size(); ++i) {
+      ZOVSpecObject* p = ZOVSpecObject::NativeOf(pointing[i].get());
+      if (!p || IsUnder(iFeature, p) || IsUnder(p, iFeature)) continue;  // its fathers, its own objects
+      ZOVSpecObject* holder = p;
+      while (holder && !IsFeature(holder)) holder = holder->GetFatherObject();
+      if (holder && !IsUnder(iFeature, holder)) {
+        if (std::find(candidates.begin(), candidates.end(), holder) == candidates.end()) candidates.push_back(holder);
+      } else if (!holder && std::find(pointed.begin(), pointed.end(), p) == pointed.end()) {
+        pointed.push_back(p);
+      }
+    }
+  }
+  for (ZOVSpecObject* c : candidates) {
+    ZOVListValZOVISpecObject_var parents;
+    ListParents(c, parents);
+    for (int i = 1; i <= parents.Size(); ++i)
+      if (ZOVSpecObject::NativeOf(parents[i].get()) == iFeature) {
+        AppendOnce(ioChildren, c);
+        break;
+      }
+  }
+}
+
+HRESULT ZOVMfMechanicalFeature::GetParents(ZOVListValZOVISpecObject_var& ioParents) {
+  ListParents(GetNative(), ioParents);
+  return S_OK;
+}
+
+// The relation for every mechanical feature.
+class ZOVMfParentChildrenList : public virtual ZOVIParentChildrenList {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetParents(ZOVListValZOVISpecObject_var& ioParents) override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    if (!self) return E_FAIL;
+    ZOVMfMechanicalFeature::ListParents(self, ioParents);
+    return S_OK;
+  }
+  HRESULT GetChildren(ZOVListValZOVISpecObject_var& ioChildren) override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    if (!self) return E_FAIL;
+    ZOVMfMechanicalFeature::ListChildren(self, ioChildren);
+    return S_OK;
+  }
+};
+ZOVImplementClass(ZOVMfParentChildrenList, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
+ZOVImplementBOA(ZOVIParentChildrenList, ZOVMfParentChildrenList);
 
 int ZOVMfMechanicalFeature::IsSlave(ZOVISpecObject_var& oMaster) {
   oMaster = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZOVClassMacros.h"
+#include "ZOVIBasicTool.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMechanicalVisu.h"
 #include "ZOVIMfSynchroFailureReport.h"
@@ -136,7 +137,9 @@ ZOVImplementBOA(ZOVIPrtManagement, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIMfSynchroFailureReportMng, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIMfSynchroFailureReport, ZOVMfPartExt);
 
-class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMechanicalVisu {
+class ZOVMfToolExt : public virtual ZOVIMechanicalTool,
+                     public virtual ZOVIBasicTool,
+                     public virtual ZOVIMechanicalVisu {
   ZOVDeclareClass;
 
  public:
@@ -221,4 +224,5 @@ class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMecha
 
 ZOVImplementClass(ZOVMfToolExt, DataExtension, ZOVBaseUnknown, "MechanicalSet");
 ZOVImplementBOA(ZOVIMechanicalTool, ZOVMfToolExt);
+ZOVImplementBOA(ZOVIBasicTool, ZOVMfToolExt);
 ZOVImplementBOA(ZOVIMechanicalVisu, ZOVMfToolExt);

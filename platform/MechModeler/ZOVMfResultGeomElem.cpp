@@ -11,7 +11,7 @@
 #include "ZOVMfModel.h"
 #include "ZOVSpecObject.h"
 
-class ZOVMfResultGeomElem : public virtual ZOVIGeometricalElement {
+class ZOVMfResultGeomElem : public ZOVMfGeometricalElement {
   ZOVDeclareClass;
 
  public:
@@ -20,17 +20,13 @@ class ZOVMfResultGeomElem : public virtual ZOVIGeometricalElement {
 
   ZOVBaseUnknown_var GetBodyResult() override {
     ZOVListValZOVBaseUnknown_var bodies;
-    ZOVMfModel::ListBodies(ZOVSpecObject::NativeOf(GetImpl()), "ZOVBody", bodies);
+    ZOVMfModel::ListBodies(GetNative(), "ZOVBody", bodies);
     return bodies.Size() ? bodies[1] : ZOVBaseUnknown_var();
   }
   // The producing feature's naming scope of its stored result, in the document's graph; null
   // before a result is stored.
-  ZOVBrpScope* GetScope() override {
-    return ZOVMfGeometricalElement::FindScope(GetImpl());
-  }
-  HRESULT SetScope(ZOVBrpScope*) override { return S_OK; }
-  ZOVListValZOVISpecObject_var* GetBRepFeatures(const char*) override { return new ZOVListValZOVISpecObject_var; }
+  ZOVBrpScope* GetScope() override { return FindScope(Self()); }
 };
 
-ZOVImplementClass(ZOVMfResultGeomElem, DataExtension, ZOVBaseUnknown, "MfSolidGeom");
-ZOVImplementBOA(ZOVIGeometricalElement, ZOVMfResultGeomElem);
+ZOVImplementClass(ZOVMfResultGeomElem, DataExtension, ZOVMfGeometricalElement, "MfSolidGeom");
+ZOVImplementTIE(ZOVIGeometricalElement, ZOVMfResultGeomElem);

@@ -1,5 +1,6 @@
 #include "ZOVMmiImplementServicesAccess.h"
 
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVMecModServices.h"
 #include "ZOVSpecObject.h"
 
@@ -16,6 +17,36 @@ HRESULT ZOVMmiOrderingServices::CheckLinearity(ZOVBaseUnknown* iTool, int iRecur
   if (iRecursive)
     for (ZOVSpecObject* child : tool->GetChildObjects())
       if (IsTool(child) && FAILED(CheckLinearity(ZOVSpecObject::Dispatch(child).get(), 1, 0, 0))) return E_FAIL;
+  return S_OK;
+}
+
+HRESULT ZOVMmiOrderingServices::Reorder(ZOVBaseUnknown* iElement, ZOVBaseUnknown* iTarget, int iCode, bool,
+                                        ZOVBaseUnknown*) {
+  ZOVSpecObject* element = ZOVSpecObject::NativeOf(iElement);
+  ZOVSpecObject* target = ZOVSpecObject::NativeOf(iTarget);
+  if (!element || !target || (iCode != ReorderBefore && iCode != ReorderAfter && iCode != ReorderInside))
+    return E_INVALIDARG;
+  ZOVSpecObject* father = iCode == ReorderInside ? target : target->GetFatherObject();
+  if (!father || element == target) return E_FAIL;
+  for (ZOVSpecObject* f = father; f; f = f->GetFatherObject())
+    if (f == element) return E_FAIL;
+  ZOVIMechanicalFeature_var mechanical(static_cast<ZOVISpecObject*>(element));
+  ZOVISpecObject* newFather = static_cast<ZOVISpecObject*>(father);
+  if (element->GetFatherObject() != father) {
+    HRESULT rc = mechanical ? mechanical->ChangeMechanicalFather(newFather) : father->AddChild(static_cast<ZOVISpecObject*>(element), 0);
+    if (FAILED(rc)) return E_FAIL;
+  }
+  if (iCode == ReorderInside) {
+    father->SetPosition(static_cast<ZOVISpecObject*>(element), father->GetChildrenCount());
+    return S_OK;
+  }
+  int at = father->GetPosition(static_cast<ZOVISpecObject*>(target));
+  int from = father->GetPosition(static_cast<ZOVISpecObject*>(element));
+  if (at <= 0 || from <= 0) return E_FAIL;
+  // Taking the element out first shifts the target when it came after the element.
+  int position = iCode == ReorderBefore ? at : at + 1;
+  if (from < at) --position;
+  father->SetPosition(static_cast<ZOVISpecObject*>(element), position);
   return S_OK;
 }
 

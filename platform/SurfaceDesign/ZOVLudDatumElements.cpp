@@ -20,6 +20,7 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVI3DGeometricalElement.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
@@ -126,17 +127,15 @@ int IsDatumShape(ZOVBaseUnknown* iDatum) {
 
 // A datum surface or volume is a 3D geometrical element: its result is the body it holds. It has no
 // scope and no B-rep feature is made on it.
-class ZOVLudDatumSurfaceExt : public virtual ZOVI3DGeometricalElement {
+class ZOVLudDatumSurfaceExt : public ZOVMfGeometricalElement {
   ZOVDeclareClass;
 
  public:
-  ZOVBaseUnknown_var GetBodyResult() override { return ZOVBaseUnknown_var(SkinBody(GetImpl())); }
+  ZOVBaseUnknown_var GetBodyResult() override { return ZOVBaseUnknown_var(SkinBody(Self())); }
   ZOVBrpScope* GetScope() override { return nullptr; }
-  HRESULT SetScope(ZOVBrpScope*) override { return S_OK; }
-  ZOVListValZOVISpecObject_var* GetBRepFeatures(const char*) override { return new ZOVListValZOVISpecObject_var; }
 };
-ZOVImplementClass(ZOVLudDatumSurfaceExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
-ZOVImplementBOA(ZOVI3DGeometricalElement, ZOVLudDatumSurfaceExt);
+ZOVImplementClass(ZOVLudDatumSurfaceExt, DataExtension, ZOVMfGeometricalElement, "GeometricalElement3D");
+ZOVImplementTIE(ZOVI3DGeometricalElement, ZOVLudDatumSurfaceExt);
 ZOVImplementConditional("ZOVLudDatumSurfaceExt", ZOVI3DGeometricalElement, IsDatumShape);
 
 // A datum point is a point element: the first vertex of its body.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ZOVDictionary.h"
+#include "ZOVWeakRef.h"
 
 struct ZOVBaseUnknown::Attached {
   struct Adapter {
@@ -17,7 +18,10 @@ struct ZOVBaseUnknown::Attached {
 
 ZOVBaseUnknown::ZOVBaseUnknown() = default;
 
-ZOVBaseUnknown::~ZOVBaseUnknown() { DestroyAttached(); }
+ZOVBaseUnknown::~ZOVBaseUnknown() {
+  if (!_owner) ZOVWeakRef::ObjectGone(this);
+  DestroyAttached();
+}
 
 ZOVMetaClass* ZOVBaseUnknown::MetaObject() {
   static ZOVMetaClass* meta = [] {
@@ -46,6 +50,7 @@ ULONG ZOVBaseUnknown::Release() {
   ULONG n = --_cRef;
   if (n == 0) {
     _cRef = 0x40000000;  // shields the object while what hangs on it goes away
+    ZOVWeakRef::ObjectGone(this);
     DestroyAttached();
     delete this;
   }

@@ -3,7 +3,9 @@
 #include "BooleanFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
+#include "ZOVBrpScope.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIMmiUseGeometricalElement.h"
 #include "ZOVIMechanicalVisu.h"
 #include "ZOVIMfResultBehaviour.h"
 #include "ZOVIMmiBooleanOperation.h"
@@ -211,6 +213,51 @@ TEST_F(BooleanPart, TheNamingScopeOfABooleanIsThatOfItsResultOut) {
     EXPECT_EQ(resultOut->GetScope(), element->GetScope());
     EXPECT_NE(ZOVIGeometricalElement_var(s._a.get())->GetScope(), element->GetScope());
     EXPECT_EQ(resultOut->GetBodyResult().get(), static_cast<ZOVBaseUnknown*>(padfix::BodyOut(op)));
+  }
+}
+
+// The rest of a boolean's geometrical element is the host's, on the result it holds.
+TEST_F(BooleanPart, TheGeometricalElementOfABooleanDescribesItsResult) {
+  struct Case {
+    const char* type;
+    double volume;
+  };
+  for (const Case& c : {Case{strAdd, 1875.0}, Case{strRemove, 875.0}, Case{strIntersect, 125.0}}) {
+    SCOPED_TRACE(c.type);
+    Scene s;
+    s.TwoCubes();
+    ZOVISpecObject_var op = s.Make(c.type, s._bodyB);
+    ZOVIGeometricalElement_var element(op.get());
+    ASSERT_TRUE(element != NULL_var);
+    EXPECT_EQ(-1, element->GetGeometricalType());
+    EXPECT_TRUE(element->GetGeometryResult() == NULL_var);
+    ASSERT_EQ("", Update(op));
+    ZOVBody* result = padfix::BodyOut(op);
+    ASSERT_NE(nullptr, result);
+    EXPECT_NEAR(c.volume, padfix::Volume(result), kTol);
+    EXPECT_EQ(3, element->GetGeometricalType());
+    ZOVISpecAttrAccess_var access(op.get());
+    EXPECT_TRUE(element->GetGeometryResult() ==
+                access->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT()));
+    // One point per vertex of the result, each on its box; the cubes' three axes.
+    ZOVListValZOVMathPoint points;
+    EXPECT_EQ(result->GetNbCells(0), element->GetCharacteristicPoints(points));
+    ZOVMathBox box = result->GetBoundingBox();
+    for (int i = 1; i <= points.Size(); ++i) {
+      EXPECT_GE(points[i].GetX(), box.GetLow().GetX() - kTol);
+      EXPECT_LE(points[i].GetZ(), box.GetHigh().GetZ() + kTol);
+    }
+    ZOVListValZOVMathDirection directions;
+    EXPECT_EQ(3, element->GetCharacteristicDirections(directions));
+    ZOVIMmiUseGeometricalElement_var use(op.get());
+    ASSERT_TRUE(use != NULL_var);
+    ZOVListValZOVMathDirection useDirections;
+    EXPECT_EQ(3, use->GetGeomCharacteristicDirections(useDirections));
+    // The scope is the result-out's: nodes for the result's cells.
+    ASSERT_NE(nullptr, element->GetScope());
+    EXPECT_EQ(S_OK, element->CreateScopeAndNodes(0));
+    EXPECT_EQ((size_t)(result->GetNbCells(0) + result->GetNbCells(1) + result->GetNbCells(2)),
+              element->GetScope()->GetListOfGNNodes().size());
   }
 }
 

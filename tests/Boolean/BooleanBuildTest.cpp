@@ -1,5 +1,7 @@
 // Booleans between bodies: results, polarity levels, parametric updates and the errors of their builds.
 #include "BooleanFixture.h"
+#include "ZOVICutAndPastable.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalVisu.h"
 #include "ZOVIMMNotifier.h"
@@ -362,6 +364,44 @@ TEST_F(BooleanPart, ReplaceOperationTurnsTheAddIntoARemoveAndMovesThePointings) 
   EXPECT_NEAR(875 + 125, VolumeOf(after), kTol);
   EXPECT_TRUE(ReplaceOperation(_a, "RemoveOperation") == NULL_var);
   EXPECT_TRUE(ReplaceOperation(remove, "NoSuchOperation") == NULL_var);
+  // The old operation was deleted through the container, the tool kept.
+  ZOVIContainer_var container = remove->GetFeatContainer();
+  EXPECT_EQ(0, container->IsMember(add.get()));
+  EXPECT_EQ(1, container->IsMember(_bodyB.get()));
+}
+
+// Deleting through the container: the boundary of a selection holds each of its objects once, less
+// those aggregated under another one or held by another container; its removal takes them with what
+// they aggregate.
+TEST_F(BooleanPart, TheContainerDeletesTheBoundaryOfASelection) {
+  TwoCubes();
+  ZOVIContainer_var container = _a->GetFeatContainer();
+  ZOVICutAndPastable_var deletion(container.get());
+  ASSERT_TRUE(deletion != NULL_var);
+  ZOVIDescendants_var children(_a.get());
+  ASSERT_TRUE(children != NULL_var);
+  ASSERT_GE(children->GetChildrenCount(), 1);
+  ZOVISpecObject_var aggregated = children->GetChildAt(1);
+  ASSERT_EQ(1, container->IsMember(aggregated.get()));
+  Scene other;
+  ZOVISpecObject_var foreign = other.Cube(0);
+
+  ZOVListValZOVBaseUnknown_var objects, none;
+  for (const ZOVISpecObject_var& o : {_a, aggregated, _a, foreign}) objects.Append(ZOVBaseUnknown_var(o.get()));
+  EXPECT_EQ(1, deletion->BoundaryExtract(objects, &none, nullptr));
+  ASSERT_EQ(1, objects.Size());
+  EXPECT_TRUE(ZOVISpecObject_var(objects[1].get()) == _a);
+  // What another boundary holds already is left out.
+  ZOVListValZOVBaseUnknown_var again = objects;
+  EXPECT_EQ(0, deletion->BoundaryExtract(again, &objects, nullptr));
+  EXPECT_EQ(0, again.Size());
+
+  EXPECT_EQ(1, deletion->Remove(objects, nullptr));
+  EXPECT_EQ(0, objects.Size());
+  EXPECT_EQ(0, container->IsMember(_a.get()));
+  EXPECT_EQ(0, container->IsMember(aggregated.get()));
+  EXPECT_EQ(1, container->IsMember(_b.get()));
+  EXPECT_EQ(1, foreign->GetFeatContainer()->IsMember(foreign.get()));
 }
 
 TEST_F(BooleanPart, TheTwinRetryRunsOnceMoreAndReportsASecondFailure) {
@@ -486,8 +526,9 @@ TEST_F(BooleanPart, TreeServicesOfOperationsAndTheirBodies) {
 
   // B is consumed by the add in PartBody, which nothing consumes: B's mechanical father is PartBody.
   ZOVIMechanicalFeature_var father;
-  ZOVIMechanicalTool_var fatherTool = GetMechanicalFatherTool(ZOVIMechanicalTool_var(_bodyB.get()), father);
-  EXPECT_TRUE(fatherTool.get() == ZOVIMechanicalTool_var(MainBody().get()).get());
+  ZOVIBasicTool_var fatherTool = GetMechanicalFatherTool(ZOVIMechanicalTool_var(_bodyB.get()), father);
+  ASSERT_TRUE(fatherTool != NULL_var);
+  EXPECT_TRUE(fatherTool->IsEqual(MainBody().get()));
   EXPECT_TRUE(GetMechanicalFatherTool(ZOVIMechanicalTool_var(MainBody().get()), father) == NULL_var);
 
   ASSERT_EQ("", Update(add));

@@ -14,6 +14,7 @@
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtSplit.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtRecordServices.h"
 #include "ZOVPrtSwitches.h"
@@ -308,14 +309,17 @@ TEST(SplitCreation, FormsLeaveTheirFlags) {
     const char* form;
     std::function<ZOVISpecObject_var(PadPart&, const ZOVISpecObject_var&)> create;
     bool forceCreation, closedSurfaces, stamped;
+    int context;  // the context the split is given (the contextual form only)
   };
   const Case cases[] = {
       {"first", [](PadPart& p, const ZOVISpecObject_var& e) { return Factory(p)->CreateSplit(e, 0, 1); }, true, false,
-       true},
+       true, 0},
       {"second", [](PadPart& p, const ZOVISpecObject_var& e) { return Factory(p)->CreateSplit(e, 0); }, false, false,
-       false},
+       false, 0},
       {"private", [](PadPart& p, const ZOVISpecObject_var& e) { return PrivateFactory(p)->CreateSplit(e, 1); }, true,
-       true, true},
+       true, true, 0},
+      {"volume", [](PadPart& p, const ZOVISpecObject_var& e) { return Factory(p)->CreateVolumeSplit(e, 0, 1); }, true,
+       false, true, 4},
   };
   for (int force : {0, 1}) {
     for (const Case& c : cases) {
@@ -335,6 +339,9 @@ TEST(SplitCreation, FormsLeaveTheirFlags) {
                                                    : 0);
       }
       EXPECT_EQ(c.closedSurfaces, split->GetAttribute("SplitWithClosedSurfaces") != NULL_var);
+      int context = -1;
+      ZOVIPrtSplit_var(split.get())->GetAlignContext(context);
+      EXPECT_EQ(c.context, context);
       ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(split.get());
       EXPECT_EQ(c.stamped, config != nullptr);
       if (config) config->Release();

@@ -281,6 +281,8 @@ TEST_F(Selection, PathsOutsideTheFeaturesBodyAreRefused) {
   auto path = PathTo(elsewhere, ZOVMathPoint(1, 1, 2), 2);
   EXPECT_EQ(E_FAIL, pocketShape->IsPathInFeatureBody(path.get()));
   EXPECT_EQ(0, pocketShape->IsValidInputPath(path.get()));
+  // For the feature of that other body (a basic tool as its father), the path is in its body.
+  EXPECT_EQ(S_OK, ZOVIShape_var(elsewhere.get())->IsPathInFeatureBody(path.get()));
 }
 
 TEST_F(Selection, ElementsOfTheFeatureItselfComeFromNoOtherFeature) {

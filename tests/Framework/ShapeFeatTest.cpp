@@ -2,18 +2,25 @@
 // the spec-object class of solid features.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "TstFramework.h"
 #include "ZOVBRepDecode.h"
+#include "ZOVBrpScope.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMfScopeAccess.h"
+#include "ZOVIMmiUseGeometricalElement.h"
 #include "ZOVIModelEvents.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMfTopoServices.h"
 #include "ZOVPrtShapeFeat.h"
 #include "ZOVPrtSpec.h"
 
@@ -55,6 +62,12 @@ class ShapeFeat : public ::testing::Test {
   void SetUp() override {
     Log() = TstLog();
     g_modelEvents = 0;
+  }
+  // A built 10 x 20 x 5 block (26 cells) and a second block not built yet.
+  void SourceAndTarget(ZOVISpecObject_var& oSource, ZOVISpecObject_var& oTarget) {
+    oSource = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+    oTarget = part.Block("TstPad", "Pad2", 50, 0, 4, 4, 5);
+    ASSERT_EQ(0, oSource->Update(NULL_var));
   }
   TstPart part;
 };
@@ -216,3 +229,101 @@ TEST_F(ShapeFeat, MechanicalPropertiesPreconditionRefusesTheFirstFeatureOfThePar
 }
 
 }  // namespace
+
+// The geometrical element of a shape feature answers the host's operations on its result.
+TEST_F(ShapeFeat, TheGeometricalElementDescribesTheResultItHolds) {
+  ZOVISpecObject_var pad = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+  ZOVIGeometricalElement_var element(pad.get());
+  ASSERT_TRUE(element != NULL_var);
+  ZOVListValZOVMathPoint points;
+  ZOVListValZOVMathDirection directions;
+  // Nothing built: no geometry, no scope with nodes.
+  EXPECT_EQ(-1, element->GetGeometricalType());
+  EXPECT_EQ(0, element->GetCharacteristicPoints(points));
+  EXPECT_TRUE(element->GetGeometryResult() == NULL_var);
+  EXPECT_EQ(E_FAIL, element->CreateScopeAndNodes(MfResultReport));
+  EXPECT_EQ(E_INVALIDARG, element->CreateScope(5));
+
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  EXPECT_EQ(3, element->GetGeometricalType());
+  EXPECT_TRUE(element->GetGeometryResult() == Held(pad, ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT()));
+
+  // The corners of the block, each once.
+  ASSERT_EQ(8, element->GetCharacteristicPoints(points));
+  ASSERT_EQ(8, points.Size());
+  std::set<std::tuple<int, int, int>> corners;
+  for (int i = 1; i <= points.Size(); ++i)
+    corners.insert({(int)std::lround(points[i].GetX()), (int)std::lround(points[i].GetY()),
+                    (int)std::lround(points[i].GetZ())});
+  std::set<std::tuple<int, int, int>> expected;
+  for (int x : {0, 10})
+    for (int y : {0, 20})
+      for (int z : {0, 5}) expected.insert({x, y, z});
+  EXPECT_EQ(expected, corners);
+  // Its edges and face normals run along the three axes: three directions.
+  ASSERT_EQ(3, element->GetCharacteristicDirections(directions));
+  for (int i = 1; i <= directions.Size(); ++i) {
+    const ZOVMathDirection& d = directions[i];
+    EXPECT_NEAR(1.0, std::fabs(d.GetX()) + std::fabs(d.GetY()) + std::fabs(d.GetZ()), 1e-9);
+  }
+  // The user's view of the same element answers the same geometry.
+  ZOVIMmiUseGeometricalElement_var use(pad.get());
+  ASSERT_TRUE(use != NULL_var);
+  ZOVListValZOVMathPoint usePoints;
+  EXPECT_EQ(8, use->GetGeomCharacteristicPoints(usePoints));
+  EXPECT_TRUE(use->GetBodyResult() == element->GetBodyResult());
+
+  // Its scope lists a node for every cell of the block; deleting the scope keeps the names of the
+  // body still held.
+  EXPECT_EQ(S_OK, element->CreateScopeAndNodes(MfResultReport));
+  ASSERT_NE(nullptr, element->GetScope());
+  EXPECT_EQ(26u, element->GetScope()->GetListOfGNNodes().size());
+  EXPECT_EQ(S_OK, element->DeleteScope());
+  EXPECT_EQ(26u, element->GetScope()->GetListOfGNNodes().size());
+}
+
+TEST_F(ShapeFeat, AnElementTakesACopyOrTheVeryBodyOfAnotherElementsResult) {
+  ZOVISpecObject_var source, target;
+  ASSERT_NO_FATAL_FAILURE(SourceAndTarget(source, target));
+  ZOVIGeometricalElement_var element(target.get());
+  ASSERT_TRUE(element != NULL_var);
+  EXPECT_EQ(E_INVALIDARG, element->CopyBodyResultOf(nullptr));
+  EXPECT_EQ(E_INVALIDARG, element->CopyBodyResultOf(target.get()));  // no result of its own yet
+
+  ZOVBody* original = TstPart::BodyOut(source);
+  ASSERT_EQ(S_OK, element->CopyBodyResultOf(source.get()));
+  ZOVBody* copy = TstPart::BodyOut(target);
+  ASSERT_NE(nullptr, copy);
+  EXPECT_NE(original, copy);
+  EXPECT_NEAR(1000.0, TstPart::VolumeOut(target), 1e-6);
+  ZOVMathBox a = original->GetBoundingBox(), b = copy->GetBoundingBox();
+  EXPECT_NEAR(0.0, a.GetLow().DistanceTo(b.GetLow()), 1e-7);
+  EXPECT_NEAR(0.0, a.GetHigh().DistanceTo(b.GetHigh()), 1e-7);
+  // The copy is named by its new holder: its scope has a node for every cell.
+  ASSERT_NE(nullptr, element->GetScope());
+  EXPECT_EQ(26u, element->GetScope()->GetListOfGNNodes().size());
+  // The source keeps its own body.
+  EXPECT_EQ(original, TstPart::BodyOut(source));
+
+  ASSERT_EQ(S_OK, element->CopyGeometryResultOf(source.get()));
+  EXPECT_EQ(original, TstPart::BodyOut(target));
+}
+
+TEST_F(ShapeFeat, TheScopeAccessNamesABodyItIsGivenAsTheResult) {
+  ZOVISpecObject_var source, target;
+  ASSERT_NO_FATAL_FAILURE(SourceAndTarget(source, target));
+  ZOVIMfScopeAccess_var access(target.get());
+  ASSERT_TRUE(access != NULL_var);
+  EXPECT_EQ(E_INVALIDARG, access->CreateScopeAndNodes(static_cast<ZOVBaseUnknown*>(nullptr)));
+  ZOVBody* copy = ZOVMfTopoServices::CopyBody(TstPart::BodyOut(source));
+  ASSERT_NE(nullptr, copy);
+  ASSERT_EQ(S_OK, access->CreateScopeAndNodes(copy));
+  EXPECT_EQ(copy, TstPart::BodyOut(target));
+  ASSERT_NE(nullptr, access->GetScope());
+  EXPECT_EQ(26u, access->GetScope()->GetListOfGNNodes().size());
+  // From another element's geometry: its very body.
+  ASSERT_EQ(S_OK, access->CreateScopeAndNodesFromGeom(source.get()));
+  EXPECT_EQ(TstPart::BodyOut(source), TstPart::BodyOut(target));
+  EXPECT_EQ(S_OK, access->DeleteScope());
+  EXPECT_EQ(26u, access->GetScope()->GetListOfGNNodes().size());  // the held body keeps its names
+}

@@ -628,11 +628,16 @@ TEST_F(ShapeUtilities, HybridBodyRefusedInMode4) {
   EXPECT_TRUE(split->GetFather() == hybrid);
 }
 
-TEST_F(ShapeUtilities, WithoutReferenceAndValidToolNothingIsInserted) {
+TEST_F(ShapeUtilities, WithoutReferenceAndValidToolTheFeatureGoesToTheProceduralView) {
   Feature("TstForm", "Base");  // the main body is current: no geometrical set anywhere
+  // No set takes the feature: a success only with the feature in the tree, at the current position.
+  for (int mode : {1, 4}) {
+    SCOPED_TRACE(mode);
+    ZOVISpecObject_var split = Loose("Split", "Split");
+    EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(NULL_var, mode));
+    EXPECT_TRUE(split->GetFather() == MainBody());
+  }
   ZOVISpecObject_var split = Loose("Split", "Split");
-  EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(NULL_var, 1));
-  EXPECT_TRUE(split->GetFather() == NULL_var);
   // Any other mode: the procedural view.
   EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(NULL_var, 2));
   EXPECT_TRUE(split->GetFather() == MainBody());

@@ -9,6 +9,7 @@
 
 #include "LifeCycleObject.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVIPrtHoleManagement.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtHoleStandardServices.h"
@@ -137,7 +138,7 @@ TEST_F(HoleStandardCollections, ABrokenFileOrAMissingColumnGivesADiagnosticNotAC
   ZOVISpecObject_var table;
   EXPECT_EQ(S_OK, CreateUserDesignTable(hole, type, path, broken, table));
   EXPECT_TRUE(table == NULL_var);
-  EXPECT_NE("", ZOVStdServices::GetStandardManager()->GetLastDiagnostic().str());
+  EXPECT_NE("", ZOVMfGetStandardManager(hole.get())->GetLastDiagnostic().str());  // the part's manager
   ZOVISpecAttrAccess_var(hole.get())->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), broken);
   int flag = -1;
   EXPECT_EQ(E_FAIL, IsThreadStandardIncludedInHoleStandard(hole, flag));

@@ -224,6 +224,15 @@ TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
 
 namespace {
 
+// A quarter turn of the part's body about an axis through the origin, added after what is there.
+ZOVISpecObject_var QuarterTurn(HolePart& iPart, const ZOVMathVector& iAxis) {
+  ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(iPart.Container()));
+  ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(iPart.Container()));
+  return iPart.PartFactory()->CreateRotate(
+      NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {iAxis.GetX(), iAxis.GetY(), iAxis.GetZ()}, {}).get()),
+      parms->CreateAngle("Angle", 90));
+}
+
 // A feature after the hole that turns it turns the axis the views are checked against.
 TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
   HolePart part(20);
@@ -244,10 +253,7 @@ TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
   EXPECT_EQ(S_OK, priv->CheckViewPlanes(&sideOnly, nullptr));
 
   // A quarter turn of the body about y: the axis runs along x.
-  ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVISpecObject_var turn = part.PartFactory()->CreateRotate(
-      NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {0, 1, 0}, {}).get()), parms->CreateAngle("Angle", 90));
+  ZOVISpecObject_var turn = QuarterTurn(part, ZOVMathVector(0, 1, 0));
   ASSERT_TRUE(turn != NULL_var);
   ASSERT_EQ("", UpdateKey(turn));
   EXPECT_EQ(S_OK, priv->CheckViewPlanes(&topOnly, nullptr));
@@ -358,6 +364,58 @@ TEST(HoleThreadSymbol, TheThreadLengthReadFromAnElementsFaces) {
     EXPECT_NEAR(c.volume, padfix::Volume(symbol.get()), 1e-6);
     priv->CleanSymbolicData();
   }
+}
+
+}  // namespace
+
+#include "ZOVWeakRef.h"
+
+namespace {
+
+// The placement cache holds the body the hole lies in without keeping it, or the hole, alive; an
+// edit after it was filled is seen.
+TEST(HoleThreadSymbol, ThePlacementCacheKeepsNeitherHoleNorBodyAliveAndSeesEdits) {
+  ZOVWeakRef hole, body;
+  {
+    HolePart part(20);
+    ZOVISpecObject_var h = part.Hole(10, 10, 0, 5, 15);
+    H(h)->SetThreadType(1);
+    ASSERT_EQ("", UpdateKey(h));
+    ZOVIPrtHole_var priv(h.get());
+    ZOVMathTransformation t;
+    ZOVIMechanicalTool_var tool;
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+    ASSERT_TRUE(tool != NULL_var);
+    EXPECT_TRUE(t.IsIdentity());
+    hole.Set(h.get());
+    body.Set(tool.get());
+    EXPECT_TRUE(ZOVISpecObject_var(tool.get())->IsEqual(h->GetFather().get()));
+    const ULONG bodyRefs = tool->GetRefCount();
+    tool = NULL_var;
+    // Read again from the cache: the same tool, no reference kept by the hole.
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+    EXPECT_TRUE(ZOVISpecObject_var(tool.get())->IsEqual(h->GetFather().get()));
+    EXPECT_EQ(bodyRefs, tool->GetRefCount());
+    tool = NULL_var;
+
+    // A turn added after the hole and built: the cached placement is stale and is read anew.
+    ZOVISpecObject_var turn = QuarterTurn(part, ZOVMathVector(0, 0, 1));
+    ASSERT_TRUE(turn != NULL_var);
+    ASSERT_EQ("", UpdateKey(turn));
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+    EXPECT_NEAR(0, (t * ZOVMathVector(1, 0, 0) - ZOVMathVector(0, 1, 0)).Norm(), 1e-9);
+    // Cleared, it is read anew too.
+    priv->ResetThreadTool();
+    ZOVMathTransformation again;
+    ASSERT_EQ(S_OK, priv->GetFeatureTransformationAndTool(again, tool));
+    EXPECT_NEAR(0, (again * ZOVMathVector(1, 0, 0) - ZOVMathVector(0, 1, 0)).Norm(), 1e-9);
+    tool = NULL_var;
+    EXPECT_FALSE(hole.IsExpired());
+    EXPECT_FALSE(body.IsExpired());
+  }
+  // The part closed: the hole and its body went with it.
+  EXPECT_TRUE(hole.IsExpired());
+  EXPECT_TRUE(body.IsExpired());
 }
 
 }  // namespace

@@ -51,8 +51,12 @@ TEST(FeatureSwitch, APadBecomesAPocketWithItsSketchLimitsAndReversal) {
     ASSERT_NEAR(part.Update(boss), c.padVolume, 1e-6);
 
     ZOVISpecObject_var pocket;
+    ZOVISpecObject_var oldPad = boss;
     ASSERT_EQ(SwitchFromPadToPocket(boss, pocket, 1), S_OK);
     ASSERT_TRUE(pocket);
+    // The pad was deleted from the part's container.
+    EXPECT_EQ(0, pocket->GetFeatContainer()->IsMember(oldPad.get()));
+    EXPECT_EQ(1, pocket->GetFeatContainer()->IsMember(pocket.get()));
     EXPECT_TRUE(ZOVIPocket_var(pocket.get()));
     ZOVIPrism_var made(pocket.get());
     EXPECT_TRUE(made->GetSketch()->IsEqual(part.top.get()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZOVDictionary.h"
+#include "ZOVFrmEditor.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIShell.h"
@@ -278,4 +279,46 @@ TEST(QualityCheckFunctions, TreeAndIdentityQueries) {
   // An object without children: no list.
   ZOVIVogParm_var leaf = ZOVVogGlobalFunctions::GetVolatileFactory()->CreateReal("leaf", 1.0);
   EXPECT_FALSE(ObjectOf(Evaluate("GetAllChildren", Args({FeatureArg(ZOVISpecObject_var(leaf.get()))}))));
+}
+
+// The parent and children queries; the parent check compares positions along the current editor's
+// active path.
+TEST(QualityCheckFunctions, TheParentCheckPassesWhenEveryParentComesBeforeTheFeature) {
+  Block b;
+  ZOVISketch_var sketch2 = b.part.RectangleSketch(5, 5, 10, 10, 20);
+  ZOVISpecObject_var pad2 = b.part.Pad(sketch2, 5);
+  ASSERT_EQ(0, pad2->Update(NULL_var));
+  ZOVBaseUnknown_var yes(ZOVVogGlobalFunctions::GetVolatileFactory()->CreateBoolean("Part", ZOVVog::True).get());
+  ZOVBaseUnknown_var no(ZOVVogGlobalFunctions::GetVolatileFactory()->CreateBoolean("Part", ZOVVog::False).get());
+  auto check = [&](const ZOVISpecObject_var& iFeature) {
+    return Number(Evaluate("GetParentQCC", Args({FeatureArg(iFeature), no})));
+  };
+  // The second pad is the first one's only child.
+  EXPECT_EQ(1, Number(Evaluate("GetNumerOfChildrenFromSolid", Args({FeatureArg(b.pad)}))));
+  ZOVIVogList_var children(ObjectOf(Evaluate("GetChildrenFromParentChildren", Args({FeatureArg(b.pad)}))).get());
+  ASSERT_TRUE(children != NULL_var);
+  ASSERT_EQ(1, children->Size());
+  EXPECT_TRUE(children->GetItem(1)->IsEqual(pad2.get()));
+  // No editor: no path to compare along.
+  ASSERT_EQ(nullptr, ZOVFrmEditor::GetCurrentEditor());
+  EXPECT_EQ(0, check(pad2));
+
+  auto* editor = new ZOVFrmEditor;
+  ZOVIPrtPart_var part(ZOVIPrtContainer_var(static_cast<ZOVIContainer*>(b.part.Container()))->GetPart().get());
+  editor->SetUIActiveObject(ZOVPathElement(part.get()));
+  ZOVFrmEditor::SetCurrentEditor(editor);
+  editor->Release();
+  // The first pad and the second sketch come before the second pad in the body.
+  EXPECT_EQ(1, check(pad2));
+  EXPECT_EQ(1, check(b.pad));
+  // A parent moved after its feature fails the check.
+  ZOVIDescendants_var tree(part->GetMainTool().get());
+  ASSERT_TRUE(tree != NULL_var);
+  ZOVISpecObject_var sketch(ZOVISpecObject_var(sketch2.get()));
+  ASSERT_EQ(S_OK, tree->SetPosition(sketch, tree->GetChildrenCount()));
+  EXPECT_EQ(0, check(pad2));
+  // An active object the feature does not lie under: no paths.
+  editor->SetUIActiveObject(ZOVPathElement(pad2.get()));
+  EXPECT_EQ(0, check(b.pad));
+  ZOVFrmEditor::SetCurrentEditor(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "ServicesFixture.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIOrientation.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtSpecPropagationServices.h"
 #include "ZOVPrtSwitches.h"
@@ -125,7 +126,13 @@ TEST_F(TopologyServices, FacesOrientationsAndRatios) {
     EXPECT_NEAR(r, c.expected, 1e-9) << c.length << " " << c.orientation;
   }
   EXPECT_EQ(GetFEdgeOrientation(bottom), 0);  // not a functional edge
-  EXPECT_EQ(GetFSurOrientation(Select(block, 5, 10, 5, 2)), 0);
+  // A face selection answers the orientation its reference reports on the body; nothing selected: 0.
+  ZOVISpecObject_var top = Select(block, 5, 10, 5, 2), under = Select(block, 5, 10, 0, 2);
+  const int upward = GetFSurOrientation(top), downward = GetFSurOrientation(under);
+  EXPECT_NE(0, upward);
+  EXPECT_EQ(ZOVIOrientation_var(top.get())->GetOrientation(NULL_var), upward);
+  EXPECT_EQ(ZOVIOrientation_var(under.get())->GetOrientation(NULL_var), downward);
+  EXPECT_EQ(GetFSurOrientation(NULL_var), 0);
   EXPECT_EQ(IsClosedEdge(ZOVIMfBRepFeature_var(bottom), ZOVBody_var(Result(block)), NULL_var), 0);
 }
 

@@ -1,27 +1,12 @@
-// The trim's face-selection clean-up: a selected face that lies on neither operand of the trim
-// leaves its list.
+// The trim's face-selection clean-up: a selected face that fails the B-rep check against the trim
+// (it lies on nothing the trim is made from) leaves its list.
 #include "ZOVClassMacros.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVISpecObject.h"
 #include "ZOVITrim.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVPrtBooleanNames.h"
-
-namespace {
-
-// Whether the face reference finds cells in the result of one of the operands.
-bool OnAnOperand(const ZOVIMfBRep_var& iFace, const ZOVIPrtBooleanOperation_var& iTrim) {
-  for (const ZOVISpecObject_var& operand : {iTrim->GetFirstOperand(), iTrim->GetSecondOperand()}) {
-    ZOVISpecObject_var producer = operand ? operand->GetFather() : ZOVISpecObject_var();
-    ZOVListPtrZOVCell cells;
-    bool found = producer && SUCCEEDED(iFace->ListCells(producer, cells)) && cells.Size();
-    for (ZOVCell* c : cells) c->Release();
-    if (found) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 class ZOVPrtTrimServices : public virtual ZOVIPrtTrim {
   ZOVDeclareClass;
@@ -39,7 +24,7 @@ class ZOVPrtTrimServices : public virtual ZOVIPrtTrim {
       for (const char* kind : kinds) trim->GetTrimFaces(kind, faces);
       for (int i = 1; i <= faces.Size(); ++i) {
         ZOVIMfBRep_var face(faces[i].get());
-        if (!face || !edit || OnAnOperand(face, trim)) continue;
+        if (!face || !edit || ZOVMfCheckBRep(faces[i].get(), GetImpl())) continue;
         if (side)
           edit->RemoveKeepFace(faces[i]);
         else

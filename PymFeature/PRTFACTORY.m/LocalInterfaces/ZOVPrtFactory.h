@@ -5,9 +5,10 @@
 // the catalog (OpenCatalog), lets the creation class of its feature type make the feature with the
 // container, and returns it. The three user-pattern operations are virtual.
 #include "ZOVClassMacros.h"
+#include "ZOVExtensionAdapter.h"
 #include "ZOVIPrtFactory.h"
 
-class ZOVPrtFactory : public ZOVBaseUnknown {
+class ZOVPrtFactory : public ZOVExtensionAdapter {
   ZOVDeclareClass;
 
  public:

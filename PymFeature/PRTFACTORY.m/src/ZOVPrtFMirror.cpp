@@ -15,6 +15,7 @@
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVSysLog.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContain
   ZOVPrtFRecipe::InsertInProceduralView(mirror, ZOVISpecObject_var());
   ZOVISpecAttrAccess_var access(mirror.get());
   if (!access) {
+    ZOVSysLogAbend("error in ZOVPrtFMirror::CreateMirror: NULL_var == hMirrorAcc");
     ZOVPrtFRecipe::CloseInsertion(insertion);
     return ZOVISpecObject_var();
   }

@@ -1,5 +1,6 @@
 #include "ZOVPrtFSplit.h"
 
+#include "ZOVIPrtSplit.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMecModServices.h"
@@ -46,6 +47,7 @@ ZOVISpecObject_var ZOVPrtFSplit::CreateContextualSplit(const ZOVIContainer_var& 
   ZOVISpecObject_var split = Instanciate(iContainer, strSplit);
   if (!split) return split;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(split);
+  if (ZOVIPrtSplit_var context{split.get()}) context->SetAlignContext(iContext);
   if (FAILED(ZOVPrtFRecipe::InsertInContext(split, ZOVISpecObject_var(), iContext))) {
     ZOVPrtFRecipe::Remove(split);
     ZOVPrtFRecipe::CloseInsertion(insertion);

@@ -3,6 +3,8 @@
 #include "ZOVPrtFactory.h"
 
 #include "ZOVICatalogManager.h"
+#include "ZOVIInstance.h"
+#include "ZOVIVogFunction.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVPrtFAlign.h"
 #include "ZOVPrtFAxis1.h"
@@ -50,7 +52,7 @@
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
-ZOVImplementClass(ZOVPrtFactory, DataExtension, ZOVBaseUnknown, "ZOVFeatCont");
+ZOVImplementClass(ZOVPrtFactory, DataExtension, ZOVExtensionAdapter, "ZOVFeatCont");
 ZOVImplementTIE(ZOVIPrtFactory, ZOVPrtFactory);
 
 ZOVPrtFactory::ZOVPrtFactory() = default;
@@ -58,9 +60,16 @@ ZOVPrtFactory::~ZOVPrtFactory() = default;
 
 ZOVIContainer_var ZOVPrtFactory::Container() { return ZOVIContainer_var(GetImpl()); }
 
-// The knowledge engine of this platform keeps no declarations of instances by type: a feature has
-// its knowledge type from its start-up, and there is nothing further to declare.
-void ZOVPrtFactory::DeclareKnowledgeType(const ZOVISpecObject_var&) {}
+// The feature is declared an instance of its most specific knowledge type.
+void ZOVPrtFactory::DeclareKnowledgeType(const ZOVISpecObject_var& iFeature) {
+  ZOVIInstance_var instance(iFeature.get());
+  if (!instance) return;
+  ZOVIVogTypeDictionary* dictionary = ZOVGlobalFunctions::GetTypeDictionary();
+  ZOVListValZOVIType_var types;
+  instance->GetTypes(types);
+  ZOVIType_var type(types.Size() ? types[1].get() : nullptr);
+  if (dictionary && type) dictionary->DeclareInstance(type.get(), iFeature.get());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Catalog

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "LifeCycleObject.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtHoleManagement.h"
@@ -133,7 +134,7 @@ HRESULT CreateUserDesignTable(ZOVISpecObject_var& iFeature, int& iHoleType, ZOVU
     if (i == 0) return E_FAIL;
     if (paths.Size() >= i) ioPath = paths[i];
   }
-  ZOVIStandardManager_var manager = ZOVStdServices::GetStandardManager();
+  ZOVIStandardManager_var manager = ZOVMfGetStandardManager(iFeature.get());
   if (noPath) {
     if (!manager) return S_OK;
     ZOVListValZOVUnicodeString loaded;

@@ -42,6 +42,8 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVSpecObject.h"
+#include "ZOVWeakRef.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtConfigurationHolder.h"
@@ -748,15 +750,29 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
-  // Read anew at each call: the body the hole lies in, kept here, would keep the hole alive.
+  // The cached placement while the thread tool is held, else the one the thread standard gives, cached
+  // with its tool. The tool (the body the hole lies in, which holds the hole) is held weakly and stamped:
+  // a tool gone, or any change since, reads it anew.
   HRESULT GetFeatureTransformationAndTool(ZOVMathTransformation& oTransformation, ZOVIMechanicalTool_var& oTool) override {
-    _featureTransformation = ZOVMathTransformation();
     oTool = NULL_var;
+    if (ZOVBaseUnknown* held = _threadTool.Lock()) {
+      ZOVBaseUnknown_var keep;
+      keep = held;
+      held->Release();
+      if (_threadTool.IsCurrent(PlacementStamp())) {
+        oTool = ZOVIMechanicalTool_var(held);
+        oTransformation = _featureTransformation;
+        return S_OK;
+      }
+    }
+    _threadTool.Reset();
+    _featureTransformation = ZOVMathTransformation();
     if (ZOVIPrtThreadStandard_var standard{GetImpl()}) standard->RetrieveFeatureTransformationAndTool(_featureTransformation, oTool);
+    if (oTool) _threadTool.Set(oTool.get(), PlacementStamp());
     oTransformation = _featureTransformation;
     return S_OK;
   }
-  void ResetThreadTool() override { _featureTransformation = ZOVMathTransformation(); }
+  void ResetThreadTool() override { _threadTool.Reset(); }
   void ResetLimitLength() override {
     ZOVPrtHoleExt* hole = Hole();
     ZOVISpecObject_var limitObject;
@@ -1097,6 +1113,10 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   }
 
  private:
+  // The placement is made of the hole, the tools and operations above it and the features after it in
+  // each: the last change or build of any object of the session stands for theirs.
+  static unsigned long long PlacementStamp() { return ZOVSpecObject::CurrentStamp(); }
+
   // A counter dimension of the type against the hole's diameter (no narrower) or depth (no deeper);
   // S_OK for another type.
   template <class Itf>
@@ -1335,6 +1355,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVMathTransformation _featureTransformation, _patternTransformation;
   ZOVListVal<ZOVFace_var> _patternFaces;    // of the last pattern representation
   ZOVBody_var _solid;                       // the solid of the last relimitation
+  ZOVWeakRef _threadTool;                   // the tool of the cached feature placement
   int _keepLocal = 0;                       // the thread body is left where it is computed
   int _patternMode = 0;
   int _profileState = 0;

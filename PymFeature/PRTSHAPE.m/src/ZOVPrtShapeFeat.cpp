@@ -167,17 +167,10 @@ HRESULT ZOVPrtShapeFeat::GetExternalSpecifications(ZOVListValZOVISpecObject_var&
 // ---------------------------------------------------------------------------------------------
 // Geometrical element
 
-ZOVBaseUnknown_var ZOVPrtShapeFeat::GetBodyResult() {
-  ZOVIShapeInOutAccess_var inOut(Self());
-  return inOut ? inOut->GetBodyOutOnCurrentContext() : ZOVBaseUnknown_var();
-}
-
 ZOVBrpScope* ZOVPrtShapeFeat::GetScope() {
   // The naming scope of the feature in its document's graph: the names of its stored result.
   return ZOVMfGeometricalElement::FindScope(Self());
 }
-
-HRESULT ZOVPrtShapeFeat::SetScope(ZOVBrpScope*) { return S_OK; }
 
 HRESULT ZOVPrtShapeFeat::GetBRepFeatures(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> breps(GetBRepFeatures(nullptr));

@@ -1,6 +1,7 @@
 #include "ZOVPrtShapeImpl.h"
 
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIBasicTool.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMfBRep.h"
@@ -391,7 +392,7 @@ HRESULT ZOVPrtShapeImpl::IsPathInFeatureBody(ZOVPathElement* iPath) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
   ZOVBaseUnknown_var body;
-  if (ZOVIMechanicalTool_var(father.get())) {
+  if (ZOVIBasicTool_var(father.get())) {
     body = ZOVBaseUnknown_var(father.get());
   } else {
     ZOVBaseUnknown* found = iPath->SearchObject(ZOVIPrtPart::MetaObject()->IsA());
@@ -401,7 +402,7 @@ HRESULT ZOVPrtShapeImpl::IsPathInFeatureBody(ZOVPathElement* iPath) {
     body = ZOVBaseUnknown_var(part->GetMainTool().get());
   }
   if (!body) return E_FAIL;
-  ZOVBaseUnknown* pathTool = iPath->SearchObject(ZOVIMechanicalTool::MetaObject()->IsA());
+  ZOVBaseUnknown* pathTool = iPath->SearchObject(ZOVIBasicTool::MetaObject()->IsA());
   bool same = pathTool && body->IsEqual(pathTool);
   if (pathTool) pathTool->Release();
   if (same) return S_OK;

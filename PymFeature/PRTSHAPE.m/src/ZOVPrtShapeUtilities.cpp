@@ -668,13 +668,12 @@ HRESULT ZOVPrtShapeUtilities::InsertIntoValidTool(const ZOVBaseUnknown_var& iRef
       kind = ZOVPrtSetServices::KindOf(candidate);
     }
 
+    // A set that cannot take children receives nothing: the failure is reported.
     ZOVIDescendants_var children(candidate.get());
-    if (children) {
-      children->AddChild(spec);
-      if (kind == 1 || hybrid) {
-        if (position) children->SetPosition(spec, position + 1);
-        makeCurrent();
-      }
+    if (!children || FAILED(children->AddChild(spec))) return E_FAIL;
+    if (kind == 1 || hybrid) {
+      if (position) children->SetPosition(spec, position + 1);
+      makeCurrent();
     }
     ZOVIShapeFeatureBodyPro_var pro(feature);
     if (pro) pro->SetBodyIN(iReference);
@@ -686,13 +685,14 @@ HRESULT ZOVPrtShapeUtilities::InsertIntoValidTool(const ZOVBaseUnknown_var& iRef
     if (candidate && ZOVMecModServices::IsPrivateLudTool(candidate))
       candidate = ZOVMfGraphServices::GetFirstPublicToolFather(candidate);
     replaceReserved(candidate);
-    if (!candidate) return S_OK;
+    // No set takes the feature: it goes into the procedural view at the current position, as in
+    // any other mode, rather than staying out of the tree.
+    if (!candidate) return view ? view->InsertInProceduralView(ZOVISpecObject_var()) : E_FAIL;
     int kind = ZOVPrtSetServices::KindOf(candidate);
     bool hybrid = ZOVPrtSetServices::IsHybridBody(candidate);
     if (hybrid && iMode == 4) return E_FAIL;
     ZOVIDescendants_var children(candidate.get());
-    if (!children) return S_OK;
-    children->AddChild(spec);
+    if (!children || FAILED(children->AddChild(spec))) return E_FAIL;
     if (kind == 1 || hybrid) {
       int position = current ? children->GetPosition(current) : 0;
       if (!position) position = children->GetChildrenCount() - 1;  // the count before the feature came

@@ -200,7 +200,10 @@ HRESULT ZOVEPrtAggregationServices::ChangeAggregation(ZOVISpecObject_var& iEleme
     // The element is reordered under the feature by the modeler's ordering services.
     ZOVMmiOrderingServices* ordering = nullptr;
     if (FAILED(ZOVMmiImplementServicesAccess::CreateMmiOrderingServices(ordering)) || !ordering) return E_FAIL;
+    HRESULT reordered = ordering->Reorder(iElement->GetImpl(), iFeature->GetImpl(),
+                                          ZOVMmiOrderingServices::ReorderInside, false, nullptr);
     ordering->Release();
+    if (reordered != S_OK) return E_FAIL;
     if (FAILED(element->ChangeMechanicalFather(iFeature))) return E_FAIL;
     SetContextualState(iElement, 2);
   } else {

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "LifeCycleObject.h"
+#include "ZOVICutAndPastable.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtContainer.h"
@@ -45,6 +46,15 @@ void ZOVPrtFRecipe::Remove(ZOVISpecObject_var& ioFeature) {
   LifeCycleObject_var life(ioFeature.get());
   if (life) life->remove(0);
   ioFeature = nullptr;
+}
+
+bool ZOVPrtFRecipe::Delete(const ZOVISpecObject_var& iFeature) {
+  ZOVICutAndPastable_var deletion(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
+  if (!deletion) return false;
+  ZOVListValZOVBaseUnknown_var objects, none;
+  objects.Append(ZOVBaseUnknown_var(iFeature->GetImpl()));
+  if (!deletion->BoundaryExtract(objects, &none, nullptr)) return false;
+  return deletion->Remove(objects, nullptr) != 0;
 }
 
 HRESULT ZOVPrtFRecipe::AddChild(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iChild) {

@@ -43,8 +43,9 @@ void MoveUnder(const ZOVISpecObject_var& iChild, ZOVISpecObject* iFather) {
   if (mechanical && iFather) mechanical->ChangeMechanicalFather(iFather);
 }
 
-// Makes the new feature at the current position; the old one is removed once the new one exists,
-// so that a factory making nothing leaves the part as it was. The sketch that was inside the old
+// Makes the new feature at the current position; the old one is deleted (through the container's
+// cut and paste) once the new one exists, so that a factory making nothing leaves the part as it
+// was; a container without cut and paste keeps both. The sketch that was inside the old
 // feature waits under the body meanwhile.
 template <class Make, class Fill>
 long Replace(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const SketchOf& iSketch, Make iMake, Fill iFill) {
@@ -57,7 +58,7 @@ long Replace(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const SketchOf
     return E_FAIL;
   }
   iFill(made);
-  ZOVPrtFRecipe::Remove(ioOld);
+  ZOVPrtFRecipe::Delete(ioOld);
   if (iSketch.inside) MoveUnder(iSketch.sketch, made.get());
   oNew = made;
   return S_OK;

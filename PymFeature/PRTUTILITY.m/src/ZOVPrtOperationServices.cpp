@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "LifeCycleObject.h"
+#include "ZOVPrtFRecipe.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGeometricalElement.h"
@@ -272,8 +272,7 @@ ZOVISpecObject_var ReplaceOperation(const ZOVISpecObject_var& iOperation, const 
   ZOVMecModServices::ValidateInsertInShapeBody(made, iOperation);
   ZOVISpecObject_var old = iOperation;
   ReplaceOnPointings(old, made, nullptr);
-  LifeCycleObject_var life(iOperation.get());
-  if (life) life->remove(0);
+  ZOVPrtFRecipe::Delete(iOperation);
   ManageVisuStatusOfSecondOperand(made);
   return made;
 }
@@ -355,17 +354,17 @@ bool CheckReference(const ZOVISpecObject_var& iToolA, const ZOVISpecObject_var& 
   return false;
 }
 
-ZOVIMechanicalTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool, ZOVIMechanicalFeature_var& oFather) {
+ZOVIBasicTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool, ZOVIMechanicalFeature_var& oFather) {
   ZOVIMechanicalFeature_var operation(GetBooleanOperationOfSolidTool(iTool).get());
   while (operation) {
     oFather = ZOVIMechanicalFeature_var(operation->GetMechanicalFather().get());
-    ZOVIMechanicalTool_var father(oFather.get());
-    if (!father) return ZOVIMechanicalTool_var();
-    ZOVIMechanicalFeature_var consumer(GetBooleanOperationOfSolidTool(father).get());
+    ZOVIBasicTool_var father(oFather.get());
+    if (!father) return ZOVIBasicTool_var();
+    ZOVIMechanicalFeature_var consumer(GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(father.get())).get());
     if (!consumer) return father;
     operation = consumer;
   }
-  return ZOVIMechanicalTool_var();
+  return ZOVIBasicTool_var();
 }
 
 HRESULT GetListOfInputFeatures(const ZOVISpecObject_var& iOperation, ZOVListValZOVBaseUnknown_var& ioFeatures) {

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "ZOVFrmEditor.h"
+#include "ZOVIBuildPath.h"
 #include "ZOVIChamfer.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
@@ -14,6 +16,7 @@
 #include "ZOVIMfMonoDimResult.h"
 #include "ZOVIMfTriDimResult.h"
 #include "ZOVIMfZeroDimResult.h"
+#include "ZOVIParentChildrenList.h"
 #include "ZOVIShell.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParmFactory.h"
@@ -85,6 +88,39 @@ short DimensionOf(ZOVBaseUnknown* iObject) {
   return -1;
 }
 
+// 1 when the feature comes after its parent along the current editor's active path: in the owner
+// they share, or after the parent's owner in the owner of that one; 0 otherwise or without paths.
+int ComesAfterItsParent(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iParent) {
+  ZOVFrmEditor* editor = ZOVFrmEditor::GetCurrentEditor();
+  if (!editor) return 0;
+  ZOVPathElement active(editor->GetUIActiveObject());
+  ZOVIBuildPath_var featureBuild(iFeature.get()), parentBuild(iParent.get());
+  if (!featureBuild || !parentBuild) return 0;
+  ZOVPathElement *featurePath = nullptr, *parentPath = nullptr;
+  featureBuild->ExtractPathElement(&active, &featurePath);
+  parentBuild->ExtractPathElement(&active, &parentPath);
+  int verdict = 0;
+  if (featurePath && parentPath) {
+    featurePath->InitToLeafElement();
+    ZOVBaseUnknown* owner = featurePath->NextFatherElement();
+    parentPath->InitToLeafElement();
+    ZOVBaseUnknown* parentOwner = parentPath->NextFatherElement();
+    ZOVBaseUnknown* parentOwnerOwner = parentOwner ? parentPath->NextFatherElement() : nullptr;
+    ZOVISpecObject_var ownerSpec(owner);
+    ZOVIDescendants_var tree(owner);
+    ZOVISpecObject* compared = nullptr;
+    ZOVISpecObject_var parentOwnerSpec(parentOwner);
+    if (ownerSpec && parentOwner && ownerSpec->IsEqual(parentOwner))
+      compared = iParent.get();
+    else if (ownerSpec && parentOwnerOwner && ownerSpec->IsEqual(parentOwnerOwner))
+      compared = parentOwnerSpec.get();
+    if (tree && compared) verdict = tree->GetPosition(iFeature.get()) > tree->GetPosition(compared) ? 1 : 0;
+  }
+  if (featurePath) featurePath->Release();
+  if (parentPath) parentPath->Release();
+  return verdict;
+}
+
 }  // namespace
 
 // --- counts of dress-up inputs
@@ -128,9 +164,10 @@ void ZOVPrtQCGetAllChildren(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVI
 
 void ZOVPrtQCGetParentQCC(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
   if (iArguments.Size() != 2) return;
-  ZOVIMechanicalFeature_var feature = FeatureArgument(iArguments, 1).get();
+  ZOVISpecObject_var feature = FeatureArgument(iArguments, 1);
+  ZOVIParentChildrenList_var relation(feature.get());
   ZOVListValZOVISpecObject_var parents;
-  if (!feature || FAILED(feature->GetParents(parents)) || parents.Size() == 0) return;
+  if (!relation || FAILED(relation->GetParents(parents)) || parents.Size() == 0) return;
   const bool accept = BooleanArgument(iArguments, 2);
   int verdict = 0;
   for (int i = 1; i <= parents.Size(); ++i) {
@@ -140,10 +177,26 @@ void ZOVPrtQCGetParentQCC(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVo
       verdict = 1;
       continue;
     }
-    // The positions are compared along the current editor's paths; without an editor: 0.
-    break;
+    verdict = ComesAfterItsParent(feature, parents[i]);
+    if (verdict == 0) break;
   }
   Integer(oResult, verdict);
+}
+
+void ZOVPrtQCGetChildrenFromParentChildren(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVListValZOVISpecObject_var children;
+  if (ZOVISpecObject_var feature = OnlyFeature(iArguments)) {
+    ZOVIParentChildrenList_var relation(feature.get());
+    relation->GetChildren(children);  // a feature without the relation throws the null-pointer error
+  }
+  ListResult(oResult, children);
+}
+
+void ZOVPrtQCGetNumerOfChildrenFromSolid(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVListValZOVISpecObject_var children;
+  ZOVIParentChildrenList_var relation(OnlyFeature(iArguments).get());
+  if (relation) relation->GetChildren(children);
+  Integer(oResult, children.Size());
 }
 
 void ZOVPrtQCIsEqualObject(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
@@ -194,9 +247,6 @@ void ZOVPrtQCGetObsoleteGeomElementStatus(const ZOVListValZOVBaseUnknown_var& iA
 // --- functions whose interfaces no feature answers here: the default
 
 void ZOVPrtQCGetProfileCountQCC(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Integer(oResult, 0); }
-void ZOVPrtQCGetNumerOfChildrenFromSolid(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
-  Integer(oResult, 0);
-}
 void ZOVPrtQCGetSurfaceOrientation(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Integer(oResult, 0); }
 void ZOVPrtQCGetThreadType(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Text(oResult, ""); }
 void ZOVPrtQCGetThreadDescription(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Text(oResult, ""); }
@@ -212,9 +262,6 @@ void ZOVPrtQCGetElementEligibleForConsideration(const ZOVListValZOVBaseUnknown_v
 }
 void ZOVPrtQCGetThickSurfaceOffset(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
   oResult->ValuateObject(nullptr);
-}
-void ZOVPrtQCGetChildrenFromParentChildren(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
-  ListResult(oResult, ZOVListValZOVISpecObject_var());
 }
 void ZOVPrtQCGetLineOrientation(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Integer(oResult, 0); }
 void ZOVPrtQCGetPointDistanceFromSurface(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {

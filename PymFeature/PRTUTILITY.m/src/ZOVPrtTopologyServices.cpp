@@ -6,6 +6,7 @@
 
 #include "ZOVBRepDecode.h"
 #include "ZOVBrpScope.h"
+#include "ZOVIOrientation.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
@@ -280,6 +281,9 @@ int GetFEdgeOrientation(const ZOVISpecObject_var& iEdgeSelection) {
 int GetFSurOrientation(const ZOVISpecObject_var& iFaceSelection) {
   int orientation = 0;
   ZOVTry {
+    ZOVIOrientation_var oriented(iFaceSelection);
+    if (oriented) orientation = oriented->GetOrientation(NULL_var);
+    if (orientation != 0) return orientation;
     ZOVIMfFsur_var fsur(iFaceSelection);
     std::unique_ptr<ZOVListPtrZOVCell> faces(fsur->GetCellsByOption(0));
     if (faces) {

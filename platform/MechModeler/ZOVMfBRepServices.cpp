@@ -2,6 +2,7 @@
 // Topology services on named results: cells of inputs, generated faces, faces under a key, edges
 // between faces, edge validity.
 #include "ZOVMfBRepServices.h"
+#include "ZOVMfFeatureTags.h"
 
 #include <algorithm>
 #include <set>
@@ -306,3 +307,5 @@ int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond) {
   if (!f1 || f1 != f2 || d1 != d2) return 0;
   return ZOVMfNaming::Designates(n1, n2) || ZOVMfNaming::Designates(n2, n1) ? 1 : 0;
 }
+
+int ZOVMfBRepServices::GetDiezele(ZOVBaseUnknown* iObject) { return ZOVMfGetDiezele(iObject); }

@@ -5,7 +5,10 @@
 #include "ChamferFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVDynAdvancedChamfer.h"
+#include "ZOVIPad.h"
 #include "ZOVIPrtFunctionalChamfer.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShape.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -32,6 +35,7 @@ ZOVImplementClass(TstFunctionalChamferBody, CodeExtension, ZOVBaseUnknown, "Mech
 ZOVImplementTIE(ZOVIPrtFunctionalChamfer, TstFunctionalChamferBody);
 
 ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
+ZOVError* OperatorInternal() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure); }
 
 using chamferfix::LineArcPad;
 
@@ -92,6 +96,55 @@ TEST_F(ChamferErrors, FailedBuildsKeepThePartsBody) {
     EXPECT_EQ(c.id, f.id);
     EXPECT_EQ(c.key, padfix::CarriedError(chamfer).key);
     EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+  }
+}
+
+// A caller building the chamfer (a managed build) gets the error in place of an update error: a smooth
+// edge as "PrtFilletInp1", an internal operator error as "PrtInt1" while an element is out of date, the
+// operator's own error otherwise; no result is handed over.
+TEST_F(ChamferErrors, ABuildForACallerGetsTheSmoothEdgeOrInternalErrorOfAFailedOperator) {
+  struct Case {
+    const char* name;
+    bool smooth;  // the line-arc pad's smooth edge, else a block's sharp edge
+    bool stale;   // the pad edited, not rebuilt
+    ZOVError* (*failure)();
+    const char* key;
+  };
+  const Case cases[] = {
+      {"a smooth edge the operator refuses", true, false, nullptr, "PrtFilletInp1"},
+      {"a smooth edge, internal error", true, false, &OperatorInternal, "PrtFilletInp1"},
+      {"an input error on sharp edges", false, false, &EmptyResult, "TopOpInEmptyResult"},
+      {"an internal error, elements up to date", false, false, &OperatorInternal, "TopOpIntFilletFailure"},
+      {"an internal error on an element out of date", false, true, &OperatorInternal, "PrtInt1"},
+      {"an input error on an element out of date", false, true, &EmptyResult, "TopOpInEmptyResult"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var pad = c.smooth ? LineArcPad(s._part) : s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer =
+        s.Chamfer(s.Select(pad, {c.smooth ? P{5, 0, 1.5} : P{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+    padfix::UpdateFailure(chamfer);
+    ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
+    if (c.stale) ZOVIPad_var(pad.get())->SetEndLength(7);
+    ZOVDynAdvancedChamfer::SetRunFailureForTests(c.failure);
+    ZOVIPrtManageFeatBuild_var manage(chamfer.get());
+    ASSERT_TRUE(manage != NULL_var);
+    manage->StartBuild();
+    manage->SetDeferredResult(1);
+    std::string key;
+    try {
+      ZOVIShape_var(chamfer.get())->Build();
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      e->Flush();
+    }
+    EXPECT_EQ(c.key, key);
+    EXPECT_EQ("", padfix::CarriedError(chamfer).key);
+    EXPECT_TRUE(manage->GetResult(0) == nullptr);
+    manage->EndManagedBuild();
+    manage->SetDeferredResult(0);
   }
 }
 

@@ -892,6 +892,17 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   return smooth;
 }
 
+ZOVError* ZOVPrtChamfer::CallerErrorOf(ZOVError* iError) {
+  if (ZOVError* smooth = SmoothEdgesError(iError)) return smooth;
+  if (!dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
+  for (int i = 1; i <= elements->Size(); ++i) {
+    const ZOVISpecObject_var& element = (*elements)[i];
+    if (element && !element->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");
+  }
+  return nullptr;
+}
+
 int ZOVPrtChamfer::BuildForPreview() {
   Build();
   return 0;
@@ -936,5 +947,7 @@ int ZOVPrtChamfer::Build() {
     build.Store(result);
   };
   const bool regular = build.IsRegular();
-  return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) { return regular ? SmoothEdgesError(e) : nullptr; });
+  return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) {
+    return regular ? SmoothEdgesError(e) : CallerErrorOf(e);
+  });
 }

@@ -109,6 +109,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
 
   // 0 when an edge reference to fillet no longer designates an edge of the input.
   int AreObjectsToFilletValid();
+  // For a fillet neither on a volume nor on a solid, the one plane face of a limiting element's
+  // result: mode 1 that of the element tagged iNumber (appended to the limiting cells), mode 0 the
+  // (count - iNumber + 1)-th of the elements holding one; E_FAIL otherwise.
+  HRESULT GetLimitingFace(int iNumber, ZOVFace*& oFace, int iMode);
+  const ZOVListPtrZOVCell& LimitingCells() const { return _limitingCells; }
   // The filleted body (held by the factory), or null when no operator ribbon came out of the spec
   // ribbons (warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations). On an
   // error the topological data is deleted and *ioTopData set to null.

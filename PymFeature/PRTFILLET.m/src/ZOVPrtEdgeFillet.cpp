@@ -1,5 +1,8 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVIMbiDebugServices.h"
 
 #include <memory>
@@ -2050,4 +2053,44 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
     ZOVEndTry;
   }
   _tracksRequested = false;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetLimitingFace(int iNumber, ZOVFace*& oFace, int iMode) {
+  ZOVIMf3DBehavior2_var volume(GetImpl());
+  ZOVIMf3DBehavior_var solid(GetImpl());
+  if (!volume || !solid || SUCCEEDED(volume->IsAVolume()) || SUCCEEDED(solid->IsASolid())) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  const int count = elements ? elements->Size() : 0;
+  std::vector<ZOVFace*> faces;
+  for (int i = 1; i <= count; ++i) {
+    const ZOVISpecObject_var& element = (*elements)[i];
+    ZOVFace* face = nullptr;
+    ZOVTry {
+      ZOVIGeometricalElement_var geometrical(element.get());
+      ZOVBody_var body(geometrical ? dynamic_cast<ZOVBody*>(geometrical->GetBodyResult().get()) : nullptr);
+      ZOVListPtrZOVCell cells;
+      if (body) body->GetAllCells(cells, 2);
+      ZOVFace* only = cells.Size() == 1 ? dynamic_cast<ZOVFace*>(cells[1]) : nullptr;
+      ZOVSurface* surface = only ? only->GetSurface() : nullptr;
+      if (surface && surface->IsATypeOf(ZOVPlaneType) && only->GetDimension() == 2) face = only;
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      face = nullptr;
+    }
+    ZOVEndTry;
+    if (!face) continue;
+    if (iMode == 1) {
+      if (ZOVMfBRepServices::GetDiezele(element.get()) != iNumber) continue;
+      _limitingCells.Append(face);
+      oFace = face;
+      return S_OK;
+    }
+    faces.push_back(face);
+  }
+  if (iMode != 0) return E_FAIL;
+  const int position = count - iNumber + 1;
+  if (position < 1 || position > (int)faces.size()) return E_FAIL;
+  oFace = faces[position - 1];
+  return S_OK;
 }

@@ -38,6 +38,9 @@ class ZOVDynFilletRibbon;
   X(ZOVISpecObject_var, GetRadiusParameter, (), ())                                                    \
   /* The propagation of every ribbon, 0 when they differ. */                                           \
   X(int, GetCommonPropagation, (), ())                                                                 \
+  /* The ribbons' propagation read in turn: a differing value makes it mixed, and a ribbon after a     \
+     mix sets it again; 0 when mixed or without ribbon, else the last ribbon's propagation. */         \
+  X(int, GetPropagationType, (), ())                                                                   \
   /* A new list of the objects of all ribbons, in order (the caller deletes it). */                    \
   X(ZOVListValZOVISpecObject_var*, GetObjectsToFillet, (), ())                                         \
   /* 1 when every ribbon rounds at one constant radius. */                                             \

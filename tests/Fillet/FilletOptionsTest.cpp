@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIPad.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVPrtBRepListServices.h"
@@ -164,6 +165,14 @@ TEST_F(FilletOptions, TheVariableFilletValidationIsKeptInBitsAndReadsTheOlderFor
   ext->SetVarFilletValidation(1);
   EXPECT_EQ(1, stored());
   EXPECT_EQ(1, ext->GetVarFilletValidation());
+  // A build rewrites an older -99 in the bit form and leaves other states alone.
+  for (int older : {-99, 1, 0}) {
+    SCOPED_TRACE(older);
+    access->SetInteger(key, older);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ(older == -99 ? 2 : older, stored());
+    ZOVIPad_var(cube.get())->SetEndLength(older == 1 ? 11 : 10);
+  }
 }
 
 TEST_F(FilletOptions, TheOlderStorageAnswersAloneUntilAnElementIsAdded) {

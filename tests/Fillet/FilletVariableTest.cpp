@@ -169,6 +169,38 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesTheSharedVariation) {
   EXPECT_EQ(0, third->GetVariation());
 }
 
+// A new variable ribbon takes the fillet's propagation type: the ribbons read in turn, a differing one
+// mixing it and the next one setting it again; 0 while mixed.
+TEST_F(FilletVariable, ANewVariableRibbonTakesThePropagationTypeOfTheRibbons) {
+  const struct {
+    std::vector<int> propagations;
+    int type;
+  } cases[] = {{{1, 1}, 1}, {{1, 0}, 0}, {{1, 0, 1}, 1}, {{1, 1, 0}, 0}, {{0, 1, 1}, 1}, {{2, 0, 3, 3}, 3}, {{2, 0, 3, 2}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.propagations));
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVIPrtVariableEdgeFillet_var variable(fillet.get());
+    ASSERT_TRUE(variable != NULL_var);
+    while (RibbonsOf(fillet).Size() < (int)c.propagations.size()) {
+      ZOVISpecObject_var ribbon;
+      variable->AddVariableRibbon(ribbon);
+      ASSERT_TRUE(ribbon != NULL_var);
+    }
+    ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+    ASSERT_EQ((int)c.propagations.size(), ribbons.Size());
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbons[i].get())->SetPropagation(c.propagations[i - 1]));
+    EXPECT_EQ(c.type, Edit(fillet)->GetPropagationType());
+    ZOVISpecObject_var added;
+    variable->AddVariableRibbon(added);
+    ASSERT_TRUE(added != NULL_var);
+    EXPECT_EQ(c.type, ZOVIPrtEdgeRibbon_var(added.get())->GetPropagation());
+  }
+}
+
 // A fillet of an older level numbers the parameters of the radius points it is given, on from the
 // number of the last point's parameter ("ChordalLength" for a chordal fillet); a newer one keeps the
 // ribbon's names.

@@ -10,6 +10,7 @@
     return ZOVEdge_var();                                                                             \
   }                                                                                                   \
   double GetDefaultRadius() { return 0.0; }                                                           \
+  int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \
   double GetDefaultRadiusWithMargin() { return 0.0; }                                                 \
   int GetFailureGeometryState(int& oState) { return oState = 0; }                                     \

@@ -64,6 +64,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   double GetRadiusValue();
   ZOVISpecObject_var GetRadiusParameter();
   int GetCommonPropagation();
+  int GetPropagationType();
   ZOVListValZOVISpecObject_var* GetObjectsToFillet();
   int IsRadiusConstant();
   // A radius entry at the object, by its kind: a geometric point or plane, a B-rep reference, else a
@@ -92,6 +93,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
   void SetVariation(int iVariation);
   int GetCommonVariation();
+  int GetRibbonVariation() { return GetCommonVariation(); }
   HRESULT SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   HRESULT SetSpine(const ZOVISpecObject_var& iSpine);
   HRESULT GetSpine(ZOVISpecObject_var& oSpine);

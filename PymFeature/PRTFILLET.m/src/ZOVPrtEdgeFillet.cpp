@@ -258,6 +258,32 @@ int ZOVPrtEdgeFillet::GetCommonPropagation() {
   return common < 0 ? 0 : common;
 }
 
+int ZOVPrtEdgeFillet::GetPropagationType() {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return 0;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  bool set = false, mixed = false;
+  int running = 0;
+  ZOVIPrtEdgeRibbon_var last;
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVISpecAttrAccess_var ribbonAccess(ribbons[i].get());
+    int value = 0;
+    if (ribbonAccess) ribbonAccess->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), value);
+    if (!set) {
+      running = value;
+      set = true;
+    } else if (mixed) {
+      running = value;
+      mixed = false;
+    } else if (value != running) {
+      mixed = true;
+    }
+    if (ZOVIPrtEdgeRibbon_var ribbon = ZOVIPrtEdgeRibbon_var(ribbons[i].get())) last = ribbon;
+  }
+  if (!set || mixed || !last) return 0;
+  return last->GetPropagation();
+}
+
 ZOVISpecObject_var ZOVPrtEdgeFillet::GetRadiusParameter() {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
@@ -1720,6 +1746,8 @@ void ZOVPrtEdgeFillet::StartBuild() {
   // A request to extract the failure geometry (2) waits for the build that fails at a corner.
   int reason = 0;
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  // A fillet not validated yet keeps -99 in the current form.
+  if (ext && ext->GetVarFilletValidation() == -99) ext->SetVarFilletValidation(-99);
   if (ext && SUCCEEDED(ext->GetFailureReason(&reason)) && reason != 2) {
     reason = 0;
     ext->SetFailureReason(&reason);

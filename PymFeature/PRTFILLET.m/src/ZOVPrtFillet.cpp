@@ -486,10 +486,14 @@ void ZOVPrtFillet::GetFilletedEdges(ZOVListPtrZOVEdge*& oEdges) {
       }
     }
     std::unique_ptr<ZOVListPtrZOVEdge> found;
-    if (edgeReference) {
-      found.reset(GetPropagation(container, edgeReference, ZOVPrtFilletTangency, body, stored, self));
-    } else if (!initFound && face) {
-      found.reset(GetPropagation(container, first, ZOVPrtFilletTangency, body, stored, self));
+    const ZOVISpecObject_var propagated = edgeReference ? edgeReference : !initFound && face ? first : ZOVISpecObject_var();
+    if (propagated) {
+      ZOVTry { found.reset(GetPropagation(container, propagated, ZOVPrtFilletTangency, body, stored, self)); }
+      ZOVCatch(ZOVError, e) {
+        e->Flush();
+        found.reset();
+      }
+      ZOVEndTry;
     } else if (intersection && kind == 0) {
       found.reset(new ZOVListPtrZOVEdge);
       ZOVListPtrZOVEdge cells;

@@ -9,6 +9,7 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
 #include <algorithm>
+#include <vector>
 #include <functional>
 #include "ZOVIUpdateError.h"
 #include "ZOVPrtSwitches.h"
@@ -229,6 +230,37 @@ TEST_F(FaceFilletErrors, AHoldCurveWhoseSpineGivesNoWireFailsPrtInt3) {
   EXPECT_EQ("PrtInt3", f.key);
   EXPECT_EQ(0x20003, f.id);
   EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+// The spine is taken as one curve: a wire that cleans into one edge goes on to the operator (which does
+// not compute this round), a bent one fails "PrtInt3" and the fillet keeps its result.
+TEST_F(FaceFilletErrors, TheSpineIsCleanedIntoOneCurve) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> lines;  // (u0, v0, u1, v1) on the top face's plane
+    const char* key;
+  };
+  const Case cases[] = {
+      {"one line", {{0, 1, 10, 1}}, "TopOpIntFilletFailure"},
+      {"two lines in one run", {{0, 1, 4, 1}, {4, 1, 10, 1}}, "TopOpIntFilletFailure"},
+      {"two lines at a corner", {{0, 1, 5, 1}, {5, 1, 5, 9}}, "PrtInt3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const double before = padfix::Volume(padfix::BodyOut(fillet));
+    ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Line(curve, 0, 1, 10, 1);
+    ZOVISketch_var spine = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    for (const auto& l : c.lines) padfix::Line(spine, l[0], l[1], l[2], l[3]);
+    ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+    ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(spine.get()));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  }
 }
 
 TEST_F(FaceFilletErrors, NoOperatorFailsPrtInt5AndWorkshopFiveReportsToTheFather) {

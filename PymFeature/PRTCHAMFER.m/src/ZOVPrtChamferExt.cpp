@@ -74,6 +74,8 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
     ZOVIParmManipulator_var manipulator = factory->CreateParmManipulator();
     if (manipulator) {
       manipulator->SetBounds(0.0, 1, 0.0, 0);
+      manipulator->SetStep(1.0);
+      manipulator->SetDefaultValue(10.0);
       parm->SetManipulator(manipulator.get());
     }
     if (children) children->AddChild(ZOVISpecObject_var(parm.get()).get());

@@ -17,8 +17,9 @@ class ZOVDynFilletRibbon;
   X(int, GetFilletType, (), ())                                                                        \
   /* The constant radius (or chord length in chordal mode). */                                         \
   X(double, GetRadius, (), ())                                                                         \
-  /* The radius at one of the fillet's radius points. */                                               \
-  X(double, GetRadiusAtPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                            \
+  /* The stored radius at one of the fillet's radius points (its parameter in the last variable      \
+     ribbon holding one); 0 when none does. */                                                         \
+  X(double, GetRadiusValueAtPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                       \
   /* The radius points of a variable fillet: a new list the caller deletes, or null. */                \
   X(ZOVListValZOVISpecObject_var*, GetRadiusPoints, (), ())                                            \
   /* Radius of every ribbon; values not above 0 are ignored. */                                        \
@@ -50,7 +51,7 @@ class ZOVDynFilletRibbon;
   X(void, AddRadiusPoint, (const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer),  \
     (iPoint, iValue, ioFormer))                                                                        \
   /* Values the radius objects at the point of every variable ribbon. */                               \
-  X(void, SetRadiusAtPoint, (const ZOVISpecObject_var& iPoint, double iValue), (iPoint, iValue))        \
+  X(void, SetRadiusValueAtPoint, (const ZOVISpecObject_var& iPoint, double iValue), (iPoint, iValue))   \
   /* Variation of every variable ribbon: 1 linear, 0 smooth (other values ignored). */                 \
   X(void, SetVariation, (int iVariation), (iVariation))                                                \
   /* 1 when every variable ribbon varies linearly, else 0. */                                           \

@@ -7,8 +7,6 @@
 #include "ZOVDynAdvancedChamfer.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtFunctionalChamfer.h"
-#include "ZOVIPrtManageFeatBuild.h"
-#include "ZOVIShape.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -129,22 +127,10 @@ TEST_F(ChamferErrors, ABuildForACallerGetsTheSmoothEdgeOrInternalErrorOfAFailedO
     ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
     if (c.stale) ZOVIPad_var(pad.get())->SetEndLength(7);
     ZOVDynAdvancedChamfer::SetRunFailureForTests(c.failure);
-    ZOVIPrtManageFeatBuild_var manage(chamfer.get());
-    ASSERT_TRUE(manage != NULL_var);
-    manage->StartBuild();
-    manage->SetDeferredResult(1);
-    std::string key;
-    try {
-      ZOVIShape_var(chamfer.get())->Build();
-    } catch (ZOVError* e) {
-      key = e->GetNLSMessageId();
-      e->Flush();
-    }
-    EXPECT_EQ(c.key, key);
+    double handed = 0;
+    EXPECT_EQ(c.key, padfix::ManagedBuildKey(chamfer, handed));
     EXPECT_EQ("", padfix::CarriedError(chamfer).key);
-    EXPECT_TRUE(manage->GetResult(0) == nullptr);
-    manage->EndManagedBuild();
-    manage->SetDeferredResult(0);
+    EXPECT_EQ(-1.0, handed);
   }
 }
 

@@ -83,8 +83,8 @@ TEST_F(FilletVariable, RadiusPointsAtTheEndsOfACubeEdge) {
     ZOVISpecObject_var none;
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), c.r0, none);
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), c.r1, none);
-    EXPECT_NEAR(c.r0, Edit(fillet)->GetRadiusAtPoint(ends[1]), 1e-12);
-    EXPECT_NEAR(c.r1, Edit(fillet)->GetRadiusAtPoint(ends[2]), 1e-12);
+    EXPECT_NEAR(c.r0, Edit(fillet)->GetRadiusValueAtPoint(ends[1]), 1e-12);
+    EXPECT_NEAR(c.r1, Edit(fillet)->GetRadiusValueAtPoint(ends[2]), 1e-12);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
@@ -590,7 +590,7 @@ TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(quarter.get()), 3.0, none);
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   ASSERT_EQ(3, points->Size());
-  EXPECT_NEAR(3.0, Edit(fillet)->GetRadiusAtPoint(ZOVMfCreatePointOnEdge(edge[1], ratio)), 1e-12);
+  EXPECT_NEAR(3.0, Edit(fillet)->GetRadiusValueAtPoint(ZOVMfCreatePointOnEdge(edge[1], ratio)), 1e-12);
   // 1 to 3 over the first 2.5 mm, then 3 (the interpolated law rounds the kink at the point off a
   // little); without the point it would run 1 to 3 over the whole edge: 990.7006.
   const double sumOfSquares = 2.5 * (1 + 3 + 9) / 3.0 + 7.5 * 9;
@@ -691,7 +691,7 @@ TEST_F(FilletVariable, AnEdgeGivesRadiusPointsAtItsEnds) {
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(edge[1].get()), 2.0, none);
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   ASSERT_EQ(2, points->Size());
-  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(2.0, Edit(fillet)->GetRadiusAtPoint((*points)[i]), 1e-12);
+  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(2.0, Edit(fillet)->GetRadiusValueAtPoint((*points)[i]), 1e-12);
   EXPECT_NEAR(1000 - 10 * A(2), Volume(fillet), 1e-3);
 
   ZOVIPrtEdgeFillet_var ext(fillet.get());

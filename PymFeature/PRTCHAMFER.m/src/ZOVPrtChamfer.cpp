@@ -54,7 +54,7 @@ ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtChamfer);
 
 namespace {
 
-ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferChamferRibbonList(); }
+ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferRibbonList(); }
 const double kPi = 3.14159265358979323846;
 
 HRESULT ReadInteger(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int& oValue) {

@@ -54,7 +54,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
 
   HRESULT CompleteFirstRibbonParameters() {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferRibbonList();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferRibbonList();
     if (!access || access->GetListSize(key) < 1) return E_FAIL;
     ZOVIPrtChamferRibbon_var first(access->GetSpecObject(key, 1).get());
     return first ? first->CreateMissingLengthParms() : E_FAIL;

@@ -52,7 +52,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   int GetFilletType();
   double GetRadius() { return GetRadiusValue(); }
   // The radius of the radius object at the point, else the fillet's radius.
-  double GetRadiusAtPoint(const ZOVISpecObject_var& iPoint);
+  double GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint);
   // The points of the radius objects of every ribbon (a new list).
   ZOVListValZOVISpecObject_var* GetRadiusPoints();
   HRESULT SetRadius(double iRadius);
@@ -90,7 +90,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint);
   // The last radius point's parameter, else the first constant ribbon's radius; the count of radius points.
   void GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, int& oCount);
-  void SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
+  void SetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
   void SetVariation(int iVariation);
   int GetCommonVariation();
   int GetRibbonVariation() { return GetCommonVariation(); }

@@ -339,17 +339,12 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetRadiusPoints() {
   return points.release();
 }
 
-double ZOVPrtEdgeFillet::GetRadiusAtPoint(const ZOVISpecObject_var& iPoint) {
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i) {
-    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
-    double value = var ? var->GetRadius(iPoint) : -1.0;
-    if (value >= 0.0) return value;
-  }
-  return GetRadiusValue();
+double ZOVPrtEdgeFillet::GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint) {
+  ZOVIVogParm_var parameter = GetRadiusParameterAtPoint(iPoint);
+  return parameter ? StoredValue(ZOVISpecObject_var(parameter.get())) : 0.0;
 }
 
-void ZOVPrtEdgeFillet::SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue) {
+void ZOVPrtEdgeFillet::SetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint, double iValue) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
     if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetRadius(iPoint, iValue);

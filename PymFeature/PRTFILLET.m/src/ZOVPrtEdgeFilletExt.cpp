@@ -454,6 +454,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     return 0;
   }
+  HRESULT GetModifFillet1Level(unsigned short& oLevel) { return GetFilletModificationLevel(oLevel); }
   int IsFilletTypeUnset() { return IsFeatureKeepUnset(); }
   HRESULT SetFilletType(int* iType) {
     if (!iType) return E_INVALIDARG;

@@ -56,9 +56,9 @@ ZOVISpecObject_var ZOVPrtFillet::ErrorTarget() {
   return IsFunctionalFather(father) ? father : spec;
 }
 
-int ZOVPrtFillet::Preview() {
+int ZOVPrtFillet::RunPreview() {
   Build();
-  return 0;
+  return S_OK;
 }
 
 int ZOVPrtFillet::Build() {

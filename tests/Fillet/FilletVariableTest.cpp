@@ -787,3 +787,36 @@ TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
   EXPECT_TRUE(radius->GetVertex() == NULL_var);
   EXPECT_TRUE(other->GetFather() == NULL_var);
 }
+
+namespace {
+// The radius points of a linear fillet with iPointless radii standing nowhere added to its variable
+// ribbon: each point once, then one empty entry per such radius; a build fails "PrtInt3" on the first.
+class FilletRadiusPoints : public filletfix::FilletPart {};
+
+TEST_F(FilletRadiusPoints, EachPointOnceAndAnEmptyEntryPerRadiusStandingNowhere) {
+  for (int pointless : {0, 1, 3}) {
+    SCOPED_TRACE(pointless);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVListValZOVISpecObject_var ribbons;
+    ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+    ZOVISpecObject_var var;
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      if (ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var = ribbons[i];
+    ASSERT_TRUE(var != NULL_var);
+    for (int k = 0; k < pointless; ++k)
+      ZOVISpecAttrAccess_var(var.get())->SetSpecObject(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(),
+                                                       s._part.PartFactory()->CreateFilletRadius().get(), 0);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+    ASSERT_TRUE(points != nullptr);
+    ASSERT_EQ(2 + pointless, points->Size());
+    EXPECT_TRUE((*points)[1] != NULL_var);
+    EXPECT_TRUE((*points)[2] != NULL_var);
+    EXPECT_FALSE(ZOVSpecObject::NativeOf((*points)[1].get()) == ZOVSpecObject::NativeOf((*points)[2].get()));
+    for (int k = 3; k <= points->Size(); ++k) EXPECT_TRUE((*points)[k] == NULL_var);
+    EXPECT_EQ(pointless ? "PrtInt3" : "", padfix::UpdateFailure(fillet).key);
+  }
+}
+}  // namespace

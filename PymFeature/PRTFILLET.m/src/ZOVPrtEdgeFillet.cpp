@@ -1,6 +1,7 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
 #include "ZOVIMf3DBehavior.h"
+#include "ZOVIMfBorderFvertex.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVIMbiDebugServices.h"
@@ -328,14 +329,20 @@ int ZOVPrtEdgeFillet::AreObjectsToFilletValid() {
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetRadiusPoints() {
+  // Every point once; as many empty entries (radii standing nowhere) as the ribbons give.
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(new ZOVListValZOVISpecObject_var);
+  int empty = 0;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> own(var ? var->GetRadiusPoints() : nullptr);
-    for (int k = 1; own && k <= own->Size(); ++k)
-      if ((*own)[k]) points->Append((*own)[k]);
+    for (int k = 1; own && k <= own->Size(); ++k) {
+      if (!(*own)[k]) ++empty;
+      points->Append((*own)[k]);
+    }
+    if (points->Size()) points->RemoveDuplicates();
   }
+  for (int k = 2; k <= empty; ++k) points->Append(ZOVISpecObject_var());
   return points.release();
 }
 
@@ -1705,21 +1712,21 @@ bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {
   ZOVISpecObject_var parting = PartingElement();
   if (parting && inactive(parting)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   if (GetFilletType() != 1) return true;
-  // A variable fillet needs radius points, each standing somewhere.
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  int points = 0;
-  for (int i = 1; i <= ribbons.Size(); ++i) {
-    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var ? var->GetRadii() : nullptr);
-    for (int k = 1; radii && k <= radii->Size(); ++k) {
-      ZOVIPrtFilletRadius_var radius((*radii)[k].get());
-      if (!radius || !radius->GetVertex()) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-      ++points;
-    }
+  // A variable fillet needs radius points, each standing somewhere; the walk ends at a border vertex
+  // whose reference no longer resolves.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+  if (!points) return true;
+  if (points->Size() == 0) {
+    if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    return false;
   }
-  if (points) return true;
-  if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  return false;
+  for (int i = 1; i <= points->Size(); ++i) {
+    const ZOVISpecObject_var& point = (*points)[i];
+    if (!point) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    ZOVIMfBorderFvertex_var border(point.get());
+    if (border && border->GetStatus(ZOVISpecObject_var()) == 0) break;
+  }
+  return true;
 }
 
 void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {

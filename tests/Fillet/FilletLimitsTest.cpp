@@ -19,6 +19,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVTopData.h"
+#include "ZOVPrtSwitches.h"
 
 using filletfix::A;
 
@@ -98,8 +99,15 @@ TEST_F(FilletLimits, ALimitingBodyOfTwoDomainsIsRefused) {
 
 // A fillet stored at an older level cuts at a limiting plane alike.
 TEST_F(FilletLimits, APlaneLimitsAFilletOfAnOlderLevel) {
-  for (int level : {5, 6, 1000}) {
+  // With prt_plane_fillet from level 130 the run's journal is looked over for plane limits of a
+  // fillet on surfaces; a fillet on a solid is left as it is.
+  const struct {
+    int level, planeFillet;
+  } cases[] = {{5, 0}, {6, 0}, {1000, 0}, {130, 1}, {135, 1}};
+  for (const auto& c : cases) {
+    const int level = c.level;
     SCOPED_TRACE(level);
+    ZOVPrtSwitchOverride planeFillet("prt_plane_fillet", c.planeFillet);
     ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, level);
     filletfix::FilletScene s;
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);

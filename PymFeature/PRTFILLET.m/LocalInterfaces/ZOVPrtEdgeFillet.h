@@ -22,6 +22,8 @@ class ZOVDynEdgeFilletRibbon;
 class ZOVDynFilletBlendVertex;
 class ZOVDynFilletRadius;
 
+class ZOVRoxJournalList;
+
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
 
@@ -116,6 +118,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // (count - iNumber + 1)-th of the elements holding one; E_FAIL otherwise.
   HRESULT GetLimitingFace(int iNumber, ZOVFace*& oFace, int iMode);
   const ZOVListPtrZOVCell& LimitingCells() const { return _limitingCells; }
+  // After a run (prt_plane_fillet, level 130 on): each numbered creation whose number gives a limiting
+  // face (GetLimitingFace in iMode) is reported again as created from that face, the old item
+  // deactivated.
+  void RepairPlaneLimitJournal(ZOVRoxJournalList& ioJournal, int iMode);
   // The filleted body (held by the factory), or null when no operator ribbon came out of the spec
   // ribbons (warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations). On an
   // error the topological data is deleted and *ioTopData set to null.

@@ -7,6 +7,7 @@
 #include "ZOVIMbiDebugServices.h"
 
 #include <memory>
+#include <vector>
 
 #include "ZOVBRepDecode.h"
 #include "LifeCycleObject.h"
@@ -1547,6 +1548,8 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
   ioOperator.Run();
   ZOVBody* result = ioOperator.GetResult();
+  if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
+    RepairPlaneLimitJournal(*iTopData->GetJournal(), iLevel >= 135 ? 1 : 0);
   if (!iForItself) return result;
   if (TracksWanted()) {
     _trackState = 0;
@@ -2123,4 +2126,23 @@ HRESULT ZOVPrtEdgeFillet::GetLimitingFace(int iNumber, ZOVFace*& oFace, int iMod
   if (position < 1 || position > (int)faces.size()) return E_FAIL;
   oFace = faces[position - 1];
   return S_OK;
+}
+
+void ZOVPrtEdgeFillet::RepairPlaneLimitJournal(ZOVRoxJournalList& ioJournal, int iMode) {
+  // A creation numbered after a limiting element comes from that element's plane face.
+  ioJournal.Tass();
+  std::vector<ZOVRoxJournalItem*> numbered;
+  for (ZOVRoxJournal* entry = ioJournal.Next(); entry; entry = ioJournal.Next(entry)) {
+    ZOVRoxJournalItem* item = entry->CastToReportItem();
+    if (item && item->GetType() == ZOVRoxCreation && item->GetAssociatedInfo()) numbered.push_back(item);
+  }
+  for (ZOVRoxJournalItem* item : numbered) {
+    ZOVFace* face = nullptr;
+    if (FAILED(GetLimitingFace(item->GetAssociatedInfo()->GetNumber(), face, iMode)) || !face) continue;
+    ZOVListPtrZOVGeometry from;
+    from.Append(face);
+    ZOVGeometry* constructed = item->GetConstructedObject();
+    item->SetActiveMode(0);
+    ioJournal.ReportCreation(from, constructed);
+  }
 }

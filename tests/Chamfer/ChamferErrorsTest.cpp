@@ -53,12 +53,6 @@ TEST_F(ChamferErrors, FailedBuildsKeepThePartsBody) {
          ZOVListValZOVISpecObject_var none;
          return t.Chamfer(none, chamferfix::kLengths, 1, 1);
        }, "PrtInp1", 0x20001},
-      {"context 2 has no body to work on", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
-         ZOVISpecObject_var c = t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
-         int context = 2;
-         t.Edit(c)->SetChamferContext(context);
-         return c;
-       }, "PrtInp10", 0x20010},
       {"an element that is no edge of the body", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
          ZOVListValZOVISpecObject_var broken;
          broken.Append(ZOVMfCreateBRep(b, "NoSuchEdge", MfBRepKindRedge));
@@ -131,6 +125,26 @@ TEST_F(ChamferErrors, ABuildForACallerGetsTheSmoothEdgeOrInternalErrorOfAFailedO
     EXPECT_EQ(c.key, padfix::ManagedBuildKey(chamfer, handed));
     EXPECT_EQ("", padfix::CarriedError(chamfer).key);
     EXPECT_EQ(-1.0, handed);
+  }
+}
+
+// Contexts 2 and 3 work on no body in a regular build: the operator is not run, a null result is
+// stored (the block passes on unchanged) and no error is set.
+TEST_F(ChamferErrors, ContextsTwoAndThreeStoreANullResult) {
+  for (int context : {2, 3}) {
+    SCOPED_TRACE(context);
+    TearDown();
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+    ASSERT_NEAR(990, s.Volume(chamfer), 1e-6);
+    // An operator that would fail shows that it is not run.
+    ZOVDynAdvancedChamfer::SetRunFailureForTests(&EmptyResult);
+    int value = context;
+    s.Edit(chamfer)->SetChamferContext(value);
+    EXPECT_EQ("", padfix::UpdateFailure(chamfer).key);
+    EXPECT_EQ("", padfix::CarriedError(chamfer).key);
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
   }
 }
 

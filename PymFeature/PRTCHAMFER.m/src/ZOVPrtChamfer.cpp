@@ -931,8 +931,7 @@ int ZOVPrtChamfer::Build() {
       GetChamferSupport(support);
       input = build.TakeBodyOf(support);
     } else if (build.IsRegular()) {
-      // Contexts 2 and 3 have no body to work on: a failure, not an unchanged success.
-      ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+      // Contexts 2 and 3: no body to work on here; a null result is stored.
     } else {
       input = build.CleanContext(ZOVListValZOVBaseUnknown_var(), ZOVListValZOVUnicodeString());
     }

@@ -514,6 +514,31 @@ TEST_F(FilletOptions, RadiusParametersAreListedByTheirNameBeforeTheDotAndRemoved
   EXPECT_EQ((std::vector<std::string>{"Radius.2"}), names);
 }
 
+TEST_F(FilletOptions, TheGlobalRadiusParameterIsMadeOnceByTheModeAndReferencedByConstantPieces) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVIVogParm_var radius = ext->GetGlobalRadiusParameter();
+  ASSERT_TRUE(radius != NULL_var);
+  EXPECT_EQ("Radius", radius->GetName().str());
+  EXPECT_TRUE(ZOVISpecObject_var(radius.get())->GetFather().get() == fillet.get());
+  EXPECT_TRUE(ext->GetGlobalRadiusParameter().get() == radius.get());  // found again, not made twice
+  ASSERT_EQ(S_OK, ext->SetChordalMode(1));
+  ZOVIVogParm_var chordal = ext->GetGlobalRadiusParameter();
+  ASSERT_TRUE(chordal != NULL_var);
+  EXPECT_EQ("ChordalLength", chordal->GetName().str());
+  EXPECT_EQ(2, ext->GetRadiusParameters().Size());
+
+  // Placing radius points makes the global parameter only when constant pieces are asked for.
+  for (int pieces : {0, 1}) {
+    SCOPED_TRACE(pieces);
+    ZOVPrtSwitchOverride byPieces("prt_Constant_By_Pieces", pieces);
+    filletfix::FilletScene scene;
+    ZOVISpecObject_var variable = scene.LinearFillet(scene.Box(0, 0, 10, 10, 10), 1.0, 2.0);
+    EXPECT_EQ(pieces, ZOVIPrtEdgeFillet_var(variable.get())->GetRadiusParameters().Size());
+  }
+}
+
 TEST_F(FilletOptions, VariableRadiusObjectsComeWithTheirRibbons) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var ribbons;

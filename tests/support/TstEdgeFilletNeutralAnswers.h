@@ -60,6 +60,7 @@
     return ZOVListPtrZOVDynFilletRibbon();                                                            \
   }                                                                                   \
   ZOVIVogParm_var GetSetbackParameter() { return ZOVIVogParm_var(); }                                                 \
+  ZOVIVogParm_var GetGlobalRadiusParameter() { return ZOVIVogParm_var(); }                                            \
   HRESULT CreateConicParameters() { return E_FAIL; }
 
 #endif

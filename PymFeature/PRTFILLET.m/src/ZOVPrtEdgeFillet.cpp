@@ -553,6 +553,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIVogParm_var reference;
   int before = 0;
   GetCurrentRadiusParameter(reference, before);
+  if (ZOVPrtSwitch(ZOVSwitch_prt_Constant_By_Pieces) && ext) reference = ext->GetGlobalRadiusParameter();
   int number = 0;
   if (reference) GetDigitFromParamName(reference->GetName(), number);
   // A geometric point or plane first, then a B-rep reference, then any other object.
@@ -643,7 +644,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, d
   ZOVEdge* edge = nullptr;
   ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!radii) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
+  radii->AddRadius(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue) {
@@ -670,12 +671,12 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   // The variable ribbon whose tangent chain holds the edge.
   ZOVEdge* edge = nullptr;
   if (ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var())
-    return radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
+    return radii->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
   ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
   first->AddEdge(onEdge->GetEdgeReference());
-  first->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
+  first->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
 namespace {
@@ -799,9 +800,9 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
       if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
       made = true;
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
+      radii->AddRadius(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
     } else {
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+      radii->AddRadius(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
     }
   }
   ZOVCatch(ZOVError, e) {

@@ -559,6 +559,18 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return fillet ? fillet->UpdateIntersectionResolveMode() : E_FAIL;
   }
 
+  ZOVIVogParm_var GetGlobalRadiusParameter() {
+    const char* name = IsChordalMode() ? strChordalLength : strRadius;
+    for (const ZOVISpecObject_var& parm : ParameterChildren())
+      if (parm->GetName() == ZOVUnicodeString(name)) return ZOVIVogParm_var(parm.get());
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
+    ZOVIPrtEdgeFillet_var ext(GetImpl());
+    ZOVIVogParm_var made = parms ? parms->CreateLength(name, ext ? ext->GetDefaultRadius() : GetDefaultRadius())
+                                 : ZOVIVogParm_var();
+    if (made) ZOVIDescendants_var(GetImpl())->AddChild(ZOVISpecObject_var(made.get()).get());
+    return made;
+  }
   ZOVIVogParm_var GetSetbackParameter() {
     for (const ZOVISpecObject_var& parm : ParameterChildren())
       if (parm->GetName() == ZOVUnicodeString(strSetBackValue)) return ZOVIVogParm_var(parm.get());

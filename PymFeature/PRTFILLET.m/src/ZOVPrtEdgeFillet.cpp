@@ -1568,7 +1568,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
 // conic or chordal section.
 bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal) {
   const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
-  return (sharp && iCliff && iKeepCount == 0) || iConic || iChordal;
+  short roxLevel = 0;
+  if (ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject().get())) {
+    roxLevel = configuration->GetRoxLevel("");
+    configuration->Release();
+  }
+  return (sharp && iCliff && iKeepCount == 0) || (sharp && ZOVPrtSwitch(ZOVSwitch_prt_force_Sharp_removal) && roxLevel >= 5279) ||
+         iConic || iChordal;
 }
 
 double ZOVPrtEdgeFillet::StoredConicRatio() {

@@ -270,7 +270,7 @@ void PlaceRadii(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const 
     for (int k = 1; points && k <= points->Size() && !placed; ++k)
       placed = vertex ? vertex->IsSameAs((*points)[k].get()) != 0 : onEdge && onEdge->IsSamePoint((*points)[k].get());
     if (placed) {
-      iFillet->SetRadiusAtPoint(iVertices[i], radius);
+      iFillet->SetRadiusValueAtPoint(iVertices[i], radius);
     } else {
       ZOVISpecObject_var none;
       iFillet->AddRadiusPoint(ZOVBaseUnknown_var(iVertices[i].get()), radius, none);

@@ -53,6 +53,11 @@ void ZOVSoftwareConfiguration::RemoveModification(ZOVSoftwareModification iModif
   if (iModification) _levels.erase(iModification);
 }
 
+short ZOVSoftwareConfiguration::GetRoxLevel(const char* iName) const {
+  const std::string name = std::string(RoxLevel) + (iName ? iName : "");
+  return static_cast<short>(GetModificationLevel(name.c_str()));
+}
+
 int ZOVSoftwareConfiguration::GetCurrentLevel(ZOVSoftwareModification iModification) {
   if (!iModification) return 0;
   auto it = CurrentLevels().find(iModification);

@@ -22,7 +22,7 @@ typedef const char* ZOVSoftwareModification;
   X(ModifPartitioning) X(ModifPrismRelimit) X(ModifRemoveFaceId) X(ModifRemoveID)                  \
   X(ModifRemoveLump1) X(ModifRevol1) X(ModifSewing1) X(ModifShellId) X(ModifSolidCombine1)         \
   X(ModifSplit1) X(ModifStiffenerPattern) X(ModifSweepTwist) X(ModifThickSurface1)                 \
-  X(ModifThicknessID) X(ModifThreadCreateNode) X(ModifTriFillet1) X(ModifUnionTrim) X(NewPolarity1)
+  X(ModifThicknessID) X(ModifThreadCreateNode) X(ModifTriFillet1) X(ModifUnionTrim) X(NewPolarity1) X(RoxLevel)
 #define ZOV_DECLARE_MODIFICATION(name) extern ZOV_EXPORT const char name[];
 ZOV_SOFTWARE_MODIFICATIONS(ZOV_DECLARE_MODIFICATION)
 #undef ZOV_DECLARE_MODIFICATION
@@ -47,6 +47,9 @@ class ZOV_EXPORT ZOVSoftwareConfiguration : public ZOVBaseUnknown {
   // Sets the stored level whatever it was.
   void ForceModification(ZOVSoftwareModification iModification, int iLevel);
   void RemoveModification(ZOVSoftwareModification iModification);
+  // The geometric modeler's level stamped for the named option, "" for the modeler's own: the stored
+  // level of "RoxLevel" followed by the name; 0 when the configuration holds none.
+  short GetRoxLevel(const char* iName) const;
   const std::map<std::string, int>& GetLevels() const { return _levels; }
 
   // Current levels of the running software.

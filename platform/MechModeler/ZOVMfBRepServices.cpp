@@ -2,6 +2,7 @@
 // Topology services on named results: cells of inputs, generated faces, faces under a key, edges
 // between faces, edge validity.
 #include "ZOVMfBRepServices.h"
+#include "ZOVMfFeatureTags.h"
 
 #include <algorithm>
 #include <set>
@@ -334,3 +335,5 @@ int ZOVMfCheckBRep(ZOVBaseUnknown* iBRep, ZOVBaseUnknown* iFeature) {
   }
   return 0;
 }
+
+int ZOVMfBRepServices::GetDiezele(ZOVBaseUnknown* iObject) { return ZOVMfGetDiezele(iObject); }

@@ -88,6 +88,8 @@ class ZOV_EXPORT ZOVMfBRepServices {
   // mechanical feature of the tree (a sub-feature gives the feature holding it), the master of a
   // slave. Null for a null object, another type, or none found.
   static ZOVISpecObject_var GetMasterFeature(const ZOVISpecObject_var& iObject, int iMasterType);
+  // The object's tag (ZOVMfGetDiezele).
+  static int GetDiezele(ZOVBaseUnknown* iObject);
 };
 
 #endif

@@ -17,8 +17,9 @@ class ZOVDynFilletRibbon;
   X(int, GetFilletType, (), ())                                                                        \
   /* The constant radius (or chord length in chordal mode). */                                         \
   X(double, GetRadius, (), ())                                                                         \
-  /* The radius at one of the fillet's radius points. */                                               \
-  X(double, GetRadiusAtPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                            \
+  /* The stored radius at one of the fillet's radius points (its parameter in the last variable      \
+     ribbon holding one); 0 when none does. */                                                         \
+  X(double, GetRadiusValueAtPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                       \
   /* The radius points of a variable fillet: a new list the caller deletes, or null. */                \
   X(ZOVListValZOVISpecObject_var*, GetRadiusPoints, (), ())                                            \
   /* Radius of every ribbon; values not above 0 are ignored. */                                        \
@@ -38,6 +39,9 @@ class ZOVDynFilletRibbon;
   X(ZOVISpecObject_var, GetRadiusParameter, (), ())                                                    \
   /* The propagation of every ribbon, 0 when they differ. */                                           \
   X(int, GetCommonPropagation, (), ())                                                                 \
+  /* The ribbons' propagation read in turn: a differing value makes it mixed, and a ribbon after a     \
+     mix sets it again; 0 when mixed or without ribbon, else the last ribbon's propagation. */         \
+  X(int, GetPropagationType, (), ())                                                                   \
   /* A new list of the objects of all ribbons, in order (the caller deletes it). */                    \
   X(ZOVListValZOVISpecObject_var*, GetObjectsToFillet, (), ())                                         \
   /* 1 when every ribbon rounds at one constant radius. */                                             \
@@ -47,7 +51,7 @@ class ZOVDynFilletRibbon;
   X(void, AddRadiusPoint, (const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer),  \
     (iPoint, iValue, ioFormer))                                                                        \
   /* Values the radius objects at the point of every variable ribbon. */                               \
-  X(void, SetRadiusAtPoint, (const ZOVISpecObject_var& iPoint, double iValue), (iPoint, iValue))        \
+  X(void, SetRadiusValueAtPoint, (const ZOVISpecObject_var& iPoint, double iValue), (iPoint, iValue))   \
   /* Variation of every variable ribbon: 1 linear, 0 smooth (other values ignored). */                 \
   X(void, SetVariation, (int iVariation), (iVariation))                                                \
   /* 1 when every variable ribbon varies linearly, else 0. */                                           \

@@ -9,7 +9,7 @@
   /* Radius objects at the point by its kind: a geometric point or plane takes the link, an edge of the \
      body gets one at each end, anything else one at the point ("PrtFilletInp4" when one stands there   \
      already, while the fillet's validation state is 1). The position and the edge may be empty. */     \
-  X(void, AddRadiusPoint,                                                                               \
+  X(void, AddRadius,                                                                                    \
     (const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,                    \
      const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink),                                 \
     (iPoint, iValue, iPosition, iEdge, iLink))                                                          \

@@ -290,7 +290,7 @@
 
 // Accessors under a short spelling of their attribute's name: each answers the key of the accessor
 // of the list above that it names (GetKeyPatternCtxt is GetKeyPatternContext).
-#define ZOV_KEYSET_PYM_SHORT_SPELLINGS(X) X(PatternCtxt, PatternContext)
+#define ZOV_KEYSET_PYM_SHORT_SPELLINGS(X) X(PatternCtxt, PatternContext) X(ChamferRibbonList, ChamferChamferRibbonList)
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ChamferFixture.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVDynVertexChamfer.h"
 #include "ZOVTopData.h"
 #include "ZOVIPrtBlendVertex.h"
@@ -152,6 +153,18 @@ TEST_F(ChamferCorner, PartSettingsKeepTheirRanges) {
   ZOVIVogParm_var setbackParm = settings->GetSetBackValueParameter();
   ASSERT_TRUE(setbackParm != NULL_var);
   EXPECT_NEAR(10, ZOVIParmAsStored_var(setbackParm.get())->ValueStored(), 1e-12);
+  // Its manipulator: from 0 upwards, step 1, default 10.
+  ZOVIParmManipulator_var range = setbackParm->GetManipulator();
+  ASSERT_TRUE(range != NULL_var);
+  double lower = -1, upper = -1, fallback = 0;
+  int lowerKind = -1, upperKind = -1;
+  range->GetBounds(lower, lowerKind, upper, upperKind);
+  EXPECT_EQ(0.0, lower);
+  EXPECT_EQ(1, lowerKind);
+  EXPECT_EQ(0, upperKind);
+  EXPECT_NEAR(1.0, range->GetStep(), 1e-12);
+  EXPECT_EQ(S_OK, range->GetDefaultValue(fallback));
+  EXPECT_NEAR(10.0, fallback, 1e-12);
   EXPECT_TRUE(ZOVSpecObject::NativeOf(settings->GetSetBackValueParameter().get()) ==
               ZOVSpecObject::NativeOf(setbackParm.get()));
 }

@@ -5,6 +5,7 @@
 #include "ChamferFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVDynAdvancedChamfer.h"
+#include "ZOVIPad.h"
 #include "ZOVIPrtFunctionalChamfer.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
@@ -32,6 +33,7 @@ ZOVImplementClass(TstFunctionalChamferBody, CodeExtension, ZOVBaseUnknown, "Mech
 ZOVImplementTIE(ZOVIPrtFunctionalChamfer, TstFunctionalChamferBody);
 
 ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
+ZOVError* OperatorInternal() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure); }
 
 using chamferfix::LineArcPad;
 
@@ -51,12 +53,6 @@ TEST_F(ChamferErrors, FailedBuildsKeepThePartsBody) {
          ZOVListValZOVISpecObject_var none;
          return t.Chamfer(none, chamferfix::kLengths, 1, 1);
        }, "PrtInp1", 0x20001},
-      {"context 2 has no body to work on", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
-         ZOVISpecObject_var c = t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
-         int context = 2;
-         t.Edit(c)->SetChamferContext(context);
-         return c;
-       }, "PrtInp10", 0x20010},
       {"an element that is no edge of the body", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
          ZOVListValZOVISpecObject_var broken;
          broken.Append(ZOVMfCreateBRep(b, "NoSuchEdge", MfBRepKindRedge));
@@ -91,6 +87,63 @@ TEST_F(ChamferErrors, FailedBuildsKeepThePartsBody) {
     EXPECT_EQ(c.key, f.key);
     EXPECT_EQ(c.id, f.id);
     EXPECT_EQ(c.key, padfix::CarriedError(chamfer).key);
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+  }
+}
+
+// A caller building the chamfer (a managed build) gets the error in place of an update error: a smooth
+// edge as "PrtFilletInp1", an internal operator error as "PrtInt1" while an element is out of date, the
+// operator's own error otherwise; no result is handed over.
+TEST_F(ChamferErrors, ABuildForACallerGetsTheSmoothEdgeOrInternalErrorOfAFailedOperator) {
+  struct Case {
+    const char* name;
+    bool smooth;  // the line-arc pad's smooth edge, else a block's sharp edge
+    bool stale;   // the pad edited, not rebuilt
+    ZOVError* (*failure)();
+    const char* key;
+  };
+  const Case cases[] = {
+      {"a smooth edge the operator refuses", true, false, nullptr, "PrtFilletInp1"},
+      {"a smooth edge, internal error", true, false, &OperatorInternal, "PrtFilletInp1"},
+      {"an input error on sharp edges", false, false, &EmptyResult, "TopOpInEmptyResult"},
+      {"an internal error, elements up to date", false, false, &OperatorInternal, "TopOpIntFilletFailure"},
+      {"an internal error on an element out of date", false, true, &OperatorInternal, "PrtInt1"},
+      {"an input error on an element out of date", false, true, &EmptyResult, "TopOpInEmptyResult"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var pad = c.smooth ? LineArcPad(s._part) : s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer =
+        s.Chamfer(s.Select(pad, {c.smooth ? P{5, 0, 1.5} : P{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+    padfix::UpdateFailure(chamfer);
+    ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
+    if (c.stale) ZOVIPad_var(pad.get())->SetEndLength(7);
+    ZOVDynAdvancedChamfer::SetRunFailureForTests(c.failure);
+    double handed = 0;
+    EXPECT_EQ(c.key, padfix::ManagedBuildKey(chamfer, handed));
+    EXPECT_EQ("", padfix::CarriedError(chamfer).key);
+    EXPECT_EQ(-1.0, handed);
+  }
+}
+
+// Contexts 2 and 3 work on no body in a regular build: the operator is not run, a null result is
+// stored (the block passes on unchanged) and no error is set.
+TEST_F(ChamferErrors, ContextsTwoAndThreeStoreANullResult) {
+  for (int context : {2, 3}) {
+    SCOPED_TRACE(context);
+    TearDown();
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+    ASSERT_NEAR(990, s.Volume(chamfer), 1e-6);
+    // An operator that would fail shows that it is not run.
+    ZOVDynAdvancedChamfer::SetRunFailureForTests(&EmptyResult);
+    int value = context;
+    s.Edit(chamfer)->SetChamferContext(value);
+    EXPECT_EQ("", padfix::UpdateFailure(chamfer).key);
+    EXPECT_EQ("", padfix::CarriedError(chamfer).key);
     EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
   }
 }

@@ -1,6 +1,7 @@
 // Face-face and tritangent fillets that cannot be made: their diagnostics, where they go, and what
 // stays of the part.
 #include "FaceFilletFixture.h"
+#include "ZOVDressUpScene.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMbiDebugServices.h"
@@ -9,6 +10,7 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
 #include <algorithm>
+#include <vector>
 #include <functional>
 #include "ZOVIUpdateError.h"
 #include "ZOVPrtSwitches.h"
@@ -27,22 +29,19 @@ ZOVImplementTIE(ZOVIPrtFunctionalFaceFillet, TstFunctionalFaceBody);
 
 // The build in preview (a deferred result): the error key it throws, and the body it hands over.
 std::string PreviewKey(const ZOVISpecObject_var& iFillet, double& oHanded, long* oId = nullptr) {
-  ZOVIPrtManageFeatBuild_var manage(iFillet.get());
-  manage->StartBuild();
-  manage->SetDeferredResult(1);
-  std::string key;
-  try {
-    ZOVIShape_var(iFillet.get())->Build();
-  } catch (ZOVError* e) {
-    key = e->GetNLSMessageId();
-    if (oId) *oId = e->GetId();
-    e->Flush();
-  }
-  ZOVBody* handed = manage->GetResult(0);
-  oHanded = handed ? padfix::Volume(handed) : -1.0;
-  manage->EndManagedBuild();
-  manage->SetDeferredResult(0);
-  return key;
+  return padfix::ManagedBuildKey(iFillet, oHanded, oId);
+}
+
+// The fillet held by the line (0, 1)-(10, 1) on the top face, along a spine of the given lines
+// (u0, v0, u1, v1) on that face's plane.
+void SetHeldBySpine(facefilletfix::Scene& ioScene, const ZOVISpecObject_var& iFillet,
+                    const std::vector<std::vector<double>>& iSpine) {
+  ZOVISketch_var curve = ioScene._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  padfix::Line(curve, 0, 1, 10, 1);
+  ZOVISketch_var spine = ioScene._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  for (const auto& l : iSpine) padfix::Line(spine, l[0], l[1], l[2], l[3]);
+  ZOVIFaceFillet_var(iFillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+  ZOVIFaceFillet_var(iFillet.get())->SetSpine(ZOVISpecObject_var(spine.get()));
 }
 }  // namespace
 
@@ -143,6 +142,14 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
       {"a radius the faces cannot take", [](facefilletfix::Scene&, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          ZOVIFaceFillet_var(f.get())->SetRadiusValue(11.0);
        }, "TopOpInFilletNotMade"},
+      // The spine is taken as one curve: a wire that cleans into one edge goes on to the operator,
+      // which does not compute this round; a bent one is refused first.
+      {"a spine of two lines in one run", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         SetHeldBySpine(s, f, {{0, 1, 4, 1}, {4, 1, 10, 1}});
+       }, "TopOpIntFilletFailure"},
+      {"a spine of two lines at a corner", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         SetHeldBySpine(s, f, {{0, 1, 5, 1}, {5, 1, 5, 9}});
+       }, "PrtInt3"},
   };
   ZOVPrtSwitchOverride nearPoint("prt_face_fillet_near_point", 1);
   for (const Case& c : cases) {

@@ -72,21 +72,10 @@ TEST_F(FilletErrors, ABuildForACallerGetsTheBadEdgeOrInternalErrorOfAFailedOpera
     ZOVIUpdateError_var(fillet.get())->UnsetUpdateError();
     if (c.stale) ZOVIPad_var(cube.get())->SetEndLength(12);
     ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(c.failure);
-    ZOVIPrtManageFeatBuild_var manage(fillet.get());
-    manage->StartBuild();
-    manage->SetDeferredResult(1);
-    std::string key;
-    try {
-      ZOVIShape_var(fillet.get())->Build();
-    } catch (ZOVError* e) {
-      key = e->GetNLSMessageId();
-      e->Flush();
-    }
-    EXPECT_EQ(c.key, key);
+    double handed = 0;
+    EXPECT_EQ(c.key, padfix::ManagedBuildKey(fillet, handed));
     EXPECT_EQ("", padfix::CarriedError(fillet).key);
-    EXPECT_TRUE(manage->GetResult(0) == nullptr);
-    manage->EndManagedBuild();
-    manage->SetDeferredResult(0);
+    EXPECT_EQ(-1.0, handed);
   }
 }
 

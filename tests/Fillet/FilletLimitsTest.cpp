@@ -15,6 +15,11 @@
 #include "ZOVISpecObject.h"
 #include "ZOVTopOperatorErrors.h"
 #include "ZOVVebbDynAdvancedFillet.h"
+#include <cmath>
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVTopData.h"
+#include "ZOVPrtSwitches.h"
 
 using filletfix::A;
 
@@ -94,8 +99,15 @@ TEST_F(FilletLimits, ALimitingBodyOfTwoDomainsIsRefused) {
 
 // A fillet stored at an older level cuts at a limiting plane alike.
 TEST_F(FilletLimits, APlaneLimitsAFilletOfAnOlderLevel) {
-  for (int level : {5, 6, 1000}) {
+  // With prt_plane_fillet from level 130 the run's journal is looked over for plane limits of a
+  // fillet on surfaces; a fillet on a solid is left as it is.
+  const struct {
+    int level, planeFillet;
+  } cases[] = {{5, 0}, {6, 0}, {1000, 0}, {130, 1}, {135, 1}};
+  for (const auto& c : cases) {
+    const int level = c.level;
     SCOPED_TRACE(level);
+    ZOVPrtSwitchOverride planeFillet("prt_plane_fillet", c.planeFillet);
     ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, level);
     filletfix::FilletScene s;
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
@@ -197,3 +209,50 @@ TEST_F(FilletLimits, TheOperatorTakesPointPairsAndListsDomainsItCannotTake) {
 }
 
 }  // namespace
+
+// The edge found on an element is one of the edges the fillet's ribbons designate, in ribbon order: an
+// edge by its tangent chain (the first ribbon's, although a face follows), a face by the edges
+// bounding it.
+TEST_F(FilletLimits, TheEdgeFoundOnAnElementIsAnEdgeOfTheFirstRibbon) {
+  auto resultOf = [](const ZOVISpecObject_var& iFeature) {
+    return ZOVBaseUnknown_var(ZOVISpecAttrAccess_var(iFeature.get())
+                                  ->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT())
+                                  .get());
+  };
+  struct Case {
+    const char* name;
+    bool faceOnly;  // the cube's top face, else the rounded cube's edge y = 0, z = 10 then its top face
+  };
+  const Case cases[] = {{"an edge before a face", false}, {"a face", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var base = cube;
+    if (!c.faceOnly) {
+      base = s.Fillet(s.Select(cube, {{10, 5, 10}}), 2.0);
+      ASSERT_EQ("", padfix::UpdateFailure(base).key);
+    }
+    ZOVListValZOVISpecObject_var objects;
+    if (!c.faceOnly) objects.Append(s.Select(base, {{5, 0, 10}})[1]);
+    objects.Append(s.Select(base, {{4, 5, 10}}, 2)[1]);
+    ZOVISpecObject_var fillet = s.Fillet(objects, 0.5);
+    if (c.faceOnly) ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVTopData topData;
+    ZOVEdge* found = nullptr;
+    EXPECT_EQ(0, ZOVIPrtEdgeFillet_var(fillet.get())->FindEdgeOnElement(resultOf(base), found, &topData));
+    ASSERT_NE(nullptr, found);
+    ZOVVertex *start = nullptr, *end = nullptr;
+    found->GetVertices(start, end);
+    ASSERT_TRUE(start && end);
+    const ZOVMathPoint a = start->GetMathPoint(), b = end->GetMathPoint();
+    EXPECT_NEAR(10.0, a.GetZ(), 1e-9);
+    EXPECT_NEAR(10.0, b.GetZ(), 1e-9);
+    if (!c.faceOnly) {
+      EXPECT_NEAR(0.0, a.GetY(), 1e-9);
+      EXPECT_NEAR(0.0, b.GetY(), 1e-9);
+      EXPECT_NEAR(8.0, found->GetLength(), 1e-9);
+    }
+    found->Release();
+  }
+}

@@ -132,13 +132,15 @@ void ObserveContinuity(const ZOVIVebbDynAdvancedFillet& iOperator) { sObservedCo
 }  // namespace
 
 // The build asks the operator for continuity on a conic or chordal section, or when sharp edges go
-// with no cliff edge and no edge kept; the preview follows the same rule.
+// with no cliff edge and no edge kept, or, with sharp-edge removal forced, when the geometric modeler the
+// fillet was made with is recent enough; the preview follows the same rule.
 TEST(FilletOptionChecks, TheBuildAsksContinuityForSectionsAndSharpEdgesKeptNowhere) {
   const struct {
     const char* name;
     int conic, chordal, sharp, cliff;
     bool keep;
     int continuity;
+    int forced = 0, modeler = 0;  // prt_force_Sharp_removal; the modeler's level stamped (0: as it is)
   } cases[] = {
       {"no option", 0, 0, 0, 0, false, 0},
       {"conic section", 1, 0, 0, 0, false, 1},
@@ -146,13 +148,21 @@ TEST(FilletOptionChecks, TheBuildAsksContinuityForSectionsAndSharpEdgesKeptNowhe
       {"sharp edges, cliff edges not kept", 0, 0, 1, 1, false, 1},
       {"sharp edges, cliff edges not kept, an edge kept", 0, 0, 1, 1, true, 0},
       {"sharp edges, cliff edges kept", 0, 0, 1, 0, false, 0},
+      {"sharp edges forced, an edge kept, modeler 5279", 0, 0, 1, 1, true, 1, 1, 5279},
+      {"sharp edges forced, cliff edges kept, modeler 6000", 0, 0, 1, 0, false, 1, 1, 6000},
+      {"sharp edges forced, an edge kept, modeler 5278", 0, 0, 1, 1, true, 0, 1, 5278},
+      {"sharp edges not forced, an edge kept, modeler 6000", 0, 0, 1, 1, true, 0, 0, 6000},
+      {"no sharp edges, forced, modeler 6000", 0, 0, 0, 0, false, 0, 1, 6000},
   };
   ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&ObserveContinuity);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    ZOVPrtSwitchOverride forced("prt_force_Sharp_removal", c.forced);
+    if (c.modeler) ZOVSoftwareConfiguration::SetCurrentLevel(RoxLevel, c.modeler);
     filletfix::FilletScene s;
     ZOVISpecObject_var cube;
     ZOVISpecObject_var fillet = MakeFillet(s, false, &cube);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
     ZOVIPrtEdgeFillet_var ext = Ext(fillet);
     int conic = c.conic;
     ASSERT_EQ(S_OK, ext->SetConicMode(&conic));

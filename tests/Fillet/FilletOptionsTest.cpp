@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIPad.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVPrtBRepListServices.h"
@@ -164,6 +165,14 @@ TEST_F(FilletOptions, TheVariableFilletValidationIsKeptInBitsAndReadsTheOlderFor
   ext->SetVarFilletValidation(1);
   EXPECT_EQ(1, stored());
   EXPECT_EQ(1, ext->GetVarFilletValidation());
+  // A build rewrites an older -99 in the bit form and leaves other states alone.
+  for (int older : {-99, 1, 0}) {
+    SCOPED_TRACE(older);
+    access->SetInteger(key, older);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ(older == -99 ? 2 : older, stored());
+    ZOVIPad_var(cube.get())->SetEndLength(older == 1 ? 11 : 10);
+  }
 }
 
 TEST_F(FilletOptions, TheOlderStorageAnswersAloneUntilAnElementIsAdded) {
@@ -503,6 +512,31 @@ TEST_F(FilletOptions, RadiusParametersAreListedByTheirNameBeforeTheDotAndRemoved
   names.clear();
   for (const ZOVISpecObject_var& p : ext->GetRadiusParameters()) names.push_back(p->GetName().str());
   EXPECT_EQ((std::vector<std::string>{"Radius.2"}), names);
+}
+
+TEST_F(FilletOptions, TheGlobalRadiusParameterIsMadeOnceByTheModeAndReferencedByConstantPieces) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVIVogParm_var radius = ext->GetGlobalRadiusParameter();
+  ASSERT_TRUE(radius != NULL_var);
+  EXPECT_EQ("Radius", radius->GetName().str());
+  EXPECT_TRUE(ZOVISpecObject_var(radius.get())->GetFather().get() == fillet.get());
+  EXPECT_TRUE(ext->GetGlobalRadiusParameter().get() == radius.get());  // found again, not made twice
+  ASSERT_EQ(S_OK, ext->SetChordalMode(1));
+  ZOVIVogParm_var chordal = ext->GetGlobalRadiusParameter();
+  ASSERT_TRUE(chordal != NULL_var);
+  EXPECT_EQ("ChordalLength", chordal->GetName().str());
+  EXPECT_EQ(2, ext->GetRadiusParameters().Size());
+
+  // Placing radius points makes the global parameter only when constant pieces are asked for.
+  for (int pieces : {0, 1}) {
+    SCOPED_TRACE(pieces);
+    ZOVPrtSwitchOverride byPieces("prt_Constant_By_Pieces", pieces);
+    filletfix::FilletScene scene;
+    ZOVISpecObject_var variable = scene.LinearFillet(scene.Box(0, 0, 10, 10, 10), 1.0, 2.0);
+    EXPECT_EQ(pieces, ZOVIPrtEdgeFillet_var(variable.get())->GetRadiusParameters().Size());
+  }
 }
 
 TEST_F(FilletOptions, VariableRadiusObjectsComeWithTheirRibbons) {

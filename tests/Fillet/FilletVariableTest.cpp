@@ -83,8 +83,8 @@ TEST_F(FilletVariable, RadiusPointsAtTheEndsOfACubeEdge) {
     ZOVISpecObject_var none;
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), c.r0, none);
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), c.r1, none);
-    EXPECT_NEAR(c.r0, Edit(fillet)->GetRadiusAtPoint(ends[1]), 1e-12);
-    EXPECT_NEAR(c.r1, Edit(fillet)->GetRadiusAtPoint(ends[2]), 1e-12);
+    EXPECT_NEAR(c.r0, Edit(fillet)->GetRadiusValueAtPoint(ends[1]), 1e-12);
+    EXPECT_NEAR(c.r1, Edit(fillet)->GetRadiusValueAtPoint(ends[2]), 1e-12);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
@@ -167,6 +167,38 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesTheSharedVariation) {
   ZOVIPrtVarEdgeRibbon_var third = added();
   ASSERT_TRUE(third != NULL_var);
   EXPECT_EQ(0, third->GetVariation());
+}
+
+// A new variable ribbon takes the fillet's propagation type: the ribbons read in turn, a differing one
+// mixing it and the next one setting it again; 0 while mixed.
+TEST_F(FilletVariable, ANewVariableRibbonTakesThePropagationTypeOfTheRibbons) {
+  const struct {
+    std::vector<int> propagations;
+    int type;
+  } cases[] = {{{1, 1}, 1}, {{1, 0}, 0}, {{1, 0, 1}, 1}, {{1, 1, 0}, 0}, {{0, 1, 1}, 1}, {{2, 0, 3, 3}, 3}, {{2, 0, 3, 2}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.propagations));
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVIPrtVariableEdgeFillet_var variable(fillet.get());
+    ASSERT_TRUE(variable != NULL_var);
+    while (RibbonsOf(fillet).Size() < (int)c.propagations.size()) {
+      ZOVISpecObject_var ribbon;
+      variable->AddVariableRibbon(ribbon);
+      ASSERT_TRUE(ribbon != NULL_var);
+    }
+    ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+    ASSERT_EQ((int)c.propagations.size(), ribbons.Size());
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbons[i].get())->SetPropagation(c.propagations[i - 1]));
+    EXPECT_EQ(c.type, Edit(fillet)->GetPropagationType());
+    ZOVISpecObject_var added;
+    variable->AddVariableRibbon(added);
+    ASSERT_TRUE(added != NULL_var);
+    EXPECT_EQ(c.type, ZOVIPrtEdgeRibbon_var(added.get())->GetPropagation());
+  }
 }
 
 // A fillet of an older level numbers the parameters of the radius points it is given, on from the
@@ -291,7 +323,7 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
   ZOVIPrtVariableEdgeFilletRibbon_var edit(ribbons[2].get());
   std::string key;
-  ZOVTry { edit->AddRadiusPoint(again[1], 5.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }
+  ZOVTry { edit->AddRadius(again[1], 5.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }
   ZOVCatch(ZOVError, e) {
     key = e->GetMsgId();
     e->Flush();
@@ -317,7 +349,7 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVListValZOVISpecObject_var corner = Select(cube, {{0, 0, 0}}, 0);
   for (const Placed& c : placed) {
     key.clear();
-    ZOVTry { edit->AddRadiusPoint(corner[1], 5.0, c.position, c.edge, none); }
+    ZOVTry { edit->AddRadius(corner[1], 5.0, c.position, c.edge, none); }
     ZOVCatch(ZOVError, e) {
       key = e->GetMsgId();
       e->Flush();
@@ -344,7 +376,7 @@ TEST_F(FilletVariable, AnEdgeGivenToTheRibbonGetsARadiusPointAtEachEnd) {
   ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
   ASSERT_TRUE(edit != NULL_var && var != NULL_var);
   ZOVISpecObject_var none;
-  edit->AddRadiusPoint(edge[1], 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
+  edit->AddRadius(edge[1], 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
   std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
   ASSERT_EQ(2, radii->Size());
   // Both ends at 3: the round is constant.
@@ -558,7 +590,7 @@ TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(quarter.get()), 3.0, none);
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   ASSERT_EQ(3, points->Size());
-  EXPECT_NEAR(3.0, Edit(fillet)->GetRadiusAtPoint(ZOVMfCreatePointOnEdge(edge[1], ratio)), 1e-12);
+  EXPECT_NEAR(3.0, Edit(fillet)->GetRadiusValueAtPoint(ZOVMfCreatePointOnEdge(edge[1], ratio)), 1e-12);
   // 1 to 3 over the first 2.5 mm, then 3 (the interpolated law rounds the kink at the point off a
   // little); without the point it would run 1 to 3 over the whole edge: 990.7006.
   const double sumOfSquares = 2.5 * (1 + 3 + 9) / 3.0 + 7.5 * 9;
@@ -659,7 +691,7 @@ TEST_F(FilletVariable, AnEdgeGivesRadiusPointsAtItsEnds) {
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(edge[1].get()), 2.0, none);
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   ASSERT_EQ(2, points->Size());
-  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(2.0, Edit(fillet)->GetRadiusAtPoint((*points)[i]), 1e-12);
+  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(2.0, Edit(fillet)->GetRadiusValueAtPoint((*points)[i]), 1e-12);
   EXPECT_NEAR(1000 - 10 * A(2), Volume(fillet), 1e-3);
 
   ZOVIPrtEdgeFillet_var ext(fillet.get());
@@ -755,3 +787,36 @@ TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
   EXPECT_TRUE(radius->GetVertex() == NULL_var);
   EXPECT_TRUE(other->GetFather() == NULL_var);
 }
+
+namespace {
+// The radius points of a linear fillet with iPointless radii standing nowhere added to its variable
+// ribbon: each point once, then one empty entry per such radius; a build fails "PrtInt3" on the first.
+class FilletRadiusPoints : public filletfix::FilletPart {};
+
+TEST_F(FilletRadiusPoints, EachPointOnceAndAnEmptyEntryPerRadiusStandingNowhere) {
+  for (int pointless : {0, 1, 3}) {
+    SCOPED_TRACE(pointless);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVListValZOVISpecObject_var ribbons;
+    ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+    ZOVISpecObject_var var;
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      if (ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var = ribbons[i];
+    ASSERT_TRUE(var != NULL_var);
+    for (int k = 0; k < pointless; ++k)
+      ZOVISpecAttrAccess_var(var.get())->SetSpecObject(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(),
+                                                       s._part.PartFactory()->CreateFilletRadius().get(), 0);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+    ASSERT_TRUE(points != nullptr);
+    ASSERT_EQ(2 + pointless, points->Size());
+    EXPECT_TRUE((*points)[1] != NULL_var);
+    EXPECT_TRUE((*points)[2] != NULL_var);
+    EXPECT_FALSE(ZOVSpecObject::NativeOf((*points)[1].get()) == ZOVSpecObject::NativeOf((*points)[2].get()));
+    for (int k = 3; k <= points->Size(); ++k) EXPECT_TRUE((*points)[k] == NULL_var);
+    EXPECT_EQ(pointless ? "PrtInt3" : "", padfix::UpdateFailure(fillet).key);
+  }
+}
+}  // namespace

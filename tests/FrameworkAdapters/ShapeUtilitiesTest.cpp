@@ -73,7 +73,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
   int IsRadiusConstant() { return FilletData().type != 1; }
   void AddRadiusPoint(const ZOVBaseUnknown_var&, double, ZOVISpecObject_var&) {}
-  void SetRadiusAtPoint(const ZOVISpecObject_var&, double) {}
+  void SetRadiusValueAtPoint(const ZOVISpecObject_var&, double) {}
   void SetVariation(int) {}
   int GetCommonVariation() { return 0; }
   HRESULT SetKeepEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
@@ -148,7 +148,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   }
   int GetFilletType() { return FilletData().type; }
   double GetRadius() { return FilletData().radius; }
-  double GetRadiusAtPoint(const ZOVISpecObject_var& iPoint);
+  double GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint);
   ZOVListValZOVISpecObject_var* GetRadiusPoints() {
     return FilletData().type ? new ZOVListValZOVISpecObject_var(FilletData().radiusPoints) : nullptr;
   }
@@ -177,7 +177,7 @@ std::map<const ZOVBaseUnknown*, TstPointData>& Points() {
   return m;
 }
 
-double TstEdgeFillet::GetRadiusAtPoint(const ZOVISpecObject_var& iPoint) {
+double TstEdgeFillet::GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint) {
   auto it = Points().find(iPoint ? iPoint->GetBaseObject() : nullptr);
   return it == Points().end() ? 0.0 : it->second.radius;
 }

@@ -144,8 +144,10 @@ TEST_F(Catalogs, PartKeyAccessorsSpellTheirStartUpAndAttribute) {
   for (const auto& s : shorts) {
     ASSERT_EQ(1u, spelt.count(s.full)) << "GetKey" << s.accessor << " names no accessor GetKey" << s.full;
     EXPECT_EQ(spelt[s.full], s.key) << "GetKey" << s.accessor;
+    // It begins with the start-up's name (which may also begin a longer start-up's name:
+    // ChamferRibbonList on "Chamfer", not "ChamferRibbon").
     const std::string type = StartUpOfAccessor(s.full);
-    EXPECT_EQ(type, StartUpOfAccessor(s.accessor)) << "GetKey" << s.accessor;
+    EXPECT_EQ(0, s.accessor.compare(0, type.size(), type)) << "GetKey" << s.accessor;
     EXPECT_LT(s.accessor.size(), s.full.size()) << "GetKey" << s.accessor << " is no shorter spelling";
   }
 }

@@ -10,6 +10,7 @@
     return ZOVEdge_var();                                                                             \
   }                                                                                                   \
   double GetDefaultRadius() { return 0.0; }                                                           \
+  int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \
   double GetDefaultRadiusWithMargin() { return 0.0; }                                                 \
   int GetFailureGeometryState(int& oState) { return oState = 0; }                                     \
@@ -59,6 +60,7 @@
     return ZOVListPtrZOVDynFilletRibbon();                                                            \
   }                                                                                   \
   ZOVIVogParm_var GetSetbackParameter() { return ZOVIVogParm_var(); }                                                 \
+  ZOVIVogParm_var GetGlobalRadiusParameter() { return ZOVIVogParm_var(); }                                            \
   HRESULT CreateConicParameters() { return E_FAIL; }
 
 #endif

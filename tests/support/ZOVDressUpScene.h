@@ -3,9 +3,12 @@
 // One part for dress-up tests: box pads, then references to the cells of their results.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShape.h"
 #include "ZOVPadFixture.h"
 
 namespace padfix {
@@ -36,6 +39,27 @@ class DressUpScene {
     return list;
   }
 };
+
+// The feature built for a caller (a deferred result): the key of the error it throws ("" for none),
+// its identifier, and the volume of the body it hands over (-1 for none).
+inline std::string ManagedBuildKey(const ZOVISpecObject_var& iFeature, double& oHanded, long* oId = nullptr) {
+  ZOVIPrtManageFeatBuild_var manage(iFeature.get());
+  manage->StartBuild();
+  manage->SetDeferredResult(1);
+  std::string key;
+  try {
+    ZOVIShape_var(iFeature.get())->Build();
+  } catch (ZOVError* e) {
+    key = e->GetNLSMessageId();
+    if (oId) *oId = e->GetId();
+    e->Flush();
+  }
+  ZOVBody* handed = manage->GetResult(0);
+  oHanded = handed ? Volume(handed) : -1.0;
+  manage->EndManagedBuild();
+  manage->SetDeferredResult(0);
+  return key;
+}
 
 }  // namespace padfix
 

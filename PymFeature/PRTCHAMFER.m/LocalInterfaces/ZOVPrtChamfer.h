@@ -126,6 +126,9 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // The chamfer's reading of an operator error: the edges that are not sharp, as "PrtFilletInp1";
   // null when all are.
   ZOVError* SmoothEdgesError(ZOVError* iError);
+  // The error a caller building the chamfer gets for a failed operator: the smooth-edge error, else
+  // for an internal error "PrtInt1" when an element is not up to date, else null (the error itself).
+  ZOVError* CallerErrorOf(ZOVError* iError);
   // The edge of a setback's selection that reaches the corner within the tolerance (its only edge when
   // it has one; a new reference), and the corner's vertex on it when still unknown.
   ZOVEdge* CornerEdge(const ZOVISpecObject_var& iEdge, const ZOVMathPoint& iCorner, double iTolerance,

@@ -54,7 +54,7 @@ ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtChamfer);
 
 namespace {
 
-ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferChamferRibbonList(); }
+ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferRibbonList(); }
 const double kPi = 3.14159265358979323846;
 
 HRESULT ReadInteger(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int& oValue) {
@@ -892,6 +892,17 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   return smooth;
 }
 
+ZOVError* ZOVPrtChamfer::CallerErrorOf(ZOVError* iError) {
+  if (ZOVError* smooth = SmoothEdgesError(iError)) return smooth;
+  if (!dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
+  for (int i = 1; i <= elements->Size(); ++i) {
+    const ZOVISpecObject_var& element = (*elements)[i];
+    if (element && !element->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");
+  }
+  return nullptr;
+}
+
 int ZOVPrtChamfer::BuildForPreview() {
   Build();
   return 0;
@@ -920,8 +931,7 @@ int ZOVPrtChamfer::Build() {
       GetChamferSupport(support);
       input = build.TakeBodyOf(support);
     } else if (build.IsRegular()) {
-      // Contexts 2 and 3 have no body to work on: a failure, not an unchanged success.
-      ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+      // Contexts 2 and 3: no body to work on here; a null result is stored.
     } else {
       input = build.CleanContext(ZOVListValZOVBaseUnknown_var(), ZOVListValZOVUnicodeString());
     }
@@ -936,5 +946,7 @@ int ZOVPrtChamfer::Build() {
     build.Store(result);
   };
   const bool regular = build.IsRegular();
-  return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) { return regular ? SmoothEdgesError(e) : nullptr; });
+  return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) {
+    return regular ? SmoothEdgesError(e) : CallerErrorOf(e);
+  });
 }

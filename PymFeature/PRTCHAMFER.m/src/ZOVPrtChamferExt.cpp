@@ -54,7 +54,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
 
   HRESULT CompleteFirstRibbonParameters() {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferRibbonList();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferRibbonList();
     if (!access || access->GetListSize(key) < 1) return E_FAIL;
     ZOVIPrtChamferRibbon_var first(access->GetSpecObject(key, 1).get());
     return first ? first->CreateMissingLengthParms() : E_FAIL;
@@ -74,6 +74,8 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
     ZOVIParmManipulator_var manipulator = factory->CreateParmManipulator();
     if (manipulator) {
       manipulator->SetBounds(0.0, 1, 0.0, 0);
+      manipulator->SetStep(1.0);
+      manipulator->SetDefaultValue(10.0);
       parm->SetManipulator(manipulator.get());
     }
     if (children) children->AddChild(ZOVISpecObject_var(parm.get()).get());

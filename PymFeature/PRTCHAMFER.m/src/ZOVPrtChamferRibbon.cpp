@@ -18,7 +18,7 @@
 namespace {
 
 ZOVISpecAttrKey* ObjectsKey() { return ZOVKeySetPym::GetKeyChamferRibbonObjectList(); }
-ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferChamferRibbonList(); }
+ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferRibbonList(); }
 
 int IntegerOf(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault) {
   int value = iDefault;

@@ -13,7 +13,7 @@ class ZOVPrtChamferSVChild : public ZOVPrtAdapterSpecVisibleChild {
     if (!iChild) return E_FAIL;
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return E_FAIL;
-    if (SUCCEEDED(ClassifyKeyedChildAsCode2(ZOVKeySetPym::GetKeyChamferChamferRibbonList(), access, iChild, oCode)))
+    if (SUCCEEDED(ClassifyKeyedChildAsCode2(ZOVKeySetPym::GetKeyChamferRibbonList(), access, iChild, oCode)))
       return S_OK;
     ZOVListValZOVISpecObject_var corners;
     if (ZOVIPrtChamfer_var chamfer = ZOVIPrtChamfer_var(GetImpl())) chamfer->GetCornerVertices(corners);

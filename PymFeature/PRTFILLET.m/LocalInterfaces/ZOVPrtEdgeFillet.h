@@ -22,6 +22,8 @@ class ZOVDynEdgeFilletRibbon;
 class ZOVDynFilletBlendVertex;
 class ZOVDynFilletRadius;
 
+class ZOVRoxJournalList;
+
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
 
@@ -52,7 +54,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   int GetFilletType();
   double GetRadius() { return GetRadiusValue(); }
   // The radius of the radius object at the point, else the fillet's radius.
-  double GetRadiusAtPoint(const ZOVISpecObject_var& iPoint);
+  double GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint);
   // The points of the radius objects of every ribbon (a new list).
   ZOVListValZOVISpecObject_var* GetRadiusPoints();
   HRESULT SetRadius(double iRadius);
@@ -64,6 +66,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   double GetRadiusValue();
   ZOVISpecObject_var GetRadiusParameter();
   int GetCommonPropagation();
+  int GetPropagationType();
   ZOVListValZOVISpecObject_var* GetObjectsToFillet();
   int IsRadiusConstant();
   // A radius entry at the object, by its kind: a geometric point or plane, a B-rep reference, else a
@@ -89,9 +92,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint);
   // The last radius point's parameter, else the first constant ribbon's radius; the count of radius points.
   void GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, int& oCount);
-  void SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
+  void SetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
   void SetVariation(int iVariation);
   int GetCommonVariation();
+  int GetRibbonVariation() { return GetCommonVariation(); }
   HRESULT SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   HRESULT SetSpine(const ZOVISpecObject_var& iSpine);
   HRESULT GetSpine(ZOVISpecObject_var& oSpine);
@@ -109,6 +113,15 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
 
   // 0 when an edge reference to fillet no longer designates an edge of the input.
   int AreObjectsToFilletValid();
+  // For a fillet neither on a volume nor on a solid, the one plane face of a limiting element's
+  // result: mode 1 that of the element tagged iNumber (appended to the limiting cells), mode 0 the
+  // (count - iNumber + 1)-th of the elements holding one; E_FAIL otherwise.
+  HRESULT GetLimitingFace(int iNumber, ZOVFace*& oFace, int iMode);
+  const ZOVListPtrZOVCell& LimitingCells() const { return _limitingCells; }
+  // After a run (prt_plane_fillet, level 130 on): each numbered creation whose number gives a limiting
+  // face (GetLimitingFace in iMode) is reported again as created from that face, the old item
+  // deactivated.
+  void RepairPlaneLimitJournal(ZOVRoxJournalList& ioJournal, int iMode);
   // The filleted body (held by the factory), or null when no operator ribbon came out of the spec
   // ribbons (warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations). On an
   // error the topological data is deleted and *ioTopData set to null.

@@ -31,7 +31,8 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   int Build() override;
   int BuildShape() override { return 0; }
   // --- ZOVIPrtPreview: the same build (an error passes through), else 0.
-  int Preview();
+  int Preview() { return RunPreview(); }
+  int RunPreview();
   // --- ZOVIMbiFastRunContextMode (edge and face fillets): a fast run starts from the input bodies,
   // its operator in fast-run mode.
   HRESULT GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode) {
@@ -77,6 +78,13 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
                                           ZOVListPtrZOVBody& ioCreatedBodies, ZOVSoftwareConfiguration* iConfiguration,
                                           ZOVTopData* iTopData, ZOVListPtrZOVMathPoint* ioPoints,
                                           ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags);
+  // The edges of the body entering an edge fillet that its ribbons designate: per ribbon its first
+  // reference propagated in mode 0 on that body (an intersection edge, read first under
+  // prt_blend_corner or prt_Hul, by its initial edge for kinds 1 and 2 under prt_blend_corner, else
+  // by its own oriented edges for kind 0; a face by its sharp edges only), the fillet's stored
+  // configuration from ModifFillet1 level 13 on; duplicates removed. oEdges is a new list the caller
+  // deletes (never null).
+  void GetFilletedEdges(ZOVListPtrZOVEdge*& oEdges);
   // Change the older orientation list only (E_FAIL once sub-features hold the limiting elements).
   HRESULT AddOrientation(int iOrientation);
   HRESULT RemoveOrientation(int iPosition);

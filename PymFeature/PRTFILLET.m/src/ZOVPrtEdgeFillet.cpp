@@ -1,8 +1,13 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMfBorderFvertex.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVIMbiDebugServices.h"
 
 #include <memory>
+#include <vector>
 
 #include "ZOVBRepDecode.h"
 #include "LifeCycleObject.h"
@@ -255,6 +260,32 @@ int ZOVPrtEdgeFillet::GetCommonPropagation() {
   return common < 0 ? 0 : common;
 }
 
+int ZOVPrtEdgeFillet::GetPropagationType() {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return 0;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  bool set = false, mixed = false;
+  int running = 0;
+  ZOVIPrtEdgeRibbon_var last;
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVISpecAttrAccess_var ribbonAccess(ribbons[i].get());
+    int value = 0;
+    if (ribbonAccess) ribbonAccess->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), value);
+    if (!set) {
+      running = value;
+      set = true;
+    } else if (mixed) {
+      running = value;
+      mixed = false;
+    } else if (value != running) {
+      mixed = true;
+    }
+    if (ZOVIPrtEdgeRibbon_var ribbon = ZOVIPrtEdgeRibbon_var(ribbons[i].get())) last = ribbon;
+  }
+  if (!set || mixed || !last) return 0;
+  return last->GetPropagation();
+}
+
 ZOVISpecObject_var ZOVPrtEdgeFillet::GetRadiusParameter() {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
@@ -299,28 +330,29 @@ int ZOVPrtEdgeFillet::AreObjectsToFilletValid() {
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetRadiusPoints() {
+  // Every point once; as many empty entries (radii standing nowhere) as the ribbons give.
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(new ZOVListValZOVISpecObject_var);
+  int empty = 0;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> own(var ? var->GetRadiusPoints() : nullptr);
-    for (int k = 1; own && k <= own->Size(); ++k)
-      if ((*own)[k]) points->Append((*own)[k]);
+    for (int k = 1; own && k <= own->Size(); ++k) {
+      if (!(*own)[k]) ++empty;
+      points->Append((*own)[k]);
+    }
+    if (points->Size()) points->RemoveDuplicates();
   }
+  for (int k = 2; k <= empty; ++k) points->Append(ZOVISpecObject_var());
   return points.release();
 }
 
-double ZOVPrtEdgeFillet::GetRadiusAtPoint(const ZOVISpecObject_var& iPoint) {
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i) {
-    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
-    double value = var ? var->GetRadius(iPoint) : -1.0;
-    if (value >= 0.0) return value;
-  }
-  return GetRadiusValue();
+double ZOVPrtEdgeFillet::GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint) {
+  ZOVIVogParm_var parameter = GetRadiusParameterAtPoint(iPoint);
+  return parameter ? StoredValue(ZOVISpecObject_var(parameter.get())) : 0.0;
 }
 
-void ZOVPrtEdgeFillet::SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue) {
+void ZOVPrtEdgeFillet::SetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint, double iValue) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
     if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetRadius(iPoint, iValue);
@@ -521,6 +553,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIVogParm_var reference;
   int before = 0;
   GetCurrentRadiusParameter(reference, before);
+  if (ZOVPrtSwitch(ZOVSwitch_prt_Constant_By_Pieces) && ext) reference = ext->GetGlobalRadiusParameter();
   int number = 0;
   if (reference) GetDigitFromParamName(reference->GetName(), number);
   // A geometric point or plane first, then a B-rep reference, then any other object.
@@ -611,7 +644,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, d
   ZOVEdge* edge = nullptr;
   ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!radii) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
+  radii->AddRadius(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue) {
@@ -638,12 +671,12 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   // The variable ribbon whose tangent chain holds the edge.
   ZOVEdge* edge = nullptr;
   if (ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var())
-    return radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
+    return radii->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
   ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
   first->AddEdge(onEdge->GetEdgeReference());
-  first->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
+  first->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
 namespace {
@@ -767,9 +800,9 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
       if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
       made = true;
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
+      radii->AddRadius(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
     } else {
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+      radii->AddRadius(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
     }
   }
   ZOVCatch(ZOVError, e) {
@@ -1516,6 +1549,8 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
   ioOperator.Run();
   ZOVBody* result = ioOperator.GetResult();
+  if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
+    RepairPlaneLimitJournal(*iTopData->GetJournal(), iLevel >= 135 ? 1 : 0);
   if (!iForItself) return result;
   if (TracksWanted()) {
     _trackState = 0;
@@ -1533,7 +1568,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
 // conic or chordal section.
 bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal) {
   const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
-  return (sharp && iCliff && iKeepCount == 0) || iConic || iChordal;
+  short roxLevel = 0;
+  if (ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject().get())) {
+    roxLevel = configuration->GetRoxLevel("");
+    configuration->Release();
+  }
+  return (sharp && iCliff && iKeepCount == 0) || (sharp && ZOVPrtSwitch(ZOVSwitch_prt_force_Sharp_removal) && roxLevel >= 5279) ||
+         iConic || iChordal;
 }
 
 double ZOVPrtEdgeFillet::StoredConicRatio() {
@@ -1681,21 +1722,21 @@ bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {
   ZOVISpecObject_var parting = PartingElement();
   if (parting && inactive(parting)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   if (GetFilletType() != 1) return true;
-  // A variable fillet needs radius points, each standing somewhere.
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  int points = 0;
-  for (int i = 1; i <= ribbons.Size(); ++i) {
-    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var ? var->GetRadii() : nullptr);
-    for (int k = 1; radii && k <= radii->Size(); ++k) {
-      ZOVIPrtFilletRadius_var radius((*radii)[k].get());
-      if (!radius || !radius->GetVertex()) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-      ++points;
-    }
+  // A variable fillet needs radius points, each standing somewhere; the walk ends at a border vertex
+  // whose reference no longer resolves.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+  if (!points) return true;
+  if (points->Size() == 0) {
+    if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    return false;
   }
-  if (points) return true;
-  if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  return false;
+  for (int i = 1; i <= points->Size(); ++i) {
+    const ZOVISpecObject_var& point = (*points)[i];
+    if (!point) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    ZOVIMfBorderFvertex_var border(point.get());
+    if (border && border->GetStatus(ZOVISpecObject_var()) == 0) break;
+  }
+  return true;
 }
 
 void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {
@@ -1717,6 +1758,8 @@ void ZOVPrtEdgeFillet::StartBuild() {
   // A request to extract the failure geometry (2) waits for the build that fails at a corner.
   int reason = 0;
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  // A fillet not validated yet keeps -99 in the current form.
+  if (ext && ext->GetVarFilletValidation() == -99) ext->SetVarFilletValidation(-99);
   if (ext && SUCCEEDED(ext->GetFailureReason(&reason)) && reason != 2) {
     reason = 0;
     ext->SetFailureReason(&reason);
@@ -2050,4 +2093,63 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
     ZOVEndTry;
   }
   _tracksRequested = false;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetLimitingFace(int iNumber, ZOVFace*& oFace, int iMode) {
+  ZOVIMf3DBehavior2_var volume(GetImpl());
+  ZOVIMf3DBehavior_var solid(GetImpl());
+  if (!volume || !solid || SUCCEEDED(volume->IsAVolume()) || SUCCEEDED(solid->IsASolid())) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  const int count = elements ? elements->Size() : 0;
+  std::vector<ZOVFace*> faces;
+  for (int i = 1; i <= count; ++i) {
+    const ZOVISpecObject_var& element = (*elements)[i];
+    ZOVFace* face = nullptr;
+    ZOVTry {
+      ZOVIGeometricalElement_var geometrical(element.get());
+      ZOVBody_var body(geometrical ? dynamic_cast<ZOVBody*>(geometrical->GetBodyResult().get()) : nullptr);
+      ZOVListPtrZOVCell cells;
+      if (body) body->GetAllCells(cells, 2);
+      ZOVFace* only = cells.Size() == 1 ? dynamic_cast<ZOVFace*>(cells[1]) : nullptr;
+      ZOVSurface* surface = only ? only->GetSurface() : nullptr;
+      if (surface && surface->IsATypeOf(ZOVPlaneType) && only->GetDimension() == 2) face = only;
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      face = nullptr;
+    }
+    ZOVEndTry;
+    if (!face) continue;
+    if (iMode == 1) {
+      if (ZOVMfBRepServices::GetDiezele(element.get()) != iNumber) continue;
+      _limitingCells.Append(face);
+      oFace = face;
+      return S_OK;
+    }
+    faces.push_back(face);
+  }
+  if (iMode != 0) return E_FAIL;
+  const int position = count - iNumber + 1;
+  if (position < 1 || position > (int)faces.size()) return E_FAIL;
+  oFace = faces[position - 1];
+  return S_OK;
+}
+
+void ZOVPrtEdgeFillet::RepairPlaneLimitJournal(ZOVRoxJournalList& ioJournal, int iMode) {
+  // A creation numbered after a limiting element comes from that element's plane face.
+  ioJournal.Tass();
+  std::vector<ZOVRoxJournalItem*> numbered;
+  for (ZOVRoxJournal* entry = ioJournal.Next(); entry; entry = ioJournal.Next(entry)) {
+    ZOVRoxJournalItem* item = entry->CastToReportItem();
+    if (item && item->GetType() == ZOVRoxCreation && item->GetAssociatedInfo()) numbered.push_back(item);
+  }
+  for (ZOVRoxJournalItem* item : numbered) {
+    ZOVFace* face = nullptr;
+    if (FAILED(GetLimitingFace(item->GetAssociatedInfo()->GetNumber(), face, iMode)) || !face) continue;
+    ZOVListPtrZOVGeometry from;
+    from.Append(face);
+    ZOVGeometry* constructed = item->GetConstructedObject();
+    item->SetActiveMode(0);
+    ioJournal.ReportCreation(from, constructed);
+  }
 }

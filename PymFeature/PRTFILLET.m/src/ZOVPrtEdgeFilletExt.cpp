@@ -454,6 +454,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     return 0;
   }
+  HRESULT GetModifFillet1Level(unsigned short& oLevel) { return GetFilletModificationLevel(oLevel); }
   int IsFilletTypeUnset() { return IsFeatureKeepUnset(); }
   HRESULT SetFilletType(int* iType) {
     if (!iType) return E_INVALIDARG;
@@ -558,6 +559,18 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return fillet ? fillet->UpdateIntersectionResolveMode() : E_FAIL;
   }
 
+  ZOVIVogParm_var GetGlobalRadiusParameter() {
+    const char* name = IsChordalMode() ? strChordalLength : strRadius;
+    for (const ZOVISpecObject_var& parm : ParameterChildren())
+      if (parm->GetName() == ZOVUnicodeString(name)) return ZOVIVogParm_var(parm.get());
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
+    ZOVIPrtEdgeFillet_var ext(GetImpl());
+    ZOVIVogParm_var made = parms ? parms->CreateLength(name, ext ? ext->GetDefaultRadius() : GetDefaultRadius())
+                                 : ZOVIVogParm_var();
+    if (made) ZOVIDescendants_var(GetImpl())->AddChild(ZOVISpecObject_var(made.get()).get());
+    return made;
+  }
   ZOVIVogParm_var GetSetbackParameter() {
     for (const ZOVISpecObject_var& parm : ParameterChildren())
       if (parm->GetName() == ZOVUnicodeString(strSetBackValue)) return ZOVIVogParm_var(parm.get());
@@ -967,48 +980,15 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (shape) shape->GetIntegerAttribute(DefaultName(iOption), oValue);
     return S_OK;
   }
-  // The edges the ribbons fillet: each ribbon's first element propagated in mode 0 on body-in (a face
-  // gives its sharp edges, an intersection edge its initial edge or its own edges), duplicates removed.
+  // The edges the ribbons fillet (the feature's GetFilletedEdges).
   std::vector<ZOVEdge*> FilletedEdges() {
     std::vector<ZOVEdge*> edges;
-    ZOVISpecObject_var self(GetImpl());
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVIShapeInOutAccess_var inOut(GetImpl());
-    ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-    if (!self || !access || !body) return edges;
-    ZOVIPrtContainer_var container(self->GetFeatContainer().get());
-    auto add = [&](ZOVEdge* iEdge) {
-      if (iEdge && std::find(edges.begin(), edges.end(), iEdge) == edges.end()) edges.push_back(iEdge);
-    };
-    for (const ZOVISpecObject_var& r : ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
-      ZOVIPrtEdgeRibbon_var ribbon(r.get());
-      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-      ZOVISpecObject_var first = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
-      ZOVIMfIntersectionEdge_var intersection(first.get());
-      int mode = 0;
-      if (intersection) intersection->GetIntersectionEdgeType(mode);
-      if (intersection && (mode == 1 || mode == 2) && ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
-        GetIntersectionEdgeInit(intersection, first);
-      else if (intersection && mode == 0) {
-        ZOVListPtrZOVEdge own;
-        ZOVRawCollint orientations;
-        ZOVTry { intersection->GetIntersectionEdgesOriented(own, orientations, NULL_var); }
-        ZOVCatch(ZOVError, e) { e->Flush(); }
-        ZOVEndTry;
-        for (ZOVEdge* e : own) {  // cells of the result, which keeps them
-          add(e);
-          if (e) e->Release();
-        }
-        continue;
-      }
-      const bool face = ZOVIMfRsur_var(first.get()) != NULL_var;
-      if (!face && !ZOVIMfRedge_var(first.get())) continue;
-      std::unique_ptr<ZOVListPtrZOVEdge> chain(
-          GetPropagation(container, first, ZOVPrtFilletTangency, body, GetLevel() > 12 ? 1 : 0, self));
-      ZOVTopData topData;
-      for (ZOVEdge* e : *chain)
-        if (!face || SearchForSharpness(e, body.get(), topData)) add(e);
-    }
+    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
+    if (!fillet) return edges;
+    ZOVListPtrZOVEdge* list = nullptr;
+    fillet->GetFilletedEdges(list);
+    std::unique_ptr<ZOVListPtrZOVEdge> owned(list);
+    for (ZOVEdge* e : *owned) edges.push_back(e);
     return edges;
   }
   // Two supports of radius points on one edge: the same intersection result (under the corner

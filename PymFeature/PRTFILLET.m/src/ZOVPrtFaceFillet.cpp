@@ -25,6 +25,9 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVTopData.h"
 #include "ZOVTopLayDown.h"
+#include "ZOVIMfZeroDimResult.h"
+#include "ZOVRoxJournalList.h"
+#include "ZOVTopData.h"
 
 ZOVImplementClass(ZOVPrtFaceFillet, DataExtension, ZOVBaseUnknown, "FaceFillet");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtFaceFillet);
@@ -201,14 +204,25 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       if (conicMode) ribbon->SetFilletSectionType(1, conicRatio);
     } else if (holdCurve && spine) {
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
-      std::unique_ptr<ZOVListValZOVBaseUnknown_var> wire(ZOVPrtListElementGeometries(spine.get(), "ZOVBody"));
-      if (!wire || wire->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+      // The spine as one curve.
+      ZOVBody_var wire = CleanWire(iFactory, spine, config.Get());
+      if (!wire) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
       ZOVBody* held = curve && curve->Size() ? dynamic_cast<ZOVBody*>((*curve)[1].get()) : nullptr;
-      // Laid down on the first support, else on the second one (which then comes first).
-      ZOVBody* laid = held ? LaidDown(iFactory, iTopData, held, iInputBody, first) : nullptr;
-      if (!laid && held && (laid = LaidDown(iFactory, iTopData, held, iInputBody, second))) std::swap(first, second);
+      // Laid down on the first support, else on the second one (which then comes first); up to level 4
+      // on topological data of its own.
+      std::unique_ptr<ZOVRoxJournalList> layJournal;
+      std::unique_ptr<ZOVTopData> layData;
+      if (config.Level(ModifFillet1) <= 4) {
+        layJournal.reset(new ZOVRoxJournalList(config.Get()));
+        layData.reset(new ZOVTopData(config.Get(), layJournal.get()));
+      }
+      ZOVTopData* layTopData = layData ? layData.get() : iTopData;
+      ZOVBody* laid = held ? LaidDown(iFactory, layTopData, held, iInputBody, first) : nullptr;
+      if (!laid && held && (laid = LaidDown(iFactory, layTopData, held, iInputBody, second))) std::swap(first, second);
+      layData.reset();
+      layJournal.reset();
       if (!laid) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
-      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, first, second, dynamic_cast<ZOVBody*>((*wire)[1].get()), kept));
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, first, second, wire.get(), kept));
       ribbon->SetFilletTool(1);
     }
   }
@@ -229,10 +243,21 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   if (ext && ZOVPrtSwitch(ZOVSwitch_prt_face_fillet_near_point) != 0) ext->GetNearPoint(near);
   if (near) {
     ZOVIMechanicalProperties_var properties(near.get());
+    const bool active = !properties || !properties->IsInactive();
     ZOVMathPoint at;
-    if ((properties && properties->IsInactive()) || !PointOf(near, at))
+    if (active && ZOVIMfZeroDimResult_var(near.get())) {
+      // The point of the first cell of its body; none sets no near point.
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(near.get(), "ZOVBody"));
+      ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+      ZOVListPtrZOVCell cells;
+      if (body) body->GetAllCells(cells, 0);
+      ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
+      if (vertex && vertex->GetPoint()) op->SetNearPoint(vertex->GetMathPoint());
+    } else if (active && PointOf(near, at)) {
+      op->SetNearPoint(at);
+    } else {
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
-    op->SetNearPoint(at);
+    }
   }
   return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, true);
 }

@@ -25,6 +25,16 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVTopology.h"
 #include "ZOVTopLayDown.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtConfigurationHolder.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtFilletAttributes.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVRoxJournalList.h"
 
 ZOVImplementAbstractClass(ZOVPrtFillet, DataExtension, ZOVPrtContextualShapeImpl, nullptr);
 
@@ -47,9 +57,9 @@ ZOVISpecObject_var ZOVPrtFillet::ErrorTarget() {
   return IsFunctionalFather(father) ? father : spec;
 }
 
-int ZOVPrtFillet::Preview() {
+int ZOVPrtFillet::RunPreview() {
   Build();
-  return 0;
+  return S_OK;
 }
 
 int ZOVPrtFillet::Build() {
@@ -440,4 +450,73 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     if (FAILED(rc)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   }
   return cells;
+}
+
+void ZOVPrtFillet::GetFilletedEdges(ZOVListPtrZOVEdge*& oEdges) {
+  oEdges = new ZOVListPtrZOVEdge;
+  ZOVISpecObject_var self = GetSpecObject();
+  ZOVISpecAttrAccess_var access(self.get());
+  if (!self || !access) return;
+  const ZOVListValZOVISpecObject_var ribbons =
+      ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
+  ZOVIPrtContainer_var container(self->GetFeatContainer().get());
+  ZOVIShapeInOutAccess_var inOut(self.get());
+  ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+  const bool intersectionFirst = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) || ZOVPrtSwitch(ZOVSwitch_prt_Hul);
+  for (const ZOVISpecObject_var& entry : ribbons) {
+    ZOVIPrtEdgeRibbon_var ribbon(entry.get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> references(ribbon ? ribbon->GetObjects() : nullptr);
+    const ZOVISpecObject_var first = references && references->Size() ? (*references)[1] : ZOVISpecObject_var();
+    if (!first) continue;
+    ZOVIMfIntersectionEdge_var intersection = intersectionFirst ? ZOVIMfIntersectionEdge_var(first.get())
+                                                                : ZOVIMfIntersectionEdge_var();
+    ZOVISpecObject_var edgeReference = !intersection && ZOVIMfRedge_var(first.get()) ? first : ZOVISpecObject_var();
+    const bool face = !intersection && !edgeReference && ZOVIMfRsur_var(first.get());
+    if (!body) continue;
+    const int level = ZOVMfAlgoConfigServices::GetLevel(self.get(), ModifFillet1);
+    const unsigned char stored = level >= 13 ? 1 : 0;
+    bool initFound = false;
+    int kind = 0;
+    if (intersection) {
+      intersection->GetIntersectionEdgeType(kind);
+      ZOVISpecObject_var init;
+      if (ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) && (kind == 1 || kind == 2) &&
+          SUCCEEDED(GetIntersectionEdgeInit(intersection, init)) && init) {
+        initFound = true;
+        if (ZOVIMfRedge_var(init.get())) edgeReference = init;
+      }
+    }
+    std::unique_ptr<ZOVListPtrZOVEdge> found;
+    const ZOVISpecObject_var propagated = edgeReference ? edgeReference : !initFound && face ? first : ZOVISpecObject_var();
+    if (propagated) {
+      ZOVTry { found.reset(GetPropagation(container, propagated, ZOVPrtFilletTangency, body, stored, self)); }
+      ZOVCatch(ZOVError, e) {
+        e->Flush();
+        found.reset();
+      }
+      ZOVEndTry;
+    } else if (intersection && kind == 0) {
+      found.reset(new ZOVListPtrZOVEdge);
+      ZOVListPtrZOVEdge cells;
+      ZOVRawCollint orientations;
+      ZOVTry { intersection->GetIntersectionEdgesOriented(cells, orientations, NULL_var); }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+      for (ZOVEdge* e : cells) {  // cells of the result, which keeps them
+        if (e && e->GetDimension() == 1) found->Append(e);
+        if (e) e->Release();
+      }
+    }
+    if (!found) continue;
+    if (!face) {
+      for (ZOVEdge* e : *found) oEdges->Append(e);
+    } else {
+      ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(self.get()));
+      ZOVRoxJournalList journal;
+      ZOVTopData topData(configuration, &journal);
+      for (ZOVEdge* e : *found)
+        if (e && SearchForSharpness(e, body.get(), topData) == 1) oEdges->Append(e);
+    }
+    oEdges->RemoveDuplicates();
+  }
 }

@@ -12,6 +12,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtEdgeFillet.h"
 #include "ZOVPrtFilletAttributes.h"
 
 class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
@@ -25,11 +26,12 @@ class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
     if (!spec || !access) return oRibbon;
     ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
     ZOVIEdgeFillet_var fillet(GetImpl());
-    int propagation = fillet ? fillet->GetCommonPropagation() : 0;
+    int propagation = fillet ? fillet->GetPropagationType() : 0;
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
     ZOVListValZOVISpecObject_var ribbons = ZOVPrtFilletAttributes::List(access.get(), key);
     // The variation all variable ribbons share, else linear.
-    const int variation = fillet ? fillet->GetCommonVariation() : 0;
+    ZOVPrtEdgeFillet* object = ZOVPrtEdgeFillet::Of(GetImpl());
+    const int variation = object ? object->GetRibbonVariation() : 0;
     ZOVISpecObject_var ribbon;
     bool emptyRibbon = false;
     if (ribbons.Size() == 1) {

@@ -54,8 +54,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (ZOVISpecObject_var copy = FeaturizedCopy(iEdge)) children->AddChild(copy.get());
   }
 
-  void AddRadiusPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
-                      const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
+  void AddRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
+                 const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
     if (!TakesRadii()) return;
     if (IsGeometry(iPoint)) AddRadiusOnGeometry(iPoint, iValue, iPosition, iEdge, iLink);
     else if (IsEdgeOfTheBody(iPoint)) AddRadiusPointsOnEdge(iPoint, iValue);

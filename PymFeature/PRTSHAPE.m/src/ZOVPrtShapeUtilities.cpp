@@ -500,7 +500,7 @@ double ZOVPrtShapeUtilities::ComputeRibbonParameter(const ZOVISpecObject_var& iF
   double all = 0.0, onEdge = 0.0;
   for (int i = 1; i <= iPoints->Size(); ++i) {
     ZOVISpecObject_var point = (*iPoints)[i];
-    double radius = edgeFillet ? edgeFillet->GetRadiusAtPoint(point) : 0.0;
+    double radius = edgeFillet ? edgeFillet->GetRadiusValueAtPoint(point) : 0.0;
     all = std::max(all, radius);
     if (!edgeFillet || !iEdge || !point) continue;
     bool lies = false;

@@ -69,10 +69,21 @@ ZOVListPtrZOVEdge* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVISpecObjec
           std::unique_ptr<ZOVListPtrZOVCell> cells(brep->GetCells(NULL_var));
           if (cells)
             for (ZOVCell* c : *cells) {
-              if (dynamic_cast<ZOVEdge*>(c))
+              if (dynamic_cast<ZOVEdge*>(c)) {
                 seeds.Append(c);
-              else
-                c->Release();
+                continue;
+              }
+              // A face stands for the edges bounding it.
+              if (c && c->GetDimension() == 2) {
+                ZOVListPtrZOVCell border;
+                c->GetBorderCells(border);
+                for (ZOVCell* e : border)
+                  if (e) {
+                    e->AddRef();
+                    seeds.Append(e);
+                  }
+              }
+              if (c) c->Release();
             }
         }
       }

@@ -1,0 +1,9 @@
+#ifndef ZOVIMfBorderFvertex_h
+#define ZOVIMfBorderFvertex_h
+// A vertex reference on the free border of a surface (a vertex bounding edges of one face only). Its
+// B-rep status (ZOVIMfBRep::GetStatus) 0 tells a border vertex the reference no longer resolves.
+#include "ZOVIMfBRep.h"
+
+ZOVDeclareInterface(ZOVIMfBorderFvertex, ZOVIMfFvertex, ZOVIMfFvertex_ALLOPS, ZOV_NO_OPS, "")
+
+#endif

@@ -339,18 +339,19 @@ HRESULT ZOVPrtHoleExt::SetThreadType(int iType) {
   GetThreadDepth(depth);
   HRESULT rc = E_FAIL;
   if (depth) {
-    rc = WriteInteger(key, iType);
-    MarkInUse(depth, iType == 1);
-    // The thread standard of the former thread goes, and with it a default table only it used.
+    // The thread standard of the former thread goes, and with it a default table only this hole
+    // used: asked while the hole still counts among the table's users when it was threaded.
     ZOVIPrtThreadStandard_var standard(this);
     ZOVISpecObject_var table;
     if (standard) standard->GetStandardTable(table);
     if (table) {
       unsigned char only = 0;
-      standard->CleanDefaultStandardInPart(table, only);
+      if (Holds(access, key, 1)) standard->CleanDefaultStandardInPart(table, only);
       if (only) standard->RemoveDesignTableWithOutCheck(table);
       standard->SetStandardTable(NULL_var);
     }
+    rc = WriteInteger(key, iType);
+    MarkInUse(depth, iType == 1);
   }
   // A functional hole is redrawn whole.
   int context = 0;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ZOVGeometry.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
@@ -624,6 +626,24 @@ HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
       thread->SetStandard(ZOVPrtStandardTypeOfTable(table ? table->GetName() : ZOVUnicodeString()));
     }
     ZOVVog_MakeParm(strStandardType, access.get(), type, ZOVParmDictionary::StringType());
+  }
+  // An older thread gets its internal diameter: 0, then its standard's minor diameter, read only.
+  ZOVIVogParm_var internal;
+  GetInternalDiameter(internal);
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVIVogParmFactory_var parms(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVIDescendants_var children(GetImpl());
+  if (!internal && parms && children) {
+    ZOVIVogParm_var made = parms->CreateLength(strInternalDiameter, 0.0);
+    if (made && SUCCEEDED(access->SetSpecObject(ZOVKeySetPym::GetKeyThreadInternalDiameter(), made.get(), 0))) {
+      children->AddChild(ZOVISpecObject_var(made.get()));
+      ZOVISpecObject_var table;
+      if (standard) standard->GetStandardTable(table);
+      double diameter = 0.0;
+      thread->GetDiameter(diameter);
+      UpdateInternalDiameter(table, diameter);
+      made->SetAccessLevel(ZOVVogAccessReadOnly);
+    }
   }
   ZOVISpecAttrKey* side = ZOVKeySetPym::GetKeyThreadRotationSide(access);
   if (missing(side)) {

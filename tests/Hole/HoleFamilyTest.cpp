@@ -88,14 +88,6 @@ TEST(HoleFamily, ThePositionSketchStaysWithTheHole) {
 
 namespace {
 
-void SetRelimitLevel(const ZOVISpecObject_var& iHole, int iLevel) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole);
-  ASSERT_NE(nullptr, config);
-  config->ForceModification(ModifHoleRelimit, iLevel);
-  ZOVMfAlgoConfigServices::StoreConfiguration(iHole, config);
-  config->Release();
-}
-
 // The top limit follows the body: the support (3) where the body removes material, a plain start (1)
 // where it adds; below level 2 a removing body's hole starts unlimited (0).
 TEST(HoleFamily, TheTopLimitFollowsThePolarityOfTheBody) {

@@ -51,14 +51,6 @@ int Integer(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
   return v;
 }
 
-void SetRelimitLevel(const ZOVISpecObject_var& iHole, int iLevel) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole);
-  ASSERT_NE(nullptr, config);
-  config->ForceModification(ModifHoleRelimit, iLevel);
-  ZOVMfAlgoConfigServices::StoreConfiguration(iHole, config);
-  config->Release();
-}
-
 bool IsChild(const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iObject) {
   return iObject && iObject->GetFather().get() == iHole.get();
 }

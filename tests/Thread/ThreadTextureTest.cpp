@@ -109,6 +109,12 @@ class ThreadTexture : public testing::Test {
     if (!properties || FAILED(properties->GetPropertiesAtt(values, ZOVVPInheritance, 0, 0, 0))) return "";
     return values.GetEffectID().str();
   }
+  // The thread picture of the feature; null when none is made.
+  static std::unique_ptr<ZOVTexturePixelImage> Picture(const ZOVISpecObject_var& iFeature) {
+    ZOVTexturePixelImage* raw = nullptr;
+    EXPECT_EQ(S_OK, ComputeTexturePicture(iFeature, raw));
+    return std::unique_ptr<ZOVTexturePixelImage>(raw);
+  }
   static int Created(const ZOVISpecObject_var& iFeature) {
     int created = -1;
     IsVizualisationTextureAlreadyCreated(iFeature, created);
@@ -194,10 +200,8 @@ TEST_F(ThreadTexture, ThePictureStacksOneTurnAPitchOfDepthOnAPitchARowOfSupport)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ZOVISpecObject_var thread = Tap(c.height, c.depth, c.pitch);
-    ZOVTexturePixelImage* raw = nullptr;
-    ASSERT_EQ(S_OK, ComputeTexturePicture(thread, raw));
-    std::unique_ptr<ZOVTexturePixelImage> picture(raw);
+    std::unique_ptr<ZOVTexturePixelImage> picture = Picture(Tap(c.height, c.depth, c.pitch));
+    ASSERT_TRUE(picture);
     const ZOVPixelImage& image = *picture->GetImage();
     int w = 0, h = 0;
     image.GetSize(w, h);
@@ -232,9 +236,8 @@ TEST_F(ThreadTexture, ThePictureFollowsTheSupportLeftBeyondTheLimit) {
     double available = 0.0;
     ZOVIPrtThread_var(thread.get())->GetSupportLength(available);
     EXPECT_NEAR(c.available, available, 1e-9);
-    ZOVTexturePixelImage* raw = nullptr;
-    ASSERT_EQ(S_OK, ComputeTexturePicture(thread, raw));
-    std::unique_ptr<ZOVTexturePixelImage> picture(raw);
+    std::unique_ptr<ZOVTexturePixelImage> picture = Picture(thread);
+    ASSERT_TRUE(picture);
     const ZOVPixelImage& image = *picture->GetImage();
     int w = 0, h = 0;
     image.GetSize(w, h);

@@ -224,6 +224,14 @@ TEST(ThreadGeometry, ChecksByKeyAndIdentifier) {
          i.support = PlaneAt(block.body, 0);
        },
        "PrtThreadInp1", 0x20001},
+      // The bottom is looked at before the support's shape.
+      {"up to a cylinder from a planar support", false,
+       [&](ZOVPrtThreadInput& i) {
+         i.bottomType = 2;
+         i.bottomLimit = i.support;
+         i.support = PlaneAt(block.body, 0);
+       },
+       "PrtThreadInp18", 0x20018},
       {"a limit that is not planar", false, [](ZOVPrtThreadInput& i) { i.limit = i.support; }, "PrtInp1", 0x20001},
       {"a limit that does not bound the support", false,
        [&](ZOVPrtThreadInput& i) {

@@ -39,6 +39,8 @@ void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZO
   if (!iIn.support) Fail("PrtThreadInp9");
   if (iIn.body && !iIn.body->ContainsCell(iIn.support)) Fail<ZOVPrtFilletInputError>("PrtFilletInp7");
   if (iIn.bottomType == 2 && !iIn.bottomLimit) Fail("PrtThreadInp19");
+  // A bottom limit that gives no plane, before the support's shape is looked at.
+  if (iIn.bottomType == 2 && !PlaneOf(iIn.bottomLimit)) Fail("PrtThreadInp18");
 
   ZOVSurface* surface = iIn.support->GetSurface();
   if (!dynamic_cast<ZOVCylinder*>(surface) && !dynamic_cast<ZOVCone*>(surface)) Fail("PrtThreadInp1");

@@ -228,7 +228,8 @@ TEST(HoleSetters, TheThreadBottomTypeRulesItsLimitAndTheDepthsAccess) {
   const struct {
     int type, access;
     bool keepsLimit;
-  } cases[] = {{2, ZOVVogAccessReadOnly, true}, {1, ZOVVogAccessReadOnly, false}, {0, ZOVVogAccessReadWrite, false}};
+    int flag;  // of the thread depth's attribute: 1 the user's depth
+  } cases[] = {{2, ZOVVogAccessReadOnly, true, 0}, {1, ZOVVogAccessReadOnly, false, 0}, {0, ZOVVogAccessReadWrite, false, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     ZOVISpecObject_var face = part.Face(5, 5, 0);
@@ -240,6 +241,7 @@ TEST(HoleSetters, TheThreadBottomTypeRulesItsLimitAndTheDepthsAccess) {
     EXPECT_EQ(c.keepsLimit, limit == face);
     EXPECT_EQ(c.keepsLimit, IsChild(hole, face));
     EXPECT_EQ(c.access, depth->GetAccessLevel());
+    EXPECT_EQ(c.flag, ZOVISpecAttrAccess_var(hole.get())->GetAttributeFlag(ZOVKeySetPym::GetKeyHoleThreadDepth()));
   }
   // A new limit replaces the old one among the children; none takes it away.
   ZOVISpecObject_var first = part.Face(5, 5, 0), second = part.Face(0, 5, 5);

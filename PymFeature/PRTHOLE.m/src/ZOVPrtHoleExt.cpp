@@ -710,6 +710,8 @@ HRESULT ZOVPrtHoleExt::SetThreadBottomType(int iType) {
   WriteInteger(ZOVKeySetPym::GetKeyHoleThdBottomType(), iType);
   if (iType < 2) SetThreadBottomLimit(NULL_var);
   // A thread ending at its bottom takes its depth from it: the user reads it only.
+  if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(this))
+    access->SetAttributeFlag(ZOVKeySetPym::GetKeyHoleThreadDepth(), iType == 0 ? 1 : 0);
   ZOVIVogParm_var depth;
   GetThreadDepth(depth);
   if (depth) depth->SetAccessLevel(iType == 0 ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);

@@ -13,6 +13,7 @@
 #include "ZOVIHoleLimit.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleManagement.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIThreadManagement.h"
@@ -311,7 +312,14 @@ void ApplyHole(Entry& e, const HoleParams& p, const HoleElements& iElements) {
     ZOVIHoleLimit_var limit(limitObject.get());
     for (int v = 0; v < kValueCount; ++v)
       if (p.values[v]) PartSession::Refused(e, SetterOf(v)(e.feature, limit, *p.values[v]), kValues[v].key, *p.values[v]);
-    if (iElements.direction) PartSession::Refused(e, hole->SetDirection(iElements.direction), "direction");
+    // The editing road of the placement: the element is kept, the hole stays on its side, and a
+    // direction the build cannot take fails every build until the direction is set again.
+    if (iElements.direction) {
+      ZOVIPrtHole_var placement(e.feature.get());
+      ZOVISpecObject_var direction = iElements.direction;
+      if (placement) placement->SetDirection(direction);
+      else PartSession::Refused(e, hole->SetDirection(iElements.direction), "direction");
+    }
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(e, err);

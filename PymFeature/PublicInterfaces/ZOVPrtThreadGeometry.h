@@ -45,6 +45,7 @@ struct ZOVPrtThreadResult {
   ZOVMathVector direction;         // from the limit into the support
   ZOVMathDirection radial;
   ZOVMathAxis supportAxis;         // the support's axis frame (its third direction the axis)
+  ZOVBaseUnknown_var supportSurface; // the support's surface (a cylinder or a cone)
   double supportMin = 0.0;         // the support's extent along the direction, from the frame's origin
   double supportMax = 0.0;
   double supportRadius = 0.0;       // at the origin

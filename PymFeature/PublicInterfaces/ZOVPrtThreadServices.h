@@ -46,11 +46,13 @@ class ZOV_EXPORT ZOVPrtThreadServices {
                                             double& oD7);
 
   // The revolved body of the profile (full turn about the axis through O along V); null when no
-  // body could be made (a degenerate profile). oThreadEnd is P2, oSupportEnd (D7/2, L).
+  // body could be made (a degenerate profile). oThreadEnd is P2, oSupportEnd the support's radius
+  // at L. A support surface that is a cone tapers the profile with it.
   static ZOVBody_var CreateProfileAndRevol(ZOVGeoFactory* iFactory, const ZOVMathVector& iAxis,
                                            const ZOVMathPoint& iOrigin, const ZOVMathDirection& iRadial, double iLength,
                                            double iD6, double iD7, double iSupportLength, int iBuildFlag,
-                                           ZOVMathPoint* oThreadEnd = nullptr, ZOVMathPoint* oSupportEnd = nullptr);
+                                           ZOVMathPoint* oThreadEnd = nullptr, ZOVMathPoint* oSupportEnd = nullptr,
+                                           ZOVBaseUnknown* iSupport = nullptr);
 
   // The same with the revolution recorded in iTopData's journal (when it has one) and the profile
   // edges; E_FAIL without body, E_INVALIDARG without factory.
@@ -58,7 +60,7 @@ class ZOV_EXPORT ZOVPrtThreadServices {
                                        const ZOVMathDirection& iRadial, double iLength, double iD6, double iD7,
                                        double iSupportLength, int iBuildFlag, ZOVTopData* iTopData, ZOVBody_var& oBody,
                                        ZOVMathPoint* oThreadEnd, ZOVMathPoint* oSupportEnd, ZOVEdge_var* oFirst,
-                                       ZOVEdge_var* oSecond);
+                                       ZOVEdge_var* oSecond, ZOVBaseUnknown* iSupport = nullptr);
 
   // A closed polygon of points (u along the frame's first direction, v along its third, from its
   // origin) turned a full turn about the frame's third axis, recorded in iTopData's journal; the
@@ -101,9 +103,13 @@ class ZOV_EXPORT ZOVPrtThreadServices {
   static ZOVBody_var MoveBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVBody_var& iBody,
                               const ZOVMathTransformation& iTransformation);
 
-  // The points (u along the radial direction, v along the axis) of the profile, in order.
+  // The points (u along the radial direction, v along the axis) of the profile, in order. On a cone
+  // of half angle iHalfAngle (radians, 0 for a cylinder) whose axis runs with the thread's (iSense 1)
+  // or against it (-1), the radii at the thread's end follow the taper; oSupportEndRadius gets the
+  // support's radius there.
   static void ComputeProfile(double iLength, double iD6, double iD7, double iSupportLength, int iBuildFlag,
-                             double iTolerance, double oPoints[5][2], int& oCount);
+                             double iTolerance, double oPoints[5][2], int& oCount, double iHalfAngle = 0.0,
+                             int iSense = 1, double* oSupportEndRadius = nullptr);
 
  private:
   // The edges of the profile wire from iP1 to iP2 (first) and from iP2 to iP3 (second), in the

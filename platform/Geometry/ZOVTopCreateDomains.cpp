@@ -4,12 +4,14 @@
 
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVTopOperatorErrors.h"
 
 ZOVTopCreateDomains::ZOVTopCreateDomains(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVCell& iCells)
@@ -18,11 +20,12 @@ ZOVTopCreateDomains::ZOVTopCreateDomains(ZOVGeoFactory* iFactory, ZOVTopData* iT
 ZOVTopCreateDomains::~ZOVTopCreateDomains() = default;
 
 void ZOVTopCreateDomains::RunOperator() {
-  // Distinct edges, in the order given.
-  TopTools_IndexedMapOfShape edges;
+  // Distinct faces and edges, in the order given.
+  TopTools_IndexedMapOfShape edges, faceMap;
   for (ZOVCell* c : _cells)
     if (c && c->GetDimension() == 1) edges.Add(ZOVOccShape(c));
-  if (edges.IsEmpty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+    else if (c && c->GetDimension() == 2) faceMap.Add(ZOVOccShape(c));
+  if (edges.IsEmpty() && faceMap.IsEmpty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   // Connected groups through shared vertices (same sub-shape, or coincident within tolerance).
   const int n = edges.Extent();
   std::vector<int> group(n + 1, 0);
@@ -53,6 +56,13 @@ void ZOVTopCreateDomains::RunOperator() {
   BRep_Builder builder;
   TopoDS_Compound compound;
   builder.MakeCompound(compound);
+  int shells = 0;
+  if (!faceMap.IsEmpty()) {
+    std::vector<TopoDS_Shape> faces;
+    for (int i = 1; i <= faceMap.Extent(); ++i) faces.push_back(faceMap(i));
+    for (TopExp_Explorer shell(ZOVOccShellsOfFaces(faces), TopAbs_SHELL); shell.More(); shell.Next(), ++shells)
+      builder.Add(compound, shell.Current());
+  }
   for (int g = 1; g <= groups; ++g) {
     TopoDS_Wire wire;
     builder.MakeWire(wire);
@@ -60,6 +70,10 @@ void ZOVTopCreateDomains::RunOperator() {
       if (group[i] == g) builder.Add(wire, edges(i));
     builder.Add(compound, wire);
   }
-  _domains = groups;
+  _domains = shells + groups;
   SetResult(ZOVOccCreateBody(GetFactory(), compound));
+}
+
+ZOVTopCreateDomains* ZOVCreateTopCreateDomains(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVCell& iCells) {
+  return iFactory ? new ZOVTopCreateDomains(iFactory, iTopData, iCells) : nullptr;
 }

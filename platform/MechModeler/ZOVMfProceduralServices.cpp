@@ -16,3 +16,11 @@ ZOVISpecObject_var ZOVMfProceduralServices::GetFeatResultOut(ZOVBaseUnknown* iFe
   ZOVSpecObject* out = ZOVMfModel::ResultOutOf(feature);
   return ZOVSpecObject::Dispatch(out ? out : feature);
 }
+
+ZOVISpecObject_var ZOVMfProceduralServices::ComputeAutoNameFather(ZOVBaseUnknown* iSketch) {
+  ZOVSpecObject* sketch = ZOVSpecObject::NativeOf(iSketch);
+  ZOVSpecObject* father = sketch ? sketch->GetFatherObject() : nullptr;
+  if (!father || ZOVMfModel::IsTool(father) || father == ZOVMfModel::PartOf(father) || !ZOVMfModel::ToolOf(father))
+    return ZOVISpecObject_var();
+  return ZOVSpecObject::Dispatch(father);
+}

@@ -12,6 +12,10 @@ class ZOV_EXPORT ZOVMfProceduralServices {
   // else the feature itself (a feature holding its result as its own values). iMode 0, the result
   // on the current context, the only one this modeler keeps; null for another mode or no feature.
   static ZOVISpecObject_var GetFeatResultOut(ZOVBaseUnknown* iFeature, int iMode);
+  // The feature a sketch's automatic name follows: the feature aggregating the sketch (its father),
+  // when that is a feature of a tool; null for a sketch held by a tool or the part itself, or for no
+  // spec object.
+  static ZOVISpecObject_var ComputeAutoNameFather(ZOVBaseUnknown* iSketch);
 };
 
 #endif

@@ -62,6 +62,10 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(void, GetRelimitLevels, (short& oStored, short& oReference), (oStored, oReference))                    \
   X(unsigned char, GetOldUpToFlag, (), ())                                                                 \
   X(void, SetOldUpToFlag, (unsigned char iFlag), (iFlag))                                                  \
+  /* Set by the build: a tapered hole limited otherwise than by a length keeps its top rim at the    \
+     drill's radius. 0 until set. */                                                                     \
+  X(int, GetTopRadiusFlag, (), ())                                                                         \
+  X(void, SetTopRadiusFlag, (int iFlag), (iFlag))                                                          \
   X(int, IsOldHole, (), ())                                                                                \
   /* 1 when the diameter, else the counterbore diameter, else the counterdrill diameter has a link. */   \
   X(void, IsAnyDiameterLinked, (unsigned char& oLinked), (oLinked))                                        \

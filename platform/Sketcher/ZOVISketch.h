@@ -53,7 +53,12 @@
   X(HRESULT, Get2DAxis, (ZOVI2DAxis_var & oAxis), (oAxis))                                          \
   /* Tells the sketch its geometry changed: derived data (arc end points, projections of 3D        \
      elements) is brought in line and the sketch is made out of date. */                           \
-  X(HRESULT, Evaluate, (), ())
+  X(HRESULT, Evaluate, (), ())                                                                     \
+  /* Automatic naming: the feature whose name the sketch's automatic name follows (see          \
+     ZOVMfProceduralServices::ComputeAutoNameFather); an empty handle removes it. Not an input   \
+     of the build. GetAutoNameFather gives an empty handle when none was set (S_OK both ways). */ \
+  X(HRESULT, SetAutoNameFather, (const ZOVISpecObject_var& iFather), (iFather))                      \
+  X(HRESULT, GetAutoNameFather, (ZOVISpecObject_var & oFather), (oFather))
 #define ZOVISketch_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVISketch_OPS(X)
 ZOVDeclareInterface(ZOVISketch, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVISketch_OPS, "")
 

@@ -19,6 +19,7 @@ const char SkaComponents[] = "Components";
 const char SkaPlaneElement[] = "PlaneElement";
 const char SkaAxisElement[] = "AxisElement";
 const char SkaRevolutionAxis[] = "RevolutionAxis";
+const char SkaAutoNameFather[] = "AutoNameFather";
 const char SkaPositioningType[] = "PositioningType";
 const char SkaPositioningSupports[] = "PositioningSupports";
 const char SkaDatum[] = "Datum";

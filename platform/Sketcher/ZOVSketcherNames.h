@@ -36,6 +36,7 @@ extern ZOV_EXPORT const char SkaComponents[];     // "Components": constraints a
 extern ZOV_EXPORT const char SkaPlaneElement[];   // "PlaneElement": the sketch's plane element
 extern ZOV_EXPORT const char SkaAxisElement[];    // "AxisElement": the 2D axis element
 extern ZOV_EXPORT const char SkaRevolutionAxis[]; // "RevolutionAxis": the sketch's own axis (a 2D line)
+extern ZOV_EXPORT const char SkaAutoNameFather[]; // "AutoNameFather": the feature the sketch's automatic name follows
 extern ZOV_EXPORT const char SkaPositioningType[];     // "PositioningType"
 extern ZOV_EXPORT const char SkaPositioningSupports[]; // "PositioningSupports"
 extern ZOV_EXPORT const char SkaDatum[];               // "Datum"

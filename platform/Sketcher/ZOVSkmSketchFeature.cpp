@@ -492,6 +492,18 @@ HRESULT ZOVSkmSketchFeature::Get2DAxis(ZOVI2DAxis_var& oAxis) {
   return oAxis ? S_OK : E_FAIL;
 }
 
+HRESULT ZOVSkmSketchFeature::SetAutoNameFather(const ZOVISpecObject_var& iFather) {
+  ZOVSpecObject* self = GetNative();
+  Ensure(self, SkaAutoNameFather, tk_specobject, tk_unknown, sp_NEUTRAL);
+  if (!iFather) return self->UnsetAttributeValue(Key(SkaAutoNameFather)), S_OK;
+  return self->SetSpecObject(Key(SkaAutoNameFather), iFather, 0, 0);
+}
+
+HRESULT ZOVSkmSketchFeature::GetAutoNameFather(ZOVISpecObject_var& oFather) {
+  oFather = ZOVSpecObject::Dispatch(HeldSpec(GetNative(), SkaAutoNameFather));
+  return S_OK;
+}
+
 HRESULT ZOVSkmSketchFeature::Evaluate() {
   std::vector<ZOVSpecObject*> moved;
   HRESULT rc = AlignDerived(nullptr, 0xFF, 0, moved);

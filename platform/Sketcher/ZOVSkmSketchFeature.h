@@ -46,6 +46,8 @@ class ZOV_EXPORT ZOVSkmSketchFeature : public ZOVMfMechanicalFeature,
   HRESULT SetAxis(const ZOVISpecObject_var& iAxis) override;
   HRESULT Get2DAxis(ZOVI2DAxis_var& oAxis) override;
   HRESULT Evaluate() override;
+  HRESULT SetAutoNameFather(const ZOVISpecObject_var& iFather) override;
+  HRESULT GetAutoNameFather(ZOVISpecObject_var& oFather) override;
 
   // --- ZOVISketchPositioning
   HRESULT GetPositioningType(int& oType) override;

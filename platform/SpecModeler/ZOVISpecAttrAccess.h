@@ -53,7 +53,12 @@
   X(HRESULT, GetDoubleValue, (ZOVISpecAttrKey* iKey, double& oValue, int iIndex = 0), (iKey, oValue, iIndex)) \
   X(HRESULT, GetStringValue, (ZOVISpecAttrKey* iKey, ZOVUnicodeString& oValue, int iIndex = 0),         \
     (iKey, oValue, iIndex))                                                                         \
-  X(HRESULT, ListAttrKeys, (ZOVListValZOVUnicodeString& ioNames), (ioNames))
+  X(HRESULT, ListAttrKeys, (ZOVListValZOVUnicodeString& ioNames), (ioNames))                        \
+  /* A flag the owner keeps with an attribute, whatever its value (0 until written): the part      \
+     library writes 1 for a value the user gives, 0 for one its feature derives. S_OK; E_FAIL for   \
+     a missing attribute (GetAttributeFlag then answers 0). */                                      \
+  X(HRESULT, SetAttributeFlag, (ZOVISpecAttrKey* iKey, int iFlag), (iKey, iFlag))                   \
+  X(int, GetAttributeFlag, (ZOVISpecAttrKey* iKey), (iKey))
 #define ZOVISpecAttrAccess_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVISpecAttrAccess_OPS(X)
 ZOVDeclareInterface(ZOVISpecAttrAccess, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVISpecAttrAccess_OPS, "")
 

@@ -333,6 +333,18 @@ HRESULT ZOVSpecObject::ListAttrKeys(ZOVListValZOVUnicodeString& ioNames) {
   return S_OK;
 }
 
+HRESULT ZOVSpecObject::SetAttributeFlag(ZOVISpecAttrKey* iKey, int iFlag) {
+  Attr* a = FindAttr(iKey);
+  if (!a) return E_FAIL;
+  a->flag = iFlag;
+  return S_OK;
+}
+
+int ZOVSpecObject::GetAttributeFlag(ZOVISpecAttrKey* iKey) {
+  Attr* a = FindAttr(iKey);
+  return a ? a->flag : 0;
+}
+
 int ZOVSpecObject::HasAttribute(ZOVISpecAttrKey* iKey) { return FindAttr(iKey) ? 1 : 0; }
 
 int ZOVSpecObject::TestAttributeValue(ZOVISpecAttrKey* iKey) {

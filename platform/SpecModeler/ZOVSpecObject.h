@@ -105,6 +105,8 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   HRESULT GetDoubleValue(ZOVISpecAttrKey* iKey, double& oValue, int iIndex = 0) override;
   HRESULT GetStringValue(ZOVISpecAttrKey* iKey, ZOVUnicodeString& oValue, int iIndex = 0) override;
   HRESULT ListAttrKeys(ZOVListValZOVUnicodeString& ioNames) override;
+  HRESULT SetAttributeFlag(ZOVISpecAttrKey* iKey, int iFlag) override;
+  int GetAttributeFlag(ZOVISpecAttrKey* iKey) override;
 
   // --- ZOVIDescendants
   HRESULT AddChild(ZOVISpecObject* iChild, int iPosition = 0) override;
@@ -233,6 +235,7 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
     int elementKind = tk_unknown;
     int quality = sp_NEUTRAL;
     bool hasValue = false;
+    int flag = 0;  // SetAttributeFlag's
     std::vector<Value> values;
   };
   const std::vector<Attr>& GetAttrs() const { return _attrs; }

@@ -7,6 +7,7 @@
 
 #include "GeoTestTools.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVTopCreateDomains.h"
 #include "ZOVGeoExport.h"
 
 using namespace geotest;
@@ -156,6 +157,46 @@ TEST(TopAssemble, GathersBodiesKeepingTheirCells) {
   ZOVBody* merged = nullptr;
   EXPECT_EQ(ZOVTopMergeBodies(f, l, merged, 1, nullptr), S_OK);
   EXPECT_NEAR(Volume(merged), 2.0, 1e-9);
+}
+
+// Loose cells of other bodies become domains of one body: faces sharing edges one shell, apart
+// faces a shell each, connected edges a wire; the cells keep their tags.
+TEST(TopCreateDomains, ShellsOfFacesAndWiresOfEdges) {
+  Factory f;
+  ZOVBody* a = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVBody* b = Box(f, 3, 0, 0, 4, 2, 1);
+  const struct Case {
+    const char* name;
+    int facesOfA, facesOfB, edgesOfB, domains;
+    double area;
+  } cases[] = {
+      {"one box's faces: one shell", 6, 0, 0, 1, 6.0},
+      {"faces of two boxes: two shells", 2, 1, 0, 2, -1},
+      {"faces and an apart edge", 1, 0, 1, 2, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListPtrZOVCell cells;
+    for (int i = 1; i <= c.facesOfA; ++i) cells.Append(a->GetCell(2, i));
+    for (int i = 1; i <= c.facesOfB; ++i) cells.Append(b->GetCell(2, i));
+    for (int i = 1; i <= c.edgesOfB; ++i) cells.Append(b->GetCell(1, i));
+    std::unique_ptr<ZOVTopCreateDomains> op(ZOVCreateTopCreateDomains(f, nullptr, cells));
+    ASSERT_TRUE(op);
+    op->Run();
+    ZOVBody* r = op->GetResult();
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(c.domains, op->GetNbDomains());
+    EXPECT_EQ(c.domains, r->GetNbDomains());
+    EXPECT_EQ(c.facesOfA + c.facesOfB, r->GetNbCells(2));
+    EXPECT_EQ(r->FindSameCell(a->GetCell(2, 1))->GetPersistentTag(), a->GetCell(2, 1)->GetPersistentTag());
+    if (c.area > 0) EXPECT_NEAR(c.area, ZOVDynMassProperties3D(r).GetWetArea(), 1e-9);
+  }
+  // Nothing to gather: vertices alone are refused.
+  ZOVListPtrZOVCell vertices;
+  vertices.Append(a->GetCell(0, 1));
+  std::unique_ptr<ZOVTopCreateDomains> none(ZOVCreateTopCreateDomains(f, nullptr, vertices));
+  EXPECT_EQ("TopOpInNullInput_ERR_7001", RunErrorName(none.get()));
+  EXPECT_EQ(nullptr, ZOVCreateTopCreateDomains(nullptr, nullptr, vertices));
 }
 
 TEST(MassProperties, VolumeAreaAndCentre) {

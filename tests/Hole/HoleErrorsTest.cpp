@@ -53,9 +53,9 @@ TEST(HoleErrors, EachFailureHasItsKeyAndTheResultStays) {
          H(h)->SetThreadBottomType(2);
          H(h)->SetThreadBottomLimit(p.Face(10, 5, 5));
        }},
-      // Up to a plane that is not given.
+      // Up to a plane that is not given (written around the setter's check).
       {"PrtLimitInp1", 0x20001,
-       [](HolePart&, const ZOVISpecObject_var& h) { H(h)->SetLimit(ZOVPrtLimitUpToPlane, NULL_var); }},
+       [](HolePart&, const ZOVISpecObject_var& h) { Limit(h)->SetLimitType(ZOVPrtLimitUpToPlane); }},
       // A countersink of no angle has no cone.
       {"PrtHoleInp10", 0x20010,
        [](HolePart&, const ZOVISpecObject_var& h) {
@@ -145,6 +145,20 @@ TEST(HoleErrors, BadInputAtCreationMakesNothing) {
   EXPECT_EQ("PrtInt3", f.key);
   EXPECT_EQ(0x20003, f.id);
   EXPECT_EQ(withVertex, container->GetMemberCount());
+}
+
+// The setter refuses an up-to-plane limit without a plane, or with an element that is no plane,
+// and the limit stays as it was.
+TEST(HoleErrors, AnUpToPlaneLimitWithoutAPlaneIsRefused) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ZOVISpecObject_var vertex = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(10, 10, 10), 0);
+  for (const ZOVISpecObject_var& element : {ZOVISpecObject_var(), vertex}) {
+    padfix::Failure f = Thrown([&] { H(hole)->SetLimit(ZOVPrtLimitUpToPlane, element); });
+    EXPECT_EQ("PrtLimitInp1", f.key);
+    EXPECT_EQ(0x20001, f.id);
+    EXPECT_EQ(ZOVPrtLimitLength, Limit(hole)->GetLimitType());
+  }
 }
 
 TEST(HoleErrors, ADirectionThatIsNoLineOrPlaneIsRefused) {

@@ -7,9 +7,11 @@
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
+#include "ZOVISketch.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVMfProceduralServices.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVHoleFixture.h"
 
@@ -88,14 +90,6 @@ TEST(HoleFamily, ThePositionSketchStaysWithTheHole) {
 
 namespace {
 
-void SetRelimitLevel(const ZOVISpecObject_var& iHole, int iLevel) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole);
-  ASSERT_NE(nullptr, config);
-  config->ForceModification(ModifHoleRelimit, iLevel);
-  ZOVMfAlgoConfigServices::StoreConfiguration(iHole, config);
-  config->Release();
-}
-
 // The top limit follows the body: the support (3) where the body removes material, a plain start (1)
 // where it adds; below level 2 a removing body's hole starts unlimited (0).
 TEST(HoleFamily, TheTopLimitFollowsThePolarityOfTheBody) {
@@ -155,6 +149,34 @@ TEST(HoleFamily, AHoleInsertedInABodyTakesTheTopLimitOfItsPolarity) {
     EXPECT_EQ(c.after, top->GetLimitType());
     EXPECT_TRUE(hole->GetFather()->IsEqual(body.get()));
   }
+}
+
+// Put back in its body, the hole names its position sketch after itself; a sketch the body holds
+// directly has no feature to be named after.
+TEST(HoleFamily, AHoleInsertedInABodyBecomesItsSketchsAutoNameFather) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIMechanicalTool_var body(hole->GetFather().get());
+  ZOVISpecObject_var sketch;
+  ZOVIPrtHole_var(hole.get())->GetSketch(sketch);
+  ZOVISketch_var named(sketch.get());
+  ASSERT_TRUE(named != NULL_var);
+  ASSERT_EQ(S_OK, named->SetAutoNameFather(NULL_var));
+  ZOVISpecObject_var father;
+  ASSERT_EQ(S_OK, named->GetAutoNameFather(father));
+  EXPECT_TRUE(father == NULL_var);
+
+  ZOVIPrtProceduralView_var view(hole.get());
+  ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
+  ASSERT_EQ(S_OK, view->InsertInProceduralView(ZOVISpecObject_var(body.get())));
+  ASSERT_EQ(S_OK, named->GetAutoNameFather(father));
+  ASSERT_TRUE(father != NULL_var);
+  EXPECT_TRUE(father->IsEqual(hole.get()));
+
+  ZOVISketch_var padSketch = part.Sketch(ZOVMathPoint(0, 0, 0));
+  EXPECT_TRUE(ZOVMfProceduralServices::ComputeAutoNameFather(padSketch.get()) == NULL_var);
+  EXPECT_TRUE(ZOVMfProceduralServices::ComputeAutoNameFather(body.get()) == NULL_var);
+  EXPECT_TRUE(ZOVMfProceduralServices::ComputeAutoNameFather(nullptr) == NULL_var);
 }
 
 }  // namespace

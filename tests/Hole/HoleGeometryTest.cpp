@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVPrtLimitTypes.h"
 
 using namespace holefix;
 
@@ -84,6 +86,27 @@ TEST(HoleGeometry, EachTypeRemovesItsRevolvedProfile) {
     int type = -1;
     H(hole)->GetType(type);
     EXPECT_EQ(c.type, type);
+  }
+}
+
+// A tapered hole up to the last face: with the build's top-radius flag its wall stays at the
+// drill's radius, without it the top rim widens by the taper.
+TEST(HoleGeometry, ATaperedHoleUpToTheLastFaceKeepsItsTopRimWhenTheFlagSaysSo) {
+  for (int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5, 1, 6, 10);
+    ZOVITaperedHole_var(hole.get())->SetTaperedAngle(10);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToLast, NULL_var));
+    ZOVIPrtHole_var(hole.get())->SetTopRadiusFlag(flag);
+    EXPECT_EQ(flag, ZOVIPrtHole_var(hole.get())->GetTopRadiusFlag());
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+    if (flag)
+      EXPECT_NEAR(90 * kPi, Removed(part, hole), 1e-3);
+    else
+      EXPECT_GT(Removed(part, hole), 90 * kPi + 1.0);
   }
 }
 

@@ -2,7 +2,9 @@
 // every copy, the hole's own place and the deactivated positions not counted.
 #include <gtest/gtest.h>
 
+#include "LifeCycleObject.h"
 #include "ZOVIInertiaFtrContribution.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVISketchFactory.h"
@@ -52,6 +54,50 @@ TEST(HolePatternInertia, APatternReportsItsCopiesOfTheThreadMaterial) {
     double value = 5;
     EXPECT_EQ(S_OK, inertia->GetContribution(&value));
     EXPECT_NEAR(c.value, value, 1e-6);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two tapped holes: a pattern of the current solid copies what made it, both holes once a copy; a
+// pattern of the second hole copies that hole alone, though the hole is the solid it follows:
+// the geometry drills two more of it, and the thread material counted is two of its own.
+TEST(HolePatternInertia, APatternOfTheCurrentSolidCountsWhatMadeItAPatternOfItsLastHoleThatHole) {
+  const double m6 = 16.5 * kPi;
+  HolePart part(60, 20);
+  ZOVISpecObject_var first = part.Hole(5, 45, 0, 4, 10), second = part.Hole(5, 5, 0, 4, 10);
+  for (const ZOVISpecObject_var& hole : {first, second}) {
+    ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", "M6"));
+    ASSERT_EQ("", UpdateKey(hole));
+  }
+  const double before = padfix::Volume(padfix::BodyOut(second)), drilled = (60 * 60 * 20 - before) / 2;
+  ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part.Container()))
+                             ->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+  ZOVISpecObject_var xy;
+  ASSERT_EQ(S_OK, datum->GetPlaneElement(xy));
+  const struct {
+    const char* name;
+    ZOVISpecObject_var item;
+    double value;
+  } cases[] = {{"of the current solid", ZOVISpecObject_var(), 2 * 2 * m6}, {"of the second hole", second, 2 * m6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(c.item, xy, xy, true, true, 3, 1, 15, 15, 1, 1, 0);
+    ASSERT_TRUE(pattern != NULL_var);
+    unsigned char current = 0;
+    ZOVIPrtPattern_var(pattern.get())->GetIfPatternOfCurrentSolid(current);
+    EXPECT_EQ(1, current);
+    double value = 5;
+    EXPECT_EQ(S_OK, ZOVIInertiaFtrContribution_var(pattern.get())->GetContribution(&value));
+    EXPECT_NEAR(c.value, value, 1e-6);
+    if (!c.item) {
+      LifeCycleObject_var(pattern.get())->remove();
+      continue;
+    }
+    ASSERT_EQ("", UpdateKey(pattern));
+    EXPECT_NEAR(before - 2 * drilled, padfix::Volume(padfix::BodyOut(pattern)), 1e-3);
   }
 }
 

@@ -144,6 +144,20 @@ TEST_F(SpecFixture, ExistsIsDistinctFromHoldsAValue) {
   EXPECT_TRUE(o->GetSpecObject(Key("Link")) == NULL_var);
 }
 
+// An attribute's flag stays with the attribute whatever its value does; a missing attribute has
+// none to keep.
+TEST_F(SpecFixture, AnAttributesFlagOutlivesItsValue) {
+  ZOVSpecObject* o = Make();
+  EXPECT_EQ(0, o->GetAttributeFlag(Key("Count")));
+  EXPECT_EQ(S_OK, o->SetAttributeFlag(Key("Count"), 1));
+  o->SetInteger(Key("Count"), 3);
+  EXPECT_EQ(S_OK, o->UnsetAttributeValue(Key("Count")));
+  EXPECT_EQ(1, o->GetAttributeFlag(Key("Count")));
+  EXPECT_EQ(0, o->GetAttributeFlag(Key("Label")));
+  EXPECT_EQ(E_FAIL, o->SetAttributeFlag(Key("NotThere"), 1));
+  EXPECT_EQ(0, o->GetAttributeFlag(Key("NotThere")));
+}
+
 TEST_F(SpecFixture, AddedAttributesAndKeysByName) {
   ZOVSpecObject* o = Make("TstOther");
   ZOVISpecAttribute_var a = o->AddAttribute("ConicMode", tk_integer, 1);

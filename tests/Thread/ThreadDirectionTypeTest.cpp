@@ -63,8 +63,13 @@ TEST(ThreadDirectionType, TheFactoryAndTheBuildWriteTheTypeWithoutMarkingIt) {
   EXPECT_EQ(S_OK, t->GetType(type));
   EXPECT_EQ(0, type);  // a shaft's
   EXPECT_EQ(0, ExplicitPolarity(thread));
+  // The factory's type is no choice of the user's; a set type and polarity are.
+  ZOVISpecAttrAccess_var access(thread.get());
+  EXPECT_EQ(0, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadTypeThread()));
   EXPECT_EQ(S_OK, t->SetType(0));
   EXPECT_EQ(1, ExplicitPolarity(thread));
+  EXPECT_EQ(1, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadTypeThread()));
+  EXPECT_EQ(1, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity()));
   EXPECT_EQ("", holefix::UpdateKey(thread));
   EXPECT_EQ(S_OK, t->GetType(type));
   EXPECT_EQ(0, type);
@@ -78,15 +83,17 @@ TEST(ThreadDirectionType, TheBottomTypeDecidesWhetherTheDepthIsTheUsers) {
   ZOVIVogParm_var depth;
   GetHeldParm(ZOVISpecAttrAccess_var(thread.get()), ZOVKeySetPym::GetKeyThreadDepth(), depth);
   ASSERT_TRUE(depth != NULL_var);
+  ZOVISpecAttrAccess_var access(thread.get());
   const struct Case {
     int type;
     HRESULT rc;
-    int access;
-  } cases[] = {{1, S_OK, ZOVVogAccessReadOnly}, {0, S_OK, ZOVVogAccessReadWrite}, {2, S_OK, ZOVVogAccessReadOnly},
-               {3, E_FAIL, ZOVVogAccessReadOnly}, {0, S_OK, ZOVVogAccessReadWrite}};
+    int access, flag;  // the depth attribute's flag: 1 the user's depth
+  } cases[] = {{1, S_OK, ZOVVogAccessReadOnly, 0}, {0, S_OK, ZOVVogAccessReadWrite, 1}, {2, S_OK, ZOVVogAccessReadOnly, 0},
+               {3, E_FAIL, ZOVVogAccessReadOnly, 0}, {0, S_OK, ZOVVogAccessReadWrite, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.rc, t->SetBottomType(c.type)) << c.type;
     EXPECT_EQ(c.access, depth->GetAccessLevel()) << c.type;
+    EXPECT_EQ(c.flag, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadDepth())) << c.type;
   }
 }
 

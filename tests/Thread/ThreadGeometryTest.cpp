@@ -224,6 +224,14 @@ TEST(ThreadGeometry, ChecksByKeyAndIdentifier) {
          i.support = PlaneAt(block.body, 0);
        },
        "PrtThreadInp1", 0x20001},
+      // The bottom is looked at before the support's shape.
+      {"up to a cylinder from a planar support", false,
+       [&](ZOVPrtThreadInput& i) {
+         i.bottomType = 2;
+         i.bottomLimit = i.support;
+         i.support = PlaneAt(block.body, 0);
+       },
+       "PrtThreadInp18", 0x20018},
       {"a limit that is not planar", false, [](ZOVPrtThreadInput& i) { i.limit = i.support; }, "PrtInp1", 0x20001},
       {"a limit that does not bound the support", false,
        [&](ZOVPrtThreadInput& i) {
@@ -296,6 +304,56 @@ TEST(ThreadGeometry, ProfileRunOutAndBuildFlags) {
   std::vector<double> box = padfix::Box(body.get());
   EXPECT_NEAR(0.0, box[0], 1e-3);
   EXPECT_NEAR(20 + h, box[1], 1e-3);
+}
+
+// On a conical support the profile follows the cone: both radii at the thread's end grow (or
+// shrink, the thread running against the cone's widening) by the taper over the length.
+TEST(ThreadGeometry, AConicalSupportTapersTheProfile) {
+  HolePart part(10);
+  const double a = 10.0 * kPi / 180.0, t = std::tan(a);
+  // A frustum widening along +z: its side is the cone.
+  ZOVBody_var frustum;
+  ASSERT_EQ(S_OK, ZOVPrtThreadServices::RevolvePolygon(part.Factory(), nullptr,
+                                                       ZOVMathAxis(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0),
+                                                                   ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)),
+                                                       {{0, 0}, {5, 0}, {5 + 30 * t, 30}, {0, 30}}, frustum, nullptr, nullptr));
+  ZOVListPtrZOVCell faces;
+  frustum->GetAllCells(faces, 2);
+  ZOVCone* cone = nullptr;
+  for (ZOVCell* f : faces)
+    if (auto* c = dynamic_cast<ZOVCone*>(static_cast<ZOVFace*>(f)->GetSurface())) cone = c;
+  ASSERT_NE(nullptr, cone);
+  auto frustumVolume = [](double r1, double r2, double h) { return kPi * h / 3.0 * (r1 * r1 + r1 * r2 + r2 * r2); };
+  const struct Case {
+    const char* name;
+    double axisZ, originZ, sense;
+  } cases[] = {{"with the cone's widening", 1, 0, 1}, {"against it", -1, 30, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVMathPoint threadEnd, supportEnd;
+    ZOVBody_var body = ZOVPrtThreadServices::CreateProfileAndRevol(
+        part.Factory(), ZOVMathVector(0, 0, c.axisZ), ZOVMathPoint(0, 0, c.originZ), ZOVMathDirection(0, 1, 0), 20, 8, 10,
+        20, 2, &threadEnd, &supportEnd, cone);
+    ASSERT_TRUE(body != NULL_var);
+    const double r6 = 4 + c.sense * t * 20, r7 = 5 + c.sense * t * 20;
+    EXPECT_NEAR(frustumVolume(5, r7, 20) - frustumVolume(4, r6, 20), padfix::Volume(body.get()), 1e-3);
+    EXPECT_NEAR(r6, std::hypot(threadEnd.GetX(), threadEnd.GetY()), 1e-9);
+    EXPECT_NEAR(r7, std::hypot(supportEnd.GetX(), supportEnd.GetY()), 1e-9);
+    EXPECT_NEAR(c.originZ + c.axisZ * 20, supportEnd.GetZ(), 1e-9);
+  }
+  // A cylinder (or no support) keeps the radii.
+  ZOVMathPoint threadEnd;
+  ZOVPrtThreadServices::CreateProfileAndRevol(part.Factory(), ZOVMathVector(0, 0, 1), ZOVMathPoint(0, 0, 0),
+                                              ZOVMathDirection(0, 1, 0), 20, 8, 10, 20, 2, &threadEnd, nullptr, nullptr);
+  EXPECT_NEAR(4.0, std::hypot(threadEnd.GetX(), threadEnd.GetY()), 1e-9);
+  // A run-out on a cone ends on the support's taper, beyond the thread's end.
+  double p[5][2];
+  int count = 0;
+  ZOVPrtThreadServices::ComputeProfile(20, 8, 10, 30, 0, kTol, p, count, a, 1);
+  EXPECT_EQ(5, count);
+  EXPECT_NEAR(4 + t * 20, p[1][0], 1e-12);
+  EXPECT_GT(p[2][1], 20.0);
+  EXPECT_GT(p[2][0], 5 + t * 20);
 }
 
 // The thread volume operator: a polygon turned about its axis, checked before it is turned.

@@ -380,4 +380,43 @@ TEST(ThreadParameters, ThePrivateTableRemovalShowsNoneAndClearsTheInternalDiamet
   EXPECT_NEAR(0.0, v.internal, 1e-12);
 }
 
+// A thread stored without its internal diameter gets one: a read-only child length, the minor
+// diameter of its standard's size (0 without standard).
+TEST(ThreadParameters, AThreadWithoutInternalDiameterGetsItsStandardsMinorDiameter) {
+  const struct {
+    const char* standard;
+    double minor;
+  } cases[] = {{"", 0.0}, {"Metric_Thick_Pitch", -1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(*c.standard ? c.standard : "no standard");
+    threadfix::ShaftBlock p;
+    ZOVISpecObject_var thread = p.Thread(12, c.standard);
+    ZOVIPrtThread_var priv(thread.get());
+    ZOVISpecAttrAccess_var access(thread.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadInternalDiameter();
+    double before = -1.0;
+    priv->GetInternalDiameter(before);
+    ZOVIVogParm_var old;
+    priv->GetInternalDiameter(old);
+    ASSERT_TRUE(old != NULL_var);
+    ZOVIDescendants_var(thread.get())->RemoveChild(ZOVISpecObject_var(old.get()).get());
+    access->UnsetAttributeValue(key);
+    ZOVIVogParm_var none;
+    priv->GetInternalDiameter(none);
+    ASSERT_TRUE(none == NULL_var);
+    EXPECT_EQ(S_OK, priv->CreateMissingParameters());
+    ZOVIVogParm_var made;
+    priv->GetInternalDiameter(made);
+    ASSERT_TRUE(made != NULL_var);
+    EXPECT_EQ("InternalDiameter", made->GetName().str());
+    EXPECT_EQ(kRO, made->GetAccessLevel());
+    EXPECT_TRUE(ZOVISpecObject_var(made.get())->GetFather().get() == thread.get());
+    double internal = -1.0;
+    priv->GetInternalDiameter(internal);
+    // With a standard, the minor diameter its last build gave.
+    EXPECT_NEAR(c.minor < 0 ? before : c.minor, internal, 1e-9);
+    if (c.minor < 0) EXPECT_GT(internal, 0.0);
+  }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfBRepServices.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadServices.h"
 #include "ZOVRoxJournal.h"
@@ -100,15 +101,28 @@ TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {
   ASSERT_GE(cells.Size(), 1);
   EXPECT_NEAR(2 * kPi * 2.5 * 15, Area(dynamic_cast<ZOVFace*>(cells[1])), 1e-6);
   for (ZOVCell* c : cells) c->Release();  // one reference each
-  // A thread gives its support.
+  // A thread gives the first face of its own result.
   ShaftPart shaft;
   ZOVISpecObject_var thread = shaft.Thread(12);
-  ZOVListValZOVBaseUnknown_var supports;
-  EXPECT_EQ(S_OK, Standard(thread)->GetBrepForPattern(NULL_var, supports));
-  ASSERT_EQ(1, supports.Size());
-  ZOVISpecObject_var support;
-  ZOVIThread_var(thread.get())->GetSupport(support);
-  EXPECT_TRUE(supports[1].get() == ZOVBaseUnknown_var(support.get()).get());
+  ZOVListValZOVBaseUnknown_var own;
+  EXPECT_EQ(S_OK, Standard(thread)->GetBrepForPattern(NULL_var, own));
+  ASSERT_EQ(1, own.Size());
+  ZOVIBRepAccess_var access(own[1].get());
+  ASSERT_TRUE(access != NULL_var);
+  ZOVListPtrZOVCell ownCells;
+  access->GetCells(ownCells);
+  ASSERT_GE(ownCells.Size(), 1);
+  ZOVBody* result = ZOVMfNaming::GetBody(thread.get());
+  ASSERT_NE(nullptr, result);
+  EXPECT_TRUE(result->ContainsCell(ownCells[1]));
+  EXPECT_EQ(2, ownCells[1]->GetDimension());
+  for (ZOVCell* c : ownCells) c->Release();
+  // Without a result the thread still answers, with an empty face.
+  ZOVISpecObject_var unbuilt = shaft.part.PartFactory()->CreateThread(shaft.support, shaft.limit);
+  ZOVListValZOVBaseUnknown_var none;
+  EXPECT_EQ(S_OK, Standard(unbuilt)->GetBrepForPattern(NULL_var, none));
+  ASSERT_EQ(1, none.Size());
+  EXPECT_TRUE(none[1] == NULL_var);
   // A thread stored at level 0 gives the first face of its support's body: the post's side.
   ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(thread);
   ASSERT_NE(nullptr, config);

@@ -92,6 +92,38 @@ TEST(ThreadPrivateInterface, TheReadingsFollowTheSupportAndLimit) {
   }
 }
 
+// The planes across the axis at the thread's start and end are cut with the support: a thread
+// turned away from its support meets it with neither; one running past the support's end still
+// starts on it; a depth up to a bottom is not looked at.
+TEST(ThreadPrivateInterface, AThreadOffItsSupportIsFound) {
+  Threads t;
+  const struct Case {
+    const char* name;
+    int reverse;
+    double depth;
+    int bottomType, on;
+  } cases[] = {
+      {"down the post", 0, 12, 0, 1},
+      {"past the post's foot", 0, 30, 0, 1},
+      {"turned away from the post", 1, 12, 0, 0},
+      {"turned away, up to the support's end", 1, 12, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIThread_var thread(t.shaft.get());
+    thread->SetDirection(c.reverse);
+    thread->SetDepth(c.depth);
+    thread->SetBottomType(c.bottomType);
+    int on = -1;
+    Priv(t.shaft)->CheckThreadOnSupport(on);
+    EXPECT_EQ(c.on, on);
+    // The support's extent along the thread is the post's height whichever way the thread runs.
+    double height = 0;
+    Priv(t.shaft)->GetSupportHeight(height);
+    EXPECT_NEAR(20.0, height, 1e-6);
+  }
+}
+
 TEST(ThreadPrivateInterface, ParametersAndAttributes) {
   Threads t;
   ZOVIPrtThread_var priv = Priv(t.shaft);

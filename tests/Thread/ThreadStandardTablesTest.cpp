@@ -622,3 +622,29 @@ TEST(ThreadStandardTables, TheDescriptionParameterOfAFeatureWithoutDescriptionIs
     }
   }
 }
+
+namespace {
+
+// A hole that stops being threaded lets its standard go: the default table it alone used leaves
+// the part, one another thread uses stays; threading it again takes no table back.
+TEST(ThreadStandardTables, AnUnthreadedHoleLetsItsStandardGo) {
+  for (bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "the table shared with a thread" : "the hole's alone");
+    ShaftPart p;
+    ZOVISpecObject_var thread;
+    if (shared) thread = p.Thread(12, "Metric_Thick_Pitch");
+    ZOVISpecObject_var hole = p.part.Hole(5, 5, 0, 6, 5);
+    H(hole)->SetThreadType(1);
+    ASSERT_EQ(S_OK, ZOVIThreadManagement_var(hole.get())->SetThreadStandardByName("Metric_Thick_Pitch"));
+    ASSERT_TRUE(TableOf(hole) != NULL_var);
+    ASSERT_EQ(1, p.Tables().Size());
+    H(hole)->SetThreadType(0);
+    EXPECT_TRUE(TableOf(hole) == NULL_var);
+    EXPECT_EQ(shared ? 1 : 0, p.Tables().Size());
+    if (shared) EXPECT_TRUE(TableOf(thread) != NULL_var);
+    H(hole)->SetThreadType(1);
+    EXPECT_TRUE(TableOf(hole) == NULL_var);
+  }
+}
+
+}  // namespace

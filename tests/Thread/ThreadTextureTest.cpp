@@ -3,6 +3,9 @@
 // thread-standard answers it reads.
 #include <gtest/gtest.h>
 
+#include "ZOVIPad.h"
+#include "ZOVIPrtThread.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -106,6 +109,12 @@ class ThreadTexture : public testing::Test {
     if (!properties || FAILED(properties->GetPropertiesAtt(values, ZOVVPInheritance, 0, 0, 0))) return "";
     return values.GetEffectID().str();
   }
+  // The thread picture of the feature; null when none is made.
+  static std::unique_ptr<ZOVTexturePixelImage> Picture(const ZOVISpecObject_var& iFeature) {
+    ZOVTexturePixelImage* raw = nullptr;
+    EXPECT_EQ(S_OK, ComputeTexturePicture(iFeature, raw));
+    return std::unique_ptr<ZOVTexturePixelImage>(raw);
+  }
   static int Created(const ZOVISpecObject_var& iFeature) {
     int created = -1;
     IsVizualisationTextureAlreadyCreated(iFeature, created);
@@ -191,16 +200,51 @@ TEST_F(ThreadTexture, ThePictureStacksOneTurnAPitchOfDepthOnAPitchARowOfSupport)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ZOVISpecObject_var thread = Tap(c.height, c.depth, c.pitch);
-    ZOVTexturePixelImage* raw = nullptr;
-    ASSERT_EQ(S_OK, ComputeTexturePicture(thread, raw));
-    std::unique_ptr<ZOVTexturePixelImage> picture(raw);
+    std::unique_ptr<ZOVTexturePixelImage> picture = Picture(Tap(c.height, c.depth, c.pitch));
+    ASSERT_TRUE(picture);
     const ZOVPixelImage& image = *picture->GetImage();
     int w = 0, h = 0;
     image.GetSize(w, h);
     EXPECT_EQ(64, w);
     EXPECT_EQ(kBaseHeight * c.rows, h);
     EXPECT_EQ(kBaseHeight * std::min(c.copies, c.rows), MarkedRows(image));
+  }
+}
+
+// The support the thread covered when it was built, against the support beyond its position point
+// now (the thread not built again keeps its point): less support shifts the stripes down by its
+// rows, more shortens them by its length.
+TEST_F(ThreadTexture, ThePictureFollowsTheSupportLeftBeyondTheLimit) {
+  const struct Case {
+    const char* name;
+    double block;      // the block's new height
+    double available;  // the support beyond the point 20 high
+    int whiteOnTop, marked;
+  } cases[] = {
+      {"as built", 20, 20, 0, 14},
+      {"the block 26 high: 14 below the point, 4 rows shifted", 26, 14, 4, 10},
+      {"the block 14 high: 26 from the point to the far end, 11 stripes of 14 deep", 14, 26, 0, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var thread = Tap(20, 0);
+    double height = 0.0;
+    ZOVIPrtThread_var(thread.get())->GetSupportHeight(height);
+    ASSERT_NEAR(20, height, 1e-9);
+    ZOVIPad_var(part->block.get())->SetEndLength(c.block);
+    ASSERT_EQ("", UpdateKey(hole));
+    double available = 0.0;
+    ZOVIPrtThread_var(thread.get())->GetSupportLength(available);
+    EXPECT_NEAR(c.available, available, 1e-9);
+    std::unique_ptr<ZOVTexturePixelImage> picture = Picture(thread);
+    ASSERT_TRUE(picture);
+    const ZOVPixelImage& image = *picture->GetImage();
+    int w = 0, h = 0;
+    image.GetSize(w, h);
+    EXPECT_EQ(kBaseHeight * 14, h);
+    EXPECT_EQ(kBaseHeight * c.marked, MarkedRows(image));
+    const unsigned char* first = image.GetPixels();
+    EXPECT_EQ(c.whiteOnTop > 0, first[0] == 255 && first[(size_t)w * image.BytesPerPixel() - 1] == 255);
   }
 }
 

@@ -23,6 +23,8 @@
 #include "ZOVIPad.h"
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVPadFixture.h"
 
@@ -71,6 +73,15 @@ class HolePart : public padfix::PadPart {
 };
 
 inline ZOVINewHole_var H(const ZOVISpecObject_var& iHole) { return ZOVINewHole_var(iHole.get()); }
+
+// Stores the hole's relimitation level (ModifHoleRelimit) as if it had been made at that level.
+inline void SetRelimitLevel(const ZOVISpecObject_var& iHole, int iLevel) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole);
+  ASSERT_NE(nullptr, config);
+  config->ForceModification(ModifHoleRelimit, iLevel);
+  ZOVMfAlgoConfigServices::StoreConfiguration(iHole, config);
+  config->Release();
+}
 
 // The object under the hole's attribute, null when it holds none.
 inline ZOVISpecObject_var Under(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {

@@ -290,6 +290,10 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
     made->CloseEdition(0, 0);
     Valuate(iContainer, hole, sketch, iSupport, iDirection, referencePlane);
   } catch (ZOVError*) {
+    // The caller's support and direction stay the caller's.
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(hole.get()))
+      for (const ZOVISpecObject_var& given : {iSupport, iDirection})
+        if (given && given->GetFather().get() == hole.get()) children->RemoveChild(given.get());
     Remove(hole);
     Remove(sketch);
     Remove(referencePlane);

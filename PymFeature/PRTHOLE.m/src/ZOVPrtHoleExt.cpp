@@ -22,6 +22,9 @@
 #include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIPrtPreview.h"
+#include "ZOVIRedrawEvent.h"
+#include "ZOVITerTechResUpdateEvents.h"
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
 #include "ZOVKeySetPym.h"
@@ -70,6 +73,28 @@ ZOVISpecObject_var ObjectUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAt
 }
 
 bool IsCode(int iValue, int iLast) { return iValue >= 0 && iValue <= iLast; }
+
+// 1 when the integer attribute holds that value (an unset attribute holds none).
+bool Holds(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iValue) {
+  int value = 0;
+  return iAccess && iAccess->HasAttribute(iKey) && iAccess->TestAttributeValue(iKey) &&
+         SUCCEEDED(iAccess->GetIntegerValue(iKey, value)) && value == iValue;
+}
+
+// A parameter in use shows in the secondary state 0, one its feature does not read in 3; written
+// only when it changes.
+void MarkInUse(const ZOVIVogParm_var& iParm, bool iInUse) {
+  if (!iParm) return;
+  const int state = iInUse ? 0 : 3;
+  if ((iParm->GetSecondaryState() == 0) != iInUse) iParm->SetSecondaryState(state);
+}
+
+// The B-rep element held under the key leaves the hole's children.
+void ReleaseBRepChild(const ZOVISpecAttrAccess_var& iAccess, const ZOVIDescendants_var& iChildren,
+                      ZOVISpecAttrKey* iKey, ZOVBaseUnknown* iKept = nullptr) {
+  ZOVISpecObject_var old = ObjectUnder(iAccess, iKey);
+  if (old && old.get() != iKept && ZOVIMfBRep_var(old.get()) && iChildren) iChildren->RemoveChild(old.get());
+}
 
 }  // namespace
 
@@ -241,7 +266,10 @@ HRESULT ZOVPrtHoleExt::SetType(int iType) {
   ZOVISpecAttrAccess_var access(this);
   ZOVIDescendants_var children(this);
   if (!access) return E_FAIL;
-  if (current == iType && (iType == 0 || ObjectUnder(access, ZOVKeySetPym::GetKeyHoleTypeObject()))) return S_OK;
+  // The same type stays, unless its type object went missing.
+  if (access->TestAttributeValue(ZOVKeySetPym::GetKeyHoleType()) && current == iType &&
+      (iType == 0 || ObjectUnder(access, ZOVKeySetPym::GetKeyHoleTypeObject())))
+    return S_OK;
   ZOVPrtNotify<ZOVPrtModifyTypeBeforeNotification>(this);
   // The type object of the new type replaces the old one.
   ZOVISpecObject_var old = ObjectUnder(access, ZOVKeySetPym::GetKeyHoleTypeObject());
@@ -264,11 +292,15 @@ HRESULT ZOVPrtHoleExt::SetType(int iType) {
   HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleType(), iType);
   _adapter.reset();
   ZOVPrtNotify<ZOVPrtModifyTypeNotification>(this);
+  // A new tapered type gets its knowledge checks at once.
+  if (made && iType == 1)
+    if (ZOVPrtHoleAdapterExt* adapter = GetAdapter()) adapter->CreateChecks();
   return rc;
 }
 
 HRESULT ZOVPrtHoleExt::SetAnchorType(int iType) {
   if (!IsCode(iType, 1)) return E_INVALIDARG;
+  if (Holds(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleAnchorType(), iType)) return S_OK;
   HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleAnchorType(), iType);
   ZOVPrtNotify<ZOVPrtModifyAnchorTypeNotification>(this);
   return rc;
@@ -276,14 +308,57 @@ HRESULT ZOVPrtHoleExt::SetAnchorType(int iType) {
 
 HRESULT ZOVPrtHoleExt::SetBottomType(int iType) {
   if (!IsCode(iType, 2)) return E_INVALIDARG;
-  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleBottomType(), iType);
+  ZOVISpecAttrAccess_var access(this);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleBottomType();
+  if (Holds(access, key, iType)) return S_OK;
+  // Leaving a trimmed bottom: an older hole's up-to depth is met again.
+  if (Holds(access, key, 2))
+    if (ZOVIPrtHole_var priv = ZOVIPrtHole_var(this)) priv->SetOldUpToFlag(1);
+  HRESULT rc = WriteInteger(key, iType);
+  // Only a V bottom reads its angle.
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  if (ZOVIHoleLimit_var limit = ZOVIHoleLimit_var(limitObject.get())) {
+    ZOVIVogParm_var angle;
+    limit->GetBottomAngleParm(angle);
+    MarkInUse(angle, iType == 1);
+  }
   ZOVPrtNotify<ZOVPrtModifyBottomTypeNotification>(this);
   return rc;
 }
 
 HRESULT ZOVPrtHoleExt::SetThreadType(int iType) {
   if (!IsCode(iType, 1)) return E_INVALIDARG;
-  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleThreadType(), iType);
+  ZOVISpecAttrAccess_var access(this);
+  ZOVIPrtHole_var priv(this);
+  if (!access || !priv) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleThreadType();
+  if (Holds(access, key, iType)) return S_OK;
+  // The thread depth says whether the hole is threaded; without it nothing is written.
+  ZOVIVogParm_var depth;
+  GetThreadDepth(depth);
+  HRESULT rc = E_FAIL;
+  if (depth) {
+    // The thread standard of the former thread goes, and with it a default table only this hole
+    // used: asked while the hole still counts among the table's users when it was threaded.
+    ZOVIPrtThreadStandard_var standard(this);
+    ZOVISpecObject_var table;
+    if (standard) standard->GetStandardTable(table);
+    if (table) {
+      unsigned char only = 0;
+      if (Holds(access, key, 1)) standard->CleanDefaultStandardInPart(table, only);
+      if (only) standard->RemoveDesignTableWithOutCheck(table);
+      standard->SetStandardTable(NULL_var);
+    }
+    rc = WriteInteger(key, iType);
+    MarkInUse(depth, iType == 1);
+  }
+  // A functional hole is redrawn whole.
+  int context = 0;
+  GetHoleContext(context);
+  ZOVISpecObject_var spec(this);
+  ZOVISpecObject_var drawn = context == 5 && spec ? spec->GetFather() : spec;
+  if (ZOVIRedrawEvent_var redraw = ZOVIRedrawEvent_var(drawn.get())) redraw->Redraw();
   ZOVPrtNotify<ZOVPrtModifyThreadingNotification>(this);
   return rc;
 }
@@ -386,15 +461,16 @@ HRESULT ZOVPrtHoleExt::SetLimit(int iLimitType, const ZOVISpecObject_var& iEleme
   ZOVIPrtLimit_var limit(limitObject.get());
   if (!limit) return E_FAIL;
   // Up to a plane: a plane the hole does not run along.
-  if (iLimitType == ZOVPrtLimitUpToPlane && iElement) {
+  if (iLimitType == ZOVPrtLimitUpToPlane) {
     ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement.get());
     if (!plane) ZOVThrow(new ZOVPrtInputError("PrtLimitInp1"));
     const ZOVMathPlane math = plane->GetMathPlane();
     ZOVIPrtHole_var(this)->CheckDirectionWithPlane(&math);
   }
   limit->SetLimitType(iLimitType);
-  const bool element = iLimitType == ZOVPrtLimitUpToPlane || iLimitType == ZOVPrtLimitUpToSurface;
-  limit->SetLimitInit(element ? iElement : ZOVISpecObject_var());
+  // A length limit keeps the element it may go back to.
+  if (iLimitType == ZOVPrtLimitUpToPlane || iLimitType == ZOVPrtLimitUpToSurface) limit->SetLimitInit(iElement);
+  ActivateDepthCheck(iLimitType == 0 ? 1 : 0);
   return S_OK;
 }
 
@@ -412,6 +488,18 @@ HRESULT ZOVPrtHoleExt::GetSupport(ZOVISpecObject_var& oSupport, ZOVISpecObject_v
 HRESULT ZOVPrtHoleExt::SetSupport(const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iReferencePlane) {
   ZOVISpecAttrAccess_var access(this);
   if (!access) return E_FAIL;
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(this))) {
+    level = config->GetModificationLevel(ModifHoleRelimit);
+    config->Release();
+  }
+  // A B-rep support is the hole's own, unless (from level 4) another feature already holds it:
+  // the hole is then one of its users through the attribute alone.
+  ZOVIDescendants_var children(this);
+  const bool kept = ObjectUnder(access, ZOVKeySetPym::GetKeyHoleSupport()).get() == iSupport.get();
+  ReleaseBRepChild(access, children, ZOVKeySetPym::GetKeyHoleSupport(), iSupport.get());
+  if (!kept && iSupport && ZOVIMfBRep_var(iSupport.get()) && children && (level < 4 || !iSupport->GetFather()))
+    children->AddChild(iSupport);
   const std::pair<ZOVISpecAttrKey*, const ZOVISpecObject_var*> held[] = {
       {ZOVKeySetPym::GetKeyHoleSupport(), &iSupport}, {ZOVKeySetPym::GetKeyHoleRefPlane(), &iReferencePlane}};
   for (const auto& h : held)
@@ -555,7 +643,13 @@ HRESULT ZOVPrtHoleExt::SetThreadPitch(double iPitch) {
 }
 int ZOVPrtHoleExt::GetThreadSide() { return ReadInteger(ZOVKeySetPym::GetKeyHoleSensThread()); }
 HRESULT ZOVPrtHoleExt::SetThreadSide(int iSide) {
-  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleSensThread(), iSide);
+  if (!IsCode(iSide, 1)) return E_INVALIDARG;
+  ZOVISpecAttrAccess_var access(this);
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(ZOVKeySetPym::GetKeyHoleSensThread()->GetNameAsChar()) : nullptr;
+  if (!key || !access->HasAttribute(key)) return E_FAIL;
+  // The thread's technological results follow the side it turns.
+  if (!Holds(access, key, iSide)) ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(this);
+  HRESULT rc = access->SetInteger(key, iSide);
   ZOVPrtNotify<ZOVPrtModifyThreadSideNotification>(this);
   return rc;
 }
@@ -568,9 +662,15 @@ HRESULT ZOVPrtHoleExt::GetThreadDepth(ZOVIVogParm_var& oDepth) {
   return oDepth ? S_OK : E_FAIL;
 }
 HRESULT ZOVPrtHoleExt::SetThreadDepth(double iDepth) {
+  // A depth a hair above a multiple of the length tolerance, or below one, is that multiple.
   const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
-  const double snapped = tol > 0.0 ? tol * std::floor(iDepth / tol + 0.5) : iDepth;
-  return WriteStored(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth(), snapped);
+  const double epsilon = ZOVExtremeScaleServices::ScaleTheValue(1e-7, this);
+  double depth = iDepth;
+  if (tol > 0.0) {
+    const double snapped = tol * std::floor(iDepth / tol + 0.5);
+    if (iDepth - snapped < epsilon) depth = snapped;
+  }
+  return WriteStored(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth(), depth);
 }
 HRESULT ZOVPrtHoleExt::GetHoleContext(int& oContext) {
   oContext = ReadInteger(ZOVKeySetPym::GetKeyHoleContext());
@@ -584,16 +684,38 @@ HRESULT ZOVPrtHoleExt::GetThreadBottomLimit(ZOVISpecObject_var& oLimit) {
 HRESULT ZOVPrtHoleExt::SetThreadBottomLimit(const ZOVISpecObject_var& iLimit) {
   ZOVISpecAttrAccess_var access(this);
   if (!access) return E_FAIL;
-  if (!iLimit) return access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleThdBottomLimit());
-  return access->SetSpecObject(ZOVKeySetPym::GetKeyHoleThdBottomLimit(), iLimit.get(), 0);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleThdBottomLimit();
+  ZOVIDescendants_var children(this);
+  ReleaseBRepChild(access, children, key, iLimit.get());
+  if (!iLimit) {
+    if (access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
+    return S_OK;
+  }
+  const bool held = ObjectUnder(access, key).get() == iLimit.get();
+  access->SetSpecObject(key, iLimit.get(), 0);
+  if (!held && ZOVIMfBRep_var(iLimit.get()) && children) children->AddChild(iLimit);
+  return S_OK;
 }
 HRESULT ZOVPrtHoleExt::GetThreadBottomType(int& oType) {
-  oType = ReadInteger(ZOVKeySetPym::GetKeyHoleThdBottomType());
+  ZOVISpecAttrAccess_var access(this);
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleThdBottomType();
+  oType = 0;
+  if (!access->HasAttribute(key) || !access->TestAttributeValue(key)) return S_FALSE;
+  access->GetIntegerValue(key, oType);
   return S_OK;
 }
 HRESULT ZOVPrtHoleExt::SetThreadBottomType(int iType) {
-  if (!IsCode(iType, 2)) return E_INVALIDARG;
-  return WriteInteger(ZOVKeySetPym::GetKeyHoleThdBottomType(), iType);
+  if (!IsCode(iType, 2)) return E_FAIL;
+  WriteInteger(ZOVKeySetPym::GetKeyHoleThdBottomType(), iType);
+  if (iType < 2) SetThreadBottomLimit(NULL_var);
+  // A thread ending at its bottom takes its depth from it: the user reads it only.
+  if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(this))
+    access->SetAttributeFlag(ZOVKeySetPym::GetKeyHoleThreadDepth(), iType == 0 ? 1 : 0);
+  ZOVIVogParm_var depth;
+  GetThreadDepth(depth);
+  if (depth) depth->SetAccessLevel(iType == 0 ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
+  return S_OK;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -308,6 +308,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     }
   }
 
+  int GetTopRadiusFlag() override { return _topRadius; }
+  void SetTopRadiusFlag(int iFlag) override { _topRadius = iFlag; }
   unsigned char GetOldUpToFlag() override { return _oldUpTo; }
   void SetOldUpToFlag(unsigned char iFlag) override { _oldUpTo = iFlag && IsOldHole() ? 1 : 0; }
   int IsOldHole() override {
@@ -1361,6 +1363,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   int _profileState = 0;
   double _cachedDepth = -1.0;
   unsigned char _oldUpTo = 0;
+  int _topRadius = 0;
   unsigned char _depthCached = 0;
 };
 

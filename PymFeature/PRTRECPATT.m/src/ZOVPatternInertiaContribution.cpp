@@ -8,6 +8,7 @@
 #include "ZOVIHoleLimit.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
@@ -23,27 +24,35 @@ class ZOVPatternInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
 
  public:
   HRESULT GetContribution(double* oValue) override {
-    ZOVIPattern_var pattern(GetImpl());
+    ZOVIPrtPattern_var pattern(GetImpl());
     ZOVIMechanicalProperties_var properties(GetImpl());
-    if (!oValue || !pattern || !ZOVIPrtPattern_var(GetImpl()) || (properties && properties->IsInactive())) return E_FAIL;
+    if (!oValue || !pattern || (properties && properties->IsInactive())) return E_FAIL;
     const double c = Copies(pattern);
+    // A pattern of the current solid copies what made the solid: every threaded hole, thread,
+    // pattern and mirror before it, once a copy. A pattern whose item is a feature of its own (the
+    // last feature before it also counts as the current solid) copies that feature's tool alone,
+    // so it is counted as one item.
+    unsigned char current = 0;
+    pattern->GetIfPatternOfCurrentSolid(current);
+    ZOVISpecObject_var item = pattern->GetItem();
+    if (current && (!item || ZOVIMechanicalTool_var(item.get()))) {
+      ZOVListValZOVISpecObject_var features;
+      ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(pattern, features);
+      *oValue = c * ZOVPrtPatternServices::SumInertiaContributions(features, 0);
+      return S_OK;
+    }
     ZOVListValZOVISpecObject_var items;
-    pattern->ListPatternedElements(items);
+    pattern->GetItemList(items);
     if (items.Size() == 0) return E_FAIL;
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* intentKey = ZOVKeySetPym::GetKeyPatternDesignIntent();
-    const int intent = access && access->HasAttribute(intentKey) && access->TestAttributeValue(intentKey)
-                           ? access->GetInteger(intentKey)
-                           : 0;
+    const int intent = pattern->GetIfDesignIntent();
     if (items.Size() == 1 && intent == 0) {
-      ZOVBaseUnknown* item = items[1].get();
-      if (ZOVPrtPatternServices::IsThreadedHole(item)) *oValue = c * ZOVPrtPatternServices::GetInertiaContribution(item);
-      if (ZOVIPattern_var(item)) *oValue = c * ZOVPrtPatternServices::GetInertiaContribution(item);
+      ZOVBaseUnknown* only = items[1].get();
+      if (ZOVPrtPatternServices::IsThreadedHole(only)) *oValue = c * ZOVPrtPatternServices::GetInertiaContribution(only);
+      if (ZOVIPattern_var(only)) *oValue = c * ZOVPrtPatternServices::GetInertiaContribution(only);
       return S_OK;
     }
     if (items.Size() == 1) {
-      ZOVBaseUnknown* item = items[1].get();
-      if (ZOVPrtPatternServices::IsThreadedHole(item)) *oValue = ThreadShare(item, c);
+      if (item && ZOVPrtPatternServices::IsThreadedHole(item.get())) *oValue = ThreadShare(item.get(), c);
       return S_OK;
     }
     // Copies rebuilt in the pattern's own tool: the threaded holes and threads there, once.
@@ -52,11 +61,11 @@ class ZOVPatternInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
 
  private:
   // The grid's positions less the item's own and the deactivated ones.
-  double Copies(const ZOVIPattern_var& iPattern) {
+  double Copies(const ZOVIPrtPattern_var& iPattern) {
     int p = 0, q = 0;
     iPattern->GetNumberOfInstances(p, q);
     int off = 0;
-    ZOVPrtPatternServices::GiveNbInstancesDeactivated(ZOVIPrtPattern_var(GetImpl()), off);
+    ZOVPrtPatternServices::GiveNbInstancesDeactivated(iPattern, off);
     return (double)(p * q - off - 1);
   }
   // A threaded hole's share for copies kept as a whole: its contribution per copy when the thread

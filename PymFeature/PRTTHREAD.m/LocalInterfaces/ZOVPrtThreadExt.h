@@ -45,6 +45,8 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
     if (iType < 0 || iType > 2) return E_FAIL;
     HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), iType);
     if (iType < 2) SetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), ZOVISpecObject_var());
+    // A depth the bottom gives is the feature's, not the user's.
+    if (ZOVISpecAttrAccess_var access = Access()) access->SetAttributeFlag(ZOVKeySetPym::GetKeyThreadDepth(), iType == 0 ? 1 : 0);
     ZOVIVogParm_var depth;
     if (SUCCEEDED(GetHeldParm(Access(), ZOVKeySetPym::GetKeyThreadDepth(), depth)) && depth)
       depth->SetAccessLevel(iType == 0 ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);

@@ -12,6 +12,7 @@
 #include "ZOVIHoleLimit.h"
 #include "ZOVILudTransfo.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtThread.h"
@@ -1024,7 +1025,13 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
       ZOVISpecObject_var support;
       thread->GetSupport(support);
       if (level != 0) {
-        if (support) oFaces.Append(ZOVBaseUnknown_var(support.get()));
+        // The first face of the thread's own result (a null one when it has none).
+        ZOVIMfGeometryAccess_var geometry(this);
+        if (!geometry) return E_FAIL;
+        ZOVListValZOVBaseUnknown_var elements;
+        geometry->GetBReps(1, elements);
+        oFaces.Append(elements.Size() > 0 ? elements[1] : ZOVBaseUnknown_var());
+        return S_OK;
       } else {
         // The first face the support designates in the body before the thread.
         ZOVIShapeInOutAccess_var inOut(this);

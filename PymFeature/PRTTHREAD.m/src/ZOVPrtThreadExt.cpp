@@ -68,7 +68,10 @@ HRESULT ZOVPrtThreadExt::SetType(int iType) {
   if ((iType != 0 && iType != 1) || !access) return E_FAIL;
   ZOVISpecAttrKey* polarity = ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity();
   if (!access->TestAttributeValue(polarity) || !access->GetInteger(polarity)) access->SetInteger(polarity, 1);
-  access->SetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), iType);
+  if (access->GetAttributeFlag(polarity) != 1) access->SetAttributeFlag(polarity, 1);
+  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadTypeThread();
+  access->SetInteger(type, iType);
+  if (access->GetAttributeFlag(type) != 1) access->SetAttributeFlag(type, 1);
   ZOVPrtNotify<ZOVPrtModifyThreadTypeNotification>(this);
   return S_OK;
 }

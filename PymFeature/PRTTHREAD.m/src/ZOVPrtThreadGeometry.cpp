@@ -39,6 +39,8 @@ void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZO
   if (!iIn.support) Fail("PrtThreadInp9");
   if (iIn.body && !iIn.body->ContainsCell(iIn.support)) Fail<ZOVPrtFilletInputError>("PrtFilletInp7");
   if (iIn.bottomType == 2 && !iIn.bottomLimit) Fail("PrtThreadInp19");
+  // A bottom limit that gives no plane, before the support's shape is looked at.
+  if (iIn.bottomType == 2 && !PlaneOf(iIn.bottomLimit)) Fail("PrtThreadInp18");
 
   ZOVSurface* surface = iIn.support->GetSurface();
   if (!dynamic_cast<ZOVCylinder*>(surface) && !dynamic_cast<ZOVCone*>(surface)) Fail("PrtThreadInp1");
@@ -82,6 +84,7 @@ bool ZOVPrtThreadGeometry::Place(ZOVFace* iSupport, ZOVFace* iLimit, int iRevers
   ZOVPlane* plane = PlaneOf(iLimit);
   if ((!cylinder && !cone) || !plane) return false;
   oOut.onCylinder = cylinder != nullptr;
+  oOut.supportSurface = surface;
 
   // Placement: the axis point in the limit plane, the direction toward the support's far end.
   const ZOVMathAxis axis = static_cast<ZOVElementarySurface*>(surface)->GetAxis();
@@ -152,7 +155,8 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
   const double d7 = shaft ? iThread.diameter : iThread.supportDiameter;
   if (iThread.depth <= 0.0 || d6 <= 0.0 || std::fabs(d6 - d7) <= 0.0) return ZOVBody_var();
   return ZOVPrtThreadServices::CreateProfileAndRevol(iFactory, iThread.direction, iThread.origin, iThread.radial,
-                                                     iThread.depth, d6, d7, iThread.maximalDepth, 2);
+                                                     iThread.depth, d6, d7, iThread.maximalDepth, 2, nullptr, nullptr,
+                                                     iThread.supportSurface.get());
 }
 
 HRESULT GetAllVolumes(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioVolumes) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ZOVGeometry.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
@@ -37,6 +39,8 @@
 #include "ZOVToleranceServices.h"
 #include "ZOVTopBooleanOperator.h"
 #include "ZOVTopData.h"
+#include "ZOVTopSkin.h"
+#include "ZOVDirBodyExtremum.h"
 #include "ZOVTopDirProjection.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
@@ -94,13 +98,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
     if (_supportHeight == 0.0) ComputeHeightAndMinAndMax();
     oHeight = _supportHeight;
   }
-  void ComputeHeightAndMinAndMax() {
-    ZOVPrtThreadResult place;
-    if (!Placement(place)) return;
-    _supportMin = place.supportMin;
-    _supportMax = place.supportMax;
-    _supportHeight = _supportMax - _supportMin;
-  }
+  void ComputeHeightAndMinAndMax();
   void GetSupportLength(double& oLength);
   void CheckThreadOnSupport(int& oOnSupport);
   void GetThreadDirection(ZOVMathVector& oDirection) {
@@ -256,6 +254,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   }
   // The faces the thread's reference selects in the result before the thread; null when none.
   ZOVFace* FaceOf(const ZOVISpecObject_var& iReference, std::vector<ZOVCell_var>& ioHeld);
+  ZOVBody* SupportBody(ZOVTopData& iData);
   // True when the first body above the thread (a pattern's own body aside) removes material.
   bool IsInRemovingTool();
   // The placement from the support and limit as they are now; false when they give none.
@@ -389,29 +388,112 @@ void ZOVPrtThreadPrivateExt::GetSupportLength(double& oLength) {
   oLength = t >= _supportMin && t <= _supportMax ? std::fabs(_supportMax - t) : std::fabs(t - _supportMin) + height;
 }
 
+// The support body: a skin of the support face alone (held by the factory: remove it when done).
+ZOVBody* ZOVPrtThreadPrivateExt::SupportBody(ZOVTopData& iData) {
+  ZOVIThread_var thread(GetImpl());
+  ZOVGeoFactory* factory = Factory();
+  if (!thread || !factory) return nullptr;
+  ZOVISpecObject_var support;
+  thread->GetSupport(support);
+  std::vector<ZOVCell_var> held;
+  ZOVBody* body = nullptr;
+  ZOVTry {
+    if (ZOVFace* face = FaceOf(support, held)) {
+      ZOVListPtrZOVCell faces;
+      faces.Append(face);
+      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(factory, &iData, faces));
+      if (skin) {
+        skin->Run();
+        body = skin->GetResult();
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return body;
+}
+
+void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
+  ZOVPrtThreadResult place;
+  ZOVGeoFactory* factory = Factory();
+  if (!factory || !Placement(place)) return;
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
+  ZOVTopData data(config, nullptr);
+  ZOVBody* support = SupportBody(data);
+  if (!support) return;
+  const ZOVMathPoint origin = place.supportAxis.GetOrigin();
+  for (int end : {ZOVMin, ZOVMax}) {
+    std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(
+        ZOVCreateDirBodyExtremumCoord(factory, &data, support, place.direction, origin, end));
+    if (!extremum) continue;
+    ZOVTry {
+      extremum->Run();
+      (end == ZOVMin ? _supportMin : _supportMax) = extremum->GetValue();
+      if (ZOVBody* result = extremum->GetResult()) factory->Remove(result, 1);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  factory->Remove(support, 1);
+  _supportHeight = _supportMax - _supportMin;
+}
+
 void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   oOnSupport = 1;
   ZOVIThread_var thread(GetImpl());
   int bottom = 0;
   if (!thread || (thread->GetBottomType(bottom), bottom != 0)) return;
+  ZOVGeoFactory* factory = Factory();
   ZOVPrtThreadResult place;
-  if (!Placement(place)) return;
-  double depth = 0.0, height = 0.0;
+  if (!factory || !Placement(place)) return;
+  double depth = 0.0;
   thread->GetDepth(depth);
-  GetSupportHeight(height);
   const double tol = Tolerance();
+  ZOVMathVector d = place.direction;
+  d.Normalize();
   ZOVMathPoint p;
   GetPositionPoint(p);
-  // The planes across the axis at the thread's end and start meet the support while they lie within
-  // its extent.
-  const double t = (p - place.supportAxis.GetOrigin()) * place.direction;
-  auto meets = [&](double s) { return s >= _supportMin - tol && s <= _supportMax + tol; };
-  const bool end = meets(t + depth - tol);
-  bool start = meets(t + tol);
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
+  ZOVTopData data(config, nullptr);
+  ZOVBody* support = SupportBody(data);
+  // A plane across the axis meets the support when its skin and the support have a common part.
+  auto meets = [&](const ZOVMathPoint& iOrigin) {
+    if (!support) return false;
+    bool met = false;
+    ZOVPlane* plane = factory->CreatePlane(iOrigin, d);
+    ZOVSurLimits limits;
+    plane->GetLimits(limits);
+    ZOVBody* skinBody = nullptr;
+    ZOVTry {
+      std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(factory, &data, plane, limits));
+      skin->Run();
+      skinBody = skin->GetResult();
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (skinBody) {
+      ZOVTry {
+        std::unique_ptr<ZOVTopIntersect> common(ZOVCreateTopIntersect(factory, &data, skinBody, support));
+        common->Run();
+        if (ZOVBody* result = common->GetResult()) {
+          met = true;
+          factory->Remove(result, 1);
+        }
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+      factory->Remove(skinBody, 1);
+    }
+    factory->Remove(plane, 1);
+    return met;
+  };
+  const bool end = meets(p + (depth - tol) * d);
+  bool start = meets(p + tol * d);
+  if (support) factory->Remove(support, 1);
   const bool level102 = config && config->GetModificationLevel(ModifThreadCreateNode) >= 102;
+  const bool direction = std::fabs(d.GetX()) >= tol || std::fabs(d.GetY()) >= tol || std::fabs(d.GetZ()) >= tol;
   // A start at the support's far end, turned away from it, is off the support.
-  if (start && !end && level102 && t == _supportMax) start = false;
+  if (start && !end && level102 && direction && (p - place.supportAxis.GetOrigin()) * d == _supportMax) start = false;
   if (!start && !end) oOnSupport = 0;
 }
 
@@ -468,7 +550,7 @@ void ZOVPrtThreadPrivateExt::CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag
   ZOVTopData data(config, _journal);
   ZOVPrtThreadServices::CreateProfileAndRevol(factory, last.direction, last.origin, last.radial, last.depth, d6, d7,
                                               last.maximalDepth, iBuildFlag, &data, _threadBody, &_threadEnd,
-                                              &_supportEnd, &_firstEdge, &_secondEdge);
+                                              &_supportEnd, &_firstEdge, &_secondEdge, last.supportSurface.get());
   // The tool and the transformations after the thread are read again; they move the body unless it
   // is kept where it was built or a pattern places it.
   ResetTool();
@@ -624,6 +706,24 @@ HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
       thread->SetStandard(ZOVPrtStandardTypeOfTable(table ? table->GetName() : ZOVUnicodeString()));
     }
     ZOVVog_MakeParm(strStandardType, access.get(), type, ZOVParmDictionary::StringType());
+  }
+  // An older thread gets its internal diameter: 0, then its standard's minor diameter, read only.
+  ZOVIVogParm_var internal;
+  GetInternalDiameter(internal);
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVIVogParmFactory_var parms(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVIDescendants_var children(GetImpl());
+  if (!internal && parms && children) {
+    ZOVIVogParm_var made = parms->CreateLength(strInternalDiameter, 0.0);
+    if (made && SUCCEEDED(access->SetSpecObject(ZOVKeySetPym::GetKeyThreadInternalDiameter(), made.get(), 0))) {
+      children->AddChild(ZOVISpecObject_var(made.get()));
+      ZOVISpecObject_var table;
+      if (standard) standard->GetStandardTable(table);
+      double diameter = 0.0;
+      thread->GetDiameter(diameter);
+      UpdateInternalDiameter(table, diameter);
+      made->SetAccessLevel(ZOVVogAccessReadOnly);
+    }
   }
   ZOVISpecAttrKey* side = ZOVKeySetPym::GetKeyThreadRotationSide(access);
   if (missing(side)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVElementarySurface.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVGeometry.h"
 #include "ZOVISpecObject.h"
@@ -15,28 +16,45 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopBooleanOperator.h"
+#include "ZOVTopCreateDomains.h"
 #include "ZOVTopData.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopRevol.h"
 #include "ZOVTopSimplify.h"
-#include "ZOVTopSkin.h"
 
 ZOVPrtThreadServices::~ZOVPrtThreadServices() = default;
 
 void ZOVPrtThreadServices::ComputeProfile(double iLength, double iD6, double iD7, double iSupportLength, int iBuildFlag,
-                                          double iTolerance, double oPoints[5][2], int& oCount) {
+                                          double iTolerance, double oPoints[5][2], int& oCount, double iHalfAngle,
+                                          int iSense, double* oSupportEndRadius) {
   const double r6 = iD6 / 2.0, r7 = iD7 / 2.0, L = iLength, L8 = iSupportLength;
+  const bool cone = iHalfAngle != 0.0;
+  const double s = iSense < 0 ? -1.0 : 1.0, taper = cone ? std::tan(iHalfAngle) * s : 0.0;
+  // The radii at the thread's end, on a cone the support's taper carried along the length.
+  const double R6 = r6 + taper * L, R7 = r7 + taper * L;
+  if (oSupportEndRadius) *oSupportEndRadius = R7;
   const bool runOut = iBuildFlag != 4 && std::fabs(L) < std::fabs(L8) && std::fabs(L - L8) > iTolerance;
   auto set = [&](int i, double u, double v) {
     oPoints[i][0] = u;
     oPoints[i][1] = v;
   };
   set(0, r6, 0.0);
-  set(1, r6, L);
+  set(1, R6, L);
   if (runOut) {
-    double end = iBuildFlag == 1 ? L : L + std::fabs(r6 - r7) * std::sqrt(3.0);
-    if (end - L8 > iTolerance && L8 + iTolerance > L) end = L8;
-    set(2, r7, end);
+    double end = L;
+    if (cone) {
+      const double pi = std::acos(-1.0), a = iHalfAngle, d = R6 - R7;
+      const double e = (d > 0.0 && s > 0.0) || (d <= 0.0 && s < 0.0)
+                           ? std::fabs(d) * std::cos(a) * std::cos(pi / 6.0 - a) / std::cos(pi / 3.0)
+                           : std::fabs(d) * std::cos(a) * std::sin(pi / 3.0 - a) / std::sin(pi / 6.0);
+      if (iBuildFlag != 1) end = L + e;
+      if (end - L8 > iTolerance && L8 > L) end = L8;
+      set(2, R7 + taper * e, end);
+    } else {
+      if (iBuildFlag != 1) end = L + std::fabs(r6 - r7) * std::sqrt(3.0);
+      if (end - L8 > iTolerance && L8 + iTolerance > L) end = L8;
+      set(2, r7, end);
+    }
     if (iBuildFlag == 2) {
       set(3, r7, 0.0);
       oCount = 4;
@@ -48,7 +66,7 @@ void ZOVPrtThreadServices::ComputeProfile(double iLength, double iD6, double iD7
     return;
   }
   if (iBuildFlag == 2) {
-    set(2, r7, L);
+    set(2, R7, L);
     set(3, r7, 0.0);
   } else {
     set(2, 0.0, L);
@@ -88,10 +106,10 @@ ZOVBody_var ZOVPrtThreadServices::CreateProfileAndRevol(ZOVGeoFactory* iFactory,
                                                         const ZOVMathPoint& iOrigin, const ZOVMathDirection& iRadial,
                                                         double iLength, double iD6, double iD7, double iSupportLength,
                                                         int iBuildFlag, ZOVMathPoint* oThreadEnd,
-                                                        ZOVMathPoint* oSupportEnd) {
+                                                        ZOVMathPoint* oSupportEnd, ZOVBaseUnknown* iSupport) {
   ZOVBody_var body;
   CreateProfileAndRevol(iFactory, iAxis, iOrigin, iRadial, iLength, iD6, iD7, iSupportLength, iBuildFlag, nullptr, body,
-                        oThreadEnd, oSupportEnd, nullptr, nullptr);
+                        oThreadEnd, oSupportEnd, nullptr, nullptr, iSupport);
   return body;
 }
 
@@ -100,20 +118,30 @@ HRESULT ZOVPrtThreadServices::CreateProfileAndRevol(ZOVGeoFactory* iFactory, con
                                                     double iLength, double iD6, double iD7, double iSupportLength,
                                                     int iBuildFlag, ZOVTopData* iTopData, ZOVBody_var& oBody,
                                                     ZOVMathPoint* oThreadEnd, ZOVMathPoint* oSupportEnd,
-                                                    ZOVEdge_var* oFirst, ZOVEdge_var* oSecond) {
+                                                    ZOVEdge_var* oFirst, ZOVEdge_var* oSecond, ZOVBaseUnknown* iSupport) {
   oBody = ZOVBody_var();
   if (!iFactory) return E_INVALIDARG;
   ZOVMathVector v = iAxis;
   if (v.Normalize() != 0) v = ZOVMathVector(1.0, 0.0, 0.0);
+  // A conical support: its half angle, and whether its axis runs with the thread's.
+  double halfAngle = 0.0;
+  int sense = 1;
+  if (auto* cone = dynamic_cast<ZOVCone*>(iSupport)) {
+    ZOVMathVector a = cone->GetAxis().GetThirdDirection();
+    a.Normalize();
+    sense = a * v < 0.0 ? -1 : 1;
+    halfAngle = cone->GetSemiAngle();
+  }
   // The radial direction made perpendicular to the axis.
   ZOVMathVector u = ZOVMathVector(iRadial) - (ZOVMathVector(iRadial) * v) * v;
   if (u.Normalize() != 0) u = ZOVMathPlane(iOrigin, v).GetFirstDirection();
   const double tol = ZOVToleranceServices(iFactory).GetToleranceForLengthes(2);
   double points[5][2];
   int count = 0;
-  ComputeProfile(iLength, iD6, iD7, iSupportLength, iBuildFlag, tol, points, count);
+  double supportEnd = iD7 / 2.0;
+  ComputeProfile(iLength, iD6, iD7, iSupportLength, iBuildFlag, tol, points, count, halfAngle, sense, &supportEnd);
   if (oThreadEnd) *oThreadEnd = iOrigin + points[1][0] * u + points[1][1] * v;
-  if (oSupportEnd) *oSupportEnd = iOrigin + (iD7 / 2.0) * u + iLength * v;
+  if (oSupportEnd) *oSupportEnd = iOrigin + supportEnd * u + iLength * v;
   std::vector<std::pair<double, double>> corners;
   for (int i = 0; i < count; ++i) corners.emplace_back(points[i][0], points[i][1]);
   return RevolvePolygon(iFactory, iTopData, ZOVMathAxis(iOrigin, u, v ^ u, v), corners, oBody, oFirst, oSecond);
@@ -212,11 +240,12 @@ void LastFaces(ZOVRoxJournalList* iJournal, ZOVGeometry* iCell, ZOVListPtrZOVCel
   }
 }
 
-ZOVBody* SkinOf(ZOVGeoFactory* iFactory, const ZOVListPtrZOVCell& iFaces) {
-  std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, nullptr, iFaces));
-  if (!skin) return nullptr;
-  skin->Run();
-  return skin->GetResult();
+// A body whose domains are the cells themselves: shells of the faces, wires of the edges.
+ZOVBody* SkinOf(ZOVGeoFactory* iFactory, const ZOVListPtrZOVCell& iCells) {
+  std::unique_ptr<ZOVTopCreateDomains> domains(ZOVCreateTopCreateDomains(iFactory, nullptr, iCells));
+  if (!domains) return nullptr;
+  domains->Run();
+  return domains->GetResult();
 }
 
 // The surface one segment sweeps in a full turn about the axis through the origin: the face that

@@ -15,6 +15,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopBooleanOperator.h"
 #include "ZOVTopData.h"
+#include "ZOVTopCreateDomains.h"
 #include "ZOVTopSkin.h"
 
 namespace {
@@ -218,7 +219,8 @@ HRESULT CreateProfileAndRevoluteTRTP(const ZOVBaseUnknown_var& iResult, int iBui
   try {
     ZOVPrtThreadServices::CreateProfileAndRevol(factory.get(), Unit(axis.GetThirdDirection()), axis.GetOrigin(),
                                                 axis.GetFirstDirection(), values.v[7], thread, support, relative,
-                                                iBuildFlag, &data, oBody, &oThreadEnd, &oSupportEnd, &oFirst, &oSecond);
+                                                iBuildFlag, &data, oBody, &oThreadEnd, &oSupportEnd, &oFirst, &oSecond,
+                                                cone.get());
   } catch (ZOVError* e) {
     e->Flush();
   }
@@ -245,9 +247,9 @@ HRESULT CreateExternalSkinTRTP(const ZOVBaseUnknown_var& iResult, ZOVEdge_var& i
         factory.get(), axis.GetOrigin(), axis.GetThirdDirection(), 1, ioJournal, &data, iFirst.get(), iSecond.get(),
         iThreadEnd, iSupportEnd, faces, endFace, wire);
     if (faces.Size() > 0) {
-      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(factory.get(), &data, faces));
-      skin->Run();
-      oSkin = skin->GetResult();
+      std::unique_ptr<ZOVTopCreateDomains> domains(ZOVCreateTopCreateDomains(factory.get(), &data, faces));
+      domains->Run();
+      oSkin = domains->GetResult();
     }
   } catch (ZOVError* e) {
     e->Flush();

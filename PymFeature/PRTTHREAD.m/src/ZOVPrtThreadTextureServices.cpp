@@ -13,6 +13,7 @@
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIRmaPartEffects.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIThread.h"
 #include "ZOVMfModel.h"
 #include "ZOVMmlDefaultVisProperties.h"
@@ -103,13 +104,20 @@ HRESULT ComputeTexturePicture(const ZOVISpecObject_var& iFeature, ZOVTexturePixe
   double depth = 0.0, pitch = 0.0;
   standard->GetThreadDepth(depth);
   standard->GetThreadPitch(pitch);
-  double covered = 0.0;
-  ZOVPrtThreadZone zone;
+  double covered = 0.0, difference = 0.0;
+  bool shifted = false;
   ZOVPrtHoleTextureData hole;
-  if (ZOVIThread_var(iFeature.get())) {
-    // A thread starts at its limit, an end of its support: the support available from there is
-    // the support it covers, so the stripes start at the first row and the depth stays whole.
-    if (ZOVPrtReadThreadZone(iFeature, zone)) covered = zone.length;
+  if (ZOVIPrtThread_var thread = ZOVIPrtThread_var(iFeature.get())) {
+    // The support the thread covers and the support beyond its limit: more support than that
+    // shortens the stripes, less shifts them down the picture.
+    double available = 0.0;
+    thread->GetSupportHeight(covered);
+    thread->GetSupportLength(available);
+    difference = available - covered;
+    if (difference < 0.0)
+      shifted = true;
+    else
+      depth -= difference;
   } else if (ZOVPrtReadHoleTextureData(iFeature, hole)) {
     double head = 0.0, cut = 0.0;
     HoleHeadAndCut(hole, head, cut);
@@ -121,6 +129,7 @@ HRESULT ComputeTexturePicture(const ZOVISpecObject_var& iFeature, ZOVTexturePixe
     return E_FAIL;
   const long long rows = (long long)std::ceil(covered / pitch);
   const long long stripes = (long long)std::ceil(depth / pitch);
+  const long long shiftRows = shifted ? (long long)std::ceil(std::fabs(difference) / pitch) : 0;
 
   ZOVPixelImage* base = LoadBasePicture();
   if (!base) return E_FAIL;
@@ -153,7 +162,9 @@ HRESULT ComputeTexturePicture(const ZOVISpecObject_var& iFeature, ZOVTexturePixe
   }
   unsigned char* pixels = picture->GetPixelsToModify();
   std::fill(pixels, pixels + (size_t)w * h * rows * 3, (unsigned char)255);
-  for (long long i = 0; i <= stripes && i * h < h * rows; ++i) picture->InsertPixelImage(*unit, 0, (int)(i * h), 0);
+  const long long offset = h * shiftRows;
+  for (long long i = 0; i <= stripes && i * h + offset < h * rows; ++i)
+    picture->InsertPixelImage(*unit, 0, (int)(i * h + offset), 0);
   oPicture = new ZOVTexturePixelImage(picture);
   picture->Release();
   if (unit != base) unit->Release();

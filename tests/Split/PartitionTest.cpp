@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ZOVAutoPartitioning.h"
@@ -59,6 +60,7 @@ struct Halves : padfix::Block {
   ZOVISpecObject_var _first;
   Halves() : padfix::Block(100, 60, 40) {
     _first = Partition(_part, Plane(_part, ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1)));
+    EXPECT_EQ(0, ZOVIPrtSplit_var(_first.get())->AddSplitVolume(Face(50, 30, 40)));
     EXPECT_EQ("", padfix::UpdateFailure(_first).key);
   }
   ZOVISpecObject_var FaceOf(const ZOVISpecObject_var& iFeature, double x, double y, double z) {
@@ -75,7 +77,6 @@ TEST(Partition, OnlyTheVolumesListedAreDivided) {
     std::vector<double> volumes;
   };
   const Case cases[] = {
-      {"no volume listed: every volume", {}, {30000, 30000, 90000, 90000}},
       {"the upper volume, by its top face", {{50, 30, 40}}, {30000, 30000, 180000}},
       {"the lower volume, by its bottom face", {{50, 30, 0}}, {60000, 90000, 90000}},
       {"both, the upper one twice", {{50, 30, 40}, {0, 30, 35}, {50, 30, 0}}, {30000, 30000, 90000, 90000}},
@@ -99,28 +100,50 @@ TEST(Partition, NothingDividedOrNoVolumeFoundFailsAndKeepsThePreviousResult) {
   struct Case {
     const char* name;
     double planeX;
-    bool volumeOfAnotherBody, automaticOther;
+    bool noVolume, volumeOfAnotherBody, automaticOther;
     const char* key;
   };
   const Case cases[] = {
-      {"a plane beside the block divides nothing", 150, false, false, "PrtInt3"},
-      {"a listed face that bounds no volume of the body", 50, true, false, "PrtInt4"},
-      {"an automatic mode other than 0 and 1", 50, false, true, "PrtInt3"},
+      {"a plane beside the block divides nothing", 150, false, false, false, "PrtInt3"},
+      {"no volume listed", 50, true, false, false, "PrtInt4"},
+      {"only a listed face that bounds no volume of the body", 50, true, true, false, "PrtInt4"},
+      {"an automatic mode other than 0 and 1", 50, false, false, true, "PrtInt3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Halves h;
     ZOVISpecObject_var second = Partition(h._part, Plane(h._part, ZOVMathPoint(50, 0, 0), ZOVMathVector(1, 0, 0)));
+    ZOVIPrtSplit_var data(second.get());
+    data->AddSplitVolume(h.FaceOf(h._first, 50, 30, 40));
     ASSERT_EQ("", padfix::UpdateFailure(second).key);
+    ASSERT_EQ(3, padfix::BodyOut(second)->GetNbCells(3));
     ZOVISplit_var(second.get())->SetSplitPlane(Plane(h._part, ZOVMathPoint(c.planeX, 0, 0), ZOVMathVector(1, 0, 0)));
+    if (c.noVolume) data->RemoveAllSplitVolumes();
     if (c.volumeOfAnotherBody) {
       padfix::Block other(10, 10, 10);
-      ZOVIPrtSplit_var(second.get())->AddSplitVolume(other.Face(5, 5, 10));
+      data->AddSplitVolume(other.Face(5, 5, 10));
     }
     if (c.automaticOther) SetNamedInteger(second, "AutoPartitioningMode", 2);
     EXPECT_EQ(c.key, padfix::UpdateFailure(second).key);
-    EXPECT_EQ(4, padfix::BodyOut(second)->GetNbCells(3)) << "the previous result stays";
+    EXPECT_EQ(3, padfix::BodyOut(second)->GetNbCells(3)) << "the previous result stays";
   }
+}
+
+// The face between the two halves bounds both: only the volume of the shell found holding it is
+// divided.
+TEST(Partition, AFaceSharedByTwoVolumesDividesOneOfThem) {
+  Halves h;
+  ZOVISpecObject_var second = Partition(h._part, Plane(h._part, ZOVMathPoint(50, 0, 0), ZOVMathVector(1, 0, 0)));
+  ZOVIPrtSplit_var(second.get())->AddSplitVolume(h.FaceOf(h._first, 25, 30, 30));
+  ASSERT_EQ("", padfix::UpdateFailure(second).key);
+  ZOVBody* body = padfix::BodyOut(second);
+  ASSERT_TRUE(body);
+  std::vector<double> volumes = SolidVolumes(body);
+  ASSERT_EQ(3u, volumes.size()) << "one volume divided, the other kept whole";
+  const bool upper = std::abs(volumes[2] - 180000) < 1e-3;
+  const std::vector<double> expected = upper ? std::vector<double>{30000, 30000, 180000} : std::vector<double>{60000, 90000, 90000};
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(expected[i], volumes[i], 1e-3) << i;
+  EXPECT_NEAR(240000, padfix::Volume(body), 1e-3);
 }
 
 // An L-shaped block 60 deep (z from -60 to 0): a base of y 0 to 100 and x 0 to 20, and a tower of y 0
@@ -202,8 +225,8 @@ TEST(SplitByClosedSurface, AClosedSkinCutsAsTheVolumeItBounds) {
     double volume;
   };
   const Case cases[] = {
-      {"side 0: outside the cube, where its normals point", 0, 240000 - 4000},
-      {"side 1: inside the cube", 1, 8000},
+      {"split type 0: inside the cube, whose normals point out of it", 0, 8000},
+      {"split type 1: outside the cube", 1, 240000 - 4000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -27,7 +27,10 @@ struct Cut : padfix::Block {
     EXPECT_TRUE(_plane != NULL_var);
     _split = _part.PartFactory()->CreateSplit(_plane, iType, 1);
     EXPECT_TRUE(_split != NULL_var);
-    if (iPartition) ZOVISpecAttrAccess_var(_split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+    if (iPartition) {
+      ZOVISpecAttrAccess_var(_split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+      EXPECT_EQ(0, ZOVIPrtSplit_var(_split.get())->AddSplitVolume(Face(50, 30, 40)));
+    }
   }
 };
 

@@ -18,6 +18,10 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
   ZOVDeclareClass;
 
  public:
+  void SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory* iFactory) override {
+    ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(iContext, iConfiguration, iFactory);
+    ApplyIndustryLimits(true);
+  }
   HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override {
     oMin = _dDraftMinAngle;
     oMax = _dDraftMaxAngle;
@@ -60,9 +64,12 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     ZOVIPrtDefeaturingDraftSpecificFilter_var specific(GetImpl());
     ZOVISpecObject_var element;
     if (specific) specific->GetPullingDirection(element);
-    ZOVMathVector direction(1.0, 0.0, 0.0);
-    if (element && ZOVPrtDirectionOfElement(element, ZOVISpecObject_var(), direction))
+    // An element that is neither a line nor a plane pulls along (1, 0, 0).
+    if (element) {
+      ZOVMathVector direction(1.0, 0.0, 0.0);
+      if (!ZOVPrtDirectionOfElement(element, ZOVISpecObject_var(), direction)) direction = ZOVMathVector(1.0, 0.0, 0.0);
       filter->SetPullingDirection(direction, PullingToleranceAngle());
+    }
     iOperator->AddSelectionFilter(filter.release());
     return specific ? 0 : E_FAIL;
   }

@@ -46,7 +46,7 @@ ZOVISpecObject_var ZOVPrtFillet::ErrorTarget() {
   return IsFunctionalFather(father) ? father : spec;
 }
 
-int ZOVPrtFillet::Preview() {
+int ZOVPrtFillet::ComputePreview() {
   Build();
   return 0;
 }

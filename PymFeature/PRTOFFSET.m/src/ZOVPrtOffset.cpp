@@ -48,7 +48,7 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateThickSurface) >= 10 ? 1 : 0;
   }
   // A preview builds the same way; every error is dropped.
-  int Preview() {
+  int ComputePreview() {
     BuildThickSurface(1);
     return 1;
   }

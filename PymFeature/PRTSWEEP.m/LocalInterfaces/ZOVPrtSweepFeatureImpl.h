@@ -21,7 +21,7 @@ class ZOVPrtSweepFeatureImpl : public ZOVPrtFormShapeImpl {
   ZOVISweep_OPS(ZOV_DECLARE_METHOD)
 
   // --- ZOVIPrtPreview
-  int Preview();
+  int ComputePreview();
 
   ZOVPrtSweep* GetSweep() const { return dynamic_cast<ZOVPrtSweep*>(_builder); }
 };

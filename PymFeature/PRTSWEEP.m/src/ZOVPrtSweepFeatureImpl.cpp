@@ -38,4 +38,4 @@ HRESULT ZOVPrtSweepFeatureImpl::SetMergeThin(int iValue) {
   return S_OK;
 }
 
-int ZOVPrtSweepFeatureImpl::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+int ZOVPrtSweepFeatureImpl::ComputePreview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }

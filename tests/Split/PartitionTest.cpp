@@ -1,6 +1,6 @@
 // The split's partition of chosen volumes, its automatic partitioning at concave edges, the side of
 // faces to the splitting skin, and the split by closed surfaces: a closed skin cutting as the volume
-// it bounds.
+// it bounds; the turned-body analysis that tells a turned volume's cut faces apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ZOVAutoPartitioning.h"
+#include "ZOVBodyAnalyzer.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVRoxJournal.h"
@@ -299,4 +300,106 @@ TEST(Partition, WithForceCreationTheCutFacesAreToldApartBySide) {
   EXPECT_EQ(4, below) << "the four walls below the plane";
   EXPECT_EQ(4, above);
   EXPECT_EQ(0, activeCuts) << "the faces' cut items are set aside";
+}
+
+// A turned volume has its cut faces told apart by side only when the cut meets its faces farthest
+// from the axis: a cylinder cut across is; a stepped shaft cut across its thin step is not (its cut
+// items stay as they are).
+TEST(Partition, WithForceCreationATurnedVolumeIsToldApartOnlyWhereItsWidestFacesAreCut) {
+  struct Case {
+    const char* name;
+    bool stepped;
+    double z;
+    bool toldApart;
+  };
+  const Case cases[] = {
+      {"a cylinder cut across", false, 20, true},
+      {"a stepped shaft cut across its wide step", true, 10, true},
+      {"a stepped shaft cut across its thin step", true, 30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var base = part.Sketch();
+    padfix::Circle(base, 0, 0, 10);
+    ZOVISpecObject_var pad = part.Pad(base, c.stepped ? 20 : 40);
+    ASSERT_EQ(0, pad->Update(NULL_var));
+    ZOVISpecObject_var last = pad;
+    if (c.stepped) {
+      ZOVISketch_var top = part.Sketch(ZOVMathPoint(0, 0, 20));
+      padfix::Circle(top, 0, 0, 5);
+      last = part.Pad(top, 20);
+      ASSERT_EQ(0, last->Update(NULL_var));
+    }
+    ZOVISpecObject_var split = Partition(part, Plane(part, ZOVMathPoint(0, 0, c.z), ZOVMathVector(0, 0, 1)));
+    SetNamedInteger(split, "ForceCreation", 1);
+    ZOVIPrtSplit_var(split.get())->AddSplitVolume(ZOVMfCreateBRepNearPoint(last, ZOVMathPoint(0, 0, 40), 2));
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    ASSERT_EQ(2, padfix::BodyOut(split)->GetNbCells(3));
+    ZOVRoxJournalList* journal = ZOVIMfProcReport_var(split.get())->GetJournal();
+    ASSERT_TRUE(journal);
+    journal->Tass();
+    int sided = 0, activeFaceCuts = 0;
+    for (ZOVRoxJournal* j = journal->Next(); j; j = journal->Next(j)) {
+      ZOVRoxJournalItem* item = j->CastToReportItem();
+      if (!item) continue;
+      if (item->GetType() == 24 && item->GetActiveMode() && item->GetFirstObjs()->Size() == 1 &&
+          dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]))
+        ++activeFaceCuts;
+      if (item->GetType() == 21 && item->GetAssociatedInfo() && item->GetLastObjs()->Size() == 1) ++sided;
+    }
+    EXPECT_EQ(c.toldApart ? 2 : 0, sided) << "the cut cylindrical face's two pieces";
+    EXPECT_EQ(c.toldApart ? 0 : 1, activeFaceCuts);
+  }
+}
+
+// The turned-body analysis: a stepped shaft's two cylinders turn about one axis, the wider one
+// farthest from it; its planes lie across the axis, so it is turned as a whole; a block is not.
+TEST(TurnedBody, FacesOfRevolutionGroupByAxisWithTheirGreatestDistance) {
+  padfix::PadPart part;
+  ZOVISketch_var base = part.Sketch();
+  padfix::Circle(base, 0, 0, 10);
+  ASSERT_EQ(0, part.Pad(base, 20)->Update(NULL_var));
+  ZOVISketch_var top = part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Circle(top, 0, 0, 5);
+  ZOVISpecObject_var shaft = part.Pad(top, 20);
+  ASSERT_EQ(0, shaft->Update(NULL_var));
+  ZOVBody* body = padfix::BodyOut(shaft);
+  for (bool whole : {false, true}) {
+    SCOPED_TRACE(whole);
+    std::unique_ptr<ZOVBodyAnalyzer> analyzer(ZOVVebbCreateBodyAnalyzer(part.Factory(), nullptr, body->GetCell(3, 1)));
+    ASSERT_TRUE(analyzer);
+    std::vector<ZOVListPtrZOVFace> groups;
+    std::vector<ZOVMathLine> axes;
+    std::vector<double> values;
+    ASSERT_EQ(1, analyzer->IsTurned(ZOVIsTurnedOptions(whole, 1), groups, axes, values));
+    ASSERT_EQ(1u, groups.size());
+    EXPECT_EQ(2, groups[0].Size()) << "the two cylinders";
+    EXPECT_NEAR(10, values[0], 1e-9);
+    EXPECT_NEAR(0, axes[0].DistanceTo(ZOVMathPoint(0, 0, 77)), 1e-9);
+    for (ZOVFace* f : groups[0]) {
+      ZOVMathPoint p;
+      ZOVMathVector v;
+      double r = 0;
+      std::unique_ptr<ZOVFaceAnalyzer> face(ZOVCreateFaceAnalyzer(nullptr, f));
+      ASSERT_EQ(S_OK, face->GetRevolution(p, v, r));
+      EXPECT_TRUE(std::abs(r - 10) < 1e-9 || std::abs(r - 5) < 1e-9) << r;
+      EXPECT_NEAR(1, std::abs(v.GetZ()), 1e-12);
+    }
+  }
+  padfix::Block block(10, 10, 10);
+  ZOVBody* box = padfix::BodyOut(block._pad);
+  std::unique_ptr<ZOVBodyAnalyzer> analyzer(ZOVVebbCreateBodyAnalyzer(block._part.Factory(), nullptr, box));
+  std::vector<ZOVListPtrZOVFace> groups;
+  std::vector<ZOVMathLine> axes;
+  std::vector<double> values;
+  EXPECT_EQ(0, analyzer->IsTurned(ZOVIsTurnedOptions(false, 1), groups, axes, values));
+  EXPECT_TRUE(groups.empty() && axes.empty() && values.empty());
+  ZOVMathPoint p;
+  ZOVMathVector v;
+  double r = -1;
+  std::unique_ptr<ZOVFaceAnalyzer> plane(ZOVCreateFaceAnalyzer(nullptr, dynamic_cast<ZOVFace*>(box->GetCell(2, 1))));
+  EXPECT_EQ(E_FAIL, plane->GetRevolution(p, v, r));
+  EXPECT_EQ(-1, r);
+  EXPECT_EQ(nullptr, ZOVVebbCreateBodyAnalyzer(nullptr, nullptr, box));
 }

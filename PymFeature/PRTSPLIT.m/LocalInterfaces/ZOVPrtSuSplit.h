@@ -96,6 +96,10 @@ class ZOVPrtSuSplit {
   // diagnosis as its location.
   void LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
                   ZOVTopOperatorError* ioError);
+  // Whether a partition of one volume tells the cut faces apart by side: for a turned volume, when
+  // the journal's cut faces are all its faces farthest from their axis and lie that far out.
+  bool IsCutAtItsGreatestFaces(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVCell* iVolume,
+                               ZOVRoxJournalList* iJournal);
   // The faces of the splitting element, mapped ones first.
   std::vector<ZOVFace*> ElementFaces(const ZOVISpecObject_var& iElement);
   ZOVBaseUnknown* _owner;

@@ -1,10 +1,13 @@
 // Attributes and sewing road of the sew surface and the align.
 #include "ZOVPrtSuSplit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "ZOVAutoPartitioning.h"
+#include "ZOVBodyAnalyzer.h"
 #include "ZOVDistanceMinTopo.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynSplit.h"
@@ -430,7 +433,7 @@ ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iT
   ZOVISpecAttrKey* force = access ? access->GetAttrKey("ForceCreation") : nullptr;
   const int forceCreation = force && access->HasAttribute(force) ? GetAttributeInteger(access, force) : 0;
   ZOVRoxJournalList* journal = iTopData ? iTopData->GetJournal() : nullptr;
-  if (forceCreation && partitionLevel >= 10 && cells.Size() == 1 && journal) {
+  if (forceCreation && partitionLevel >= 10 && cells.Size() == 1 && journal && IsCutAtItsGreatestFaces(iFactory, config, cells[1], journal)) {
     journal->Tass();
     // The cut items whose old and new objects are all faces; the items of the volume, edges and
     // vertices cut are left as they are.
@@ -454,6 +457,66 @@ ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iT
     }
   }
   return result;
+}
+
+// A volume turned about axes is told apart by side only when the cut meets all its faces farthest
+// from their axis, and only them as far out as the last axis' farthest one; any other volume is.
+bool ZOVPrtSuSplit::IsCutAtItsGreatestFaces(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVCell* iVolume,
+                                           ZOVRoxJournalList* iJournal) {
+  std::vector<ZOVListPtrZOVFace> groups;
+  std::vector<ZOVMathLine> axes;
+  std::vector<double> values;
+  ZOVTry {
+    std::unique_ptr<ZOVBodyAnalyzer> analyzer(ZOVVebbCreateBodyAnalyzer(iFactory, iConfig, iVolume));
+    if (analyzer) analyzer->IsTurned(ZOVIsTurnedOptions(false, 1), groups, axes, values);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  std::vector<ZOVFace*> greatest;
+  double maximum = 0.0, distance = 0.0;
+  int matches = 0;
+  for (const ZOVListPtrZOVFace& group : groups) {
+    ZOVMathPoint point(0, 0, 0);
+    ZOVMathVector vector(1, 0, 0);
+    bool first = true;
+    for (int i = group.Size(); i >= 1; --i) {
+      ZOVMathPoint p;
+      ZOVMathVector v;
+      double value = 0.0;
+      std::unique_ptr<ZOVFaceAnalyzer> face(ZOVCreateFaceAnalyzer(iConfig, group[i]));
+      if (!face || FAILED(face->GetRevolution(p, v, value))) continue;
+      if (first || value > maximum) {
+        maximum = value;
+        if (!first) greatest.clear();
+        greatest.push_back(group[i]);
+        point = p;
+        vector = v;
+        first = false;
+      } else if (value == maximum) {
+        greatest.push_back(group[i]);
+      }
+    }
+    std::sort(greatest.begin(), greatest.end());
+    greatest.erase(std::unique(greatest.begin(), greatest.end()), greatest.end());
+    const double n2 = vector.SquareNorm();
+    if (n2 == 0.0) vector = ZOVMathVector(1, 0, 0);
+    else if (n2 != 1.0) vector = vector * (1.0 / std::sqrt(n2));
+    const ZOVMathLine axis(point, vector);
+    if (greatest.empty() || !iJournal) continue;
+    iJournal->Tass();
+    for (ZOVRoxJournal* j = iJournal->Next(); j; j = iJournal->Next(j)) {
+      ZOVRoxJournalItem* item = j->CastToReportItem();
+      if (!item || item->GetType() != 24 || item->GetFirstObjs()->Size() != 1) continue;
+      ZOVFace* old = dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
+      if (!old) continue;
+      ZOVSurLimits limits;
+      old->GetLimits(limits);
+      distance = std::max(distance, axis.DistanceTo(old->EvalPoint(limits.GetLocalParam(0.5, 0.5))));
+      for (ZOVFace* f : greatest)
+        if (f->IsSameCell(old)) matches += item->GetLastObjs()->Size() == 3 ? 2 : 1;
+    }
+  }
+  return matches == static_cast<int>(greatest.size()) && std::fabs(distance - maximum) <= 0.001;
 }
 
 ZOVBody* ZOVPrtSuSplit::ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {

@@ -2,7 +2,11 @@
 // direction.
 #include <memory>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
+#include "ZOVGeometry.h"
+#include "ZOVPlane.h"
+#include "ZOVTopology.h"
 #include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
@@ -48,6 +52,18 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     if (access && key && access->HasAttribute(key) && access->TestAttributeValue(key)) access->GetDoubleValue(key, angle);
     return angle;
   }
+  // The element's first cell is a straight edge or a planar face.
+  static bool IsLineOrPlane(const ZOVISpecObject_var& iElement) {
+    ZOVListPtrZOVCell cells;
+    if (FAILED(ZOVBRepDecode(iElement.get(), nullptr, cells))) return false;
+    bool straight = false;
+    if (cells.Size()) {
+      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(cells[1])) straight = dynamic_cast<ZOVLine*>(e->GetCurve()) != nullptr;
+      if (ZOVFace* f = dynamic_cast<ZOVFace*>(cells[1])) straight = dynamic_cast<ZOVPlane*>(f->GetSurface()) != nullptr;
+    }
+    for (ZOVCell* c : cells) c->Release();
+    return straight;
+  }
   HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*) override {
     iOptions->SetDraftSwitches(true, true);
@@ -64,10 +80,12 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     ZOVIPrtDefeaturingDraftSpecificFilter_var specific(GetImpl());
     ZOVISpecObject_var element;
     if (specific) specific->GetPullingDirection(element);
-    // An element that is neither a line nor a plane pulls along (1, 0, 0).
+    // A line pulls along itself, a plane along its normal (both as the element is oriented), any
+    // other element along (1, 0, 0).
     if (element) {
       ZOVMathVector direction(1.0, 0.0, 0.0);
-      if (!ZOVPrtDirectionOfElement(element, ZOVISpecObject_var(), direction)) direction = ZOVMathVector(1.0, 0.0, 0.0);
+      if (IsLineOrPlane(element) && !ZOVPrtDirectionOfElement(element, ZOVISpecObject_var(), direction))
+        direction = ZOVMathVector(1.0, 0.0, 0.0);
       filter->SetPullingDirection(direction, PullingToleranceAngle());
     }
     iOperator->AddSelectionFilter(filter.release());

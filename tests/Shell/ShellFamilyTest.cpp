@@ -112,4 +112,12 @@ TEST(ShellFamily, FacesAreShownParametersHiddenAndSkinsUnderCode2) {
   }
 }
 
+// The shell starts its fast run from its input bodies with smartified operators, offered from its
+// level 110.
+TEST(ShellFamily, FastRunStartsFromTheInputBodiesFromLevel110) {
+  ShelledBlock b;
+  famcheck::ExpectFastRunStart(b.shell, true);
+  famcheck::ExpectFastRunFromLevel(b.shell, ModifShellId, 110);
+}
+
 }  // namespace

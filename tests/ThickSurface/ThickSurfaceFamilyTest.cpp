@@ -121,4 +121,12 @@ TEST(ThickSurfaceFamily, ItsFaceIsShownItsOffsetsHiddenAndItIsNotPatterned) {
   EXPECT_NEAR(43.0 / 2, centre.GetZ(), 1e-3);
 }
 
+// The thick surface starts its fast run from its input bodies with smartified operators, offered from
+// its fast-update level 10.
+TEST(ThickSurfaceFamily, FastRunStartsFromTheInputBodiesFromLevel10) {
+  Slab s;
+  famcheck::ExpectFastRunStart(s.surface, true);
+  famcheck::ExpectFastRunFromLevel(s.surface, ModifFastUpdateThickSurface, 10);
+}
+
 }  // namespace

@@ -4,11 +4,14 @@
 // type and the code of a child in the specification tree.
 #include <gtest/gtest.h>
 
+#include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIInputDescription.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVISpecObject.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVSoftwareConfiguration.h"
 
 namespace famcheck {
 
@@ -42,6 +45,42 @@ inline void ExpectInputType(const ZOVISpecObject_var& iFeature, int iType) {
   ZOVBaseUnknown_var main;
   EXPECT_EQ(iType == 1 ? S_OK : E_FAIL, description->FindMainInput(main));
   EXPECT_EQ(iType == 1, main != NULL_var);
+}
+
+// How the feature's fast run starts (the seventh fast-run operation): from its input bodies with
+// smartified operators when it offers one, else E_FAIL with the answers untouched.
+inline void ExpectFastRunStart(const ZOVISpecObject_var& iFeature, bool iOffered) {
+  ZOVIApplicativeFastRunBehavior_var fastRun(iFeature.get());
+  ASSERT_TRUE(fastRun != NULL_var);
+  int active = -1, contextMode = -1, operatorMode = -1;
+  const HRESULT rc = fastRun->GetFastRunInitContext(active, contextMode, operatorMode);
+  if (!iOffered) {
+    EXPECT_EQ(E_FAIL, rc);
+    EXPECT_EQ(-1, active);
+    EXPECT_EQ(-1, contextMode);
+    EXPECT_EQ(-1, operatorMode);
+    return;
+  }
+  EXPECT_EQ(0, rc);
+  EXPECT_EQ(1, active);
+  EXPECT_EQ(ZOVMbiInitFastRunContext_OnlyInputBodies, contextMode);
+  EXPECT_EQ(ZOVMbiTopoOperatorMode_GenericSmartify, operatorMode);
+}
+
+// The implicit-boolean fast-run answer of a feature object without builder at a level of its
+// modification: offered from iThreshold on.
+inline void ExpectFastRunFromLevel(const ZOVISpecObject_var& iFeature, ZOVSoftwareModification iModification,
+                                   int iThreshold) {
+  ZOVIApplicativeFastRunBehavior_var fastRun(iFeature.get());
+  ASSERT_TRUE(fastRun != NULL_var);
+  const int previous = ZOVSoftwareConfiguration::GetCurrentLevel(iModification);
+  for (int level : {iThreshold - 1, iThreshold}) {
+    ZOVSoftwareConfiguration::SetCurrentLevel(iModification, level);
+    int activable = -1;
+    EXPECT_EQ(0, fastRun->IsImplicitBooleanFastRunActivable(activable)) << level;
+    EXPECT_EQ(level >= iThreshold ? 1 : 0, activable) << level;
+  }
+  ZOVSoftwareConfiguration::SetCurrentLevel(iModification, previous);
 }
 
 }  // namespace famcheck

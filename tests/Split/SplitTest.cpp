@@ -146,6 +146,9 @@ TEST(Split, ShowsItselfAsSplitOrPartitionUntilGivenAnAlias) {
   // An alias of its own is shown as it is.
   EXPECT_EQ(S_OK, alias->SetAlias("Halves"));
   EXPECT_EQ(ZOVUnicodeString("Halves"), alias->GetAlias());
+  // Even one spelled as its default name: a given name is persistent.
+  EXPECT_EQ(S_OK, alias->SetAlias("Split.3"));
+  EXPECT_EQ(ZOVUnicodeString("Split.3"), alias->GetAlias());
 }
 
 // Mixed polyhedral and exact inputs: the split is built once more in the same update (there is no

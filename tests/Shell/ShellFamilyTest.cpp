@@ -3,6 +3,10 @@
 // their children.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "ZOVMetaClass.h"
+
 #include "ZOVIInputDescription.h"
 #include "ZOVILudFeatureType.h"
 #include "ZOVIMf3DBehavior.h"
@@ -118,6 +122,22 @@ TEST(ShellFamily, FastRunStartsFromTheInputBodiesFromLevel110) {
   ShelledBlock b;
   famcheck::ExpectFastRunStart(b.shell, true);
   famcheck::ExpectFastRunFromLevel(b.shell, ModifShellId, 110);
+}
+
+// The shell's and its skin's adapters register under the host's meta-classes.
+TEST(ShellFamily, AdaptersDeriveFromTheHostMetaClasses) {
+  ShelledBlock b;
+  ZOVISpecObject_var skin = ZOVISpecAttrAccess_var(b.shell.get())->GetSpecObject(ZOVKeySetPym::GetKeyShellShellSkin(), 1);
+  const auto baseOf = [](ZOVBaseUnknown* iAdapter) -> std::string {
+    if (!iAdapter || !iAdapter->GetMetaObject() || !iAdapter->GetMetaObject()->GetBaseMetaObject()) return "";
+    return iAdapter->GetMetaObject()->GetBaseMetaObject()->IsA();
+  };
+  EXPECT_EQ("ZOVMf3DBehaviorImpl", baseOf(ZOVIMf3DBehavior_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIMf3DBehavior2", baseOf(ZOVIMf3DBehavior2_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", baseOf(ZOVIInputDescription_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIShapeFeatureProperties", baseOf(ZOVIShapeFeatureProperties_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", baseOf(ZOVISpecVisibleChild_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", baseOf(ZOVISpecVisibleChild_var(skin.get()).get()));
 }
 
 }  // namespace

@@ -3,10 +3,6 @@
 // their children.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "ZOVMetaClass.h"
-
 #include "ZOVIInputDescription.h"
 #include "ZOVILudFeatureType.h"
 #include "ZOVIMf3DBehavior.h"
@@ -128,16 +124,12 @@ TEST(ShellFamily, FastRunStartsFromTheInputBodiesFromLevel110) {
 TEST(ShellFamily, AdaptersDeriveFromTheHostMetaClasses) {
   ShelledBlock b;
   ZOVISpecObject_var skin = ZOVISpecAttrAccess_var(b.shell.get())->GetSpecObject(ZOVKeySetPym::GetKeyShellShellSkin(), 1);
-  const auto baseOf = [](ZOVBaseUnknown* iAdapter) -> std::string {
-    if (!iAdapter || !iAdapter->GetMetaObject() || !iAdapter->GetMetaObject()->GetBaseMetaObject()) return "";
-    return iAdapter->GetMetaObject()->GetBaseMetaObject()->IsA();
-  };
-  EXPECT_EQ("ZOVMf3DBehaviorImpl", baseOf(ZOVIMf3DBehavior_var(b.shell.get()).get()));
-  EXPECT_EQ("ZOVIMf3DBehavior2", baseOf(ZOVIMf3DBehavior2_var(b.shell.get()).get()));
-  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", baseOf(ZOVIInputDescription_var(b.shell.get()).get()));
-  EXPECT_EQ("ZOVIShapeFeatureProperties", baseOf(ZOVIShapeFeatureProperties_var(b.shell.get()).get()));
-  EXPECT_EQ("ZOVISpecVisibleChild", baseOf(ZOVISpecVisibleChild_var(b.shell.get()).get()));
-  EXPECT_EQ("ZOVISpecVisibleChild", baseOf(ZOVISpecVisibleChild_var(skin.get()).get()));
+  EXPECT_EQ("ZOVMf3DBehaviorImpl", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIMf3DBehavior2", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior2_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", famcheck::BaseMetaClassOf(ZOVIInputDescription_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIShapeFeatureProperties", famcheck::BaseMetaClassOf(ZOVIShapeFeatureProperties_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(skin.get()).get()));
 }
 
 }  // namespace

@@ -3,10 +3,6 @@
 // characteristic elements, its children's visibility, and that it is not patterned.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "ZOVMetaClass.h"
-
 #include "ZOVICharacteristicGeomElem.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVIMf3DBehavior.h"
@@ -136,16 +132,12 @@ TEST(ThickSurfaceFamily, FastRunStartsFromTheInputBodiesFromLevel10) {
 // The thick surface's adapters register under the host's meta-classes.
 TEST(ThickSurfaceFamily, AdaptersDeriveFromTheHostMetaClasses) {
   Slab s;
-  const auto baseOf = [](ZOVBaseUnknown* iAdapter) -> std::string {
-    if (!iAdapter || !iAdapter->GetMetaObject() || !iAdapter->GetMetaObject()->GetBaseMetaObject()) return "";
-    return iAdapter->GetMetaObject()->GetBaseMetaObject()->IsA();
-  };
-  EXPECT_EQ("ZOVMf3DBehaviorImpl", baseOf(ZOVIMf3DBehavior_var(s.surface.get()).get()));
-  EXPECT_EQ("ZOVIMf3DBehavior2", baseOf(ZOVIMf3DBehavior2_var(s.surface.get()).get()));
-  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", baseOf(ZOVIInputDescription_var(s.surface.get()).get()));
-  EXPECT_EQ("ZOVIShapeFeatureProperties", baseOf(ZOVIShapeFeatureProperties_var(s.surface.get()).get()));
-  EXPECT_EQ("ZOVISpecVisibleChild", baseOf(ZOVISpecVisibleChild_var(s.surface.get()).get()));
-  EXPECT_EQ("ZOVICharacteristicGeomElem", baseOf(ZOVICharacteristicGeomElem_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVMf3DBehaviorImpl", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVIMf3DBehavior2", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior2_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", famcheck::BaseMetaClassOf(ZOVIInputDescription_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVIShapeFeatureProperties", famcheck::BaseMetaClassOf(ZOVIShapeFeatureProperties_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVICharacteristicGeomElem", famcheck::BaseMetaClassOf(ZOVICharacteristicGeomElem_var(s.surface.get()).get()));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #ifndef ZOVFamilyChecks_h
 #define ZOVFamilyChecks_h
 // Checks of what a feature tells the host as a member of its family: its 3D behaviour, its input
-// type and the code of a child in the specification tree.
+// type, the code of a child in the specification tree, its fast-run answers and its adapters' bases.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIInputDescription.h"
@@ -11,6 +13,7 @@
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVISpecObject.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVMetaClass.h"
 #include "ZOVSoftwareConfiguration.h"
 
 namespace famcheck {
@@ -45,6 +48,12 @@ inline void ExpectInputType(const ZOVISpecObject_var& iFeature, int iType) {
   ZOVBaseUnknown_var main;
   EXPECT_EQ(iType == 1 ? S_OK : E_FAIL, description->FindMainInput(main));
   EXPECT_EQ(iType == 1, main != NULL_var);
+}
+
+// The name of the base meta-class an adapter registered under, empty when none.
+inline std::string BaseMetaClassOf(ZOVBaseUnknown* iAdapter) {
+  if (!iAdapter || !iAdapter->GetMetaObject() || !iAdapter->GetMetaObject()->GetBaseMetaObject()) return "";
+  return iAdapter->GetMetaObject()->GetBaseMetaObject()->IsA();
 }
 
 // How the feature's fast run starts (the seventh fast-run operation): from its input bodies with

@@ -5,7 +5,7 @@
 #include "ZOVIPrtSweep.h"
 #include "ZOVIRib.h"
 #include "ZOVISlot.h"
-#include "ZOVPrtLimitTypes.h"
+#include "ZOVPrtStartUpNames.h"
 
 namespace pymrecipe {
 
@@ -93,7 +93,7 @@ void ApplySweep(PartSession& ioPart, Entry& e, const Step& iStep, const SweepPar
                            "support");
     for (int k = 0; k < 2; ++k)
       if (p.limitTypes[k])
-        PartSession::Refused(e, sweep->SetLimitType(k == 0 ? 1 : 2, ZOVPrtLimitTypeValueNames[*p.limitTypes[k]]),
+        PartSession::Refused(e, sweep->SetLimitType(k == 0 ? 1 : 2, *p.limitTypes[k] == 0 ? strNone : strUpToNext),
                              k == 0 ? "type" : "type2");
     ZOVIPrtSweep_var services(sweep.get());
     if (services && p.moveToPath) PartSession::Refused(e, services->SetMoveProfileToPath(*p.moveToPath), "move_profile_to_path");

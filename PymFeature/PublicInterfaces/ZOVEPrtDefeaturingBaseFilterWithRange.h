@@ -100,9 +100,16 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   }
   virtual double InitializeValues_GetUnscaledMaximum(const ZOVUnicodeString* iRange) { return 5.0; }
   virtual Type GetRangeValueType(const ZOVUnicodeString* iRange);
-  // 0 when a and b are equal within the tolerance of the kind (length or angle), 1 when b is the
-  // greater, -1 when b is the smaller.
-  static int CompareValues(Type iType, double iA, double iB);
+  // 0 when a and b are equal for the tolerance services of the filter (lengths within the length
+  // tolerance, angles whose difference is no valid angle), 1 when b is the greater, -1 when b is the
+  // smaller.
+  int CompareValues(Type iType, double iA, double iB);
+  // The default range by any of its names: none, "Default" or its external name.
+  bool IsDefaultRange(const ZOVUnicodeString* iRange);
+  // The industry limits (GetMinMaxValuesForIndustryContext) as the accepted range of the default
+  // range's maximum, and of its minimum too when asked: a stored maximum above the upper limit less
+  // 0.001 becomes that number, a stored minimum below the lower limit plus 0.001 that one.
+  void ApplyIndustryLimits(bool iMinimumToo);
   // The absolute bounds in model units.
   double GetScaledAbsoluteMinimum(const ZOVUnicodeString* iRange);
   double GetScaledAbsoluteMaximum(const ZOVUnicodeString* iRange);

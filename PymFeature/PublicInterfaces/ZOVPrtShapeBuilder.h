@@ -36,7 +36,7 @@ class ZOV_EXPORT ZOVPrtShapeBuilder {
   // (may be null). 0, builds nothing.
   virtual int BuildShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration);
   // Fast-run tests of the feature's implicit boolean, by the feature's type name: false.
-  virtual int IsImplicitBooleanFastRunActivableByTypeName(const ZOVUnicodeString& iTypeName);
+  virtual int IsFastRunActivableForTheFeature(const ZOVUnicodeString& iTypeName);
   virtual int IsFastRunActivableForTheFeatureImplicitBoolean(const ZOVUnicodeString& iTypeName);
 
   // Combined test: true when the test by type name or, failing it, the second test answers true;

@@ -74,8 +74,11 @@ class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown, public ZOVPrtAttrAcces
   // Clears the flag and releases the build services.
   virtual HRESULT EndFastRun();
   HRESULT IsInFastRun(int& oInFastRun);
-  // No fast-run context is offered: E_FAIL.
-  virtual HRESULT GetBuildServices(ZOVBaseUnknown_var& oServices);
+  // How a fast run starts (flag, context initialisation, operator mode); the base offers none: E_FAIL.
+  virtual HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode);
+  // The answer of the feature objects whose fast run starts from their input bodies with smartified
+  // operators: 1, ZOVMbiInitFastRunContext_OnlyInputBodies, ZOVMbiTopoOperatorMode_GenericSmartify; 0.
+  static HRESULT GetInputBodiesFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode);
   // Sets the answer to 1; 0.
   HRESULT IsFastRunCompatible(int& oCompatible);
 
@@ -83,7 +86,7 @@ class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown, public ZOVPrtAttrAcces
   virtual void BeginFastRunWithoutBuilder();
   virtual void EndFastRunWithoutBuilder();
   // Implicit-boolean fast-run tests (families answer from their modification's current level).
-  virtual int IsImplicitBooleanFastRunActivableWithoutBuilder();
+  virtual int IsFastRunActivableForTheFeature();
   virtual int IsImplicitBooleanFastRunActivableWithoutBuilder2();
 
   ZOVPrtShapeBuilder* GetBuilder() const { return _builder; }

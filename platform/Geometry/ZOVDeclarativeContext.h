@@ -16,6 +16,15 @@ class ZOV_EXPORT ZOVDeclarativeContext {
                                                             ZOVSoftwareConfiguration* iConfiguration,
                                                             ZOVGeoFactory* iFactory);
   ~ZOVDeclarativeContext();
+  // The twelve values an industry declares, in their order: fillet minimum and maximum radius,
+  // three values, chamfer minimum and maximum chordal length, two values, draft minimum and maximum
+  // angle (radians), one value. E_FAIL, values untouched, without a factory. An industry no test set
+  // declares the platform's defaults: radii and lengths 0 to 100, draft angles 0.5 to 45 degrees,
+  // the rest 0.
+  static HRESULT GetContextIndustryValues(ZOVDeclarativeContextIndustry iIndustry, ZOVSoftwareConfiguration* iConfiguration,
+                                          ZOVGeoFactory* iFactory, double oValues[12]);
+  // Test hook: the values an industry declares from now on (null: the defaults again).
+  static void SetContextIndustryValues(ZOVDeclarativeContextIndustry iIndustry, const double* iValues);
   ZOVDeclarativeContextIndustry GetIndustry() const { return _industry; }
   ZOVGeoFactory* GetFactory() const { return _factory.get(); }
   ZOVSoftwareConfiguration* GetSoftwareConfiguration() const { return _configuration; }

@@ -1504,6 +1504,15 @@ double ZOVToleranceServices::GetToleranceForRadAngles(int a) const { return _ang
 double ZOVToleranceServices::GetToleranceForMathDirectionsNorms() const { return _directionNorm; }
 double ZOVToleranceServices::GetToleranceForAdimensionalValues() const { return _adimensional; }
 
+int ZOVToleranceServices::CompareLengthes(double iFirst, double iSecond, int iApplication) const {
+  if (std::fabs(iSecond - iFirst) <= GetToleranceForLengthes(iApplication)) return 0;
+  return iSecond > iFirst ? 1 : -1;
+}
+
+int ZOVToleranceServices::CheckDegAngleValidity(double iAngle, int iApplication) const {
+  return std::isfinite(iAngle) && std::fabs(iAngle) > GetToleranceForDegAngles(iApplication) ? 1 : 0;
+}
+
 int ZOVToleranceServices::AreDirectionsEqual(const ZOVMathVector& a, const ZOVMathVector& b, int app) const {
   if (a.Norm() <= _directionNorm || b.Norm() <= _directionNorm) return 0;
   return a.GetAngleTo(b) <= GetToleranceForRadAngles(app) ? 1 : 0;

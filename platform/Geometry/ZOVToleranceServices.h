@@ -30,6 +30,13 @@ class ZOV_EXPORT ZOVToleranceServices {
   double GetToleranceForMathDirectionsNorms() const;
   double GetToleranceForAdimensionalValues() const;
 
+  // 0 when two lengths differ by no more than the length tolerance of the application, else 1 when
+  // the second is the greater, -1 when it is the smaller.
+  int CompareLengthes(double iFirst, double iSecond, int iApplication = 2) const;
+  // 1 when an angle (degrees) is a valid one: finite and farther from 0 than the angle tolerance of
+  // the application.
+  int CheckDegAngleValidity(double iAngle, int iApplication = 1) const;
+
   // Direction tests with the angle tolerance of the application; null vectors pass none.
   // Same direction and sense:
   int AreDirectionsEqual(const ZOVMathVector& iD1, const ZOVMathVector& iD2, int iApplication = 1) const;

@@ -113,12 +113,12 @@ int ZOVMathTransformation::IsRotation(double& oAngle) const {
 int ZOVMathTransformation::IsRotation(ZOVMathLine& oAxis, double& oAngle) const {
   if (!IsOrthogonal() || GetDeterminant() < 0.0) return 0;
   double trace = _m[0] + _m[4] + _m[8];
-  double c = std::max(-1.0, std::min(1.0, 0.5 * (trace - 1.0)));
-  double angle = std::acos(c);
-  if (angle < 1e-12) return 0;
-  // Axis: the skew part gives 2 sin(a) k; near pi use the symmetric part.
+  // Axis: the skew part gives 2 sin(a) k; near pi use the symmetric part. The angle from both the
+  // cosine and the sine (the cosine alone loses half the digits near 0 and pi).
   double k[3] = {_m[7] - _m[5], _m[2] - _m[6], _m[3] - _m[1]};
   double n = std::sqrt(k[0] * k[0] + k[1] * k[1] + k[2] * k[2]);
+  double angle = std::atan2(0.5 * n, 0.5 * (trace - 1.0));
+  if (angle < 1e-12) return 0;
   if (n < 1e-9) {
     // a = pi: M = 2 k k^T - I; take the largest diagonal column.
     int best = 0;
@@ -133,28 +133,12 @@ int ZOVMathTransformation::IsRotation(ZOVMathLine& oAxis, double& oAngle) const 
   double along = _t[0] * k[0] + _t[1] * k[1] + _t[2] * k[2];
   double tn = std::sqrt(_t[0] * _t[0] + _t[1] * _t[1] + _t[2] * _t[2]);
   if (std::fabs(along) > 1e-9 * std::max(1.0, tn)) return 0;
-  // A point of the axis: solve (I - M) p = t in the plane normal to k, by the least squares normal
-  // equations (A^T A + k k^T) p = A^T t with A = I - M.
-  double A[9], N[9], b[3];
-  for (int i = 0; i < 9; ++i) A[i] = kIdentity[i] - _m[i];
-  for (int r = 0; r < 3; ++r) {
-    b[r] = A[r] * _t[0] + A[3 + r] * _t[1] + A[6 + r] * _t[2];
-    for (int c2 = 0; c2 < 3; ++c2)
-      N[3 * r + c2] = A[r] * A[c2] + A[3 + r] * A[3 + c2] + A[6 + r] * A[6 + c2] + k[r] * k[c2];
-  }
-  double det = N[0] * (N[4] * N[8] - N[5] * N[7]) - N[1] * (N[3] * N[8] - N[5] * N[6]) + N[2] * (N[3] * N[7] - N[4] * N[6]);
-  double p[3] = {0, 0, 0};
-  if (std::fabs(det) > 1e-30) {
-    // Cramer's rule.
-    for (int col = 0; col < 3; ++col) {
-      double M2[9];
-      std::memcpy(M2, N, sizeof M2);
-      for (int r = 0; r < 3; ++r) M2[3 * r + col] = b[r];
-      double d2 = M2[0] * (M2[4] * M2[8] - M2[5] * M2[7]) - M2[1] * (M2[3] * M2[8] - M2[5] * M2[6]) +
-                  M2[2] * (M2[3] * M2[7] - M2[4] * M2[6]);
-      p[col] = d2 / det;
-    }
-  }
+  // The axis' point nearest the origin: with t = (I - M) c for a point c of the axis, that point
+  // is (t + cot(a / 2) k x t) / 2 (well conditioned for small and half turns alike).
+  const double cot = 1.0 / std::tan(0.5 * angle);
+  const double kt[3] = {k[1] * _t[2] - k[2] * _t[1], k[2] * _t[0] - k[0] * _t[2], k[0] * _t[1] - k[1] * _t[0]};
+  double p[3];
+  for (int i = 0; i < 3; ++i) p[i] = 0.5 * (_t[i] + cot * kt[i]);
   oAxis = ZOVMathLine(ZOVMathPoint(p[0], p[1], p[2]), ZOVMathVector(k[0], k[1], k[2]));
   oAngle = angle;
   return 1;

@@ -12,7 +12,8 @@
   X(HRESULT, BeginFastRun, (), ())                                             \
   X(HRESULT, EndFastRun, (), ())                                               \
   X(HRESULT, IsInFastRun, (int& oInFastRun), (oInFastRun))                     \
-  X(HRESULT, GetBuildServices, (ZOVBaseUnknown_var & oServices), (oServices))  \
+  X(HRESULT, GetFastRunInitContext, (int& oActive, int& oContextMode, int& oOperatorMode),   \
+    (oActive, oContextMode, oOperatorMode))                                    \
   X(HRESULT, IsFastRunCompatible, (int& oCompatible), (oCompatible))
 #define ZOVIApplicativeFastRunBehavior_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIApplicativeFastRunBehavior_OPS(X)
 ZOVDeclareInterface(ZOVIApplicativeFastRunBehavior, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,
@@ -36,7 +37,7 @@ enum ZOVMbiUpdateDataCollectorAnalyzeMode {
   X(int, IsInUpdateTransaction, (), ())                                                     \
   X(int, IsModificationCandidateForFastUpdate, (), ())                                      \
   X(HRESULT, GetListOfUpdateDataCollectorElem, (ZOVListValZOVBaseUnknown_var & ioList), (ioList)) \
-  X(int, GetAnalysisMode, (), ())                                                           \
+  X(int, GetAnalyzeMode, (), ())                                                           \
   X(HRESULT, InitWithProcReportInfos, (ZOVBaseUnknown * iInfos), (iInfos))                  \
   X(ZOVBaseUnknown_var, GetTopContextForFastRun, (), ())                                    \
   X(HRESULT, SetTopContextForFastRun, (ZOVBaseUnknown * iContext), (iContext))              \

@@ -6,7 +6,11 @@
 #include "ZOVSpecTypes.h"
 
 enum ZOVMbiInitFastRunContext { ZOVMbiInitFastRunContext_AllInputs = 0, ZOVMbiInitFastRunContext_OnlyInputBodies = 1 };
-enum ZOVMbiTopoOperatorMode { ZOVMbiTopoOperatorMode_Standard = 0, ZOVMbiTopoOperatorMode_FastRun = 1 };
+enum ZOVMbiTopoOperatorMode {
+  ZOVMbiTopoOperatorMode_Standard = 0,
+  ZOVMbiTopoOperatorMode_FastRun = 1,
+  ZOVMbiTopoOperatorMode_GenericSmartify = 2
+};
 
 #define ZOVIMbiFastRunContextMode_OPS(X)                                                                 \
   X(HRESULT, GetFastRunContextMode, (int& oApplies, int& oInitMode, int& oOperatorMode),               \

@@ -472,7 +472,7 @@ HRESULT ZOVEMbiUpdateDataCollectorAdpt::EndUpdateTransactionWithError(ZOVError* 
 int ZOVEMbiUpdateDataCollectorAdpt::IsInUpdateTransaction() { return _inTransaction ? 1 : 0; }
 int ZOVEMbiUpdateDataCollectorAdpt::IsModificationCandidateForFastUpdate() { return 0; }
 HRESULT ZOVEMbiUpdateDataCollectorAdpt::GetListOfUpdateDataCollectorElem(ZOVListValZOVBaseUnknown_var&) { return S_OK; }
-int ZOVEMbiUpdateDataCollectorAdpt::GetAnalysisMode() { return ZOVMbiUpdateDataCollector_Analyze_None; }
+int ZOVEMbiUpdateDataCollectorAdpt::GetAnalyzeMode() { return ZOVMbiUpdateDataCollector_Analyze_None; }
 HRESULT ZOVEMbiUpdateDataCollectorAdpt::InitWithProcReportInfos(ZOVBaseUnknown*) { return S_OK; }
 ZOVBaseUnknown_var ZOVEMbiUpdateDataCollectorAdpt::GetTopContextForFastRun() { return _topContext; }
 

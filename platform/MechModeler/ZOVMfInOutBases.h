@@ -159,7 +159,7 @@ class ZOV_EXPORT ZOVEMbiUpdateDataCollectorAdpt : public virtual ZOVIMbiUpdateDa
   int IsInUpdateTransaction() override;
   int IsModificationCandidateForFastUpdate() override;
   HRESULT GetListOfUpdateDataCollectorElem(ZOVListValZOVBaseUnknown_var& ioList) override;
-  int GetAnalysisMode() override;
+  int GetAnalyzeMode() override;
   HRESULT InitWithProcReportInfos(ZOVBaseUnknown* iInfos) override;
   ZOVBaseUnknown_var GetTopContextForFastRun() override;
   HRESULT SetTopContextForFastRun(ZOVBaseUnknown* iContext) override;

@@ -4,7 +4,7 @@
 // result stored). Always 0, whatever the computation did.
 #include "ZOVSpecTypes.h"
 
-#define ZOVIPrtPreview_OPS(X) X(int, Preview, (), ())
+#define ZOVIPrtPreview_OPS(X) X(int, ComputePreview, (), ())
 #define ZOVIPrtPreview_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPreview_OPS(X)
 ZOVDeclareInterface(ZOVIPrtPreview, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPreview_OPS, "")
 

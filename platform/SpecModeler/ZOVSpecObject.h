@@ -121,6 +121,8 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   // --- ZOVIAlias
   ZOVUnicodeString GetAlias() override;
   HRESULT SetAlias(const ZOVUnicodeString& iAlias) override;
+  // The alias given to the object, empty while it shows its name.
+  const std::string& GetGivenAlias() const { return _alias; }
 
   // --- LifeCycleObject
   HRESULT remove(int iForCloseContext = 0) override;

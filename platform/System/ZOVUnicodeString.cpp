@@ -1,5 +1,6 @@
 #include "ZOVUnicodeString.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,4 +62,15 @@ ZOVUnicodeString ZOVUnicodeString::Strip() const {
   if (b == std::string::npos) return ZOVUnicodeString();
   size_t e = _s.find_last_not_of(" \t\r\n");
   return _s.substr(b, e - b + 1);
+}
+
+int ZOVUnicodeString::Compare(const ZOVUnicodeString& iOther) const {
+  if (_s == iOther._s) return 2;
+  if (_s.size() != iOther._s.size()) return 0;
+  for (size_t i = 0; i < _s.size(); ++i) {
+    const unsigned char a = static_cast<unsigned char>(_s[i]), b = static_cast<unsigned char>(iOther._s[i]);
+    if (a == b) continue;
+    if (a >= 0x80 || b >= 0x80 || std::tolower(a) != std::tolower(b)) return 0;
+  }
+  return 1;
 }

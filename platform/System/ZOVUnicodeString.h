@@ -19,8 +19,8 @@ class ZOV_EXPORT ZOVUnicodeString {
   void Append(const ZOVUnicodeString& iOther) { _s += iOther._s; }
   ZOVUnicodeString& operator+=(const ZOVUnicodeString& iOther) { _s += iOther._s; return *this; }
   friend ZOVUnicodeString operator+(const ZOVUnicodeString& a, const ZOVUnicodeString& b) { return a._s + b._s; }
-  // 0 when equal, as the host's comparison does.
-  int Compare(const ZOVUnicodeString& iOther) const { return _s == iOther._s ? 0 : 1; }
+  // 2 for identical texts, 1 for texts that differ only in the case of their ASCII letters, 0 else.
+  int Compare(const ZOVUnicodeString& iOther) const;
   bool operator==(const ZOVUnicodeString& o) const { return _s == o._s; }
   bool operator!=(const ZOVUnicodeString& o) const { return _s != o._s; }
   bool operator<(const ZOVUnicodeString& o) const { return _s < o._s; }

@@ -468,7 +468,7 @@ TEST_F(BooleanPart, TheUpdateDataCollectorOfABooleanAnalysesBasically) {
     s.TwoCubes();
     ZOVIMbiUpdateDataCollector_var collector(s.Make(type, s._bodyB).get());
     ASSERT_TRUE(collector != NULL_var) << type;
-    EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalysisMode()) << type;
+    EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalyzeMode()) << type;
   }
 }
 

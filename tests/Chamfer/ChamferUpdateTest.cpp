@@ -254,7 +254,7 @@ TEST_F(ChamferUpdate, APreviewHandsTheResultOverAndStoresNothing) {
     std::string key;
     int answer = -1;
     try {
-      answer = ZOVIPrtPreview_var(chamfer.get())->Preview();
+      answer = ZOVIPrtPreview_var(chamfer.get())->ComputePreview();
     } catch (ZOVError* e) {
       key = e->GetNLSMessageId();
       e->Flush();

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "ZOVDeclarativeContext.h"
 #include "ZOVIInputDescription.h"
+#include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVISurfacicIndustryContext.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -381,4 +384,79 @@ TEST(Defeaturing, IndustryContextAndVisibleChildren) {
   EXPECT_EQ(0, code) << "a filter is hidden";
   ZOVISpecVisibleChild_var filterTree(f.get());
   ASSERT_TRUE(filterTree != NULL_var) << "registered on the filters too";
+}
+
+// An industry's declared limits, widened by 0.001 (a minimum only from 0.001 on), bound the default
+// range's maximum of the chamfer and fillet filters and both bounds of the draft filter; a stored
+// value beyond them is moved inside.
+TEST(Defeaturing, AnIndustrysLimitsBoundTheFiltersValues) {
+  const double degree = kPi / 180.0;
+  const double declared[12] = {0.0005, 3.0, 0, 0, 0, 2.0, 30.0, 0, 0, 1.0 * degree, 20.0 * degree, 0};
+  const int industry = 7;
+  ZOVDeclarativeContext::SetContextIndustryValues(industry, declared);
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  const struct {
+    const char* type;
+    double min, max;       // the limits kept
+    double storedMin, storedMax;  // set before, and after the industry's limits
+    double minAfter, maxAfter;
+  } cases[] = {
+      {"DefeaturingFilletFilter", 0.0005, 3.001, 1, 5, 1, 3.0},
+      {"DefeaturingChamferFilter", 1.999, 30.001, 1, 5, 1, 5},
+      {"DefeaturingDraftFilter", 0.999, 20.001, 0.6, 5, 1.0, 5},
+  };
+  ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(d, c.type, c.storedMin, c.storedMax);
+    ASSERT_TRUE(f != NULL_var);
+    f->SetIndustryContext(industry, config, p._part.Factory());
+    auto* base = dynamic_cast<ZOVEPrtDefeaturingBaseFilterWithRange*>(f.get());
+    ASSERT_NE(nullptr, base);
+    double low = -1, high = -1;
+    ASSERT_EQ(0, base->GetMinMaxValuesForIndustryContext(low, high));
+    EXPECT_NEAR(c.min, low, 1e-12);
+    EXPECT_NEAR(c.max, high, 1e-12);
+    double minimum = -1, maximum = -1;
+    f->GetMinimumValue(minimum, nullptr);
+    f->GetMaximumValue(maximum, nullptr);
+    EXPECT_NEAR(c.minAfter, minimum, 1e-9);
+    EXPECT_NEAR(c.maxAfter, maximum, 1e-9);
+  }
+  // Back to the platform's own limits.
+  ZOVDeclarativeContext::SetContextIndustryValues(industry, nullptr);
+  ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(p.Defeaturing(), "DefeaturingFilletFilter", -1, -1);
+  f->SetIndustryContext(industry, config, p._part.Factory());
+  double low = -1, high = -1;
+  dynamic_cast<ZOVEPrtDefeaturingBaseFilterWithRange*>(f.get())->GetMinMaxValuesForIndustryContext(low, high);
+  EXPECT_EQ(0.0, low) << "0 is not lowered";
+  EXPECT_NEAR(100.001, high, 1e-12);
+  config->Release();
+}
+
+// Bounds compare by the tolerance services: lengths within the length tolerance and angles closer
+// than the angle tolerance are the same value, so setting them changes nothing (result 1).
+TEST(Defeaturing, ValuesCloserThanTheTolerancesAreTheSame) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  const struct {
+    const char* type;
+    double max, same, other;
+  } cases[] = {
+      {"DefeaturingFilletFilter", 5, 5.0005, 5.01},
+      {"DefeaturingDraftFilter", 30, 30.3, 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(d, c.type, -1, c.max);
+    ASSERT_TRUE(f != NULL_var);
+    EXPECT_LE(0, f->SetMaximumValue(c.same, nullptr));
+    double maximum = -1;
+    f->GetMaximumValue(maximum, nullptr);
+    EXPECT_DOUBLE_EQ(c.max, maximum) << "the same value: nothing written";
+    EXPECT_LE(0, f->SetMaximumValue(c.other, nullptr));
+    f->GetMaximumValue(maximum, nullptr);
+    EXPECT_DOUBLE_EQ(c.other, maximum);
+  }
 }

@@ -126,6 +126,8 @@ TEST(FilterValuation, TheDraftFilterHandsItsPullingDirection) {
   ZOVIDescendants_var children(filter.get());
   ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(v._pad, ZOVMathPoint(5, 5, 10), 2);
   ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(v._pad, ZOVMathPoint(10, 5, 5), 2);
+  ZOVISpecObject_var corner = ZOVMfCreateBRepNearPoint(v._pad, ZOVMathPoint(10, 10, 10), 0);
+  ASSERT_TRUE(corner != NULL_var);
   ZOVISpecObject_var held;
 
   EXPECT_EQ(E_FAIL, draft->SetPullingDirection(ZOVISpecObject_var()));  // nothing to take away
@@ -134,7 +136,7 @@ TEST(FilterValuation, TheDraftFilterHandsItsPullingDirection) {
     ZOVISpecObject_var element;
     double x, z;  // the direction the operator gets
   } cases[] = {{"no element: the default", ZOVISpecObject_var(), 1, 0}, {"the top face", top, 0, 1},
-               {"a side face replaces it", side, 1, 0}};
+               {"a vertex, neither line nor plane: (1, 0, 0)", corner, 1, 0}, {"a side face replaces it", side, 1, 0}};
   ZOVISpecAttrAccess_var(filter.get())->SetDouble(ZOVKeySetPym::GetKeyDefeaturingDraftFilterPullingDirToleranceAng(), 2.5);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,7 +148,7 @@ TEST(FilterValuation, TheDraftFilterHandsItsPullingDirection) {
     if (c.element) {
       EXPECT_NE(0, children->GetPosition(c.element));
       if (c.element.get() == side.get()) {
-        EXPECT_EQ(0, children->GetPosition(top));  // the old one released
+        EXPECT_EQ(0, children->GetPosition(corner));  // the old one released
       }
     }
     OperatorRun run(v, f);

@@ -226,7 +226,7 @@ TEST_F(DraftPart, SpecificationsAndChildrenOfTheDraft) {
   }
   ZOVIMbiUpdateDataCollector_var collector(draft.get());
   ASSERT_TRUE(collector != NULL_var);
-  EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalysisMode());
+  EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalyzeMode());
 }
 
 TEST_F(DraftPart, ChildrenOfADraftParameter) {

@@ -267,7 +267,7 @@ TEST_F(FaceFilletErrors, APreviewHandsTheRoundOverAndStoresNothing) {
   EXPECT_EQ("", PreviewKey(fillet, handed));
   EXPECT_NEAR(1000 - 10 * 9 * (1 - facefilletfix::kPi / 4), handed, 1e-4);
   EXPECT_EQ(stored, padfix::BodyOut(fillet));
-  EXPECT_EQ(0, ZOVIPrtPreview_var(fillet.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(fillet.get())->ComputePreview());
 }
 
 TEST_F(FaceFilletErrors, FastRunIsOfferedFromLevelTen) {

@@ -139,7 +139,7 @@ TEST_F(FilletFamily, ParameterManagementListsTheWatchedKeysWithOwnerAndNames) {
   ASSERT_TRUE(collector != NULL_var);
   EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic | ZOVMbiUpdateDataCollector_Analyze_InputHandle |
                 ZOVMbiUpdateDataCollector_Analyze_ParamAndRelation | ZOVMbiUpdateDataCollector_Analyze_BREP,
-            collector->GetAnalysisMode());
+            collector->GetAnalyzeMode());
 }
 
 TEST_F(FilletFamily, RibbonShowsItsEdgesAndHidesItsRadius) {

@@ -156,8 +156,10 @@ TEST_F(FeatureObject, FastRunOperations) {
   activable = -1;
   EXPECT_EQ(0, bareFastRun->IsImplicitBooleanFastRunActivable(activable));
   EXPECT_EQ(0, activable);
-  ZOVBaseUnknown_var services;
-  EXPECT_EQ(E_FAIL, fastRun->GetBuildServices(services));
+  int starts = -1, contextMode = -1, operatorMode = -1;
+  EXPECT_EQ(E_FAIL, fastRun->GetFastRunInitContext(starts, contextMode, operatorMode));
+  EXPECT_EQ(-1, starts);
+  EXPECT_EQ(-1, operatorMode);
   int compatible = 0;
   EXPECT_EQ(S_OK, fastRun->IsFastRunCompatible(compatible));
   EXPECT_EQ(1, compatible);
@@ -170,7 +172,7 @@ class ActivableBuilder : public ZOVPrtShapeBuilder {
  public:
   int byName = 0, second = 0;
   int calls = 0;
-  int IsImplicitBooleanFastRunActivableByTypeName(const ZOVUnicodeString&) override {
+  int IsFastRunActivableForTheFeature(const ZOVUnicodeString&) override {
     ++calls;
     return byName;
   }

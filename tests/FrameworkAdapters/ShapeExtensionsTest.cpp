@@ -148,7 +148,7 @@ TEST_F(ShapeExtensions, ExtensionsOfShapeFeaturesAndTheirKinds) {
   }
   ZOVIMbiUpdateDataCollector_var collector = Query<ZOVIMbiUpdateDataCollector>(Feature("RemoveFace", "R"));
   ASSERT_TRUE(collector != NULL_var);
-  EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalysisMode());
+  EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalyzeMode());
   EXPECT_EQ(S_OK, collector->StartUpdateTransaction());
   EXPECT_EQ(1, collector->IsInUpdateTransaction());
   EXPECT_EQ(S_OK, collector->EndUpdateTransaction());

@@ -119,6 +119,29 @@ TEST(MathTransformation, RotationAboutALineAndItsTests) {
   EXPECT_FALSE((ZOVMathTransformation(ZOVMathVector(0, 0, 1)) * r).IsRotation());
 }
 
+// The angle found is exact to rounding also near a half turn and near no turn, so that a rotation
+// taken apart and applied in two halves puts points where the whole one does.
+TEST(MathTransformation, ARotationFoundAgainAppliesInTwoHalvesAsTheWhole) {
+  const double s = std::sqrt(0.5);
+  const ZOVMathLine axes[] = {ZOVMathLine(ZOVMathPoint(0, -10, 0), ZOVMathVector(s, 0, s)),
+                              ZOVMathLine(ZOVMathPoint(1, 2, 3), ZOVMathVector(0, 0, 1)),
+                              ZOVMathLine(ZOVMathPoint(-4, 0, 9), ZOVMathVector(1, 2, -2))};
+  for (const ZOVMathLine& axis : axes)
+    for (double a : {M_PI, M_PI - 1e-7, 2.0, M_PI / 2, 1e-6}) {
+      SCOPED_TRACE(a);
+      const ZOVMathTransformation whole(axis, a);
+      ZOVMathLine found;
+      double angle = 0.0;
+      ASSERT_TRUE(whole.IsRotation(found, angle));
+      EXPECT_NEAR(a, angle, 1e-14 * std::max(1.0, a));
+      const ZOVMathTransformation half = ZOVMathTransformation::Rotation(found, 0.5 * angle);
+      for (const ZOVMathPoint& p : {ZOVMathPoint(10, -10, 60), ZOVMathPoint(60, -10, 10), ZOVMathPoint(-50, 40, 7)}) {
+        const ZOVMathPoint once = whole * p, twice = half * (half * p);
+        EXPECT_NEAR(0.0, (once - twice).Norm(), 1e-12) << p.GetX();
+      }
+    }
+}
+
 TEST(MathTransformation, ProductsInversesAndSymmetries) {
   ZOVMathTransformation r(ZOVMathLine(ZOVMathPoint(1, 2, 3), ZOVMathVector(1, 1, 0)), 0.7);
   ZOVMathTransformation t(ZOVMathVector(4, -5, 6));

@@ -173,7 +173,7 @@ TEST_F(MultiPrismBuild, PreviewBuildsWithoutStoringAndAlwaysAnswersZero) {
   part.Domain(pad, a, 5);
   ZOVIPrtPreview_var preview(pad.get());
   ASSERT_TRUE(preview != NULL_var);
-  EXPECT_EQ(0, preview->Preview());
+  EXPECT_EQ(0, preview->ComputePreview());
   EXPECT_TRUE(BodyOut(pad) == nullptr || Volume(BodyOut(pad)) <= 0.0);
   // A failing preview answers 0 too, and sets no error on the feature.
   ZOVIPrtAxis1_var axis;
@@ -183,7 +183,7 @@ TEST_F(MultiPrismBuild, PreviewBuildsWithoutStoringAndAlwaysAnswersZero) {
     axis = ZOVIPrtAxis1_var(direction.get());
   }
   axis->SetDirection(ZOVMathVector(0, 0, 0));
-  EXPECT_EQ(0, preview->Preview());
+  EXPECT_EQ(0, preview->ComputePreview());
 }
 
 TEST_F(MultiPrismBuild, MultiPocketPreviewRemovesNothing) {
@@ -193,7 +193,7 @@ TEST_F(MultiPrismBuild, MultiPocketPreviewRemovesNothing) {
   ZOVISketch_var top = part.RectangleSketch(2, 2, 4, 4, 5);
   ZOVISpecObject_var pocket = part.MultiPrism(strMultiPocket, top);
   part.Domain(pocket, top, 3);
-  EXPECT_EQ(0, ZOVIPrtPreview_var(pocket.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(pocket.get())->ComputePreview());
   EXPECT_NEAR(1000.0, Volume(BodyOut(block)), 1e-6);
   ASSERT_EQ(0, pocket->Update(NULL_var)) << CarriedError(pocket).diagnostic;
   EXPECT_NEAR(1000.0 - 12.0, Volume(BodyOut(pocket)), 1e-6);

@@ -93,6 +93,24 @@ TEST(PainterRoad, ANameGivenTwiceIsPaintedTwice) {
   EXPECT_NEAR(3, ZOVIParmAsStored_var(parm.get())->ValueStored(), 1e-12);
 }
 
+// Names select by the text comparison: "Radius" only as written, "ChordalLength" in any case of
+// its letters.
+TEST(PainterEdgeFillet, RadiusMatchesAsWrittenAndChordalLengthInAnyCase) {
+  const struct {
+    const char* name;
+    double radius;
+  } cases[] = {{"Radius", 3}, {"radius", 1}, {"RADIUS", 1}, {"ChordalLength", 3}, {"chordallength", 3},
+               {"CHORDALLENGTH", 3}, {"ChordalLengths", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoRounds s;
+    const double before = Volume(s.target);
+    Painter(s.target)->Paint(s.source, Names({c.name}));
+    EXPECT_NEAR(c.radius, s.Edit(s.target)->GetRadiusValue(), 1e-12);
+    EXPECT_NEAR(before - 10 * (A(c.radius) - A(1)), Volume(s.target), 1e-6) << "the target rebuilt";
+  }
+}
+
 // A variable fillet is neither source nor target; a chordal one paints only onto a chordal one.
 TEST(PainterEdgeFillet, TheRadiusKindDecidesSourcesAndTargets) {
   TwoRounds s;

@@ -153,7 +153,7 @@ class PadReuse : public ::testing::Test {
   void SetUp() override { ZOVSetPrtSwitch(ZOVSwitch_optim_update, 1); }
   void TearDown() override { ZOVResetPrtSwitches(); }
   static unsigned long Runs() { return ZOVTopPrism::GetRunCount(); }
-  static int Preview(const ZOVISpecObject_var& iFeature) { return ZOVIPrtPreview_var(iFeature.get())->Preview(); }
+  static int Preview(const ZOVISpecObject_var& iFeature) { return ZOVIPrtPreview_var(iFeature.get())->ComputePreview(); }
 };
 
 TEST_F(PadReuse, PreviewThenBuildRunsTheOperatorOnce) {
@@ -336,7 +336,7 @@ TEST(PadWithoutOperatorManagement, EveryRunRunsTheOperator) {
   padfix::PadPart part;
   ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 10, 20), 5);
   unsigned long runs = ZOVTopPrism::GetRunCount();
-  EXPECT_EQ(0, ZOVIPrtPreview_var(pad.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(pad.get())->ComputePreview());
   Update(pad);
   EXPECT_EQ(runs + 2, ZOVTopPrism::GetRunCount());
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(pad)), 1e-6);

@@ -21,7 +21,7 @@ const double kPi = 3.14159265358979323846;
 
 // The inputs the feature's last preview gave its operator (null when it kept none).
 const ZOVPrtPrismOpMngmentInput* PreviewInputs(const ZOVISpecObject_var& iFeature) {
-  EXPECT_EQ(0, ZOVIPrtPreview_var(iFeature.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(iFeature.get())->ComputePreview());
   ZOVIPrtManageFeatBuild_var manager(iFeature.get());
   ZOVPrtOperatorManager* operators = manager ? manager->GetOperatorManager() : nullptr;
   return operators ? dynamic_cast<const ZOVPrtPrismOpMngmentInput*>(operators->GetReferenceInput()) : nullptr;

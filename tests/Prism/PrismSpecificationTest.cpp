@@ -93,7 +93,7 @@ TEST_F(PrismSpecification, AFeatureWithoutSubFeaturesAnswersDefaults) {
   EXPECT_EQ(E_FAIL, pocket->GetThickness1(t));
   EXPECT_EQ(0.0, t);
   // The preview of a feature that cannot be built still answers 0.
-  EXPECT_EQ(0, ZOVIPrtPreview_var(bare.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(bare.get())->ComputePreview());
 }
 
 TEST_F(PrismSpecification, SymmetryTiesTheStartLengthToTheEndLength) {

@@ -83,10 +83,16 @@ TEST(RecipeSplit, ThePartitionExampleDividesOnlyTheVolumeItLists) {
   HostRun r = recipehost::RunHost(scratch, "run " + recipehost::Quote(std::string(ZOV_EXAMPLES_DIR) + "/partition.json"));
   ASSERT_EQ(0, r.status) << r.out << r.err;
   auto lines = recipehost::FeatureLines(r);
-  ASSERT_EQ(6u, lines.size()) << r.out;
-  for (const auto& l : lines) EXPECT_EQ("ok", l.status) << l.name << ": " << l.key;
+  ASSERT_EQ(7u, lines.size()) << r.out;
+  for (const auto& l : lines) {
+    if (l.name == "No volume") {
+      EXPECT_EQ("PrtInt4", l.key) << "a partition listing no volume fails";
+      continue;
+    }
+    EXPECT_EQ("ok", l.status) << l.name << ": " << l.key;
+  }
   auto checks = recipehost::CheckLines(r);
-  ASSERT_EQ(2u, checks.size()) << r.out;
+  ASSERT_EQ(3u, checks.size()) << r.out;
   for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
 }
 

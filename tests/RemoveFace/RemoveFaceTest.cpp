@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVFamilyChecks.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
@@ -413,7 +414,7 @@ TEST(RemoveFace, AFailureAfterABuildKeepsThatResultAndItsError) {
 }
 
 // The remove face, built without a builder, offers its implicit-boolean fast run from level 110 of
-// the running software's remove-face modification.
+// the running software's remove-face modification, started from its input bodies.
 TEST(RemoveFace, FastRunFromLevel110OfTheRunningSoftware) {
   Plate p(100, 60, 10, {{50, 30, 5}});
   ZOVISpecObject_var rf = p.RemoveFace({}, {p.Cell(55, 30, 5)});
@@ -424,5 +425,6 @@ TEST(RemoveFace, FastRunFromLevel110OfTheRunningSoftware) {
     int activable = -1;
     EXPECT_EQ(0, fast->IsImplicitBooleanFastRunActivable(activable)) << level;
     EXPECT_EQ(level >= 110 ? 1 : 0, activable) << level;
-  }
+  }  // Its fast run starts from its input bodies with smartified operators.
+  famcheck::ExpectFastRunStart(rf, true);
 }

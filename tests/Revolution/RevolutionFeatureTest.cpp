@@ -327,7 +327,7 @@ TEST_F(RevolutionReuse, PreviewThenBuildRunsTheOperatorOnce) {
   ZOVIRevol_var shaft = Shaft(part, s);
   ZOVISpecObject_var feature(shaft.get());
   const unsigned long runs = Runs();
-  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->ComputePreview());
   EXPECT_EQ(runs + 1, Runs());
   ASSERT_EQ("", padfix::UpdateFailure(feature).key);
   EXPECT_EQ(runs + 1, Runs());
@@ -338,7 +338,7 @@ TEST_F(RevolutionReuse, PreviewThenBuildRunsTheOperatorOnce) {
   EXPECT_EQ(runs + 2, Runs());
   EXPECT_NEAR(1250 * kPi, Volume(padfix::BodyOut(feature)), 1e-3);
   // A preview with other inputs than the kept ones runs the operator.
-  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->ComputePreview());
   shaft->SetEndAngle(180);
   ASSERT_EQ("", padfix::UpdateFailure(feature).key);
   EXPECT_EQ(runs + 4, Runs());
@@ -574,7 +574,7 @@ TEST_F(RevolutionUpTo, APreviewOfAProfileAcrossTheAxisClearsTheAxisElement) {
       return e;
     };
     ASSERT_TRUE(element());
-    EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+    EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->ComputePreview());
     EXPECT_EQ(!limits, !!element());
   }
 }

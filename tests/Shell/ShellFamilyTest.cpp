@@ -112,4 +112,24 @@ TEST(ShellFamily, FacesAreShownParametersHiddenAndSkinsUnderCode2) {
   }
 }
 
+// The shell starts its fast run from its input bodies with smartified operators, offered from its
+// level 110.
+TEST(ShellFamily, FastRunStartsFromTheInputBodiesFromLevel110) {
+  ShelledBlock b;
+  famcheck::ExpectFastRunStart(b.shell, true);
+  famcheck::ExpectFastRunFromLevel(b.shell, ModifShellId, 110);
+}
+
+// The shell's and its skin's adapters register under the host's meta-classes.
+TEST(ShellFamily, AdaptersDeriveFromTheHostMetaClasses) {
+  ShelledBlock b;
+  ZOVISpecObject_var skin = ZOVISpecAttrAccess_var(b.shell.get())->GetSpecObject(ZOVKeySetPym::GetKeyShellShellSkin(), 1);
+  EXPECT_EQ("ZOVMf3DBehaviorImpl", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIMf3DBehavior2", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior2_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", famcheck::BaseMetaClassOf(ZOVIInputDescription_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVIShapeFeatureProperties", famcheck::BaseMetaClassOf(ZOVIShapeFeatureProperties_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(b.shell.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(skin.get()).get()));
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 // The split's partition of chosen volumes, its automatic partitioning at concave edges, the side of
 // faces to the splitting skin, and the split by closed surfaces: a closed skin cutting as the volume
-// it bounds.
+// it bounds; the turned-body analysis that tells a turned volume's cut faces apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ZOVAutoPartitioning.h"
+#include "ZOVBodyAnalyzer.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVRoxJournal.h"
@@ -59,6 +61,7 @@ struct Halves : padfix::Block {
   ZOVISpecObject_var _first;
   Halves() : padfix::Block(100, 60, 40) {
     _first = Partition(_part, Plane(_part, ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1)));
+    EXPECT_EQ(0, ZOVIPrtSplit_var(_first.get())->AddSplitVolume(Face(50, 30, 40)));
     EXPECT_EQ("", padfix::UpdateFailure(_first).key);
   }
   ZOVISpecObject_var FaceOf(const ZOVISpecObject_var& iFeature, double x, double y, double z) {
@@ -75,7 +78,6 @@ TEST(Partition, OnlyTheVolumesListedAreDivided) {
     std::vector<double> volumes;
   };
   const Case cases[] = {
-      {"no volume listed: every volume", {}, {30000, 30000, 90000, 90000}},
       {"the upper volume, by its top face", {{50, 30, 40}}, {30000, 30000, 180000}},
       {"the lower volume, by its bottom face", {{50, 30, 0}}, {60000, 90000, 90000}},
       {"both, the upper one twice", {{50, 30, 40}, {0, 30, 35}, {50, 30, 0}}, {30000, 30000, 90000, 90000}},
@@ -99,28 +101,50 @@ TEST(Partition, NothingDividedOrNoVolumeFoundFailsAndKeepsThePreviousResult) {
   struct Case {
     const char* name;
     double planeX;
-    bool volumeOfAnotherBody, automaticOther;
+    bool noVolume, volumeOfAnotherBody, automaticOther;
     const char* key;
   };
   const Case cases[] = {
-      {"a plane beside the block divides nothing", 150, false, false, "PrtInt3"},
-      {"a listed face that bounds no volume of the body", 50, true, false, "PrtInt4"},
-      {"an automatic mode other than 0 and 1", 50, false, true, "PrtInt3"},
+      {"a plane beside the block divides nothing", 150, false, false, false, "PrtInt3"},
+      {"no volume listed", 50, true, false, false, "PrtInt4"},
+      {"only a listed face that bounds no volume of the body", 50, true, true, false, "PrtInt4"},
+      {"an automatic mode other than 0 and 1", 50, false, false, true, "PrtInt3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Halves h;
     ZOVISpecObject_var second = Partition(h._part, Plane(h._part, ZOVMathPoint(50, 0, 0), ZOVMathVector(1, 0, 0)));
+    ZOVIPrtSplit_var data(second.get());
+    data->AddSplitVolume(h.FaceOf(h._first, 50, 30, 40));
     ASSERT_EQ("", padfix::UpdateFailure(second).key);
+    ASSERT_EQ(3, padfix::BodyOut(second)->GetNbCells(3));
     ZOVISplit_var(second.get())->SetSplitPlane(Plane(h._part, ZOVMathPoint(c.planeX, 0, 0), ZOVMathVector(1, 0, 0)));
+    if (c.noVolume) data->RemoveAllSplitVolumes();
     if (c.volumeOfAnotherBody) {
       padfix::Block other(10, 10, 10);
-      ZOVIPrtSplit_var(second.get())->AddSplitVolume(other.Face(5, 5, 10));
+      data->AddSplitVolume(other.Face(5, 5, 10));
     }
     if (c.automaticOther) SetNamedInteger(second, "AutoPartitioningMode", 2);
     EXPECT_EQ(c.key, padfix::UpdateFailure(second).key);
-    EXPECT_EQ(4, padfix::BodyOut(second)->GetNbCells(3)) << "the previous result stays";
+    EXPECT_EQ(3, padfix::BodyOut(second)->GetNbCells(3)) << "the previous result stays";
   }
+}
+
+// The face between the two halves bounds both: only the volume of the shell found holding it is
+// divided.
+TEST(Partition, AFaceSharedByTwoVolumesDividesOneOfThem) {
+  Halves h;
+  ZOVISpecObject_var second = Partition(h._part, Plane(h._part, ZOVMathPoint(50, 0, 0), ZOVMathVector(1, 0, 0)));
+  ZOVIPrtSplit_var(second.get())->AddSplitVolume(h.FaceOf(h._first, 25, 30, 30));
+  ASSERT_EQ("", padfix::UpdateFailure(second).key);
+  ZOVBody* body = padfix::BodyOut(second);
+  ASSERT_TRUE(body);
+  std::vector<double> volumes = SolidVolumes(body);
+  ASSERT_EQ(3u, volumes.size()) << "one volume divided, the other kept whole";
+  const bool upper = std::abs(volumes[2] - 180000) < 1e-3;
+  const std::vector<double> expected = upper ? std::vector<double>{30000, 30000, 180000} : std::vector<double>{60000, 90000, 90000};
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(expected[i], volumes[i], 1e-3) << i;
+  EXPECT_NEAR(240000, padfix::Volume(body), 1e-3);
 }
 
 // An L-shaped block 60 deep (z from -60 to 0): a base of y 0 to 100 and x 0 to 20, and a tower of y 0
@@ -202,8 +226,8 @@ TEST(SplitByClosedSurface, AClosedSkinCutsAsTheVolumeItBounds) {
     double volume;
   };
   const Case cases[] = {
-      {"side 0: outside the cube, where its normals point", 0, 240000 - 4000},
-      {"side 1: inside the cube", 1, 8000},
+      {"split type 0: inside the cube, whose normals point out of it", 0, 8000},
+      {"split type 1: outside the cube", 1, 240000 - 4000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,4 +300,106 @@ TEST(Partition, WithForceCreationTheCutFacesAreToldApartBySide) {
   EXPECT_EQ(4, below) << "the four walls below the plane";
   EXPECT_EQ(4, above);
   EXPECT_EQ(0, activeCuts) << "the faces' cut items are set aside";
+}
+
+// A turned volume has its cut faces told apart by side only when the cut meets its faces farthest
+// from the axis: a cylinder cut across is; a stepped shaft cut across its thin step is not (its cut
+// items stay as they are).
+TEST(Partition, WithForceCreationATurnedVolumeIsToldApartOnlyWhereItsWidestFacesAreCut) {
+  struct Case {
+    const char* name;
+    bool stepped;
+    double z;
+    bool toldApart;
+  };
+  const Case cases[] = {
+      {"a cylinder cut across", false, 20, true},
+      {"a stepped shaft cut across its wide step", true, 10, true},
+      {"a stepped shaft cut across its thin step", true, 30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var base = part.Sketch();
+    padfix::Circle(base, 0, 0, 10);
+    ZOVISpecObject_var pad = part.Pad(base, c.stepped ? 20 : 40);
+    ASSERT_EQ(0, pad->Update(NULL_var));
+    ZOVISpecObject_var last = pad;
+    if (c.stepped) {
+      ZOVISketch_var top = part.Sketch(ZOVMathPoint(0, 0, 20));
+      padfix::Circle(top, 0, 0, 5);
+      last = part.Pad(top, 20);
+      ASSERT_EQ(0, last->Update(NULL_var));
+    }
+    ZOVISpecObject_var split = Partition(part, Plane(part, ZOVMathPoint(0, 0, c.z), ZOVMathVector(0, 0, 1)));
+    SetNamedInteger(split, "ForceCreation", 1);
+    ZOVIPrtSplit_var(split.get())->AddSplitVolume(ZOVMfCreateBRepNearPoint(last, ZOVMathPoint(0, 0, 40), 2));
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    ASSERT_EQ(2, padfix::BodyOut(split)->GetNbCells(3));
+    ZOVRoxJournalList* journal = ZOVIMfProcReport_var(split.get())->GetJournal();
+    ASSERT_TRUE(journal);
+    journal->Tass();
+    int sided = 0, activeFaceCuts = 0;
+    for (ZOVRoxJournal* j = journal->Next(); j; j = journal->Next(j)) {
+      ZOVRoxJournalItem* item = j->CastToReportItem();
+      if (!item) continue;
+      if (item->GetType() == 24 && item->GetActiveMode() && item->GetFirstObjs()->Size() == 1 &&
+          dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]))
+        ++activeFaceCuts;
+      if (item->GetType() == 21 && item->GetAssociatedInfo() && item->GetLastObjs()->Size() == 1) ++sided;
+    }
+    EXPECT_EQ(c.toldApart ? 2 : 0, sided) << "the cut cylindrical face's two pieces";
+    EXPECT_EQ(c.toldApart ? 0 : 1, activeFaceCuts);
+  }
+}
+
+// The turned-body analysis: a stepped shaft's two cylinders turn about one axis, the wider one
+// farthest from it; its planes lie across the axis, so it is turned as a whole; a block is not.
+TEST(TurnedBody, FacesOfRevolutionGroupByAxisWithTheirGreatestDistance) {
+  padfix::PadPart part;
+  ZOVISketch_var base = part.Sketch();
+  padfix::Circle(base, 0, 0, 10);
+  ASSERT_EQ(0, part.Pad(base, 20)->Update(NULL_var));
+  ZOVISketch_var top = part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Circle(top, 0, 0, 5);
+  ZOVISpecObject_var shaft = part.Pad(top, 20);
+  ASSERT_EQ(0, shaft->Update(NULL_var));
+  ZOVBody* body = padfix::BodyOut(shaft);
+  for (bool whole : {false, true}) {
+    SCOPED_TRACE(whole);
+    std::unique_ptr<ZOVBodyAnalyzer> analyzer(ZOVVebbCreateBodyAnalyzer(part.Factory(), nullptr, body->GetCell(3, 1)));
+    ASSERT_TRUE(analyzer);
+    std::vector<ZOVListPtrZOVFace> groups;
+    std::vector<ZOVMathLine> axes;
+    std::vector<double> values;
+    ASSERT_EQ(1, analyzer->IsTurned(ZOVIsTurnedOptions(whole, 1), groups, axes, values));
+    ASSERT_EQ(1u, groups.size());
+    EXPECT_EQ(2, groups[0].Size()) << "the two cylinders";
+    EXPECT_NEAR(10, values[0], 1e-9);
+    EXPECT_NEAR(0, axes[0].DistanceTo(ZOVMathPoint(0, 0, 77)), 1e-9);
+    for (ZOVFace* f : groups[0]) {
+      ZOVMathPoint p;
+      ZOVMathVector v;
+      double r = 0;
+      std::unique_ptr<ZOVFaceAnalyzer> face(ZOVCreateFaceAnalyzer(nullptr, f));
+      ASSERT_EQ(S_OK, face->GetRevolution(p, v, r));
+      EXPECT_TRUE(std::abs(r - 10) < 1e-9 || std::abs(r - 5) < 1e-9) << r;
+      EXPECT_NEAR(1, std::abs(v.GetZ()), 1e-12);
+    }
+  }
+  padfix::Block block(10, 10, 10);
+  ZOVBody* box = padfix::BodyOut(block._pad);
+  std::unique_ptr<ZOVBodyAnalyzer> analyzer(ZOVVebbCreateBodyAnalyzer(block._part.Factory(), nullptr, box));
+  std::vector<ZOVListPtrZOVFace> groups;
+  std::vector<ZOVMathLine> axes;
+  std::vector<double> values;
+  EXPECT_EQ(0, analyzer->IsTurned(ZOVIsTurnedOptions(false, 1), groups, axes, values));
+  EXPECT_TRUE(groups.empty() && axes.empty() && values.empty());
+  ZOVMathPoint p;
+  ZOVMathVector v;
+  double r = -1;
+  std::unique_ptr<ZOVFaceAnalyzer> plane(ZOVCreateFaceAnalyzer(nullptr, dynamic_cast<ZOVFace*>(box->GetCell(2, 1))));
+  EXPECT_EQ(E_FAIL, plane->GetRevolution(p, v, r));
+  EXPECT_EQ(-1, r);
+  EXPECT_EQ(nullptr, ZOVVebbCreateBodyAnalyzer(nullptr, nullptr, box));
 }

@@ -154,8 +154,18 @@ TEST(SplitFamily, TopologyIsShownUnderASplitAndTheElementClassified) {
   for (const ZOVISpecObject_var& feature : {f.split, f.sew, f.align}) {
     ZOVIMbiUpdateDataCollector_var collector(feature.get());
     ASSERT_TRUE(collector != NULL_var);
-    EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalysisMode());
+    EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalyzeMode());
   }
+}
+
+// The split starts its fast run from its input bodies with smartified operators; the sew surface and
+// the align offer no start of their own. Each is offered fast run from its own level.
+TEST(SplitFamily, OnlyTheSplitStartsAFastRunOfItsOwn) {
+  Features f;
+  famcheck::ExpectFastRunStart(f.split, true);
+  famcheck::ExpectFastRunStart(f.sew, false);
+  famcheck::ExpectFastRunStart(f.align, false);
+  famcheck::ExpectFastRunFromLevel(f.split, ModifSplit1, 20);
 }
 
 }  // namespace

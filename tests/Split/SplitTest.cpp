@@ -27,7 +27,10 @@ struct Cut : padfix::Block {
     EXPECT_TRUE(_plane != NULL_var);
     _split = _part.PartFactory()->CreateSplit(_plane, iType, 1);
     EXPECT_TRUE(_split != NULL_var);
-    if (iPartition) ZOVISpecAttrAccess_var(_split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+    if (iPartition) {
+      ZOVISpecAttrAccess_var(_split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+      EXPECT_EQ(0, ZOVIPrtSplit_var(_split.get())->AddSplitVolume(Face(50, 30, 40)));
+    }
   }
 };
 
@@ -143,6 +146,9 @@ TEST(Split, ShowsItselfAsSplitOrPartitionUntilGivenAnAlias) {
   // An alias of its own is shown as it is.
   EXPECT_EQ(S_OK, alias->SetAlias("Halves"));
   EXPECT_EQ(ZOVUnicodeString("Halves"), alias->GetAlias());
+  // Even one spelled as its default name: a given name is persistent.
+  EXPECT_EQ(S_OK, alias->SetAlias("Split.3"));
+  EXPECT_EQ(ZOVUnicodeString("Split.3"), alias->GetAlias());
 }
 
 // Mixed polyhedral and exact inputs: the split is built once more in the same update (there is no

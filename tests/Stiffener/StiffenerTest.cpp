@@ -317,7 +317,7 @@ TEST_F(StiffenerReuse, PreviewThenBuildExtrudesOnce) {
   Bracket b;
   ASSERT_EQ("", padfix::UpdateFailure(b.pad).key);
   const unsigned long runs = ZOVTopPrism::GetRunCount();
-  EXPECT_EQ(0, ZOVIPrtPreview_var(b.stiffener.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(b.stiffener.get())->ComputePreview());
   EXPECT_EQ(runs + 1, ZOVTopPrism::GetRunCount());
   ASSERT_EQ("", padfix::UpdateFailure(b.Feature()).key);
   EXPECT_EQ(runs + 1, ZOVTopPrism::GetRunCount());

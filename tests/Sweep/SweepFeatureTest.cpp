@@ -292,7 +292,7 @@ TEST(Sweep, AFailedUpdateKeepsThePreviousResult) {
   // A preview runs the sweep without storing anything.
   const unsigned long runs = ZOVTopSweep::GetRunCount();
   rib->SetThickThin1(1);
-  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->ComputePreview());
   EXPECT_EQ(runs + 1, ZOVTopSweep::GetRunCount());
   EXPECT_NEAR(4 * kPi * kPathLength, Volume(padfix::BodyOut(feature)), 1e-3);
   ASSERT_EQ("", padfix::UpdateFailure(feature).key);

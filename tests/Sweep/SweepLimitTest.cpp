@@ -208,7 +208,7 @@ TEST(SweepTwist, APreviewShowsTheSweepWithoutTheTwistCheck) {
   ZOVIPrtManageFeatBuild_var manager(feature.get());
   ASSERT_TRUE(manager);
   const unsigned long runs = ZOVTopSweep::GetRunCount();
-  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->ComputePreview());
   EXPECT_EQ(runs + 2, ZOVTopSweep::GetRunCount());
   ZOVBody* shown = manager->GetResult(0);
   ASSERT_TRUE(shown);

@@ -1,9 +1,10 @@
-// 1-based lists and the directory-confined path join.
+// 1-based lists, the directory-confined path join and the text comparison.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "ZOVLists.h"
+#include "ZOVUnicodeString.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVVar.h"
 
@@ -110,3 +111,20 @@ TEST(Paths, JoinStaysInsideTheDirectory) {
 }
 
 }  // namespace
+
+// The text comparison: 2 for the same text, 1 for the same text in another case of its ASCII
+// letters, 0 for any other text (other letters beyond ASCII included).
+TEST(Strings, CompareTellsIdenticalCaseVariantAndOtherTexts) {
+  const struct {
+    const char* a;
+    const char* b;
+    int expected;
+  } cases[] = {{"Radius", "Radius", 2},     {"", "", 2},           {"Radius", "radius", 1}, {"PITCH", "pitch", 1},
+               {"Radius", "Radiu", 0},      {"Radius", "Rad1us", 0}, {"\xc3\x84x", "\xc3\xa4x", 0},
+               {"ChordalLength", "ChordalLength ", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(c.expected, ZOVUnicodeString(c.a).Compare(c.b));
+    EXPECT_EQ(c.expected, ZOVUnicodeString(c.b).Compare(c.a));
+  }
+}

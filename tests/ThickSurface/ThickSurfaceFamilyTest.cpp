@@ -121,4 +121,23 @@ TEST(ThickSurfaceFamily, ItsFaceIsShownItsOffsetsHiddenAndItIsNotPatterned) {
   EXPECT_NEAR(43.0 / 2, centre.GetZ(), 1e-3);
 }
 
+// The thick surface starts its fast run from its input bodies with smartified operators, offered from
+// its fast-update level 10.
+TEST(ThickSurfaceFamily, FastRunStartsFromTheInputBodiesFromLevel10) {
+  Slab s;
+  famcheck::ExpectFastRunStart(s.surface, true);
+  famcheck::ExpectFastRunFromLevel(s.surface, ModifFastUpdateThickSurface, 10);
+}
+
+// The thick surface's adapters register under the host's meta-classes.
+TEST(ThickSurfaceFamily, AdaptersDeriveFromTheHostMetaClasses) {
+  Slab s;
+  EXPECT_EQ("ZOVMf3DBehaviorImpl", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVIMf3DBehavior2", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior2_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", famcheck::BaseMetaClassOf(ZOVIInputDescription_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVIShapeFeatureProperties", famcheck::BaseMetaClassOf(ZOVIShapeFeatureProperties_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(s.surface.get()).get()));
+  EXPECT_EQ("ZOVICharacteristicGeomElem", famcheck::BaseMetaClassOf(ZOVICharacteristicGeomElem_var(s.surface.get()).get()));
+}
+
 }  // namespace

@@ -126,7 +126,7 @@ TEST(ThreadPartData, TheLastThreadLeavesItsValuesAndItsTableOnThePart) {
   // A preview of a thread without standard: its depth, and no table.
   ZOVISpecObject_var plain = s.Thread(9);
   ZOVIThread_var(plain.get())->SetDepth(7);
-  EXPECT_EQ(1, ZOVIPrtPreview_var(plain.get())->Preview());
+  EXPECT_EQ(1, ZOVIPrtPreview_var(plain.get())->ComputePreview());
   shape->GetDoubleAttribute(strThread_Thdepth, depth);
   EXPECT_NEAR(7, depth, 1e-9);
   held = NULL_var;

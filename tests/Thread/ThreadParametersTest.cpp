@@ -331,7 +331,7 @@ TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
   t->SetDiameter(0);
   ZOVIPrtPreview_var preview(thread.get());
   ASSERT_TRUE(preview != NULL_var);
-  EXPECT_EQ(1, preview->Preview());
+  EXPECT_EQ(1, preview->ComputePreview());
   double diameter = 0;
   t->GetSupportDiameter(diameter);
   EXPECT_NEAR(10.0, diameter, 1e-9) << "the support's diameter";
@@ -341,7 +341,7 @@ TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
   t->SetLimit(ZOVISpecObject_var());
   std::string key;
   try {
-    preview->Preview();
+    preview->ComputePreview();
   } catch (ZOVError* e) {
     key = e->GetMsgId();
     e->Release();

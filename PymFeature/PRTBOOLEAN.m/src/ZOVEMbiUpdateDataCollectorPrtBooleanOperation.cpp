@@ -6,7 +6,7 @@ class ZOVEMbiUpdateDataCollectorPrtBooleanOperation : public ZOVEMbiUpdateDataCo
   ZOVDeclareClass;
 
  public:
-  int GetAnalysisMode() override { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
+  int GetAnalyzeMode() override { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
 };
 
 ZOVImplementClassExtending(ZOVEMbiUpdateDataCollectorPrtBooleanOperation, DataExtension, ZOVIMbiUpdateDataCollector,

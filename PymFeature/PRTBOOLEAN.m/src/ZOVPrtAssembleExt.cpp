@@ -19,7 +19,7 @@ class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
   ZOVPrtAssembleExt() = default;
   ~ZOVPrtAssembleExt() override = default;
 
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifAssembleID) >= 200;
   }
 

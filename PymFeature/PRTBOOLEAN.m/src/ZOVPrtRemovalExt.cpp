@@ -20,7 +20,7 @@ class ZOVPrtRemovalExt : public ZOVPrtBooleanBuildExt {
   ZOVPrtRemovalExt() = default;
   ~ZOVPrtRemovalExt() override = default;
 
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifRemoveID) >= 200;
   }
 

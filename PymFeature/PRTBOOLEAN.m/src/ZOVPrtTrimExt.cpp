@@ -61,7 +61,7 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
   ~ZOVPrtTrimExt() override { _preview = nullptr; }
 
   int Build() override { return TrimBuild(1); }
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifUnionTrim) >= 10;
   }
 

@@ -27,7 +27,7 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   int BuildShape() override { return 0; }
   // --- ZOVIPrtPreview: the same build.
   int BuildForPreview();
-  int Preview() { return BuildForPreview(); }
+  int ComputePreview() { return BuildForPreview(); }
 
   // --- ZOVIChamfer
   void AddElements(ZOVListValZOVISpecObject_var iElements);

@@ -5,7 +5,7 @@ class ZOVEMbiUpdateDataCollectorPrtDraft : public ZOVEMbiUpdateDataCollectorAdpt
   ZOVDeclareClass;
 
  public:
-  int GetAnalysisMode() override { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
+  int GetAnalyzeMode() override { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
 };
 
 ZOVImplementClassExtending(ZOVEMbiUpdateDataCollectorPrtDraft, DataExtension, ZOVEMbiUpdateDataCollectorAdpt, "Draft",

@@ -27,7 +27,7 @@ class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
   HRESULT GetSpine(ZOVISpecObject_var& oSpine);
 
   // --- ZOVIApplicativeFastRunBehavior: offered from level 10 of the face fillet's fast update.
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override;
+  int IsFastRunActivableForTheFeature() override;
 
   // The rounded body; "PrtFilletInp49" for a conic ratio outside ]0, 1[, "PrtFilletInp56" for a near
   // point that is inactive or no point, "PrtInt3" for a spine that gives no wire, "PrtInt5" when the

@@ -31,7 +31,7 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   int Build() override;
   int BuildShape() override { return 0; }
   // --- ZOVIPrtPreview: the same build (an error passes through), else 0.
-  int Preview() { return RunPreview(); }
+  int ComputePreview() { return RunPreview(); }
   int RunPreview();
   // --- ZOVIMbiFastRunContextMode (edge and face fillets): a fast run starts from the input bodies,
   // its operator in fast-run mode.

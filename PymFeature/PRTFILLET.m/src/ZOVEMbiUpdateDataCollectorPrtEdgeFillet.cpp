@@ -6,7 +6,7 @@ class ZOVEMbiUpdateDataCollectorPrtEdgeFillet : public ZOVEMbiUpdateDataCollecto
   ZOVDeclareClass;
 
  public:
-  int GetAnalysisMode() override {
+  int GetAnalyzeMode() override {
     return ZOVMbiUpdateDataCollector_Analyze_InputHandle | ZOVMbiUpdateDataCollector_Analyze_ParamAndRelation |
            ZOVMbiUpdateDataCollector_Analyze_BREP | ZOVMbiUpdateDataCollector_Analyze_Basic;
   }

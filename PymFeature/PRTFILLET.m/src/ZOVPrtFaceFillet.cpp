@@ -114,7 +114,7 @@ HRESULT ZOVPrtFaceFillet::GetSpine(ZOVISpecObject_var& oSpine) {
   return GetCurve(ZOVKeySetPym::GetKeyFaceFilletSpine(), oSpine);
 }
 
-int ZOVPrtFaceFillet::IsImplicitBooleanFastRunActivableWithoutBuilder() {
+int ZOVPrtFaceFillet::IsFastRunActivableForTheFeature() {
   return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateFaceFillet) >= 10;
 }
 

@@ -58,7 +58,7 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   HRESULT GetHoleValues(ZOVIHole_PARMS(double), double& oThreadDepth);
 
   // --- ZOVIPrtPreview
-  int Preview();
+  int ComputePreview();
 
   // --- for the builder and the type adapters
   // The adapter of the stored type, made on first need and replaced when the type changed.

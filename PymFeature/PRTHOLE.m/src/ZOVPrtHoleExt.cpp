@@ -791,7 +791,7 @@ HRESULT ZOVPrtHoleExt::GetHoleValues(ZOVIHole_PARMS(double), double& oThreadDept
   return GetHoleValues(ZOVIHole_ARGS, sink, oThreadDepth);
 }
 
-int ZOVPrtHoleExt::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+int ZOVPrtHoleExt::ComputePreview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
 
 // ---------------------------------------------------------------------------------------------
 // Services of the builder and the adapters

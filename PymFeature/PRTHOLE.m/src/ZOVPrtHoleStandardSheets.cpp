@@ -386,8 +386,8 @@ HRESULT CheckGeometricStandardUnit(ZOVISpecObject_var& iHole, ZOVISpecObject_var
       *current[i] = unit->GetSymbol();
   }
   oLengthDiffers = !oStandardLengthUnit.IsNull() && !oCurrentLengthUnit.IsNull() &&
-                   oStandardLengthUnit.Compare(oCurrentLengthUnit) != 0;
+                   oStandardLengthUnit.Compare(oCurrentLengthUnit) != 2;
   oAngleDiffers = !oStandardAngleUnit.IsNull() && !oCurrentAngleUnit.IsNull() &&
-                  oStandardAngleUnit.Compare(oCurrentAngleUnit) != 0;
+                  oStandardAngleUnit.Compare(oCurrentAngleUnit) != 2;
   return E_FAIL;
 }

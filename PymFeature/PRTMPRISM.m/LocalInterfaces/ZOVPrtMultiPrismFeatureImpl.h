@@ -16,7 +16,7 @@ class ZOVPrtMultiPrismFeatureImpl : public ZOVPrtFormShapeImpl {
   ZOVIMultiPrism_OPS(ZOV_DECLARE_METHOD)
 
   // --- ZOVIPrtPreview (ZOVPrtPreviewWithBuilder)
-  int Preview();
+  int ComputePreview();
 
   ZOVPrtMultiPrism* GetMultiPrism() const { return dynamic_cast<ZOVPrtMultiPrism*>(_builder); }
 };

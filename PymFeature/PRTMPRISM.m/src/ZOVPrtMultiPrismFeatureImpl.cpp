@@ -10,4 +10,4 @@ ZOVPrtMultiPrismFeatureImpl::~ZOVPrtMultiPrismFeatureImpl() = default;
   ZOVForwardTo(ZOVPrtMultiPrismFeatureImpl, GetMultiPrism, ret, name, params, args)
 ZOVIMultiPrism_OPS(ZOV_MPRISM_OP)
 
-int ZOVPrtMultiPrismFeatureImpl::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+int ZOVPrtMultiPrismFeatureImpl::ComputePreview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }

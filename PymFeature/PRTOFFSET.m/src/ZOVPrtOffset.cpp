@@ -44,11 +44,14 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
     BuildThickSurface(0);
     return 1;
   }
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateThickSurface) >= 10 ? 1 : 0;
   }
+  HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {
+    return GetInputBodiesFastRunInitContext(oActive, oContextMode, oOperatorMode);
+  }
   // A preview builds the same way; every error is dropped.
-  int Preview() {
+  int ComputePreview() {
     BuildThickSurface(1);
     return 1;
   }

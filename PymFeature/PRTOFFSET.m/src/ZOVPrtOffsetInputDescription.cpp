@@ -18,5 +18,5 @@ class ZOVPrtOffsetInputDescription : public ZOVPrtAdapterInputDescription {
   }
 };
 
-ZOVImplementClass(ZOVPrtOffsetInputDescription, BOAImplementation, ZOVPrtAdapterInputDescription, "ThickSurface");
+ZOVImplementClass(ZOVPrtOffsetInputDescription, BOAImplementation, ZOVIniInputDescriptionAdaptor, "ThickSurface");
 ZOVImplementBOA(ZOVIInputDescription, ZOVPrtOffsetInputDescription);

@@ -6,5 +6,5 @@ class ZOVPrtOffsetOperationImpl : public ZOVPrtContextBehavior<ZOVKeySetPym::Get
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtOffsetOperationImpl, BOAImplementation, ZOVPrtShape3DBehaviorExt, "ThickSurface");
+ZOVImplementClass(ZOVPrtOffsetOperationImpl, BOAImplementation, ZOVMf3DBehaviorImpl, "ThickSurface");
 ZOVImplementBOA(ZOVIMf3DBehavior, ZOVPrtOffsetOperationImpl);

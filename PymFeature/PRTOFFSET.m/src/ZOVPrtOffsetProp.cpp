@@ -83,6 +83,6 @@ bool ZOVPrtOffsetProp::FollowsAFreeFormFeature() {
   return false;
 }
 
-ZOVImplementClass(ZOVPrtOffsetProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "ThickSurface");
+ZOVImplementClass(ZOVPrtOffsetProp, BOAImplementation, ZOVIShapeFeatureProperties, "ThickSurface");
 ZOVImplementBOA(ZOVIShapeFeatureProperties, ZOVPrtOffsetProp);
 ZOVImplementTIE(ZOVIShapeFeaturePropertiesPro, ZOVPrtOffsetProp);

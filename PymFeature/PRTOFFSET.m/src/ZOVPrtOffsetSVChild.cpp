@@ -36,5 +36,5 @@ class ZOVPrtOffsetSVChild : public ZOVPrtAdapterSpecVisibleChild {
   }
 };
 
-ZOVImplementClass(ZOVPrtOffsetSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "ThickSurface");
+ZOVImplementClass(ZOVPrtOffsetSVChild, BOAImplementation, ZOVISpecVisibleChild, "ThickSurface");
 ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtOffsetSVChild);

@@ -12,8 +12,10 @@
 
 class ZOVPrtPaintServices {
  public:
-  // The name is the literal, text for text.
-  static bool Is(const ZOVUnicodeString& iName, const char* iLiteral) { return iName == ZOVUnicodeString(iLiteral); }
+  // The name is the literal, text for text (the comparison answers 2).
+  static bool Is(const ZOVUnicodeString& iName, const char* iLiteral) { return iName.Compare(iLiteral) == 2; }
+  // The name is the literal, also in another case of its letters (the comparison answers non-zero).
+  static bool IsLike(const ZOVUnicodeString& iName, const char* iLiteral) { return iName.Compare(iLiteral) != 0; }
   static ZOVListValZOVUnicodeString Names(std::initializer_list<const char*> iNames);
   // A parameter's value as stored (millimetres, degrees), whatever its magnitude; 0 when the
   // parameter is empty or has no value.

@@ -35,7 +35,7 @@ class ZOVESemanticPainterEdgeFillet : public ZOVPrtSemanticPainterAdapter {
     ZOVIEdgeFillet_var target(GetImpl()), source(iSource.get());
     if (!target || !source) return;
     for (int i = 1; i <= iNames.Size(); ++i) {
-      if (!ZOVPrtPaintServices::Is(iNames[i], "Radius") && !ZOVPrtPaintServices::Is(iNames[i], "ChordalLength")) continue;
+      if (!ZOVPrtPaintServices::Is(iNames[i], "Radius") && !ZOVPrtPaintServices::IsLike(iNames[i], "ChordalLength")) continue;
       ZOVIVogParm_var s(source->GetRadiusParameter().get()), t(target->GetRadiusParameter().get());
       ManageTargetMultipleValues(s, t);
       DeactivateParamRelation(t);

@@ -218,9 +218,9 @@ void ZOVESemanticPainterHole::Paint(const ZOVISpecObject_var& iSource, const ZOV
       target->GetThreadDiameter(t);
       CopyStandardTable(iSource);
       Copy(s, t, [&](double v) { target->SetThreadDiameter(v); });
-    } else if (S::Is(name, "ThreadDepth")) {
+    } else if (S::IsLike(name, "ThreadDepth")) {
       PaintThreadDepth(source, target);
-    } else if (S::Is(name, "Pitch")) {
+    } else if (S::IsLike(name, "Pitch")) {
       ZOVIVogParm_var s, t;
       source->GetThreadPitch(s);
       target->GetThreadPitch(t);

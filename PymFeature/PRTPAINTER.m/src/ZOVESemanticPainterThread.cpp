@@ -22,7 +22,7 @@ ZOVUnicodeString StandardOf(const ZOVIThread_var& iThread) {
 }
 
 bool HasNoStandard(const ZOVIThread_var& iThread) {
-  return StandardOf(iThread) == ZOVMsgCatalog::BuildMessage("SemanticPainter", "Thread.No_Std", {}, "");
+  return ZOVMsgCatalog::BuildMessage("SemanticPainter", "Thread.No_Std", {}, "").Compare(StandardOf(iThread)) != 0;
 }
 
 ZOVIVogParm_var Held(const ZOVIThread_var& iThread, ZOVISpecAttrKey* iKey) {

@@ -18,7 +18,7 @@ class ZOVPrtPrismFeatureImpl : public ZOVPrtFormShapeImpl {
   ZOVIPrism_OPS(ZOV_DECLARE_METHOD)
 
   // --- ZOVIPrtPreview (ZOVPrtPreviewWithBuilder)
-  int Preview();
+  int ComputePreview();
 
   ZOVPrtPrism* GetPrism() const { return dynamic_cast<ZOVPrtPrism*>(_builder); }
 };

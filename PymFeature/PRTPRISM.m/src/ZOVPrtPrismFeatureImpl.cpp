@@ -46,4 +46,4 @@ ZOV_PRISM_SET(SetNeutralFiber, IsFlag(iValue))
 ZOV_PRISM_SET(SetMergeThin, IsFlag(iValue))
 ZOV_PRISM_SET(SetThin, IsFlag(iValue))
 
-int ZOVPrtPrismFeatureImpl::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+int ZOVPrtPrismFeatureImpl::ComputePreview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }

@@ -313,7 +313,7 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemInBody(const Query& q
     for (int k = seen.Size(); k >= 1; --k) {
       ZOVUnicodeString argument, head;
       _GetSecondArgAssociated(ZOVILinkableObject_var(seen[k].get()), q.pname.c_str(), argument, head);
-      if (ZOVUnicodeString(Printable(seen[k].get())).Compare(q.S.c_str()) && (head.IsNull() || head == "DONOTEXIST")) {
+      if (ZOVUnicodeString(Printable(seen[k].get())).Compare(q.S.c_str()) != 2 && (head.IsNull() || head == "DONOTEXIST")) {
         answer = ZOVILinkableObject_var(seen[k].get());
         break;
       }

@@ -14,7 +14,7 @@ class ZOVPrtRevolFeatureImpl : public ZOVPrtFormShapeImpl {
   ZOVIRevol_OPS(ZOV_DECLARE_METHOD)
 
   // --- ZOVIPrtPreview
-  int Preview();
+  int ComputePreview();
 
   // --- ZOVIPrtRevDirAxis
   HRESULT ReverseAxis();

@@ -9,7 +9,7 @@ ZOVPrtRevolFeatureImpl::~ZOVPrtRevolFeatureImpl() = default;
   ZOVForwardTo(ZOVPrtRevolFeatureImpl, GetRevol, ret, name, params, args)
 ZOVIRevol_OPS(ZOV_REVOL_OP)
 
-int ZOVPrtRevolFeatureImpl::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+int ZOVPrtRevolFeatureImpl::ComputePreview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
 
 HRESULT ZOVPrtRevolFeatureImpl::ReverseAxis() {
   if (ZOVPrtRevol* revol = GetRevol()) revol->ReverseAxis();

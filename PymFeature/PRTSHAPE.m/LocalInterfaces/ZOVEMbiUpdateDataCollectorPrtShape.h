@@ -11,7 +11,7 @@ class ZOVEMbiUpdateDataCollectorPrtShape : public ZOVEMbiUpdateDataCollectorAdpt
   ZOVEMbiUpdateDataCollectorPrtShape();
   ~ZOVEMbiUpdateDataCollectorPrtShape() override;
   // ZOVMbiUpdateDataCollector_Analyze_Basic.
-  int GetAnalysisMode() override;
+  int GetAnalyzeMode() override;
 };
 
 #endif

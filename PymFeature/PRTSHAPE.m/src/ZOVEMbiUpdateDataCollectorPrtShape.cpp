@@ -7,4 +7,4 @@ ZOVImplementBOA(ZOVIMbiUpdateDataCollector, ZOVEMbiUpdateDataCollectorPrtShape);
 ZOVEMbiUpdateDataCollectorPrtShape::ZOVEMbiUpdateDataCollectorPrtShape() = default;
 ZOVEMbiUpdateDataCollectorPrtShape::~ZOVEMbiUpdateDataCollectorPrtShape() = default;
 
-int ZOVEMbiUpdateDataCollectorPrtShape::GetAnalysisMode() { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
+int ZOVEMbiUpdateDataCollectorPrtShape::GetAnalyzeMode() { return ZOVMbiUpdateDataCollector_Analyze_Basic; }

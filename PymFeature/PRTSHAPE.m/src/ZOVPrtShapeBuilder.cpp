@@ -23,11 +23,11 @@ int ZOVPrtShapeBuilder::BuildNamed(ZOVUnicodeString) { return 0; }
 int ZOVPrtShapeBuilder::Build(ZOVDynBooleanType) { return 0; }
 void ZOVPrtShapeBuilder::InitSpecification(const ZOVUnicodeString&) {}
 int ZOVPrtShapeBuilder::BuildShape(ZOVDynBooleanType, int, ZOVSoftwareConfiguration**) { return 0; }
-int ZOVPrtShapeBuilder::IsImplicitBooleanFastRunActivableByTypeName(const ZOVUnicodeString&) { return 0; }
+int ZOVPrtShapeBuilder::IsFastRunActivableForTheFeature(const ZOVUnicodeString&) { return 0; }
 int ZOVPrtShapeBuilder::IsFastRunActivableForTheFeatureImplicitBoolean(const ZOVUnicodeString&) { return 0; }
 
 HRESULT ZOVPrtShapeBuilder::IsImplicitBooleanFastRunActivable(const ZOVUnicodeString& iTypeName, int& oActivable) {
-  oActivable = IsImplicitBooleanFastRunActivableByTypeName(iTypeName) ||
+  oActivable = IsFastRunActivableForTheFeature(iTypeName) ||
                IsFastRunActivableForTheFeatureImplicitBoolean(iTypeName);
   return S_OK;
 }

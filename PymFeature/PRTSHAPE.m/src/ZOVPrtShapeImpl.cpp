@@ -1,5 +1,7 @@
 #include "ZOVPrtShapeImpl.h"
 
+#include "ZOVIMbiFastRunContextMode.h"
+
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIBasicTool.h"
 #include "ZOVIDescendants.h"
@@ -229,7 +231,7 @@ HRESULT ZOVPrtShapeImpl::IsImplicitBooleanFastRunActivable(int& oActivable) {
   if (_builder)
     _builder->IsImplicitBooleanFastRunActivable(_typeName, activable);
   else
-    activable = IsImplicitBooleanFastRunActivableWithoutBuilder() || IsImplicitBooleanFastRunActivableWithoutBuilder2();
+    activable = IsFastRunActivableForTheFeature() || IsImplicitBooleanFastRunActivableWithoutBuilder2();
   oActivable = activable ? 1 : 0;
   return 0;
 }
@@ -273,7 +275,14 @@ HRESULT ZOVPrtShapeImpl::IsInFastRun(int& oInFastRun) {
   return S_OK;
 }
 
-HRESULT ZOVPrtShapeImpl::GetBuildServices(ZOVBaseUnknown_var&) { return E_FAIL; }
+HRESULT ZOVPrtShapeImpl::GetFastRunInitContext(int&, int&, int&) { return E_FAIL; }
+
+HRESULT ZOVPrtShapeImpl::GetInputBodiesFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) {
+  oActive = 1;
+  oContextMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
+  oOperatorMode = ZOVMbiTopoOperatorMode_GenericSmartify;
+  return 0;
+}
 
 HRESULT ZOVPrtShapeImpl::IsFastRunCompatible(int& oCompatible) {
   oCompatible = 1;
@@ -282,7 +291,7 @@ HRESULT ZOVPrtShapeImpl::IsFastRunCompatible(int& oCompatible) {
 
 void ZOVPrtShapeImpl::BeginFastRunWithoutBuilder() {}
 void ZOVPrtShapeImpl::EndFastRunWithoutBuilder() {}
-int ZOVPrtShapeImpl::IsImplicitBooleanFastRunActivableWithoutBuilder() { return 0; }
+int ZOVPrtShapeImpl::IsFastRunActivableForTheFeature() { return 0; }
 int ZOVPrtShapeImpl::IsImplicitBooleanFastRunActivableWithoutBuilder2() { return 0; }
 
 // ---------------------------------------------------------------------------------------------

@@ -38,8 +38,11 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
   int Build() override;
   int BuildShape() override { return Build(); }
   // Fast run is offered from the running software's shell level 110.
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifShellId) >= 110 ? 1 : 0;
+  }
+  HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {
+    return GetInputBodiesFastRunInitContext(oActive, oContextMode, oOperatorMode);
   }
 
   // --- ZOVIShell

@@ -7,6 +7,6 @@ class ZOVPrtShellBehaviorImpl : public ZOVPrtContextBehavior<ZOVKeySetPym::GetKe
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtShellBehaviorImpl, BOAImplementation, ZOVPrtShape3DBehaviorExt, "Shell");
+ZOVImplementClass(ZOVPrtShellBehaviorImpl, BOAImplementation, ZOVMf3DBehaviorImpl, "Shell");
 ZOVImplementBOA(ZOVIMf3DBehavior, ZOVPrtShellBehaviorImpl);
 

@@ -7,6 +7,6 @@ class ZOVPrtShellInputDescription : public ZOVPrtSkinFamilyInputDescription {
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtShellInputDescription, BOAImplementation, ZOVPrtAdapterInputDescription, "Shell");
+ZOVImplementClass(ZOVPrtShellInputDescription, BOAImplementation, ZOVIniInputDescriptionAdaptor, "Shell");
 ZOVImplementBOA(ZOVIInputDescription, ZOVPrtShellInputDescription);
 

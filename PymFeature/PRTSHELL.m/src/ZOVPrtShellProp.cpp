@@ -9,6 +9,6 @@ class ZOVPrtShellProp
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtShellProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "Shell");
+ZOVImplementClass(ZOVPrtShellProp, BOAImplementation, ZOVIShapeFeatureProperties, "Shell");
 ZOVImplementBOA(ZOVIShapeFeatureProperties, ZOVPrtShellProp);
 ZOVImplementTIE(ZOVIShapeFeaturePropertiesPro, ZOVPrtShellProp);

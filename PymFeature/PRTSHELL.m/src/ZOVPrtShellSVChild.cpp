@@ -7,6 +7,6 @@ class ZOVPrtShellSVChild : public ZOVPrtSkinFamilySVChild<ZOVKeySetPym::GetKeySh
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtShellSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "Shell");
+ZOVImplementClass(ZOVPrtShellSVChild, BOAImplementation, ZOVISpecVisibleChild, "Shell");
 ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtShellSVChild);
 

@@ -7,6 +7,6 @@ class ZOVPrtShellSkinSVChild : public ZOVPrtSkinOwnSVChild {
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtShellSkinSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "ShellSkin");
+ZOVImplementClass(ZOVPrtShellSkinSVChild, BOAImplementation, ZOVISpecVisibleChild, "ShellSkin");
 ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtShellSkinSVChild);
 

@@ -26,7 +26,7 @@ class ZOVPrtSolidCombineExt : public ZOVPrtFormShapeImpl {
   ZOVISolidCombine_OPS(ZOV_DECLARE_METHOD)
 
   // --- ZOVIPrtPreview
-  int Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+  int ComputePreview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
 
  private:
   HRESULT Get(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& oObject) {

@@ -57,18 +57,21 @@ class ZOVPrtSuSplit {
   static ZOVBody* RunDividing(ZOVTopOperator& ioOperator, ZOVBody* iBody, bool iSplitKey);
 
   // --- the split's partition, in the topological data given (its journal filled)
-  // The volumes of the working body that the split's partition elements designate, each once: the
-  // volume a face reference's face bounds. "PrtInt4" without elements.
+  // The volumes of the working body that the split's partition elements designate, each once: for a
+  // face reference, the one volume bounded by the shell holding its first face. "PrtInt4" without
+  // elements.
   void GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells);
   // The chosen volumes divided at the skin, every piece kept (with "ForceCreation", one volume and a
-  // partition level of 10 or more, the cut faces' items rewritten with the side of each piece);
-  // without partition elements every volume. "PrtInt3" when nothing is divided.
+  // partition level of 10 or more, the cut faces' items rewritten with the side of each piece).
+  // "PrtInt4" without elements or when they designate no volume, "PrtInt3" when nothing is divided.
   ZOVBody* ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin);
   // The chosen volumes divided at their concave edges, no skin. "PrtInt3" when nothing is divided.
   ZOVBody* ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   // For each face (a null entry skipped), appends its side of the splitting element's skin: 1 when
-  // the skin's normal at the point nearest the face points away from the face, else 2. E_FAIL
-  // without a skin, when the last face found no nearest point, or when two sides were found equal.
+  // the skin's normal at the point nearest the face points away from the face, else 2 (measured from
+  // the origin when no nearest point is found). A skin of one face covering its plane is first
+  // relimited to the feature's input. E_FAIL without a skin or that relimitation, when the last face
+  // is null or found no nearest point, or when two sides were found equal.
   HRESULT ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides);
   // A skin sorted into the splitting bodies (appended): first one of its open shells (empty when it
   // has none), then one per closed shell; all of them are also temporary bodies (held by the
@@ -79,8 +82,9 @@ class ZOVPrtSuSplit {
   // null when the skin is no closed shell.
   ZOVBody* CreateLumpFromClosedShell(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
                                      ZOVRoxJournalList* iJournal, ZOVBody* iSkin, int& oOrientation);
-  // The target cut by the volume of a closed skin: side 0 keeps what lies where the skin's normals
-  // point, side 1 the other. The result is null when there is no volume.
+  // The target cut by the volume of a closed skin: with the skin's normals pointing out of it, split
+  // type 0 keeps what lies inside, 1 what lies outside (the reverse for normals pointing in). Null
+  // when there is no volume or the boolean fails.
   ZOVBody* SplitByClosedSurface(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVBody* iTarget,
                                 ZOVBody* iSkin, ZOVRoxJournalList* iJournal, int iSide);
 
@@ -92,6 +96,10 @@ class ZOVPrtSuSplit {
   // diagnosis as its location.
   void LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
                   ZOVTopOperatorError* ioError);
+  // Whether a partition of one volume tells the cut faces apart by side: for a turned volume, when
+  // the journal's cut faces are all its faces farthest from their axis and lie that far out.
+  bool IsCutAtItsGreatestFaces(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVCell* iVolume,
+                               ZOVRoxJournalList* iJournal);
   // The faces of the splitting element, mapped ones first.
   std::vector<ZOVFace*> ElementFaces(const ZOVISpecObject_var& iElement);
   ZOVBaseUnknown* _owner;

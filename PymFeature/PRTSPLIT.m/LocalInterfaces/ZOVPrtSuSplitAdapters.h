@@ -49,7 +49,7 @@ class ZOVPrtSuSplitSVChild : public ZOVPrtAdapterSpecVisibleChild {
 // Update-data collector of the three: a basic analysis.
 class ZOVPrtSuSplitCollector : public ZOVEMbiUpdateDataCollectorAdpt {
  public:
-  int GetAnalysisMode() override { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
+  int GetAnalyzeMode() override { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
 };
 
 #endif

@@ -26,7 +26,7 @@ class ZOVPrtAlign : public ZOVPrtContextualShapeImpl {
     });
   }
   int BuildShape() override { return Build(); }
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifAlign) >= 15 ? 1 : 0;
   }
 

@@ -31,7 +31,7 @@ class ZOVPrtSewing : public ZOVPrtContextualShapeImpl {
     });
   }
   int BuildShape() override { return Build(); }
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifSewing1) >= 115 ? 1 : 0;
   }
 

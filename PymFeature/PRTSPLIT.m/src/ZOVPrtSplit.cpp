@@ -37,8 +37,11 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
 
   int Build() override;
   int BuildShape() override { return Build(); }
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+  int IsFastRunActivableForTheFeature() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1) >= 20 ? 1 : 0;
+  }
+  HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {
+    return GetInputBodiesFastRunInitContext(oActive, oContextMode, oOperatorMode);
   }
 
   // --- ZOVISplit

@@ -1,10 +1,12 @@
-// The name a split shows: its own alias when one was given; otherwise its name, the start-up's name
-// in it replaced by the "PymNLS" text of "Split", or of "Partition" in partition mode (split mode 6).
+// The name a split shows: its own alias when it has a persistent name; otherwise its name, the
+// start-up's name in it replaced by the "PymNLS" text of "Split", or of "Partition" in partition mode
+// (split mode 6).
 #include <string>
 
 #include "ZOVClassMacros.h"
 #include "ZOVIAlias.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlias.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
@@ -17,8 +19,15 @@ class ZOVPrtSplitAlias : public virtual ZOVIAlias {
   ZOVUnicodeString GetAlias() override {
     ZOVSpecObject* spec = ZOVSpecObject::NativeOf(GetImpl());
     if (!spec) return ZOVUnicodeString();
+    int persistent = 0;
+    ZOVTry {
+      ZOVUnicodeString name;
+      persistent = SUCCEEDED(ZOVMfAlias::GetPersistentName(GetImpl(), name)) ? 1 : 0;
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
     const ZOVUnicodeString alias = spec->GetAlias();
-    if (alias != spec->GetName() || spec->GetType() != ZOVUnicodeString(strSplit)) return alias;
+    if (persistent || spec->GetType() != ZOVUnicodeString(strSplit)) return alias;
     const bool partition = GetAttributeInteger(ZOVISpecAttrAccess_var(GetImpl()), ZOVKeySetPym::GetKeySplitSplitWSType()) == 6;
     const char* key = partition ? "Partition" : "Split";
     const ZOVUnicodeString text = ZOVMsgCatalog::BuildMessage("PymNLS", key, ZOVListValZOVUnicodeString(), "");

@@ -1,16 +1,20 @@
 // Attributes and sewing road of the sew surface and the align.
 #include "ZOVPrtSuSplit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "ZOVAutoPartitioning.h"
+#include "ZOVBodyAnalyzer.h"
 #include "ZOVDistanceMinTopo.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynSplit.h"
 #include "ZOVDynTrimSew.h"
 #include "ZOVTopologicalOperator.h"
 #include "ZOVTopLumpFromShells.h"
+#include "ZOVTopBooleanOperator.h"
 #include "ZOVTopCreateDomains.h"
 #include "ZOVTopOperatorErrors.h"
 #include "ZOVIPrtSplit.h"
@@ -355,48 +359,74 @@ ZOVBody* ZOVPrtSuSplit::RunDividing(ZOVTopOperator& ioOperator, ZOVBody* iBody, 
   return result;
 }
 
+namespace {
+
+// The volume of the body that a shell bounds.
+ZOVCell* VolumeOfShell(ZOVBody* iBody, ZOVShell* iShell) {
+  for (int i = 1; iShell && i <= iBody->GetNbCells(3); ++i) {
+    ZOVCell* v = iBody->GetCell(3, i);
+    for (int k = 1; k <= v->GetNbDomains(); ++k)
+      if (v->GetDomain(k) == iShell) return v;
+  }
+  return nullptr;
+}
+
+// A one-face skin whose face covers its whole plane.
+ZOVFace* SingleInfiniteFace(ZOVBody* iSkin) {
+  ZOVFace* face = iSkin && iSkin->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(iSkin->GetCell(2, 1)) : nullptr;
+  return face && face->IsInfinite() ? face : nullptr;
+}
+
+}  // namespace
+
 void ZOVPrtSuSplit::GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells) {
   ZOVIPrtSplit_var data(_owner);
   ZOVListValZOVISpecObject_var elements;
   if (data) data->GetSplitVolumes(elements);
-  if (elements.Size() == 0 || !iBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  if (elements.Size() == 0) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  if (!iBody) return;
   ZOVIShapeInOutAccess_var inOut(Spec().get());
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
   for (const ZOVISpecObject_var& element : elements) {
     if (!ZOVIMfRsur_var(element.get())) continue;
     ZOVListPtrZOVCell faces;
     ZOVPrtCellsInBody(element, featureIn, iBody, faces);
-    if (faces.Size() == 0) continue;
-    ZOVListPtrZOVCell volumes;
-    faces[1]->GetBoundedCells(volumes);
-    for (ZOVCell* v : volumes)
-      if (v->GetDimension() == 3 && !oCells.Locate(v)) oCells.Append(v);
+    // The one volume bounded by the shell that holds the first face.
+    ZOVShell* shell = nullptr;
+    if (ZOVFace* face = faces.Size() ? dynamic_cast<ZOVFace*>(faces[1]) : nullptr) {
+      ZOVTry {
+        short orientation = 1;
+        shell = ZOVTopTools::GetShell(iBody, face, orientation);
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    if (ZOVCell* v = VolumeOfShell(iBody, shell); v && !oCells.Locate(v)) oCells.Append(v);
   }
-  if (oCells.Size() == 0) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
 }
 
 ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {
   ZOVIPrtSplit_var data(_owner);
-  ZOVListValZOVISpecObject_var elements;
-  if (data) data->GetSplitVolumes(elements);
   ZOVListPtrZOVCell cells;
-  if (elements.Size()) GetPartitionCells(iBody, cells);
+  GetPartitionCells(iBody, cells);
   ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
   const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
   const int partitionLevel = config ? config->GetModificationLevel(ModifPartitioning) : 0;
-  std::unique_ptr<ZOVDynSplit> split;
-  if (cells.Size()) {
-    ZOVListPtrZOVBody skins;
-    skins.Append(iSkin);
-    split.reset(ZOVVebbCreateDisconnectOneCellOnly(iFactory, iTopData, iBody, cells, skins));
+  ZOVListPtrZOVBody skins;
+  skins.Append(iSkin);
+  std::unique_ptr<ZOVDynSplit> split(ZOVVebbCreateDisconnectOneCellOnly(iFactory, iTopData, iBody, cells, skins));
+  // Elements that designate no volume of the body: nothing to divide (an empty result would replace
+  // the solid).
+  if (!split) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  if (splitLevel < 25) {
+    ZOVFace* face = iSkin && iSkin->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(iSkin->GetCell(2, 1)) : nullptr;
+    if (face && !SingleInfiniteFace(iSkin) && dynamic_cast<ZOVPlane*>(face->GetSurface(nullptr)))
+      split->SetDisconnectSettings(2, 0);
   } else {
-    split.reset(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSkin, 0));
-    if (split) split->SetPartitionMode(1);
+    int keep = 0;
+    if (data && SUCCEEDED(data->GetExtrapolationLimit(keep)) && (keep == 1 || keep == 2))
+      split->SetDisconnectSettings(2, keep == 1 ? 0 : 1);
   }
-  if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  int keep = 0;
-  if (splitLevel >= 25 && data && SUCCEEDED(data->GetExtrapolationLimit(keep)) && (keep == 1 || keep == 2))
-    split->SetDisconnectSettings(2, keep == 1 ? 0 : 1);
   // A partition that divides nothing gives back the working body.
   ZOVBody* result = RunDividing(*split, iBody, false);
 
@@ -405,17 +435,17 @@ ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iT
   ZOVISpecAttrKey* force = access ? access->GetAttrKey("ForceCreation") : nullptr;
   const int forceCreation = force && access->HasAttribute(force) ? GetAttributeInteger(access, force) : 0;
   ZOVRoxJournalList* journal = iTopData ? iTopData->GetJournal() : nullptr;
-  if (forceCreation && partitionLevel >= 10 && cells.Size() == 1 && journal) {
+  if (forceCreation && partitionLevel >= 10 && cells.Size() == 1 && journal && IsCutAtItsGreatestFaces(iFactory, config, cells[1], journal)) {
     journal->Tass();
+    // The cut items whose old and new objects are all faces; the items of the volume, edges and
+    // vertices cut are left as they are.
     std::vector<ZOVRoxJournalItem*> cut;
     for (ZOVRoxJournal* j = journal->Next(); j; j = journal->Next(j)) {
       ZOVRoxJournalItem* item = j->CastToReportItem();
       if (!item || item->GetType() != 24) continue;
-      bool faces = item->GetFirstObjs()->Size() == 1 && dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
+      bool faces = item->GetFirstObjs()->Size() != 1 || dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
       for (ZOVGeometry* g : *item->GetLastObjs()) faces = faces && dynamic_cast<ZOVFace*>(g);
-      // Items of the volume, edges and vertices cut are left as they are.
-      if (!faces) continue;
-      cut.push_back(item);
+      if (faces) cut.push_back(item);
     }
     for (ZOVRoxJournalItem* item : cut) {
       ZOVRawCollint sides;
@@ -429,6 +459,66 @@ ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iT
     }
   }
   return result;
+}
+
+// A volume turned about axes is told apart by side only when the cut meets all its faces farthest
+// from their axis, and only them as far out as the last axis' farthest one; any other volume is.
+bool ZOVPrtSuSplit::IsCutAtItsGreatestFaces(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVCell* iVolume,
+                                           ZOVRoxJournalList* iJournal) {
+  std::vector<ZOVListPtrZOVFace> groups;
+  std::vector<ZOVMathLine> axes;
+  std::vector<double> values;
+  ZOVTry {
+    std::unique_ptr<ZOVBodyAnalyzer> analyzer(ZOVVebbCreateBodyAnalyzer(iFactory, iConfig, iVolume));
+    if (analyzer) analyzer->IsTurned(ZOVIsTurnedOptions(false, 1), groups, axes, values);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  std::vector<ZOVFace*> greatest;
+  double maximum = 0.0, distance = 0.0;
+  int matches = 0;
+  for (const ZOVListPtrZOVFace& group : groups) {
+    ZOVMathPoint point(0, 0, 0);
+    ZOVMathVector vector(1, 0, 0);
+    bool first = true;
+    for (int i = group.Size(); i >= 1; --i) {
+      ZOVMathPoint p;
+      ZOVMathVector v;
+      double value = 0.0;
+      std::unique_ptr<ZOVFaceAnalyzer> face(ZOVCreateFaceAnalyzer(iConfig, group[i]));
+      if (!face || FAILED(face->GetRevolution(p, v, value))) continue;
+      if (first || value > maximum) {
+        maximum = value;
+        if (!first) greatest.clear();
+        greatest.push_back(group[i]);
+        point = p;
+        vector = v;
+        first = false;
+      } else if (value == maximum) {
+        greatest.push_back(group[i]);
+      }
+    }
+    std::sort(greatest.begin(), greatest.end());
+    greatest.erase(std::unique(greatest.begin(), greatest.end()), greatest.end());
+    const double n2 = vector.SquareNorm();
+    if (n2 == 0.0) vector = ZOVMathVector(1, 0, 0);
+    else if (n2 != 1.0) vector = vector * (1.0 / std::sqrt(n2));
+    const ZOVMathLine axis(point, vector);
+    if (greatest.empty() || !iJournal) continue;
+    iJournal->Tass();
+    for (ZOVRoxJournal* j = iJournal->Next(); j; j = iJournal->Next(j)) {
+      ZOVRoxJournalItem* item = j->CastToReportItem();
+      if (!item || item->GetType() != 24 || item->GetFirstObjs()->Size() != 1) continue;
+      ZOVFace* old = dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
+      if (!old) continue;
+      ZOVSurLimits limits;
+      old->GetLimits(limits);
+      distance = std::max(distance, axis.DistanceTo(old->EvalPoint(limits.GetLocalParam(0.5, 0.5))));
+      for (ZOVFace* f : greatest)
+        if (f->IsSameCell(old)) matches += item->GetLastObjs()->Size() == 3 ? 2 : 1;
+    }
+  }
+  return matches == static_cast<int>(greatest.size()) && std::fabs(distance - maximum) <= 0.001;
 }
 
 ZOVBody* ZOVPrtSuSplit::ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
@@ -449,8 +539,22 @@ HRESULT ZOVPrtSuSplit::ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, Z
   ZOVTopData data(nullptr);
   ZOVBody_var skin(element && factory ? GetBodyOfElement(element, factory, &data) : nullptr);
   if (!skin) return E_FAIL;
-  // A face without a nearest point on the skin has no side: the whole answer fails.
-  bool found = iFaces.Size() > 0, lastFound = false;
+  // A face covering its whole plane is measured as the part of it inside the feature's input.
+  if (SingleInfiniteFace(skin)) {
+    ZOVIShapeInOutAccess_var inOut(spec.get());
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVBody_var shape(featureIn ? ZOVPrtProfileBase::FirstBodyOfGuarded(featureIn.get()) : ZOVBody_var());
+    ZOVBody_var inside;
+    ZOVTry {
+      if (shape) inside = ZOVTopBooleanOperator::RelimitBody(factory, &data, shape, skin, 1);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (!inside) return E_FAIL;
+    skin = inside;
+  }
+  // A face with no nearest point on the skin is measured from the origin.
+  bool lastFound = false;
   for (ZOVGeometry* g : iFaces) {
     ZOVFace* face = dynamic_cast<ZOVFace*>(g);
     lastFound = false;
@@ -458,10 +562,10 @@ HRESULT ZOVPrtSuSplit::ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, Z
     ZOVMathPoint b, a(0, 0, 0);
     ZOVMathDirection n;
     lastFound = SUCCEEDED(face->GetInnerPoint(b)) && ZOVDistanceMinTopo(skin, b, a, n);
-    found = found && lastFound;
-    if (lastFound) ioSides.Append((a - b) * n > 0 ? 1 : 2);
+    if (!lastFound) a = ZOVMathPoint(0, 0, 0);
+    ioSides.Append((a - b) * n > 0 ? 1 : 2);
   }
-  if (!lastFound || !found) return E_FAIL;
+  if (!lastFound) return E_FAIL;
   if (ioSides.Size() == 2 && ioSides[1] == ioSides[2]) return E_FAIL;
   return 0;
 }
@@ -500,12 +604,19 @@ ZOVBody* ZOVPrtSuSplit::SplitByClosedSurface(ZOVGeoFactory* iFactory, ZOVSoftwar
   int orientation = 0;
   ZOVBody_var lump(CreateLumpFromClosedShell(iFactory, iConfig, iJournal, iSkin, orientation));
   if (!lump || !orientation) return nullptr;
-  // Side 0 keeps the material the skin's normals point to: outside the volume when they point out.
+  // Split type 0 (the first side) keeps the volume itself when the skin is oriented as the volume's
+  // boundary, what lies outside it when reversed; split type 1 the other.
   const int k = iSide == 0 ? orientation : -orientation;
   ZOVTopData data(iConfig, iJournal);
   std::unique_ptr<ZOVDynBoolean> boolean(
-      ZOVCreateDynBoolean(iFactory, &data, k == 1 ? ZOVBooleanRemoval : ZOVBooleanIntersection, iTarget, lump));
+      ZOVCreateDynBoolean(iFactory, &data, k == 1 ? ZOVBooleanIntersection : ZOVBooleanRemoval, iTarget, lump));
   if (!boolean) return nullptr;
-  boolean->Run();
-  return boolean->GetResult();
+  ZOVBody* result = nullptr;
+  ZOVTry {
+    boolean->Run();
+    result = boolean->GetResult();
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return result;
 }

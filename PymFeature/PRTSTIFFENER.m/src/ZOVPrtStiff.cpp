@@ -98,7 +98,8 @@ int ZOVPrtStiff::IsBuildShapeResultReused() { return 1; }
 int ZOVPrtStiff::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVPrtRegisterPrismOperatorManager(GetOwner(), _managerRegistered);
   ZOVPrtStiffRun r(GetOwner(), iFlag);
-  if (!r.stiffener || !r.prtStiffener) return 0;
+  // Without its interfaces, build manager or profile the feature gives no shape.
+  if (!r.stiffener || !r.prtStiffener || !r.run.GetManager()) return 0;
   r.profile = ZOVIPrtProfile_var(r.stiffener->GetProfile().get());
   if (!r.profile) return 0;
   r.run.Run([&] {
@@ -275,13 +276,24 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
   }
 }
 
-// The build manager's placement: the direction turned by it, the profile moved by it in one step,
-// the placement then the identity. Without a placement, the profile itself.
+// The build manager's placement: the direction turned by it, the profile moved by it (a rotation in
+// two steps of half its angle, anything else in one step), the placement then the identity. Without
+// a placement, the profile itself.
 ZOVBody* ZOVPrtStiff::PlaceProfile(ZOVPrtStiffRun& r, ZOVTopData* iTopData, ZOVBody* iProfile) {
   const ZOVMathTransformation placement = r.manager->GetTransformation();
   if (placement.IsIdentity()) return iProfile;
   r.direction = Unit(placement * r.direction);
-  ZOVBody* moved = r.run.MoveBody(iTopData, iProfile, placement);
+  ZOVMathLine axis;
+  double angle = 0.0;
+  ZOVBody* moved = nullptr;
+  if (placement.IsRotation(axis, angle)) {
+    const ZOVMathTransformation half = ZOVMathTransformation::Rotation(axis, angle * 0.5);
+    ZOVBody* between = r.run.MoveBody(iTopData, iProfile, half);
+    moved = r.run.MoveBody(iTopData, between, half);
+    r.run.RemoveBody(between);
+  } else {
+    moved = r.run.MoveBody(iTopData, iProfile, placement);
+  }
   r.manager->SetTransformation(ZOVMathTransformation());
   return moved;
 }

@@ -29,7 +29,7 @@ class ZOVPrtStiffener : public ZOVPrtFormShapeImpl {
   ZOVIStiffener_OPS(ZOV_DECLARE_METHOD)
 
   // --- ZOVIPrtPreview
-  int Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+  int ComputePreview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
 
  private:
   // The integer of an attribute that holds a value, else the default.

@@ -2,9 +2,9 @@
 #define ZOVPrtSweepFeatureImpl_h
 // What the rib's and the slot's feature objects share: the sweep operations of ZOVISweep handed to
 // their builder (ZOVPrtSweep), and the preview. SetLimitType passes only the limits 1 and 2 with the
-// type names strNone (or the limit's own name of it, strDimension) and strUpToNext; SetThin,
-// SetNeutralFiber and SetMergeThin only 0 and 1; any other value is refused (E_INVALIDARG) and
-// changes nothing. Without a builder a setter does nothing and a getter answers its default.
+// type names strNone and strUpToNext; SetThin, SetNeutralFiber and SetMergeThin only 0 and 1; any
+// other value is dropped silently (S_OK, nothing changes). Without a builder a setter does nothing
+// and a getter answers its default.
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtSweep.h"
 
@@ -21,7 +21,7 @@ class ZOVPrtSweepFeatureImpl : public ZOVPrtFormShapeImpl {
   ZOVISweep_OPS(ZOV_DECLARE_METHOD)
 
   // --- ZOVIPrtPreview
-  int Preview();
+  int ComputePreview();
 
   ZOVPrtSweep* GetSweep() const { return dynamic_cast<ZOVPrtSweep*>(_builder); }
 };

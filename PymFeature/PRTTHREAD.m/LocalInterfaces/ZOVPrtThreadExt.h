@@ -28,7 +28,7 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   int BuildShape() override { return Build(); }
   // --- ZOVIPrtPreview: the checks and values of a build, result-out left as it is; its error is
   // thrown to the caller.
-  int Preview() {
+  int ComputePreview() {
     BuildThread(1);
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "ZOVDeclarativeContext.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIShape.h"
 #include "ZOVISpecObject.h"
@@ -17,6 +18,7 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogLiterals.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVToleranceServices.h"
 
 double ZOVEPrtDefeaturingBaseFilterWithRange::_dFilletMinRadius = 0.0;
 double ZOVEPrtDefeaturingBaseFilterWithRange::_dFilletMaxRadius = 100.0;
@@ -28,9 +30,6 @@ double ZOVEPrtDefeaturingBaseFilterWithRange::_dDraftMaxAngle = 45.0;
 namespace {
 
 const char kCatalog[] = "ZOVEPrtDefeaturingBaseFilterWithRange";
-const double kLengthTol = 1e-6, kAngleTol = 1e-9;
-
-bool IsDefault(const ZOVUnicodeString* iRange) { return !iRange || *iRange == ZOVUnicodeString("Default"); }
 
 ZOVUnicodeString Message(const char* iKey, std::initializer_list<std::string> iParams) {
   ZOVListVal<ZOVUnicodeString> params;
@@ -47,9 +46,15 @@ std::string Number(double iValue) {
 }  // namespace
 
 int ZOVEPrtDefeaturingBaseFilterWithRange::CompareValues(Type iType, double iA, double iB) {
-  const double tol = iType == Angle ? kAngleTol : kLengthTol;
-  if (std::abs(iB - iA) <= tol) return 0;
+  ZOVToleranceServices tolerances(GetImpl());
+  if (iType == Length && tolerances.CompareLengthes(iA, iB, 2) == 0) return 0;
+  if (iType == Angle && !tolerances.CheckDegAngleValidity(iB - iA, 1)) return 0;
+  if (iA == iB) return 0;
   return iB > iA ? 1 : -1;
+}
+
+bool ZOVEPrtDefeaturingBaseFilterWithRange::IsDefaultRange(const ZOVUnicodeString* iRange) {
+  return !iRange || *iRange == ZOVUnicodeString("Default") || *iRange == GetDefaultRangeExternalName();
 }
 
 double ZOVEPrtDefeaturingBaseFilterWithRange::GetScaledAbsoluteMinimum(const ZOVUnicodeString* iRange) {
@@ -90,7 +95,7 @@ std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeStr
                                                              bool iActivity) {
   if (iKind == NoValue) return std::string();
   if (iKind == Single) return iRange ? iRange->str() + (iActivity ? "Set" : "") : std::string();
-  if (IsDefault(iRange)) {
+  if (IsDefaultRange(iRange)) {
     if (GetRangeValueType(iRange) == NoType) return std::string();
     std::string name = iKind == Minimum ? strDefeaturingFilterMinValue : strDefeaturingFilterMaxValue;
     return iActivity ? name + "Set" : name;
@@ -257,9 +262,37 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVVebbDefeatureO
   return InternalValuateOperator(iOperator, iOptions, ioConfiguration);
 }
 
-void ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(int, ZOVSoftwareConfiguration*, ZOVGeoFactory*) {
-  // The platform declares no industry values: every context keeps the limits as they are, widened
-  // by 0.001 as the limits of a context are.
+void ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration,
+                                                               ZOVGeoFactory* iFactory) {
+  double values[12];
+  if (FAILED(ZOVDeclarativeContext::GetContextIndustryValues(iContext, iConfiguration, iFactory, values))) return;
+  _dFilletMinRadius = values[0];
+  _dFilletMaxRadius = values[1];
+  _dChamferMinChordalLength = values[5];
+  _dChamferMaxChordalLength = values[6];
+  _dDraftMinAngle = values[9] * ZOVRadianToDegree;
+  _dDraftMaxAngle = values[10] * ZOVRadianToDegree;
+  // The limits widened a little, a minimum only when it is not about 0.
+  for (double* minimum : {&_dFilletMinRadius, &_dChamferMinChordalLength, &_dDraftMinAngle})
+    if (*minimum >= 0.001) *minimum -= 0.001;
+  for (double* maximum : {&_dFilletMaxRadius, &_dChamferMaxChordalLength, &_dDraftMaxAngle}) *maximum += 0.001;
+}
+
+void ZOVEPrtDefeaturingBaseFilterWithRange::ApplyIndustryLimits(bool iMinimumToo) {
+  double low = 0.0, high = 0.0;
+  if (FAILED(GetMinMaxValuesForIndustryContext(low, high))) return;
+  ZOVISpecAttrAccess_var access(GetImpl());
+  for (ValueKind kind : {Maximum, Minimum}) {
+    if (kind == Minimum && !iMinimumToo) break;
+    ZOVIVogParm_var parm = GetParameter(nullptr, kind);
+    ZOVIParmManipulator_var manipulator(parm.get());
+    if (manipulator) manipulator->SetBounds(low, 4, high, 4);
+    double value = 0.0;
+    if (!access || FAILED(GetValue(nullptr, kind, value))) continue;
+    ZOVISpecAttrKey* key = access->GetAttrKey(GetAttributeValueStr(nullptr, kind).c_str());
+    if (kind == Maximum && value > high - 0.001) access->SetDouble(key, high - 0.001);
+    if (kind == Minimum && value < low + 0.001) access->SetDouble(key, low + 0.001);
+  }
 }
 
 int ZOVEPrtDefeaturingBaseFilterWithRange::IsRightLevelForNewFilterParameters() {
@@ -338,7 +371,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitCkeAlias(const ZOVUnicodeStri
   ZOVIVogParm_var parm = GetParameter(iRange, iKind);
   const std::string type = TypeName();
   if (!parm || !access || type.empty()) return E_FAIL;
-  std::string name = IsDefault(iRange) ? GetDefaultRangeExternalName().str() : iRange->str();
+  std::string name = IsDefaultRange(iRange) ? GetDefaultRangeExternalName().str() : iRange->str();
   name += iKind == Minimum ? ".MinParameterName" : iKind == Maximum ? ".MaxParameterName" : ".SingleValueParameterName";
   ZOVUnicodeString shown =
       ZOVMsgCatalog::BuildMessage(type.c_str(), name.c_str(), ZOVListVal<ZOVUnicodeString>(), "");
@@ -352,7 +385,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitCkeAlias(const ZOVUnicodeStri
 std::string ZOVEPrtDefeaturingBaseFilterWithRange::StoredName(const ZOVUnicodeString* iRange, ValueKind iKind,
                                                               bool iActivity) {
   std::string prefix = TypeName();
-  if (!IsDefault(iRange)) prefix += "_" + iRange->str();
+  if (!IsDefaultRange(iRange)) prefix += "_" + iRange->str();
   if (iKind == Single) return iActivity ? prefix + "_Set" : prefix;
   const std::string name = iKind == Minimum ? strDefeaturingFilterMinValue : strDefeaturingFilterMaxValue;
   return prefix + "_" + name + (iActivity ? "Set" : "");
@@ -528,7 +561,7 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetTheTypeOfFilteredElem
 ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetTheTypeOfFilteredValue(const ZOVUnicodeString* iRange) {
   const std::string type = TypeName();
   if (type.empty()) return ZOVUnicodeString();
-  const std::string key = (IsDefault(iRange) ? GetDefaultRangeExternalName().str() : iRange->str()) + ".NameOfRangedValues";
+  const std::string key = (IsDefaultRange(iRange) ? GetDefaultRangeExternalName().str() : iRange->str()) + ".NameOfRangedValues";
   return ZOVMsgCatalog::BuildMessage(type.c_str(), key.c_str(), ZOVListVal<ZOVUnicodeString>(), "");
 }
 

@@ -6,6 +6,10 @@ class ZOVEPrtDefeaturingChamferFilter : public ZOVEPrtDefeaturingBaseFilterWithR
   ZOVDeclareClass;
 
  public:
+  void SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory* iFactory) override {
+    ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(iContext, iConfiguration, iFactory);
+    ApplyIndustryLimits(false);
+  }
   HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override {
     oMin = _dChamferMinChordalLength;
     oMax = _dChamferMaxChordalLength;

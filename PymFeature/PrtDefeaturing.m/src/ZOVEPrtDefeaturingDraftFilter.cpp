@@ -2,7 +2,11 @@
 // direction.
 #include <memory>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
+#include "ZOVGeometry.h"
+#include "ZOVPlane.h"
+#include "ZOVTopology.h"
 #include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
@@ -18,6 +22,10 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
   ZOVDeclareClass;
 
  public:
+  void SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory* iFactory) override {
+    ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(iContext, iConfiguration, iFactory);
+    ApplyIndustryLimits(true);
+  }
   HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override {
     oMin = _dDraftMinAngle;
     oMax = _dDraftMaxAngle;
@@ -44,6 +52,18 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     if (access && key && access->HasAttribute(key) && access->TestAttributeValue(key)) access->GetDoubleValue(key, angle);
     return angle;
   }
+  // The element's first cell is a straight edge or a planar face.
+  static bool IsLineOrPlane(const ZOVISpecObject_var& iElement) {
+    ZOVListPtrZOVCell cells;
+    if (FAILED(ZOVBRepDecode(iElement.get(), nullptr, cells))) return false;
+    bool straight = false;
+    if (cells.Size()) {
+      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(cells[1])) straight = dynamic_cast<ZOVLine*>(e->GetCurve()) != nullptr;
+      if (ZOVFace* f = dynamic_cast<ZOVFace*>(cells[1])) straight = dynamic_cast<ZOVPlane*>(f->GetSurface()) != nullptr;
+    }
+    for (ZOVCell* c : cells) c->Release();
+    return straight;
+  }
   HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*) override {
     iOptions->SetDraftSwitches(true, true);
@@ -60,9 +80,14 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     ZOVIPrtDefeaturingDraftSpecificFilter_var specific(GetImpl());
     ZOVISpecObject_var element;
     if (specific) specific->GetPullingDirection(element);
-    ZOVMathVector direction(1.0, 0.0, 0.0);
-    if (element && ZOVPrtDirectionOfElement(element, ZOVISpecObject_var(), direction))
+    // A line pulls along itself, a plane along its normal (both as the element is oriented), any
+    // other element along (1, 0, 0).
+    if (element) {
+      ZOVMathVector direction(1.0, 0.0, 0.0);
+      if (IsLineOrPlane(element) && !ZOVPrtDirectionOfElement(element, ZOVISpecObject_var(), direction))
+        direction = ZOVMathVector(1.0, 0.0, 0.0);
       filter->SetPullingDirection(direction, PullingToleranceAngle());
+    }
     iOperator->AddSelectionFilter(filter.release());
     return specific ? 0 : E_FAIL;
   }

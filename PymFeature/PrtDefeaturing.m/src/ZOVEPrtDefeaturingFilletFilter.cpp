@@ -16,6 +16,10 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
   ZOVDeclareClass;
 
  public:
+  void SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory* iFactory) override {
+    ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(iContext, iConfiguration, iFactory);
+    ApplyIndustryLimits(false);
+  }
   HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override {
     oMin = _dFilletMinRadius;
     oMax = _dFilletMaxRadius;

@@ -58,7 +58,10 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   int BuildShape() override { return Build(); }
   // Fast run from level 110 of the running software's remove-face modification.
   bool IsFastRunLevelReached() { return ZOVSoftwareConfiguration::GetCurrentLevel(ModifRemoveFaceId) >= 110; }
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override { return IsFastRunLevelReached() ? 1 : 0; }
+  int IsFastRunActivableForTheFeature() override { return IsFastRunLevelReached() ? 1 : 0; }
+  HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {
+    return GetInputBodiesFastRunInitContext(oActive, oContextMode, oOperatorMode);
+  }
 
   // --- ZOVIRemoveFace
   void AddRemoveFace(ZOVISpecObject_var iFace) {

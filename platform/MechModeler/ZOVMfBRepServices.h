@@ -8,6 +8,7 @@
 // result, held as a ZOVBaseUnknown_var; featurize it (ZOVIFeaturize) to make a reference. Names are
 // flat strings per cell (ZOVMfProcReport.h): an access designates every cell carrying its name.
 #include "ZOVBRepDecode.h"
+#include "ZOVISpecAttrAccess.h"
 
 // The cells of highest dimension of an input's geometry (a body, a cell: itself, or a spec object:
 // the cells of its bodies, in their order), appended with one reference each. E_INVALIDARG for null,
@@ -69,6 +70,10 @@ class ZOV_EXPORT ZOVMfBRepServices {
   // mechanical feature of the tree (a sub-feature gives the feature holding it), the master of a
   // slave. Null for a null object, another type, or none found.
   static ZOVISpecObject_var GetMasterFeature(const ZOVISpecObject_var& iObject, int iMasterType);
+  // The B-rep references that a change of the feature impacts: those pointing at it whose
+  // selected feature's named result is the feature's, each once, in the order they point at it;
+  // appended. E_INVALIDARG for a null access.
+  static HRESULT BRepAnalyseImpact(ZOVISpecAttrAccess* iFeature, ZOVListValZOVISpecObject_var& ioImpacted);
 };
 
 #endif

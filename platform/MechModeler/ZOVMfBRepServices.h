@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVISpecAttrAccess.h"
 
 // The cells of highest dimension of an input's geometry (a body, a cell: itself, or a spec object:
 // the cells of its bodies, in their order), appended with one reference each. E_INVALIDARG for null,
@@ -90,6 +91,10 @@ class ZOV_EXPORT ZOVMfBRepServices {
   static ZOVISpecObject_var GetMasterFeature(const ZOVISpecObject_var& iObject, int iMasterType);
   // The object's tag (ZOVMfGetDiezele).
   static int GetDiezele(ZOVBaseUnknown* iObject);
+  // The B-rep references that a change of the feature impacts: those pointing at it whose
+  // selected feature's named result is the feature's, each once, in the order they point at it;
+  // appended. E_INVALIDARG for a null access.
+  static HRESULT BRepAnalyseImpact(ZOVISpecAttrAccess* iFeature, ZOVListValZOVISpecObject_var& ioImpacted);
 };
 
 #endif

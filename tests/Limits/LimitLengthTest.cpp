@@ -45,10 +45,10 @@ TEST_F(LimitLengthTest, LengthAccessFollowsTheType) {
     limit->SetLimitTypeByName(n.name);
     EXPECT_EQ(n.access, Access(limit)) << n.name;
   }
-  // An unknown code changes neither the type nor the access.
+  // An unknown code is refused after the access is set for it; the type is unchanged.
   limit->SetLimitType(0);
   EXPECT_EQ("PrtLimitInp4", LimitErrorOf([&] { limit->SetLimitType(8); }));
-  EXPECT_EQ(ZOVVogAccessReadWrite, Access(limit));
+  EXPECT_EQ(ZOVVogAccessReadOnly, Access(limit));
   EXPECT_EQ(0, limit->GetLimitType());
 }
 
@@ -254,6 +254,25 @@ TEST_F(LimitLengthTest, HoleLimitIsALimitAndKeepsItsLengthOnTypeChanges) {
   hole->ComputeLimitingElement();
   int mode = -1;
   EXPECT_EQ(2, limit->GetLimitingMode(mode));
+}
+
+}  // namespace
+}  // namespace limits
+
+namespace limits {
+namespace {
+
+// A hole limit sets what its code governs before an unknown code is refused (the length's access
+// here); the type itself stays as it was.
+TEST_F(LimitLengthTest, HoleLimitWritesBeforeAnUnknownCodeIsRefused) {
+  ZOVISpecObject_var limitObject = MakeLimit("HoleLimit", 1, kPrismTypes, 25);
+  ZOVIHoleLimit_var hole(limitObject.get());
+  ZOVIPrtLimit_var limit(limitObject.get());
+  ASSERT_EQ(S_OK, hole->SetLimitType(0));
+  EXPECT_EQ(ZOVVogAccessReadWrite, Access(limit));
+  EXPECT_EQ("PrtLimitInp4", LimitErrorOf([&] { hole->SetLimitType(7); }));
+  EXPECT_EQ(ZOVVogAccessReadOnly, Access(limit));
+  EXPECT_EQ(0, limit->GetLimitType());
 }
 
 }  // namespace

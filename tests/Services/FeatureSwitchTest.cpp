@@ -78,8 +78,9 @@ TEST(FeatureSwitch, AFeatureOfTheOtherKindIsLeftAlone) {
   ASSERT_NEAR(part.Update(pocket), 499000, 1e-6);
   ZOVISpecObject_var untouched;
   ZOVISpecObject_var old = pocket;
-  EXPECT_EQ(SwitchFromPadToPocket(old, untouched, 1), E_INVALIDARG);  // a pocket is no pad
-  EXPECT_EQ(SwitchFromShaftToGroove(old, untouched, 0), E_INVALIDARG);  // nor a groove
+  // Both answer 0 whatever happens: only the new feature tells of a switch.
+  EXPECT_EQ(SwitchFromPadToPocket(old, untouched, 1), 0);  // a pocket is no pad
+  EXPECT_EQ(SwitchFromShaftToGroove(old, untouched, 0), 0);  // nor a groove
   EXPECT_FALSE(untouched);
   EXPECT_TRUE(old);
   EXPECT_NEAR(part.Update(pocket), 499000, 1e-6);

@@ -24,8 +24,8 @@ ZOVImplementTIE(ZOVISweepLimit, ZOVPrtHoleLimitExt);
 ZOVPrtHoleLimitExt::ZOVPrtHoleLimitExt() = default;
 ZOVPrtHoleLimitExt::~ZOVPrtHoleLimitExt() = default;
 
+// The flag is written before the base refuses a code outside 0 to 6.
 HRESULT ZOVPrtHoleLimitExt::SetLimitType(int iCode) {
-  if (iCode < 0 || iCode > 6) ZOVThrow(new ZOVPrtLimitInputError("PrtLimitInp4"));
   ZOVISpecAttrKey* flag = ZOVKeySetPym::GetKeyHoleLimitLength();
   int kind = HasAttribute(flag) ? GetAttrKind(flag) : tk_unknown;
   if ((kind == tk_integer || kind == tk_boolean) && TestAttributeValue(flag)) {

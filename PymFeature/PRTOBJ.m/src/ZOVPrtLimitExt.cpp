@@ -40,8 +40,8 @@ void ZOVPrtLimitExt::SetLengthAccess(bool iIsLength) {
   if (length) length->SetAccessLevel(iIsLength ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
 }
 
+// The access is set before the simple limit refuses a code outside 0 to 6.
 HRESULT ZOVPrtLimitExt::SetLimitType(int iCode) {
-  if (iCode < 0 || iCode > 6) ZOVThrow(new ZOVPrtLimitInputError("PrtLimitInp4"));
   SetLengthAccess(iCode == 0);
   return ZOVPrtSimpleLimitExt::SetLimitType(iCode);
 }

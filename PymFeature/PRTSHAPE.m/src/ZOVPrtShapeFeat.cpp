@@ -14,6 +14,7 @@
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
 #include "ZOVBrpScope.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 
@@ -184,15 +185,10 @@ HRESULT ZOVPrtShapeFeat::GetBRepFeatures(ZOVListValZOVIMmiUseMfBRep_var& ioBReps
 ZOVListValZOVISpecObject_var* ZOVPrtShapeFeat::GetBRepFeatures(const char* iInterfaceName) {
   auto* list = new ZOVListValZOVISpecObject_var;
   const char* name = (iInterfaceName && *iInterfaceName) ? iInterfaceName : ZOVIMfBRep::MetaObject()->IsA();
-  ZOVSpecObject* self = GetNative();
-  ZOVListValZOVISpecObject_var pointing;
-  self->ListPointingObjects(pointing);
-  for (int i = 1; i <= pointing.Size(); ++i) {
-    ZOVIMfBRepFeature_var brep(pointing[i].get());
-    if (!brep || !ZOVSpecObject::Answers(pointing[i], name)) continue;
-    ZOVISpecObject_var selected = brep->GetSelectingFeature();
-    if (selected && ZOVMfNaming::FeatureOf(selected) == self && !list->Locate(pointing[i])) list->Append(pointing[i]);
-  }
+  ZOVListValZOVISpecObject_var impacted;
+  ZOVMfBRepServices::BRepAnalyseImpact(ZOVISpecAttrAccess_var(Self()).get(), impacted);
+  for (int i = 1; i <= impacted.Size(); ++i)
+    if (ZOVSpecObject::Answers(impacted[i], name)) list->Append(impacted[i]);
   return list;
 }
 

@@ -8,6 +8,7 @@
 #include "ZOVDistanceMin.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVGmoInsertProceduralView.h"
+#include "ZOVPointOnCurveSearch.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIGeometricalElement.h"
@@ -524,39 +525,13 @@ double ZOVPrtShapeUtilities::ComputeRibbonParameter(const ZOVISpecObject_var& iF
           own.reset(new ZOVListPtrZOVEdge);
           own->Append(iEdge);
         }
-        double tolerance = factory->GetToleranceForDistances(2);
-        for (ZOVEdge* e : *own) {
-          if (!e || lies) continue;
-          std::unique_ptr<ZOVDistanceMinPtCrv> distance(
-              new ZOVDistanceMinPtCrv(factory, stored, p, e->GetCurve(), nullptr));
-          ZOVTry {
-            distance->Run();
-            lies = distance->GetDistance() <= tolerance;
-            if (distance->GetPoint()) factory->Remove(distance->GetPoint());
-          }
-          ZOVCatch(ZOVError, error) { error->Flush(); }
-          ZOVEndTry;
-        }
+        lies = SearchProjection(factory, stored, p, *own) != 0;
         if (stored) stored->Release();
       }
     } else {
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> planes(point->GetImplementationValue("ZOVPlane"));
       ZOVPlane* plane = planes && planes->Size() ? dynamic_cast<ZOVPlane*>((*planes)[1].get()) : nullptr;
-      if (plane) {
-        // The edge crosses the plane: its sampled points change sides or touch it.
-        ZOVMathPlane mathPlane = plane->GetMathPlane();
-        ZOVCrvParam start, end;
-        iEdge->GetVerticesParams(start, end);
-        double tolerance = factory ? factory->GetToleranceForDistances(2) : 1e-3;
-        double previous = 0.0;
-        const int samples = 16;
-        for (int k = 0; k <= samples && !lies; ++k) {
-          double t = start.GetParam() + (end.GetParam() - start.GetParam()) * k / samples;
-          double d = mathPlane.GetSignedDistance(iEdge->EvalPoint(ZOVCrvParam(t)));
-          lies = std::fabs(d) <= tolerance || (k > 0 && (d > 0) != (previous > 0));
-          previous = d;
-        }
-      }
+      lies = plane && SearchIntersection(factory, nullptr, plane, iEdge) != 0;
     }
     if (lies) onEdge = std::max(onEdge, radius);
   }

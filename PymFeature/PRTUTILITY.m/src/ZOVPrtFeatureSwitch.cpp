@@ -45,31 +45,30 @@ void MoveUnder(const ZOVISpecObject_var& iChild, ZOVISpecObject* iFather) {
 
 // Makes the new feature at the current position; the old one is deleted (through the container's
 // cut and paste) once the new one exists, so that a factory making nothing leaves the part as it
-// was; a container without cut and paste keeps both. The sketch that was inside the old
-// feature waits under the body meanwhile.
+// was; a container without cut and paste keeps both. The sketch that was inside the old feature
+// waits under the body meanwhile. The caller learns of success by the new feature alone.
 template <class Make, class Fill>
-long Replace(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const SketchOf& iSketch, Make iMake, Fill iFill) {
+void Replace(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const SketchOf& iSketch, Make iMake, Fill iFill) {
   ZOVISpecObject_var father = ioOld->GetFather();
   if (iSketch.inside) MoveUnder(iSketch.sketch, father.get());
   ZOVIPrtFactory_var factory(ioOld->GetFeatContainer().get());
   ZOVISpecObject_var made = factory ? iMake(factory) : ZOVISpecObject_var();
   if (!made) {
     if (iSketch.inside) MoveUnder(iSketch.sketch, ioOld.get());
-    return E_FAIL;
+    return;
   }
   iFill(made);
   ZOVPrtFRecipe::Delete(ioOld);
   if (iSketch.inside) MoveUnder(iSketch.sketch, made.get());
   oNew = made;
-  return S_OK;
 }
 
 }  // namespace
 
 long SwitchFromPadToPocket(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const unsigned char& iToRemoval) {
-  if (!ioOld) return E_INVALIDARG;
+  if (!ioOld) return 0;
   bool isPad = ZOVIPad_var(ioOld.get()) != NULL_var, isPocket = ZOVIPocket_var(ioOld.get()) != NULL_var;
-  if (iToRemoval ? !isPad : !isPocket) return E_INVALIDARG;
+  if (iToRemoval ? !isPad : !isPocket) return 0;
 
   ZOVIPrism_var old(ioOld.get());
   ZOVPrtPrismSettings settings;
@@ -78,7 +77,7 @@ long SwitchFromPadToPocket(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, 
   ZOVISpecObject_var candidate = FirstOfImplement(ioOld);
   if (!candidate && old) candidate = old->GetSketch();
   SketchOf sketch = FirstSketch(ioOld, candidate);
-  return Replace(
+  Replace(
       ioOld, oNew, sketch,
       [&](ZOVIPrtFactory_var& f) {
         return iToRemoval ? f->CreatePocket(ZOVISpecObject_var()) : f->CreatePad(ZOVISpecObject_var());
@@ -94,12 +93,13 @@ long SwitchFromPadToPocket(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, 
         int oldDefault = (iToRemoval ? 0 : 1) ^ flip;
         if ((settings.reversed ? 1 : 0) != oldDefault) prism->Reverse();
       });
+  return 0;
 }
 
 long SwitchFromShaftToGroove(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const unsigned char& iToRemoval) {
-  if (!ioOld) return E_INVALIDARG;
+  if (!ioOld) return 0;
   bool isShaft = ZOVIShaft_var(ioOld.get()) != NULL_var, isGroove = ZOVIGroove_var(ioOld.get()) != NULL_var;
-  if (iToRemoval ? !isShaft : !isGroove) return E_INVALIDARG;
+  if (iToRemoval ? !isShaft : !isGroove) return 0;
 
   int thin = 0;
   double endAngle = 0.0, startAngle = 0.0, thick1 = 0.0, thick2 = 0.0;
@@ -117,7 +117,7 @@ long SwitchFromShaftToGroove(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew
     }
   }
   SketchOf sketch = FirstSketch(ioOld, first);
-  return Replace(
+  Replace(
       ioOld, oNew, sketch,
       [&](ZOVIPrtFactory_var& f) {
         return iToRemoval ? f->CreateGroove(ZOVISpecObject_var()) : f->CreateShaft(ZOVISpecObject_var());
@@ -135,6 +135,7 @@ long SwitchFromShaftToGroove(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew
           revol->SetThickThin2(thick2);
         }
       });
+  return 0;
 }
 
 long ZOVPrtSwitchFeature(ZOVISpecObject_var* ioOld, ZOVISpecObject_var* oNew, unsigned char iToRemoval,

@@ -30,6 +30,7 @@ class ZOVIPrtManageFeatBuild;
 class ZOVMfErrUpdate;
 class ZOVPrtBuildRun;
 class ZOVRoxJournalList;
+struct ZOVPrtProfileRun;
 class ZOVTopData;
 
 class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
@@ -69,6 +70,7 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
   ZOVBaseUnknown* GetOwner() const { return _owner; }
 
  protected:
+  friend struct ZOVPrtProfileRun;
   // Who carries the build's update error: the feature (a hole of type 5: its functional hole father).
   ZOVISpecObject_var UpdateErrorTarget();
   // Journal clean-up before a result is named: after the inserted lists are lifted, items that

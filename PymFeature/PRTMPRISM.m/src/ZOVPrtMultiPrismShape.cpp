@@ -18,6 +18,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMultiPrism.h"
@@ -140,14 +141,10 @@ ZOVMfErrUpdate* DomainErrorOf(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
 }  // namespace
 
 // What one multi-prism computation reads and makes, step after step.
-struct ZOVPrtMultiPrismRun {
-  ZOVPrtMultiPrismRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), partial(iFlag != 0) {}
+struct ZOVPrtMultiPrismRun : ZOVPrtProfileRun {
+  ZOVPrtMultiPrismRun(ZOVBaseUnknown* iOwner, int iFlag) : ZOVPrtProfileRun(iOwner, iFlag), partial(iFlag != 0) {}
 
-  ZOVPrtBuildRun run;
   bool partial = false;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
-  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
-  ZOVBody_var bodyIn;  // the current solid of the limits that need one
   ZOVMathDirection direction;
   int sketchCode = 0;
   double resolution = 0.0;
@@ -178,13 +175,9 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwa
   r.run.Run(
       [&] {
         r.run.Start();
-        r.manager = r.run.GetManager().get();
-        if (!r.run.GetFactory() || !r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-        if (ioConfiguration && *ioConfiguration)
-          r.run.ShareConfiguration(*ioConfiguration);
-        else
-          r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-        GetInternalBooleanType(iType, r.booleanType);
+        if (!r.run.GetFactory()) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+        r.ReadSettings(*this, iType, nullptr, ioConfiguration ? *ioConfiguration : nullptr);
+        // The current solid of the limits that need one.
         ZOVIShapeInOutAccess_var inOut(owner);
         if (inOut) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
         ReadDirectionAndSketch(r);

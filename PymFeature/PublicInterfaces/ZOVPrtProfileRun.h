@@ -27,6 +27,7 @@
 #include "ZOVSoftwareConfiguration.h"
 
 class ZOVIPrtManageFeatBuild;
+class ZOVIPrtProfile;
 class ZOVPrtContourShape;
 class ZOVPrtOperatorManager;
 class ZOVPrtOpMngmentInput;
@@ -89,6 +90,15 @@ struct ZOV_EXPORT ZOVPrtProfileRun {
   // Body-in handed to the operator as its operand: when it has a domain, or, left to the update,
   // without counting its domains.
   void GiveBodyIn(ZOVTopExtrude* iOperator) const;
+
+  // The operator's journal, held by the run (new each call).
+  ZOVRoxJournalList* OpenOperatorJournal();
+  // The profile's body of the mode (the usual mode: 0 thin, else 7 in a partial run, 5 in a build),
+  // its cells journaled in the operator's journal.
+  ZOVBody_var ProfileBody(ZOVIPrtProfile* iProfile, int iMode);
+  int ProfileBodyMode() const { return thin ? 0 : (flag ? 7 : 5); }
+  // The operator run; its result, and its boolean result and journal when it makes the boolean.
+  void RunOperator(ZOVTopExtrude* iOperator);
 
   // The operator manager's record of this computation: a new input record held by the run (null
   // when deferred or without operator manager), to be filled by the family.

@@ -300,14 +300,8 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   }
   op->SetBooleanType(r.booleanType);
   if (r.bodyIn) op->SetOperandBody(r.bodyIn.get());
-  op->Run();
-  r.shape = op->GetResult();
+  r.RunOperator(op.get());
   if (!r.shape) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
-  if (r.operatorBoolean) {
-    r.booleanBody = op->GetBooleanResult();
-    r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-  }
-  r.invariant = op->IsResultInvariant();
   if (profileBody != r.profileBody.get()) r.run.RemoveBody(profileBody);
   ProcessJournalList(r.opJournal);
 

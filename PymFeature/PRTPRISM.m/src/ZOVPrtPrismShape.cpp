@@ -304,17 +304,11 @@ bool ZOVPrtPrism::ReuseEarlierRun(ZOVPrtPrismRun& r) {
 
 ZOVBody_var ZOVPrtPrism::PrismProfileBody(ZOVPrtPrismRun& r, int& oDimension) {
   ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
   if (r.profile && r.prtPrism) {
-    if (!r.surface) {
-      r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
-    } else {
-      r.profile->GetBody(0, profileBody);
-      if (profileBody && profileBody->GetNbDomains() > 1)
-        ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp7");
-    }
+    profileBody = r.ProfileBody(r.profile.get(), r.surface ? 0 : r.ProfileBodyMode());
+    if (r.surface && profileBody && profileBody->GetNbDomains() > 1)
+      ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp7");
   }
-  r.manager->SetJournal(nullptr);
   oDimension = -1;
   if (profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1))
     oDimension = profileBody->GetDomain(1)->GetLowDimension();
@@ -322,9 +316,7 @@ ZOVBody_var ZOVPrtPrism::PrismProfileBody(ZOVPrtPrismRun& r, int& oDimension) {
 }
 
 void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
-  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
   int dimension = -1;
   ZOVBody_var profileBody = PrismProfileBody(r, dimension);
 
@@ -334,13 +326,7 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(factory, topData.get(), profileBody, &r.direction, 0.0, 0.0));
   if (op) {
     ConfigurePrismOperator(r, *op, dimension);
-    op->Run();
-    r.shape = op->GetResult();
-    if (r.operatorBoolean) {
-      r.booleanBody = op->GetBooleanResult();
-      r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-    }
-    r.invariant = op->IsResultInvariant();
+    r.RunOperator(op.get());
     op.reset();
   }
   topData.reset();

@@ -261,13 +261,8 @@ void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
 }
 
 void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
-  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
-  ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
-  if (r.profile) r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
-  r.manager->SetJournal(nullptr);
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
+  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.ProfileBodyMode());
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
   ZOVBody* placed = profileBody && !r.placement.IsIdentity()
@@ -286,13 +281,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
     if (r.closed && r.side == -1) op->SetOuter(-1);
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
-    op->Run();
-    r.shape = op->GetResult();
-    if (r.operatorBoolean) {
-      r.booleanBody = op->GetBooleanResult();
-      r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-    }
-    r.invariant = op->IsResultInvariant();
+    r.RunOperator(op.get());
     op.reset();
   }
   topData.reset();

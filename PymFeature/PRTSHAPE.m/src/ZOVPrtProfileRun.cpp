@@ -2,6 +2,7 @@
 #include "ZOVPrtProfileRun.h"
 
 #include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtProfile.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtContourShape.h"
@@ -69,6 +70,29 @@ void ZOVPrtProfileRun::AskOperatorBoolean(ZOVPrtSwitchId iNoBothSwitch, bool iPl
 void ZOVPrtProfileRun::GiveBodyIn(ZOVTopExtrude* iOperator) const {
   // Counting body-in's domains would make a result the update may make later.
   if (bodyIn && (bodyInUncounted || bodyIn->GetNbDomains() >= 1)) iOperator->SetOperandBody(bodyIn);
+}
+
+ZOVRoxJournalList* ZOVPrtProfileRun::OpenOperatorJournal() {
+  opJournal = run.HoldJournal(new ZOVRoxJournalList(run.GetConfiguration()));
+  return opJournal;
+}
+
+ZOVBody_var ZOVPrtProfileRun::ProfileBody(ZOVIPrtProfile* iProfile, int iMode) {
+  ZOVBody_var body;
+  manager->SetJournal(opJournal);
+  if (iProfile) iProfile->GetBody(iMode, body);
+  manager->SetJournal(nullptr);
+  return body;
+}
+
+void ZOVPrtProfileRun::RunOperator(ZOVTopExtrude* iOperator) {
+  iOperator->Run();
+  shape = iOperator->GetResult();
+  if (operatorBoolean) {
+    booleanBody = iOperator->GetBooleanResult();
+    booleanJournal = run.HoldJournal(iOperator->GetBooleanJournal());
+  }
+  invariant = iOperator->IsResultInvariant();
 }
 
 bool ZOVPrtProfileRun::OpensRecord() {

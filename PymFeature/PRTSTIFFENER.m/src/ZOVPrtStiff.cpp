@@ -175,13 +175,8 @@ bool ZOVPrtStiff::ReuseEarlierRun(ZOVPrtStiffRun& r) {
 }
 
 void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
-  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
-  ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
-  r.profile->GetBody(r.mode == 0 ? 2 * r.flag : 0, profileBody);
-  r.manager->SetJournal(nullptr);
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
+  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.mode == 0 ? 2 * r.flag : 0);
   if (!profileBody) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   ZOVBody_var placed = PlaceProfile(r, topData.get(), profileBody);
 
@@ -210,13 +205,7 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
   else if (r.level < 2 && r.mode == 1)
     op->SetRelimitationMode(4, 1);
   if (r.mode == 1) ZOVPrtGiveThinSolid(op.get(), r.thickness, r.top, r.sym == 1 ? 1 : 0);
-  op->Run();
-  r.shape = op->GetResult();
-  if (r.operatorBoolean) {
-    r.booleanBody = op->GetBooleanResult();
-    r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-  }
-  r.invariant = op->IsResultInvariant();
+  r.RunOperator(op.get());
   op.reset();
   topData.reset();
   if (placed != profileBody) r.run.RemoveBody(placed);

@@ -214,12 +214,8 @@ void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
 
 void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
-  ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
-  r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
-  r.manager->SetJournal(nullptr);
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.OpenOperatorJournal()));
+  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.ProfileBodyMode());
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
   // The support's body (the faces a face reference selects are gathered in a body of their own).

@@ -22,6 +22,7 @@
 #include "ZOVDynBoolean.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVISpecObject.h"
+#include "ZOVMathVector.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -33,6 +34,9 @@ class ZOVPrtOperatorManager;
 class ZOVPrtOpMngmentInput;
 class ZOVRoxJournalList;
 class ZOVTopExtrude;
+
+// The unit vector of a direction; (1, 0, 0) for a null one.
+ZOV_EXPORT ZOVMathVector ZOVPrtUnitDirection(const ZOVMathVector& iVector);
 
 struct ZOV_EXPORT ZOVPrtProfileRun {
   // The owner is the feature object (not held); iFlag the computation's partial-run flag.
@@ -74,6 +78,16 @@ struct ZOV_EXPORT ZOVPrtProfileRun {
   void ReadSettings(ZOVPrtContourShape& iBuilder, ZOVDynBooleanType iType, ZOVSoftwareModification iModification,
                     ZOVSoftwareConfiguration* iShared = nullptr);
 
+  // The thin values of a feature that reads them as GetThickThin1/2, GetNeutralFiber and GetThin
+  // (revolutions, sweeps), checked.
+  template <class Feature>
+  void ReadThin(Feature& iFeature) {
+    iFeature.GetThickThin1(thickness1);
+    iFeature.GetThickThin2(thickness2);
+    iFeature.GetNeutralFiber(neutralFiber);
+    iFeature.GetThin(thin);
+    CheckThin();
+  }
   // The thin values checked: with a feature check given (the feature's CheckThinThickness), its
   // verdict; else thicknesses that are numbers, not negative and not both null (about the neutral
   // fibre the first one is taken on both sides). "PrtPrismInp7" when they make no wall.

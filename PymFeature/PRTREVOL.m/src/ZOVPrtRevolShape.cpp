@@ -139,12 +139,8 @@ void ZOVPrtRevol::ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught) 
 
 void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   r.ReadSettings(*this, iType, ModifRevol1);
-  GetThickThin1(r.thickness1);
-  GetThickThin2(r.thickness2);
-  GetNeutralFiber(r.neutralFiber);
-  GetThin(r.thin);
   GetMergeThin(r.mergeThin);
-  r.CheckThin();
+  r.ReadThin(*this);
   if (r.level > 3) CheckAngles();
 
   r.ReadBodyIn();

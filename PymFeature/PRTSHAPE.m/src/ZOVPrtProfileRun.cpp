@@ -1,6 +1,8 @@
 // The steps the profile-based families' shape computations share.
 #include "ZOVPrtProfileRun.h"
 
+#include <cmath>
+
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -12,6 +14,12 @@
 #include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopPrism.h"
+
+ZOVMathVector ZOVPrtUnitDirection(const ZOVMathVector& iVector) {
+  const double n2 = iVector.SquareNorm();
+  if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
+  return n2 == 1.0 ? iVector : iVector * (1.0 / std::sqrt(n2));
+}
 
 ZOVPrtProfileRun::ZOVPrtProfileRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
 

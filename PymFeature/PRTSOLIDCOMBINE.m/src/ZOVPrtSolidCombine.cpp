@@ -29,13 +29,6 @@ namespace {
 
 const WhichScope kCombineScope = 0;
 
-// The unit direction of a vector: (1, 0, 0) for a null one.
-ZOVMathVector Unit(const ZOVMathVector& v) {
-  const double n2 = v.SquareNorm();
-  if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
-  return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
-}
-
 // The solid combine profile check's code of component k (0 the first) as its input error.
 [[noreturn]] void ThrowProfileError(int iCode, int k) {
   switch (iCode) {
@@ -96,7 +89,7 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
     r.profiles[k] = ZOVIPrtProfile_var(profiles[k].get());
     ZOVIPrtAxis1_var axis(axes[k].get());
     if (axis) axis->GetDirection(vectors[k]);
-    r.directions[k] = Unit(vectors[k]);
+    r.directions[k] = ZOVPrtUnitDirection(vectors[k]);
   }
   if (vectors[0].SquareNorm() == 0.0 || vectors[1].SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp4"));
   const char* inPlane[2] = {"PrtSolCombInp5", "PrtSolCombInp6"};

@@ -31,13 +31,6 @@ namespace {
 
 const WhichScope kStiffenerScope = 0;
 
-// The unit vector: (1, 0, 0) for a null one.
-ZOVMathVector Unit(const ZOVMathVector& v) {
-  const double n2 = v.SquareNorm();
-  if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
-  return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
-}
-
 // The stiffener profile check's code turned into the build's input error.
 [[noreturn]] void ThrowProfileError(int iCode, bool iHasSketch) {
   switch (iCode) {
@@ -114,9 +107,9 @@ void ZOVPrtStiff::ReadAndCheckInputs(ZOVPrtStiffRun& r, ZOVDynBooleanType iType)
 
   // Direction and lengths: in mode 0 the thickness direction's sign, already in the extrusion
   // direction, is taken back, so that the web lies along the sketch's normal itself.
-  const ZOVMathVector u = Unit(r.prtStiffener->GetExtrusionDirection());
+  const ZOVMathVector u = ZOVPrtUnitDirection(r.prtStiffener->GetExtrusionDirection());
   const double sign = r.mode == 0 ? 1.0 - 2.0 * r.stiffener->GetThicknessDirection() : 1.0;
-  r.direction = Unit(u * sign);
+  r.direction = ZOVPrtUnitDirection(u * sign);
   r.sym = r.stiffener->GetSym();
   r.thickness = r.stiffener->GetThickness();
   if (r.mode == 0) {
@@ -219,7 +212,7 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
 ZOVBody* ZOVPrtStiff::PlaceProfile(ZOVPrtStiffRun& r, ZOVTopData* iTopData, ZOVBody* iProfile) {
   const ZOVMathTransformation placement = r.manager->GetTransformation();
   if (placement.IsIdentity()) return iProfile;
-  r.direction = Unit(placement * r.direction);
+  r.direction = ZOVPrtUnitDirection(placement * r.direction);
   ZOVBody* moved = r.run.MoveBody(iTopData, iProfile, placement);
   r.manager->SetTransformation(ZOVMathTransformation());
   return moved;

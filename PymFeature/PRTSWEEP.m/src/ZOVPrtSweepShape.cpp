@@ -104,11 +104,7 @@ int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
 
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.ReadSettings(*this, iType, ModifSweepTwist);
-  GetThickThin1(r.thickness1);
-  GetThickThin2(r.thickness2);
-  GetNeutralFiber(r.neutralFiber);
-  GetThin(r.thin);
-  r.CheckThin();
+  r.ReadThin(*this);
 }
 
 void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {

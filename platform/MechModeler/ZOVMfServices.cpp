@@ -296,8 +296,7 @@ ZOVError* OnBuildError(ZOVSpecObject* iFeature, ZOVError* iError) {
     return update;
   }
   // Any other error of a build: converted, its message becomes the diagnostic.
-  auto* converted = new ZOVMfErrUpdate(iError->GetNLSMessageId(), iError->GetMsgCatalog(), iError->GetId());
-  converted->SetDiagnostic(iError->GetNLSMessage());
+  ZOVMfErrUpdate* converted = ZOVMfErrUpdate::ConvertedFrom(iError);
   converted->SetFileLine(iError->GetFile(), iError->GetLine());
   converted->AddSickFeature(static_cast<ZOVISpecObject*>(iFeature));
   SetOnFeature(iFeature, converted);

@@ -6,8 +6,7 @@
 ZOVMfErrUpdate* ZOVPrtUpdateErrorOf(ZOVError* iCaught) {
   if (!iCaught) return nullptr;
   if (auto* update = dynamic_cast<ZOVMfErrUpdate*>(iCaught)) return update;
-  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iCaught->GetNLSMessage());
+  ZOVMfErrUpdate* update = ZOVMfErrUpdate::ConvertedFrom(iCaught);
   iCaught->Flush();
   return update;
 }

@@ -80,7 +80,7 @@ void ManageScaleAvailability(ZOVBaseUnknown* iOwner, unsigned long long iAvailab
   try {
     ZOVExtremeScaleServices::ManageBuildAvailability(iOwner, iAvailability > INT_MAX ? INT_MAX : (int)iAvailability);
   } catch (ZOVError* e) {
-    ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
+    ZOVMfErrUpdate* update = ZOVMfErrUpdate::ConvertedFrom(e);
     e->Flush();
     ZOVThrow(update);
   }

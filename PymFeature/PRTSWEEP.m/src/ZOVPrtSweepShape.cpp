@@ -48,7 +48,7 @@ bool IsOneInfinitePlane(ZOVBody* iSupport) {
 ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown*) {
   if (!dynamic_cast<ZOVTopOpInError*>(iCaught) || iCaught->GetId() != ZOVTopErrors::SweepTwisted.id) return nullptr;
   const ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtSweepInp8");
-  return ZOVPrtNewUpdateError(iCaught, &message);
+  return ZOVMfErrUpdate::ConvertedFrom(iCaught, &message);
 }
 
 // A profile or center curve that cannot be used: "PrtSketchInp5" naming its element, or

@@ -20,6 +20,7 @@
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBooleanNames.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -235,13 +236,10 @@ void ZOVPrtTrimExt::CollectAdjacentFacePairs(const char* iKind, ZOVListPtrZOVCel
     bool faceBroken = braw && FAILED(braw->ListCells(NULL_var, a.list));
     bool adjacentBroken = aaw && FAILED(aaw->ListCells(NULL_var, b.list));
     if (faceBroken || adjacentBroken) {
-      auto* error = new ZOVMfErrUpdate("PrtInt3", ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey("PrtInt3"));
-      error->SetDiagnostic(ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt3"));
+      ZOVMfErrUpdate* error = ZOVPrtNewUpdateErrorOfKey("PrtInt3");
       if (faceBroken) error->AddSickFeature(face);
       if (adjacentBroken) error->AddSickFeature(adjacent);
-      ZOVIUpdateError_var target(GetSpecObject().get());
-      if (target) target->SetUpdateError(error);
-      ZOVThrow(error);
+      ZOVPrtThrowUpdateError(GetSpecObject().get(), error);
     }
     int count = 0;
     for (ZOVCell* ca : a.list)

@@ -116,23 +116,15 @@ bool AnyTwoMeet(const std::vector<ZOVBody_var>& iBodies, double iTolerance) {
   return false;
 }
 
-// The update error of domains whose profile has no usable contour, set on the feature (else carrying
-// the feature as faulty).
-ZOVMfErrUpdate* NewDomainError() {
-  auto* update = new ZOVMfErrUpdate("PrtMultiPrismInp1", ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey("PrtMultiPrismInp1"));
-  update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtMultiPrismInp1"));
-  return update;
-}
-
-// The family's reading of a caught error: profile codes 3 and 4 of a domain are invalid domains.
+// The family's reading of a caught error: profile codes 3 and 4 of a domain are invalid domains,
+// the update error set on the feature (else carrying the feature as faulty).
 ZOVMfErrUpdate* DomainErrorOf(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
   bool library = dynamic_cast<ZOVPrtInputError*>(iCaught) || dynamic_cast<ZOVPrtInternalError*>(iCaught);
   if (!library || (iCaught->GetId() != 0x30005 && iCaught->GetId() != 0x30006)) return nullptr;
-  ZOVMfErrUpdate* update = NewDomainError();
-  ZOVIUpdateError_var updateError(iOwner);
-  if (!updateError || FAILED(updateError->SetUpdateError(update))) {
+  ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfKey("PrtMultiPrismInp1");
+  if (FAILED(ZOVPrtSetUpdateError(iOwner, update))) {
     update->Flush();
-    update = NewDomainError();
+    update = ZOVPrtNewUpdateErrorOfKey("PrtMultiPrismInp1");
     update->AddSickFeature(iOwner);
   }
   return update;

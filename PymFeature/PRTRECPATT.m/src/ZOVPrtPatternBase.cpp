@@ -1,3 +1,4 @@
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternChain.h"
@@ -660,8 +661,7 @@ ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
   }
   if (real) return nullptr;
   ZOVMfErrUpdate* error = new ZOVPrtPatternInputError("PrtInt6");
-  ZOVIUpdateError_var target(GetSpecObject().get());
-  if (target) target->SetUpdateError(error);
+  ZOVPrtSetUpdateError(GetSpecObject().get(), error);
   return error;
 }
 

@@ -264,18 +264,11 @@ ZOVDynBooleanTrim* ZOVPrtTrimExt::KeptOperator(ZOVPrtOperatorManager* iManager, 
 ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory,
                                     ZOVBody* iFirst, ZOVBody* iSecond, ZOVTopData*& oTopData, int iNoError) {
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVIMfProcReport_var report(spec.get());
-  int justCreated = 0;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
-  std::unique_ptr<ZOVSoftwareConfiguration, void (*)(ZOVSoftwareConfiguration*)> held(
-      config, [](ZOVSoftwareConfiguration* c) {
-        if (c) c->Release();
-      });
-  if (config && justCreated) {
-    config->AddModification(iFirst && iSecond ? ModifUnionTrim : ModifRemoveLump1);
-    ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, justCreated);
-  }
-  oTopData = new ZOVTopData(config, report ? report->GetJournal() : nullptr);
+  ZOVPrtContextualBuildData run;
+  run.Read(spec);
+  run.AddModification(iFirst && iSecond ? ModifUnionTrim : ModifRemoveLump1, true);
+  run.StoreConfiguration(spec);
+  oTopData = ZOVPrtNewReportTopData(spec, run.config);
   ZOVBody* result = nullptr;
   ZOVISpecObject_var first = GetFirstOperand(), second = GetSecondOperand();
   if (iFirst && iSecond) {

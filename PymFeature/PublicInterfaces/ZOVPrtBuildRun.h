@@ -72,10 +72,6 @@ ZOV_EXPORT void ZOVPrtAppendProfileElements(ZOVIPrtProfile* iProfile, const char
 // The elements of a profile sub-feature (none for an object that is none), at most iMax of them
 // when iMax is positive.
 ZOV_EXPORT ZOVListValZOVISpecObject_var ZOVPrtElementsOfProfile(const ZOVISpecObject_var& iProfile, int iMax = 0);
-// The thin-solid values of a revolution or sweep: with iThin set, thicknesses that are numbers, not
-// negative and not both null (about the neutral fibre the first one is taken on both sides), else
-// ZOVPrtPrismInputError "PrtPrismInp7".
-ZOV_EXPORT void ZOVPrtCheckThinThicknesses(int iThin, double iThickness1, double iThickness2, int iNeutralFiber);
 // Gives the thin-solid mode to the operator: the two thicknesses, or half the first on both sides
 // about the neutral fibre.
 ZOV_EXPORT void ZOVPrtGiveThinSolid(ZOVTopExtrude* iOperator, double iThickness1, double iThickness2, int iNeutralFiber);

@@ -97,13 +97,6 @@ ZOVUnicodeString ZOVPrtOneLineMessage(const char* iKey) {
   return message;
 }
 
-void ZOVPrtCheckThinThicknesses(int iThin, double iThickness1, double iThickness2, int iNeutralFiber) {
-  auto isThickness = [](double v) { return std::isfinite(v) && v >= 0.0; };
-  if (iThin && (!isThickness(iThickness1) || !isThickness(iThickness2) ||
-                (iThickness1 == 0.0 && (iThickness2 == 0.0 || iNeutralFiber == 1))))
-    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
-}
-
 void ZOVPrtGiveThinSolid(ZOVTopExtrude* iOperator, double iThickness1, double iThickness2, int iNeutralFiber) {
   if (!iOperator) return;
   const bool fibre = iNeutralFiber == 1;

@@ -44,11 +44,12 @@ void ZOVPrtProfileRun::ReadSettings(ZOVPrtContourShape& iBuilder, ZOVDynBooleanT
 }
 
 void ZOVPrtProfileRun::CheckThin(const HRESULT* iFeatureCheck) {
-  if (iFeatureCheck) {
-    if (FAILED(*iFeatureCheck)) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
-    return;
-  }
-  ZOVPrtCheckThinThicknesses(thin, thickness1, thickness2, neutralFiber);
+  if (!thin) return;
+  auto isThickness = [](double v) { return std::isfinite(v) && v >= 0.0; };
+  const bool wall = iFeatureCheck ? SUCCEEDED(*iFeatureCheck)
+                                  : isThickness(thickness1) && isThickness(thickness2) &&
+                                        !(thickness1 == 0.0 && (thickness2 == 0.0 || neutralFiber == 1));
+  if (!wall) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
 }
 
 void ZOVPrtProfileRun::GiveThin(ZOVTopExtrude* iOperator) const {

@@ -360,7 +360,7 @@ struct MirrorShape {
     ZOVIMfProcReport_var report(spec.get());
     if (contribution && report && SUCCEEDED(report->SetJournal(contribution.get()))) contribution.release();
     contribution.reset();
-    data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
+    data.reset(ZOVPrtNewReportTopData(spec, config));
   }
 
   // iAccumulated with the reflection of iBody through the plane combined by iType. A reflection or

@@ -18,7 +18,8 @@
 // was built, and, when its operator already made the boolean with body-in, give the manager that
 // result and its journal (RequestOperatorBoolean(1), SetBooleanResult, SetBooleanJournal);
 // SetWarning(1) when a warning is due. Failures are thrown (input errors as the family's
-// ZOVPrtInputError classes, operator errors as they come).
+// ZOVPrtInputError classes, operator errors as they come). A computation's state and shared steps
+// are those of ZOVPrtProfileRun (ZOVPrtProfileRun.h), from which the family's run derives.
 #include <initializer_list>
 
 #include "ZOVLists.h"

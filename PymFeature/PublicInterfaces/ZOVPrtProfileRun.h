@@ -8,10 +8,21 @@
 //   ZOVPrtPadRun r(GetOwner(), iFlag);
 //   r.run.Run([&] {
 //     r.run.Start();
-//     r.ReadSettings(*this, iType, ModifPrismRelimit);   // manager, deferral, configuration, level, boolean
-//     ... thin values; r.CheckThin(); body-in: r.ReadBodyIn(), r.AskOperatorBoolean(...)
-//     if (!r.TakeBackRecord(r.BeginRecord<Input>() ...)) { operator run; r.GiveThin(op); r.KeepRecord(); }
-//     r.StoreOperatorResult(*this, ...);
+//     r.ReadSettings(*this, iType, ModifPrismRelimit);  // manager, deferral, configuration, level, boolean
+//     ... thin values; r.CheckThin();
+//     r.ReadBodyIn();
+//     r.AskOperatorBoolean(ZOVSwitch_prt_no_both_mode_prism, plain);
+//     auto* input = r.BeginRecord<ZOVPrtPrismOpMngmentInput>();  // null: no record
+//     ... input filled ...
+//     if (!r.TakeBackRecord()) {
+//       std::unique_ptr<ZOVTopData> data(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
+//       ... operator made on r.ProfileBody(profile, r.ProfileBodyMode()); r.GiveThin(op); r.GiveBodyIn(op);
+//       r.RunOperator(op);
+//       r.KeepRecord();
+//     }
+//     r.StoreOperatorResult(*this, true, true);
+//     r.run.HandConfiguration(ioConfiguration);
+//     r.DropReference();
 //   });
 //
 // The boolean with body-in may be left to the update (the raise): when the platform defers booleans,

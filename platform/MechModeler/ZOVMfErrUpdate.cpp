@@ -6,12 +6,6 @@ ZOVMfErrUpdate::ZOVMfErrUpdate() : ZOVError("MfErrUpdate", "ZOVPrtErrorMsg", 0) 
 ZOVMfErrUpdate::ZOVMfErrUpdate(const char* iMsgId, const char* iCatalog, long iId) : ZOVError(iMsgId, iCatalog, iId) {}
 ZOVMfErrUpdate::~ZOVMfErrUpdate() { delete _sick; }
 
-ZOVMfErrUpdate* ZOVMfErrUpdate::ConvertedFrom(const ZOVError* iCaught, const ZOVUnicodeString* iDiagnostic) {
-  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iDiagnostic ? *iDiagnostic : iCaught->GetNLSMessage());
-  return update;
-}
-
 void ZOVMfErrUpdate::SetDiagnostic(const ZOVUnicodeString& iDiagnostic) { SetNLSMessage(iDiagnostic); }
 
 ZOVUnicodeString ZOVMfErrUpdate::GetDiagnostic() const {

@@ -12,9 +12,6 @@ class ZOV_EXPORT ZOVMfErrUpdate : public ZOVError {
   // Error of a message key of a catalog (default "ZOVPrtErrorMsg").
   explicit ZOVMfErrUpdate(const char* iMsgId, const char* iCatalog = "ZOVPrtErrorMsg", long iId = 0);
   ~ZOVMfErrUpdate() override;
-  // A new update error standing for a caught one: its key, catalog and identifier; its diagnostic
-  // the given one, else the caught error's message. The caught error is left as it is.
-  static ZOVMfErrUpdate* ConvertedFrom(const ZOVError* iCaught, const ZOVUnicodeString* iDiagnostic = nullptr);
 
   void SetDiagnostic(const ZOVUnicodeString& iDiagnostic);
   // The diagnostic given, else the catalog message of the key (with its parameters).

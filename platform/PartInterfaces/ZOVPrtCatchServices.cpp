@@ -2,11 +2,12 @@
 
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 
 ZOVMfErrUpdate* ZOVPrtUpdateErrorOf(ZOVError* iCaught) {
   if (!iCaught) return nullptr;
   if (auto* update = dynamic_cast<ZOVMfErrUpdate*>(iCaught)) return update;
-  ZOVMfErrUpdate* update = ZOVMfErrUpdate::ConvertedFrom(iCaught);
+  ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iCaught);
   iCaught->Flush();
   return update;
 }

@@ -13,6 +13,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtCatchServices.h"
@@ -44,7 +45,7 @@ ZOVPrtInternalError* AllTopoReplacement(ZOVError* iError, bool iInputErrorsOnly)
 ZOVMfErrUpdate* AllTopoUpdateError(ZOVError* iError, bool iInputErrorsOnly) {
   ZOVPrtInternalError* replaced = AllTopoReplacement(iError, iInputErrorsOnly);
   if (!replaced) return nullptr;
-  ZOVMfErrUpdate* update = ZOVMfErrUpdate::ConvertedFrom(replaced);
+  ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(replaced);
   replaced->Release();
   return update;
 }
@@ -237,15 +238,15 @@ void ZOVPrtBuildRun::Undo() {
 ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
   ZOVMfErrUpdate* update = nullptr;
   if (dynamic_cast<ZOVPrtInputError*>(iCaught) || dynamic_cast<ZOVPrtInternalError*>(iCaught)) {
-    update = ZOVMfErrUpdate::ConvertedFrom(iCaught);
+    update = ZOVMfNewUpdateErrorFrom(iCaught);
     AddFeaturesAtFault(_owner, update);
   } else if (dynamic_cast<ZOVReportInternalError*>(iCaught)) {
     ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt3");
-    update = ZOVMfErrUpdate::ConvertedFrom(iCaught, &message);
+    update = ZOVMfNewUpdateErrorFrom(iCaught, &message);
     AddFeaturesAtFault(_owner, update);
   } else if (IsOperatorError(iCaught)) {
     update = AllTopoUpdateError(iCaught, false);
-    if (!update) update = ZOVMfErrUpdate::ConvertedFrom(iCaught);
+    if (!update) update = ZOVMfNewUpdateErrorFrom(iCaught);
   }
   if (update) SetOnOwner(update);
   return update;

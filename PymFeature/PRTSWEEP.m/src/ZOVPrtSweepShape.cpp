@@ -18,6 +18,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
@@ -48,7 +49,7 @@ bool IsOneInfinitePlane(ZOVBody* iSupport) {
 ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown*) {
   if (!dynamic_cast<ZOVTopOpInError*>(iCaught) || iCaught->GetId() != ZOVTopErrors::SweepTwisted.id) return nullptr;
   const ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtSweepInp8");
-  return ZOVMfErrUpdate::ConvertedFrom(iCaught, &message);
+  return ZOVMfNewUpdateErrorFrom(iCaught, &message);
 }
 
 // A profile or center curve that cannot be used: "PrtSketchInp5" naming its element, or

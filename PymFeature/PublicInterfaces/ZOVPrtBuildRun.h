@@ -53,9 +53,15 @@ class ZOVTopData;
 class ZOVTopExtrude;
 class ZOVUnicodeString;
 
-// A new update error with the caught error's key, catalog and identifier; its diagnostic is the
-// given one, else the caught error's message.
-ZOV_EXPORT ZOVMfErrUpdate* ZOVPrtNewUpdateError(ZOVError* iCaught, const ZOVUnicodeString* iDiagnostic = nullptr);
+// The update errors a feature reports itself (a family rule of the policy, or a feature whose own
+// check names the features at fault): a new one of a key of "ZOVPrtErrorMsg" (the key's identifier,
+// its catalog message the diagnostic), or of a diagnostic alone.
+ZOV_EXPORT ZOVMfErrUpdate* ZOVPrtNewUpdateErrorOfKey(const char* iKey);
+ZOV_EXPORT ZOVMfErrUpdate* ZOVPrtNewUpdateErrorOfDiagnostic(const ZOVUnicodeString& iDiagnostic);
+// The update error set on the feature (S_OK), when it answers update errors (else E_FAIL).
+ZOV_EXPORT HRESULT ZOVPrtSetUpdateError(ZOVBaseUnknown* iFeature, ZOVMfErrUpdate* iUpdate);
+// The update error set on the feature, when it answers update errors, and thrown.
+[[noreturn]] ZOV_EXPORT void ZOVPrtThrowUpdateError(ZOVBaseUnknown* iFeature, ZOVMfErrUpdate* iUpdate);
 // The catalog message of the key of "ZOVPrtErrorMsg", its line breaks made blanks (warnings).
 ZOV_EXPORT ZOVUnicodeString ZOVPrtOneLineMessage(const char* iKey);
 // Appends the profile's elements to the objects of a procedural report, each under the key.
@@ -66,10 +72,6 @@ ZOV_EXPORT void ZOVPrtAppendProfileElements(ZOVIPrtProfile* iProfile, const char
 // The elements of a profile sub-feature (none for an object that is none), at most iMax of them
 // when iMax is positive.
 ZOV_EXPORT ZOVListValZOVISpecObject_var ZOVPrtElementsOfProfile(const ZOVISpecObject_var& iProfile, int iMax = 0);
-// The thin-solid values of a revolution or sweep: with iThin set, thicknesses that are numbers, not
-// negative and not both null (about the neutral fibre the first one is taken on both sides), else
-// ZOVPrtPrismInputError "PrtPrismInp7".
-ZOV_EXPORT void ZOVPrtCheckThinThicknesses(int iThin, double iThickness1, double iThickness2, int iNeutralFiber);
 // Gives the thin-solid mode to the operator: the two thicknesses, or half the first on both sides
 // about the neutral fibre.
 ZOV_EXPORT void ZOVPrtGiveThinSolid(ZOVTopExtrude* iOperator, double iThickness1, double iThickness2, int iNeutralFiber);

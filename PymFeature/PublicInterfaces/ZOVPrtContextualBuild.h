@@ -31,9 +31,34 @@
 class ZOVBody;
 class ZOVGeoFactory;
 
-// The configuration (one reference) and topological data a build makes its operator with.
-struct ZOVPrtContextualBuildData : ZOVPrtConfigurationHolder {
+// The configuration (one reference) and topological data a build makes its operator with, for the
+// builds that hold their own (those that write their own procedural report: booleans, trim, close,
+// mirror, offset, thread, the patterns; and the dress-ups' operator runs):
+//
+//   ZOVPrtContextualBuildData run;
+//   run.Read(spec);
+//   const int level = run.AddModification(ModifCloseSurface1);
+//   run.OpenTopData(spec);                         // on the feature's report journal
+//   ... operator run on run.topData ...
+//   run.StoreConfiguration(spec);
+// New topological data on the configuration and the feature's report journal; without journal when
+// the feature has no report or iOnReport is false.
+ZOV_EXPORT ZOVTopData* ZOVPrtNewReportTopData(const ZOVISpecObject_var& iFeature, ZOVSoftwareConfiguration* iConfiguration,
+                                              bool iOnReport = true);
+
+struct ZOV_EXPORT ZOVPrtContextualBuildData : ZOVPrtConfigurationHolder {
   std::unique_ptr<ZOVTopData> topData;
+  int store = 0;  // the configuration may be stored back on the feature after the build
+
+  // The feature's configuration (the one held before released); store set.
+  ZOVSoftwareConfiguration* Read(const ZOVISpecObject_var& iFeature);
+  // The modification added to the configuration (iOnlyToStore: only to one that may be stored
+  // back); its level, 0 without configuration.
+  int AddModification(ZOVSoftwareModification iModification, bool iOnlyToStore = false);
+  // New topological data on the report journal (ZOVPrtNewReportTopData), the one held before deleted.
+  ZOVTopData* OpenTopData(const ZOVISpecObject_var& iFeature, bool iOnReport = true);
+  // The configuration stored back on the feature, when it may be.
+  void StoreConfiguration(const ZOVISpecObject_var& iFeature) const;
 };
 
 class ZOV_EXPORT ZOVPrtContextualBuild {

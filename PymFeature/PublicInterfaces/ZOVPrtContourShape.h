@@ -18,7 +18,8 @@
 // was built, and, when its operator already made the boolean with body-in, give the manager that
 // result and its journal (RequestOperatorBoolean(1), SetBooleanResult, SetBooleanJournal);
 // SetWarning(1) when a warning is due. Failures are thrown (input errors as the family's
-// ZOVPrtInputError classes, operator errors as they come).
+// ZOVPrtInputError classes, operator errors as they come). A computation's state and shared steps
+// are those of ZOVPrtProfileRun (ZOVPrtProfileRun.h), from which the family's run derives.
 #include <initializer_list>
 
 #include "ZOVLists.h"
@@ -30,6 +31,7 @@ class ZOVIPrtManageFeatBuild;
 class ZOVMfErrUpdate;
 class ZOVPrtBuildRun;
 class ZOVRoxJournalList;
+struct ZOVPrtProfileRun;
 class ZOVTopData;
 
 class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
@@ -69,6 +71,7 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
   ZOVBaseUnknown* GetOwner() const { return _owner; }
 
  protected:
+  friend struct ZOVPrtProfileRun;
   // Who carries the build's update error: the feature (a hole of type 5: its functional hole father).
   ZOVISpecObject_var UpdateErrorTarget();
   // Journal clean-up before a result is named: after the inserted lists are lifted, items that

@@ -8,6 +8,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVIMfBrepContainer.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVOccAccess.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -296,8 +297,7 @@ ZOVError* OnBuildError(ZOVSpecObject* iFeature, ZOVError* iError) {
     return update;
   }
   // Any other error of a build: converted, its message becomes the diagnostic.
-  auto* converted = new ZOVMfErrUpdate(iError->GetNLSMessageId(), iError->GetMsgCatalog(), iError->GetId());
-  converted->SetDiagnostic(iError->GetNLSMessage());
+  ZOVMfErrUpdate* converted = ZOVMfNewUpdateErrorFrom(iError);
   converted->SetFileLine(iError->GetFile(), iError->GetLine());
   converted->AddSickFeature(static_cast<ZOVISpecObject*>(iFeature));
   SetOnFeature(iFeature, converted);

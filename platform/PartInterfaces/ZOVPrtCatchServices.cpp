@@ -2,12 +2,12 @@
 
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 
 ZOVMfErrUpdate* ZOVPrtUpdateErrorOf(ZOVError* iCaught) {
   if (!iCaught) return nullptr;
   if (auto* update = dynamic_cast<ZOVMfErrUpdate*>(iCaught)) return update;
-  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iCaught->GetNLSMessage());
+  ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iCaught);
   iCaught->Flush();
   return update;
 }

@@ -88,19 +88,15 @@ void ZOVPrtBooleanBuildExt::ThrowNoResult(const Operands&) { ZOVThrow(new ZOVPrt
 int ZOVPrtBooleanBuildExt::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIUpdateError_var updateError(spec.get());
-  ZOVSoftwareConfiguration* configuration = nullptr;
+  ZOVPrtContextualBuildData configuration;
   ZOVTopData* topData = nullptr;
   ZOVRoxJournalList* twinJournal = nullptr;
   auto body = [&]() {
     Operands o;
     o.spec = spec;
     o.factory = GeometryFactory();
-    int justCreated = 0;
-    configuration = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
-    if (configuration) {
-      configuration->AddModification(Modification());
-      o.level = configuration->GetModificationLevel(Modification());
-    }
+    configuration.Read(spec);
+    o.level = configuration.AddModification(Modification());
     int inFastRun = 0;
     if (SUCCEEDED(IsInFastRun(inFastRun))) o.fastRun = inFastRun ? 1 : 0;
     o.context = GetContext();
@@ -156,11 +152,10 @@ int ZOVPrtBooleanBuildExt::Build() {
     if (bodyPro) bodyPro->SetBodyOUT(ZOVBaseUnknown_var(result));
     if (o.level != 0 && o.level != 1 && o.level != 99 && o.level != 100 && IsSecondOpDisplayIncorrect(spec) >= 0)
       UpgradeBooleanSecondOpDisplay(spec);
-    if (configuration && justCreated) ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration, justCreated);
+    configuration.StoreConfiguration(spec);
   };
   auto release = [&]() {
-    if (configuration) configuration->Release();
-    configuration = nullptr;
+    configuration.Reset();
     delete topData;
     topData = nullptr;
     delete twinJournal;

@@ -22,6 +22,7 @@
 #include "ZOVIMbiDebugServices.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtConfigurationHolder.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMechModNames.h"
@@ -474,11 +475,10 @@ ZOVBody* ZOVPrtOperationExt::RunDynamicBoolean(ZOVGeoFactory* iFactory, ZOVTopDa
 ZOVBody* ZOVPrtOperationExt::RunTyped(ZOVGeoFactory* iFactory, ZOVBody* iFirst, ZOVBody* iSecond, int iType,
                                       ZOVTopData*& oTopData, int iFastRun) {
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVIMfProcReport_var report(spec.get());
-  int justCreated = 0;
-  ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated));
-  oTopData = new ZOVTopData(configuration.config, report ? report->GetJournal() : nullptr);
-  return RunDynamicBoolean(iFactory, oTopData, iFirst, iSecond, iType, justCreated, iFastRun);
+  ZOVPrtContextualBuildData run;
+  run.Read(spec);
+  oTopData = ZOVPrtNewReportTopData(spec, run.config);
+  return RunDynamicBoolean(iFactory, oTopData, iFirst, iSecond, iType, run.store, iFastRun);
 }
 
 ZOVBody* ZOVPrtOperationExt::RunUnion(ZOVGeoFactory* iFactory, ZOVBody* iFirst, ZOVBody* iSecond, ZOVTopData*& oTopData,
@@ -506,10 +506,10 @@ ZOVBody* ZOVPrtOperationExt::RunIntersection(ZOVGeoFactory* iFactory, ZOVBody* i
 
 ZOVBody* ZOVPrtOperationExt::CopyOperandBody(ZOVGeoFactory*, ZOVBody* iBody, ZOVTopData*& oTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVIMfProcReport_var report(spec.get());
-  ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(spec));
-  oTopData = new ZOVTopData(configuration.config, report ? report->GetJournal() : nullptr);
-  ZOVBody* copy = iBody ? ZOVMfTopoServices::CopyBody(iBody, configuration.config) : nullptr;
+  ZOVPrtContextualBuildData run;
+  run.Read(spec);
+  oTopData = ZOVPrtNewReportTopData(spec, run.config);
+  ZOVBody* copy = iBody ? ZOVMfTopoServices::CopyBody(iBody, run.config) : nullptr;
   if (!copy) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   return copy;
 }

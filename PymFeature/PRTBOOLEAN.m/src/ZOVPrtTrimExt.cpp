@@ -21,6 +21,7 @@
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBooleanNames.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -238,13 +239,10 @@ void ZOVPrtTrimExt::CollectAdjacentFacePairs(const char* iKind, ZOVListPtrZOVCel
     bool faceBroken = braw && FAILED(braw->ListCells(NULL_var, a.list));
     bool adjacentBroken = aaw && FAILED(aaw->ListCells(NULL_var, b.list));
     if (faceBroken || adjacentBroken) {
-      auto* error = new ZOVMfErrUpdate("PrtInt3", ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey("PrtInt3"));
-      error->SetDiagnostic(ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt3"));
+      ZOVMfErrUpdate* error = ZOVPrtNewUpdateErrorOfKey("PrtInt3");
       if (faceBroken) error->AddSickFeature(face);
       if (adjacentBroken) error->AddSickFeature(adjacent);
-      ZOVIUpdateError_var target(GetSpecObject().get());
-      if (target) target->SetUpdateError(error);
-      ZOVThrow(error);
+      ZOVPrtThrowUpdateError(GetSpecObject().get(), error);
     }
     int count = 0;
     for (ZOVCell* ca : a.list)
@@ -269,18 +267,11 @@ ZOVDynBooleanTrim* ZOVPrtTrimExt::KeptOperator(ZOVPrtOperatorManager* iManager, 
 ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory,
                                     ZOVBody* iFirst, ZOVBody* iSecond, ZOVTopData*& oTopData, int iNoError) {
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVIMfProcReport_var report(spec.get());
-  int justCreated = 0;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
-  std::unique_ptr<ZOVSoftwareConfiguration, void (*)(ZOVSoftwareConfiguration*)> held(
-      config, [](ZOVSoftwareConfiguration* c) {
-        if (c) c->Release();
-      });
-  if (config && justCreated) {
-    config->AddModification(iFirst && iSecond ? ModifUnionTrim : ModifRemoveLump1);
-    ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, justCreated);
-  }
-  oTopData = new ZOVTopData(config, report ? report->GetJournal() : nullptr);
+  ZOVPrtContextualBuildData run;
+  run.Read(spec);
+  run.AddModification(iFirst && iSecond ? ModifUnionTrim : ModifRemoveLump1, true);
+  run.StoreConfiguration(spec);
+  oTopData = ZOVPrtNewReportTopData(spec, run.config);
   ZOVBody* result = nullptr;
   ZOVISpecObject_var first = GetFirstOperand(), second = GetSecondOperand();
   if (iFirst && iSecond) {

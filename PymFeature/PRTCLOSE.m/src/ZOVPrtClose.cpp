@@ -80,9 +80,8 @@ namespace {
 [[noreturn]] void ThrowCloseInput() { ZOVThrow(new ZOVPrtCloseInputError("PrtCloseInp1")); }
 
 // Objects of one build, released on every exit.
-struct CloseRun {
-  ZOVPrtConfigurationHolder config;
-  std::unique_ptr<ZOVTopData> topData, booleanData;
+struct CloseRun : ZOVPrtContextualBuildData {
+  std::unique_ptr<ZOVTopData> booleanData;
   std::unique_ptr<ZOVCloseOperator> close;
   std::unique_ptr<ZOVRoxJournalList> booleanJournal;
   ~CloseRun() {
@@ -150,13 +149,8 @@ int ZOVPrtClose::Build() {
     if (!skin) ThrowCloseInput();
 
     CloseRun run;
-    int justCreated = 0;
-    run.config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated));
-    int level = 0;
-    if (run.config) {
-      run.config->AddModification(ModifCloseSurface1);
-      level = run.config->GetModificationLevel(ModifCloseSurface1);
-    }
+    run.Read(spec);
+    const int level = run.AddModification(ModifCloseSurface1);
 
     // The closed solid, as the feature's own shape, from the close element.
     ZOVIMfProcReport_var report(spec.get());
@@ -169,7 +163,7 @@ int ZOVPrtClose::Build() {
       ColourReport(spec, level);
     }
     if (managed && manager) manager->SetReportInputs(objects, keys);
-    run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+    run.OpenTopData(spec);
 
     // The skin placed where the build manager says (a pattern instance, a transformed set).
     ZOVMathTransformation placement = manager ? manager->GetTransformation() : ZOVMathTransformation();
@@ -194,7 +188,7 @@ int ZOVPrtClose::Build() {
     if (tolerance != -1.0) run.close->SetTolerance(tolerance);
     run.close->Run();
     ZOVBody_var closed(run.close->GetResult());
-    if (justCreated && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, justCreated);
+    run.StoreConfiguration(spec);
     ZOVRoxJournalList* reportJournal = report ? report->GetJournal() : nullptr;
     if (level >= 1) RewriteJournal(reportJournal, skin);
     // An operator that closed nothing is a failure, not a result: the previous one stays.

@@ -1512,8 +1512,7 @@ void ZOVPrtEdgeFillet::ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUn
   if (!iUnfilleted.Size()) return;
   ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
   for (int i = 1; i <= iUnfilleted.Size(); ++i) error->AddSickFeature(iUnfilleted[i].get());
-  if (iForItself)
-    if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
+  if (iForItself) ZOVPrtThrowUpdateError(GetSpecObject().get(), error);
   ZOVThrow(error);
 }
 
@@ -1528,8 +1527,7 @@ void ZOVPrtEdgeFillet::FailOrWarnWithoutRibbon(bool iForItself) {
       ZOVIMfBRep_var brep((*objects)[i].get());
       if (brep && brep->GetStatus(FeatureIn()) != MfBRepValid) error->AddSickFeature((*objects)[i].get());
     }
-    ZOVIUpdateError_var target(GetSpecObject().get());
-    if (target) target->SetUpdateError(error);
+    ZOVPrtThrowUpdateError(GetSpecObject().get(), error);
   }
   ZOVThrow(error);
 }
@@ -1694,9 +1692,7 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
     return nullptr;
   }
   if (iError->GetId() != 4600) return nullptr;
-  ZOVMfErrUpdate* update = new ZOVMfErrUpdate("PrtFilletInp39", kMsgCatalog, 0x20039);
-  update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtFilletInp39"));
-  return update;
+  return ZOVPrtNewUpdateErrorOfKey("PrtFilletInp39");
 }
 
 // A caller gets the bad-edge error, or an internal error when an input was not up to date; else its own.

@@ -22,6 +22,7 @@
 #include "ZOVMathAxis.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -74,36 +75,23 @@ constexpr double kLargestRadiusPerPartSize = 1e6;
 }  // namespace
 
 // What one hole computation reads and makes.
-struct ZOVPrtHoleRun {
-  ZOVPrtHoleRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+struct ZOVPrtHoleRun : ZOVPrtProfileRun {
+  ZOVPrtHoleRun(ZOVBaseUnknown* iOwner, int iFlag) : ZOVPrtProfileRun(iOwner, iFlag) {
+    booleanType = ZOVBooleanRemoval;
+  }
 
-  ZOVPrtBuildRun run;
-  int flag = 0;
-  ZOVIMfProcReport_var procReport;
   ZOVPrtHoleExt* hole = nullptr;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
-  int level = 0, deferred = 0;
-  ZOVDynBooleanType booleanType = ZOVBooleanRemoval;
-
   ZOVMathPoint origin;
   ZOVMathVector direction;
   ZOVISpecObject_var profile;
   ZOVBody_var profileBody;
   bool sketchProfile = false;  // the profile body is the sketch's
-  ZOVBody_var bodyIn;
   ZOVGeometry_var topGeometry;  // the top element's geometry, for a top limit of type 6
   ZOVISpecObject_var limitObject;
   ZOVPrtPrismLimitData limit;
   int bottomType = 0;
   bool computed = false;  // the up-to depth was computed: the revolution is relimited as a length
   double value = 0.0;
-
-  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
-  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
-  ZOVRoxJournalList* booleanJournal = nullptr;  // the run's until handed to the build manager
-  ZOVBody* revolBody = nullptr;
-  ZOVBody* booleanBody = nullptr;
-  int operatorBoolean = 0, invariant = 0;
 };
 
 ZOVPrtHole::ZOVPrtHole(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {}
@@ -157,15 +145,8 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
   r.run.Run([&] {
     r.run.Start();
     r.hole = dynamic_cast<ZOVPrtHoleExt*>(GetOwner());
-    r.manager = r.run.GetManager().get();
-    if (!r.hole || !r.manager) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
-    r.deferred = r.manager->IsDeferredResult();
-    r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-    if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
-      config->AddModification(ModifHoleRelimit);
-      r.level = config->GetModificationLevel(ModifHoleRelimit);
-    }
-    GetInternalBooleanType(iType, r.booleanType);
+    if (!r.hole) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
+    r.ReadSettings(*this, iType, ModifHoleRelimit);
     ReadInputs(r);
     CheckSizeAgainstBody(r);
     RunRevolution(r);
@@ -211,10 +192,8 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   }
   if (!r.profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
 
-  ZOVIShapeInOutAccess_var inOut(GetOwner());
-  if (inOut && inOut->GetFeatureInOnCurrentContext())
-    r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
-  if (r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_hole)) r.manager->RequestOperatorBoolean(1);
+  r.ReadBodyIn();
+  r.AskOperatorBoolean(ZOVSwitch_prt_no_both_mode_hole);
 
   // A top element: the hole starts at its plane or face rather than where the axis leaves the body.
   int topType = 0;
@@ -262,9 +241,7 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
     objects.Append(r.limit.feature);
     keys.Append(MfKeyNone);
   }
-  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, 0))) return;
-  r.reportJournal = r.procReport->GetJournal();
-  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, 0);
 }
 
 void ZOVPrtHole::CheckSizeAgainstBody(const ZOVPrtHoleRun& r) {
@@ -323,14 +300,8 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   }
   op->SetBooleanType(r.booleanType);
   if (r.bodyIn) op->SetOperandBody(r.bodyIn.get());
-  op->Run();
-  r.revolBody = op->GetResult();
-  if (!r.revolBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
-  if (r.operatorBoolean) {
-    r.booleanBody = op->GetBooleanResult();
-    r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-  }
-  r.invariant = op->IsResultInvariant();
+  r.RunOperator(op.get());
+  if (!r.shape) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
   if (profileBody != r.profileBody.get()) r.run.RemoveBody(profileBody);
   ProcessJournalList(r.opJournal);
 
@@ -347,14 +318,7 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
 }
 
 void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
-  if (r.reportJournal)
-    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
-  else
-    delete r.run.HandJournal(r.opJournal);
-  r.opJournal = nullptr;
-  HandOperatorResult(r.run, r.manager, !r.deferred && r.flag == 0 && r.procReport, r.revolBody, r.reportJournal,
-                     r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
-  r.booleanJournal = nullptr;
+  r.StoreOperatorResult(*this, false, false);
   r.run.KeepBodies();
   if (r.flag == 0) r.hole->StoreHoleDefaults();
 }

@@ -360,7 +360,7 @@ struct MirrorShape {
     ZOVIMfProcReport_var report(spec.get());
     if (contribution && report && SUCCEEDED(report->SetJournal(contribution.get()))) contribution.release();
     contribution.reset();
-    data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
+    data.reset(ZOVPrtNewReportTopData(spec, config));
   }
 
   // iAccumulated with the reflection of iBody through the plane combined by iType. A reflection or
@@ -594,9 +594,9 @@ int ZOVPrtMirror::BuildGenerTool() {
   if (!spec) return 0;
   auto body = [&]() {
     if (!ZOVISpecAttrAccess_var(spec.get())) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    int store = 0;
-    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
-    if (config) config->AddModification(ModifMirrorID);
+    ZOVPrtContextualBuildData config;
+    config.Read(spec);
+    config.AddModification(ModifMirrorID);
     std::unique_ptr<ZOVListValZOVISpecObject_var> list(GetListSpec());
     if (!ZOVPrtMirrorGenerTool::GetGenerTool(spec) || IsBodyMode(*list)) return;
     ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
@@ -623,9 +623,9 @@ int ZOVPrtMirror::Build() {
     unsigned char ofCurrentSolid = 0;
     if (!list->Size()) GetIfPatternOfCurrentSolid(ofCurrentSolid);
     if (!list->Size() && !ofCurrentSolid) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-    int store = 0;
-    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
-    if (config) config->AddModification(ModifMirrorID);
+    ZOVPrtContextualBuildData config;
+    config.Read(spec);
+    config.AddModification(ModifMirrorID);
     ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
     if (!ZOVISpecAttrAccess_var(spec.get())) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     std::unique_ptr<ZOVTopData> data;
@@ -637,11 +637,10 @@ int ZOVPrtMirror::Build() {
       inputs.Append(ZOVBaseUnknown_var(ZOVPrtMirrorGenerTool::GetGenerTool(spec).get()));
       names.Append(MfKeyNone);
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 3);
-      ZOVIMfProcReport_var report(spec.get());
-      data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
+      data.reset(ZOVPrtNewReportTopData(spec, config));
       result = ZOVPrtMirrorGenerTool::ResultOf(spec, data.get());
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, data.get());
-      if (store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+      config.StoreConfiguration(spec);
       return;
     }
     ZOVPrtGeneralBuildServices::DeleteScope(spec, 1, 0);
@@ -661,8 +660,7 @@ int ZOVPrtMirror::Build() {
       names.Append(MfKeyNone);
       names.Append(MfKeyNone);
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
-      ZOVIMfProcReport_var report(spec.get());
-      data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
+      data.reset(ZOVPrtNewReportTopData(spec, config));
       ZOVDynBooleanType type = ZOVBooleanUnion;
       // By polarity only where the mirrored body is what the feature adds or removes.
       if (InAsResultRegime() && IsBodyMode(*list)) type = ZOVPrtMirrorPatternChain::ComputeBooleanType((*list)[1]);
@@ -674,7 +672,7 @@ int ZOVPrtMirror::Build() {
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, data.get());
     }
     if (list->Size() == 1) ZOVPrtPatternServices::ReportAttributeOnPatternFace((*list)[1], spec);
-    if (store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+    config.StoreConfiguration(spec);
   };
   const int rc = ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
   return rc ? rc : toolResult;

@@ -18,6 +18,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMultiPrism.h"
@@ -115,23 +116,15 @@ bool AnyTwoMeet(const std::vector<ZOVBody_var>& iBodies, double iTolerance) {
   return false;
 }
 
-// The update error of domains whose profile has no usable contour, set on the feature (else carrying
-// the feature as faulty).
-ZOVMfErrUpdate* NewDomainError() {
-  auto* update = new ZOVMfErrUpdate("PrtMultiPrismInp1", ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey("PrtMultiPrismInp1"));
-  update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtMultiPrismInp1"));
-  return update;
-}
-
-// The family's reading of a caught error: profile codes 3 and 4 of a domain are invalid domains.
+// The family's reading of a caught error: profile codes 3 and 4 of a domain are invalid domains,
+// the update error set on the feature (else carrying the feature as faulty).
 ZOVMfErrUpdate* DomainErrorOf(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
   bool library = dynamic_cast<ZOVPrtInputError*>(iCaught) || dynamic_cast<ZOVPrtInternalError*>(iCaught);
   if (!library || (iCaught->GetId() != 0x30005 && iCaught->GetId() != 0x30006)) return nullptr;
-  ZOVMfErrUpdate* update = NewDomainError();
-  ZOVIUpdateError_var updateError(iOwner);
-  if (!updateError || FAILED(updateError->SetUpdateError(update))) {
+  ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfKey("PrtMultiPrismInp1");
+  if (FAILED(ZOVPrtSetUpdateError(iOwner, update))) {
     update->Flush();
-    update = NewDomainError();
+    update = ZOVPrtNewUpdateErrorOfKey("PrtMultiPrismInp1");
     update->AddSickFeature(iOwner);
   }
   return update;
@@ -140,14 +133,10 @@ ZOVMfErrUpdate* DomainErrorOf(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
 }  // namespace
 
 // What one multi-prism computation reads and makes, step after step.
-struct ZOVPrtMultiPrismRun {
-  ZOVPrtMultiPrismRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), partial(iFlag != 0) {}
+struct ZOVPrtMultiPrismRun : ZOVPrtProfileRun {
+  ZOVPrtMultiPrismRun(ZOVBaseUnknown* iOwner, int iFlag) : ZOVPrtProfileRun(iOwner, iFlag), partial(iFlag != 0) {}
 
-  ZOVPrtBuildRun run;
   bool partial = false;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
-  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
-  ZOVBody_var bodyIn;  // the current solid of the limits that need one
   ZOVMathDirection direction;
   int sketchCode = 0;
   double resolution = 0.0;
@@ -178,13 +167,9 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwa
   r.run.Run(
       [&] {
         r.run.Start();
-        r.manager = r.run.GetManager().get();
-        if (!r.run.GetFactory() || !r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-        if (ioConfiguration && *ioConfiguration)
-          r.run.ShareConfiguration(*ioConfiguration);
-        else
-          r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-        GetInternalBooleanType(iType, r.booleanType);
+        if (!r.run.GetFactory()) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+        r.ReadSettings(*this, iType, nullptr, ioConfiguration ? *ioConfiguration : nullptr);
+        // The current solid of the limits that need one.
         ZOVIShapeInOutAccess_var inOut(owner);
         if (inOut) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
         ReadDirectionAndSketch(r);

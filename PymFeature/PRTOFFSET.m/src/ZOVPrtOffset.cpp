@@ -162,9 +162,7 @@ namespace {
 [[noreturn]] void ThrowNoSkin() { ZOVThrow(new ZOVPrtCloseInputError("PrtCloseInp1")); }
 
 // Objects of one build, released on every exit.
-struct OffsetRun {
-  ZOVPrtConfigurationHolder config;
-  std::unique_ptr<ZOVTopData> topData;
+struct OffsetRun : ZOVPrtContextualBuildData {
   std::unique_ptr<ZOVThickSurfacePlus> thick;
   std::unique_ptr<ZOVRoxJournalList> booleanJournal;
   ~OffsetRun() {
@@ -256,12 +254,9 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     if (!element) ThrowNoSkin();
 
     OffsetRun run;
-    int justCreated = 0;
-    run.config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated));
-    if (run.config && justCreated) {
-      run.config->AddModification(ModifThickSurface1);
-      run.config->AddModification(ModifFastUpdateThickSurface);
-    }
+    run.Read(spec);
+    run.AddModification(ModifThickSurface1, true);
+    run.AddModification(ModifFastUpdateThickSurface, true);
     double first = -GetBotOffset(), second = GetTopOffset();
     if (GetIsensOffset() == 1) first = -first, second = -second;
     const double tolerance = GetLengthTolerance();
@@ -274,7 +269,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     objects.Append(ZOVBaseUnknown_var(element.get()));
     keys.Append(MfKeyNone);
     if (report && !iPreview) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 0);
-    run.topData.reset(new ZOVTopData(run.config, report && !iPreview ? report->GetJournal() : nullptr));
+    run.OpenTopData(spec, !iPreview);
     ZOVBody_var skin(GetBodyOfElement(element, factory, run.topData.get()));
     if (!skin) ThrowNoSkin();
     // Stored at thick-surface level 4 or more, the newer operator with its smoothing and skins.
@@ -297,7 +292,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     ZOVBody_var solid(run.thick->GetResult());
     if (!solid) ZOVThrow(new ZOVPrtInputError("PrtInp5"));
     if (iPreview) return;
-    if (justCreated && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, justCreated);
+    run.StoreConfiguration(spec);
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, solid, MfShapeReport, 0, run.topData.get());
 
     // The result: the thick solid united with the shape before the feature, or the solid alone.

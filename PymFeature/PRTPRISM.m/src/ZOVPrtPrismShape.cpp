@@ -18,6 +18,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtPrism.h"
@@ -93,50 +94,29 @@ ZOVMathVector Unit(const ZOVMathVector& iVector) {
 }  // namespace
 
 // What one prism computation reads, decides and makes, step after step.
-struct ZOVPrtPrismRun {
+struct ZOVPrtPrismRun : ZOVPrtProfileRun {
   ZOVPrtPrismRun(ZOVBaseUnknown* iOwner, int iFlag)
-      : run(iOwner, iFlag), flag(iFlag), procReport(iOwner), inOut(iOwner), prtPrism(iOwner), prism(iOwner),
-        access(iOwner) {}
+      : ZOVPrtProfileRun(iOwner, iFlag), inOut(iOwner), prtPrism(iOwner), prism(iOwner), access(iOwner) {
+    thickness2 = 2.0;
+  }
 
-  ZOVPrtBuildRun run;
-  int flag = 0;
-  ZOVIMfProcReport_var procReport;
   ZOVIShapeInOutAccess_var inOut;
   ZOVIPrtPrism_var prtPrism;
   ZOVIPrism_var prism;
   ZOVISpecAttrAccess_var access;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
 
   // Inputs.
-  double thickness1 = 0.0, thickness2 = 2.0;
-  int neutralFiber = 0, thin = 0, mergeThin = 0;
-  int deferred = 0, level = 0;
-  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
-  int exchanged = 0;
   ZOVISpecObject_var axisObject;
   ZOVIPrtProfile_var profile;
   int surface = 0;
   bool closed = true;
   ZOVMathDirection direction;
   ZOVPrtPrismLimitData endLimit, startLimit;
-  ZOVBody_var bodyIn;
   int open = 0, sideFlag = 1, outer = 1;
 
   // Decisions.
-  int operatorBoolean = 0;
-  bool bodyInUncounted = false;  // body-in handed to the operator without reading it
   ZOVTopLimitMode endMode = ZOVTopLimitLength, startMode = ZOVTopLimitLength;
   int relimitation = 0;
-
-  // Results.
-  ZOVPrtOperatorManager* opManager = nullptr;
-  ZOVPrtPrismOpMngmentInput* input = nullptr;  // the run's until handed to the operator manager
-  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
-  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
-  ZOVRoxJournalList* booleanJournal = nullptr;  // the run's until handed to the build manager
-  ZOVBody* prismBody = nullptr;
-  ZOVBody* booleanBody = nullptr;
-  int invariant = 0;
 };
 
 int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
@@ -154,7 +134,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     if (!ReuseEarlierRun(r)) RunPrismOperator(r);
     StorePrismResult(r);
     r.run.HandConfiguration(ioConfiguration);
-    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+    r.DropReference();
   });
   return 0;
 }
@@ -167,19 +147,9 @@ void ZOVPrtPrism::ReadThinAndBuildSettings(ZOVPrtPrismRun& r, ZOVDynBooleanType 
     r.prism->GetThin(r.thin);
     r.prism->GetMergeThin(r.mergeThin);
   }
-  if (r.prtPrism && FAILED(r.prtPrism->CheckThinThickness()))
-    ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp7");
-
-  r.manager = r.run.GetManager().get();
-  if (!r.manager) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt5");
-  r.deferred = r.manager->IsDeferredResult();
-  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
-    config->AddModification(ModifPrismRelimit);
-    r.level = config->GetModificationLevel(ModifPrismRelimit);
-  }
-  r.booleanType = iType;
-  r.exchanged = GetInternalBooleanType(iType, r.booleanType);
+  const HRESULT thinCheck = r.prtPrism ? r.prtPrism->CheckThinThickness() : S_OK;
+  r.CheckThin(&thinCheck);
+  r.ReadSettings(*this, iType, ModifPrismRelimit);
 }
 
 void ZOVPrtPrism::ReadDirectionAndProfile(ZOVPrtPrismRun& r) {
@@ -237,17 +207,11 @@ void ReadSideAndOuter(ZOVPrtPrismRun& r) {
   }
 }
 
-// A build whose boolean with body-in the framework makes as the operator would: a closed
-// profile extruded by two lengths into a plain solid, united with or removed from body-in. While
-// results are made on first access, the update may then make it with other features' booleans.
-// A build after a preview takes the operator's boolean, to reuse what the preview made.
-bool LeavesBooleanToUpdate(const ZOVPrtPrismRun& r) {
-  if (!ZOVDynBoolean::GetDeferral() || r.flag != 0 || !r.bodyIn) return false;
-  ZOVPrtOperatorManager* opManager = r.manager->GetOperatorManager();
-  if (opManager && opManager->GetReferenceResult()) return false;
-  if (!r.closed || r.surface || r.thin || r.exchanged || r.outer != 1) return false;
-  if (r.booleanType != ZOVBooleanUnion && r.booleanType != ZOVBooleanRemoval) return false;
-  return r.endLimit.mode == ZOVPrtLimitingLength && r.startLimit.mode == ZOVPrtLimitingLength;
+// A shape whose boolean with body-in the update may make as the operator would: a closed profile
+// extruded by two lengths into a plain solid, united with or removed from body-in.
+bool IsPlainExtrusion(const ZOVPrtPrismRun& r) {
+  return r.closed && !r.surface && r.outer == 1 && r.endLimit.mode == ZOVPrtLimitingLength &&
+         r.startLimit.mode == ZOVPrtLimitingLength;
 }
 
 }  // namespace
@@ -264,22 +228,10 @@ void ZOVPrtPrism::ReadLimitsAndBodyIn(ZOVPrtPrismRun& r) {
     ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp1");
 
   // The body entering the feature; an open profile needs one (or the thin mode).
-  bool bothMode = false;
-  if (!r.closed || !r.deferred) {
-    ZOVISpecObject_var featureIn = r.inOut ? r.inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-    if (featureIn) {
-      r.bodyIn = dynamic_cast<ZOVBody*>(r.inOut->GetBodyInOnCurrentContext().get());
-      bothMode = r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_prism);
-    } else if (!r.closed && !r.thin) {
-      ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp10");
-    }
-  }
+  if ((!r.closed || !r.deferred) && !r.ReadBodyIn() && !r.closed && !r.thin)
+    ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp10");
   ReadSideAndOuter(r);
-  if (!bothMode) return;
-  if (LeavesBooleanToUpdate(r))
-    r.bodyInUncounted = true;
-  else
-    r.manager->RequestOperatorBoolean(1);
+  r.AskOperatorBoolean(ZOVSwitch_prt_no_both_mode_prism, IsPlainExtrusion(r));
 }
 
 void ZOVPrtPrism::CreatePrismReport(ZOVPrtPrismRun& r) {
@@ -292,10 +244,7 @@ void ZOVPrtPrism::CreatePrismReport(ZOVPrtPrismRun& r) {
   ZOVPrtAppendLimitFeatures(r.startLimit, r.endLimit, objects, keys);
   // A deferred build hands its inputs to the caller that names the result.
   if (r.deferred) r.manager->SetReportInputs(objects, keys);
-  if (!r.procReport) return;
-  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kPrismScope))) return;
-  r.reportJournal = r.procReport->GetJournal();
-  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kPrismScope);
 }
 
 void ZOVPrtPrism::ChooseOperatorModes(ZOVPrtPrismRun& r) {
@@ -347,39 +296,19 @@ void FillInputRecord(const ZOVPrtPrismRun& r, ZOVPrtPrismOpMngmentInput* input) 
 }  // namespace
 
 bool ZOVPrtPrism::ReuseEarlierRun(ZOVPrtPrismRun& r) {
-  r.opManager = r.manager->GetOperatorManager();
-  if (r.deferred || !r.opManager) return false;
-  r.input = new ZOVPrtPrismOpMngmentInput;
-  r.run.HoldRecords(r.opManager, r.input, nullptr);
-  FillInputRecord(r, r.input);
-  auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
-  if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
-
-  delete r.input;
-  r.input = nullptr;
-  ZOVPrtOperatorOutcome taken;
-  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, taken);
-  r.prismBody = taken.body;
-  r.opJournal = taken.journal;
-  r.booleanBody = taken.booleanBody;
-  r.booleanJournal = taken.booleanJournal;
-  r.invariant = taken.invariant;
-  return true;
+  auto* input = r.BeginRecord<ZOVPrtPrismOpMngmentInput>();
+  if (!input) return false;
+  FillInputRecord(r, input);
+  return r.TakeBackRecord();
 }
 
 ZOVBody_var ZOVPrtPrism::PrismProfileBody(ZOVPrtPrismRun& r, int& oDimension) {
   ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
   if (r.profile && r.prtPrism) {
-    if (!r.surface) {
-      r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
-    } else {
-      r.profile->GetBody(0, profileBody);
-      if (profileBody && profileBody->GetNbDomains() > 1)
-        ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp7");
-    }
+    profileBody = r.ProfileBody(r.profile.get(), r.surface ? 0 : r.ProfileBodyMode());
+    if (r.surface && profileBody && profileBody->GetNbDomains() > 1)
+      ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp7");
   }
-  r.manager->SetJournal(nullptr);
   oDimension = -1;
   if (profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1))
     oDimension = profileBody->GetDomain(1)->GetLowDimension();
@@ -387,9 +316,7 @@ ZOVBody_var ZOVPrtPrism::PrismProfileBody(ZOVPrtPrismRun& r, int& oDimension) {
 }
 
 void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
-  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
   int dimension = -1;
   ZOVBody_var profileBody = PrismProfileBody(r, dimension);
 
@@ -399,33 +326,21 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(factory, topData.get(), profileBody, &r.direction, 0.0, 0.0));
   if (op) {
     ConfigurePrismOperator(r, *op, dimension);
-    op->Run();
-    r.prismBody = op->GetResult();
-    if (r.operatorBoolean) {
-      r.booleanBody = op->GetBooleanResult();
-      r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-    }
-    r.invariant = op->IsResultInvariant();
+    r.RunOperator(op.get());
     op.reset();
   }
   topData.reset();
   if (profileBody && dimension == 2 && !r.surface) r.run.RemoveBody(profileBody);
-  if (!r.prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt4");
-
-  if (!r.deferred && r.opManager) {
-    ZOVPrtOpMngmentInput* kept = r.input;
-    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.prismBody, r.opJournal, r.booleanBody, r.booleanJournal, r.invariant});
-  }
+  if (!r.shape) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt4");
+  r.KeepRecord();
 }
 
 void ZOVPrtPrism::ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int iProfileDimension) {
   op.SetRelimitationMode(r.relimitation, 1);
-  if (r.bodyIn) {
-    // Counting body-in's domains would make a result the update may make later.
-    if (r.bodyInUncounted || r.bodyIn->GetNbDomains() >= 1) op.SetOperandBody(r.bodyIn);
-  } else if (r.exchanged) {
+  if (r.bodyIn)
+    r.GiveBodyIn(&op);
+  else if (r.exchanged)
     op.SetReversePolarity(1);
-  }
   if (iProfileDimension == 1 && (!r.thin || r.mergeThin == 1)) op.SetOpenWireMode();
   if (r.open)
     op.SetSide(r.sideFlag);
@@ -436,12 +351,7 @@ void ZOVPrtPrism::ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int
   ZOVPrtGivePrismLimit(&op, 0, r.startLimit, r.startMode);
   ZOVPrtGivePrismLimit(&op, 1, r.endLimit, r.endMode);
   if (r.thin) {
-    double t1 = r.thickness1, t2 = r.thickness2;
-    if (r.neutralFiber == 1) {
-      t1 = t1 / 2.0;
-      t2 = t1;
-    }
-    op.SetThinSolidMode(1, r.neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
+    r.GiveThin(&op);
   } else if (ZOVListPtr<ZOVError>* errors = op.GetListOfInputErrors()) {
     // The last input error is thrown, the others flushed.
     std::unique_ptr<ZOVListPtr<ZOVError>> list(errors);
@@ -453,16 +363,7 @@ void ZOVPrtPrism::ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int
 
 void ZOVPrtPrism::StorePrismResult(ZOVPrtPrismRun& r) {
   // The operator's journal goes into the report's, then the whole is cleaned for naming.
-  if (r.reportJournal)
-    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
-  else
-    delete r.run.HandJournal(r.opJournal);
-  r.opJournal = nullptr;
-  CleanJournal(GetOwner(), r.reportJournal, r.surface);
-
-  HandOperatorResult(r.run, r.manager, !r.deferred && r.flag == 0 && r.procReport, r.prismBody, r.reportJournal,
-                     r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
-  r.booleanJournal = nullptr;
+  r.StoreOperatorResult(*this, true, !r.surface);
 }
 
 // ---------------------------------------------------------------------------------------------

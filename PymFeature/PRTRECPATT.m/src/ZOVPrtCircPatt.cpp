@@ -23,6 +23,7 @@
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPlane.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtPatternNames.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -337,12 +338,9 @@ void ZOVPrtCircPatt::SetReferenceDirection(const ZOVMathDirection& iDirection) {
 void ZOVPrtCircPatt::RefuseAxisElement(const ZOVISpecObject_var& iElement) {
   ZOVIMfBRep_var reference(iElement.get());
   if (!reference || reference->IsValid(ZOVISpecObject_var()) != 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp2"));
-  ZOVPrtInputError input("PrtPattInp2");
-  ZOVMfErrUpdate* error = new ZOVMfErrUpdate("PrtPattInp2", "ZOVPrtErrorMsg", input.GetId());
-  error->SetDiagnostic(input.GetNLSMessage());
+  ZOVMfErrUpdate* error = ZOVPrtNewUpdateErrorOfKey("PrtPattInp2");
   error->AddSickFeature(iElement.get());
-  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
-  ZOVThrow(error);
+  ZOVPrtThrowUpdateError(GetSpecObject().get(), error);
 }
 
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {

@@ -22,6 +22,7 @@
 #include "ZOVIUdfFeatureUser.h"
 #include "ZOVMmiUdfServices.h"
 #include "ZOVMfProceduralServices.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVReportConnexityError.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -660,8 +661,7 @@ ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
   }
   if (real) return nullptr;
   ZOVMfErrUpdate* error = new ZOVPrtPatternInputError("PrtInt6");
-  ZOVIUpdateError_var target(GetSpecObject().get());
-  if (target) target->SetUpdateError(error);
+  ZOVPrtSetUpdateError(GetSpecObject().get(), error);
   return error;
 }
 
@@ -977,9 +977,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
 
   ZOVPrtContextualBuildData run;
-  int store = 0;
-  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-  if (run.config) run.config->AddModification(NewPolarity1);
+  run.Read(spec);
+  run.AddModification(NewPolarity1);
 
   // A deactivated item has nothing to replicate.
   ZOVIMechanicalProperties_var activity(item.get());
@@ -1024,7 +1023,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     const ZOVPrtPatternOperatorGrid operatorGrid(*this, CheckPatternMode(), context, GetAnchorPoint(), item,
                                                  ZOVPrtPatternServices::GetGeometryFactory(spec));
     BuildSurfaces(run, itemBody, bodyIn, instances.transformations, instances.infos, context, &operatorGrid);
-    if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+    run.StoreConfiguration(spec);
     return;
   }
 
@@ -1039,7 +1038,6 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   const bool instanceRoad = CheckPatternMode() == 0 && context != 1 && context != 4;
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
-  ZOVIMfProcReport_var report(spec.get());
 
   // With design intent a generating tool holds the instances as real copies; without, a pattern
   // drops its tool, unless its list is patterned as result.
@@ -1057,9 +1055,9 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       inputs.Append(ZOVBaseUnknown_var(tool.get()));
       names.Append(MfKeyNone);
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 3);
-      run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      run.OpenTopData(spec);
       ZOVBody_var result = ZOVPrtGenerToolServices::ResultOf(ZOVPrtGenerToolServices::Chain(tool), run.topData.get());
-      if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+      run.StoreConfiguration(spec);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
       return;
     }
@@ -1079,7 +1077,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   }
   AdjustProcReport();
   const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode);
-  run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
+  run.OpenTopData(spec, !deferred);
   // One pattern operator per feature: the grid it describes and its support plane.
   std::unique_ptr<ZOVPrtPatternOperatorGrid> operatorGrid;
   if (!instanceRoad && !rebuild)
@@ -1092,7 +1090,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     manager->SetResult(result.get());
     return;
   }
-  if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+  run.StoreConfiguration(spec);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
 }
@@ -1239,8 +1237,7 @@ void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody*
     strategy->CreateReport(keys, objects, 1);
     strategy->GetPolarity(polarity);
   }
-  ZOVIMfProcReport_var report(spec.get());
-  ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
+  ioRun.OpenTopData(spec);
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
   ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, polarity, iGrid);

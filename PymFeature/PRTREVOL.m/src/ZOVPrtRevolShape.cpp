@@ -14,6 +14,7 @@
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperatorManager.h"
@@ -76,18 +77,9 @@ void GiveAngularLimit(ZOVTopRevol* iOperator, int iIndex, const ZOVPrtPrismLimit
 }  // namespace
 
 // What one revolution computation reads, decides and makes.
-struct ZOVPrtRevolRun {
-  ZOVPrtRevolRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+struct ZOVPrtRevolRun : ZOVPrtProfileRun {
+  using ZOVPrtProfileRun::ZOVPrtProfileRun;
 
-  ZOVPrtBuildRun run;
-  int flag = 0;
-  ZOVIMfProcReport_var procReport;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
-
-  int level = 0;
-  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
-  double thickness1 = 0.0, thickness2 = 0.0;
-  int neutralFiber = 0, thin = 0, mergeThin = 0;
   ZOVIPrtProfile_var profile;
   bool closed = true;
   bool onAxis = true;  // an open profile's two ends lie on the axis
@@ -103,24 +95,10 @@ struct ZOVPrtRevolRun {
   int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
   int side = 0;
   ZOVMathLine axisLine;
-  ZOVISpecObject_var featureIn;
-  ZOVBody_var bodyIn;
   ZOVMathAxis axis;
   double firstAngle = 0.0, secondAngle = 360.0;
   // The build manager's placement: the axis and the profile moved by it.
   ZOVMathTransformation placement;
-
-  // The operator's own boolean with the body in (the build manager's both mode).
-  int operatorBoolean = 0;
-  ZOVBody* booleanBody = nullptr;
-  ZOVRoxJournalList* booleanJournal = nullptr;  // the run's until handed to the build manager
-  int invariant = 0;
-
-  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
-  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
-  ZOVBody* revolBody = nullptr;
-  ZOVPrtOperatorManager* opManager = nullptr;
-  ZOVPrtRevolOpMngmentInput* input = nullptr;  // the run's until handed to the operator manager
 };
 
 int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
@@ -140,7 +118,7 @@ int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
       if (!ReuseEarlierRun(r)) RunRevolOperator(r);
       StoreRevolResult(r);
       r.run.HandConfiguration(ioConfiguration);
-      if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+      r.DropReference();
     });
   } catch (ZOVError* e) {
     ThrowPreviewError(r, e);
@@ -160,29 +138,13 @@ void ZOVPrtRevol::ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught) 
 }
 
 void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
-  r.manager = r.run.GetManager().get();
-  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
-    config->AddModification(ModifRevol1);
-    r.level = config->GetModificationLevel(ModifRevol1);
-  }
-  r.booleanType = iType;
-  GetInternalBooleanType(iType, r.booleanType);
-
-  GetThickThin1(r.thickness1);
-  GetThickThin2(r.thickness2);
-  GetNeutralFiber(r.neutralFiber);
-  GetThin(r.thin);
+  r.ReadSettings(*this, iType, ModifRevol1);
   GetMergeThin(r.mergeThin);
-  ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
+  r.ReadThin(*this);
   if (r.level > 3) CheckAngles();
 
-  ZOVIShapeInOutAccess_var inOut(GetOwner());
-  if (inOut) r.featureIn = inOut->GetFeatureInOnCurrentContext();
-  if (r.featureIn) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
-  if (r.bodyIn && !r.manager->IsDeferredResult() && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_revol))
-    r.manager->RequestOperatorBoolean(1);
+  r.ReadBodyIn();
+  r.AskOperatorBoolean(ZOVSwitch_prt_no_both_mode_revol);
   r.operatorBoolean = r.manager->IsOperatorBoolean();
 }
 
@@ -295,13 +257,8 @@ void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
 }
 
 void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
-  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
-  ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
-  if (r.profile) r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
-  r.manager->SetJournal(nullptr);
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
+  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.ProfileBodyMode());
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
   ZOVBody* placed = profileBody && !r.placement.IsIdentity()
@@ -311,7 +268,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   std::unique_ptr<ZOVTopRevol> op(
       ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), placed, r.axis, r.firstAngle, r.secondAngle));
   if (op) {
-    if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
+    r.GiveThin(op.get());
     if (r.level >= 2) op->SetRelimitationMode(5, 1);
     GiveOpenEndLimits(r, op.get());
     op->SetBooleanFlag(r.operatorBoolean);
@@ -320,25 +277,15 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
     if (r.closed && r.side == -1) op->SetOuter(-1);
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
-    op->Run();
-    r.revolBody = op->GetResult();
-    if (r.operatorBoolean) {
-      r.booleanBody = op->GetBooleanResult();
-      r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-    }
-    r.invariant = op->IsResultInvariant();
+    r.RunOperator(op.get());
     op.reset();
   }
   topData.reset();
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
   if (placed != profileBody.get()) r.run.RemoveBody(placed);
-  if (!r.revolBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  r.run.HoldBody(r.revolBody);
-  if (r.opManager && r.input) {
-    ZOVPrtOpMngmentInput* kept = r.input;
-    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, r.booleanBody, r.booleanJournal, r.invariant});
-    r.input = nullptr;
-  }
+  if (!r.shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.shape);
+  r.KeepRecord();
 }
 
 // The open ends' axial limits, against the input body; the operator's limit 0 is the end further
@@ -356,11 +303,9 @@ void ZOVPrtRevol::GiveOpenEndLimits(const ZOVPrtRevolRun& r, ZOVTopRevol* iOpera
 }
 
 bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
-  r.opManager = r.manager->GetOperatorManager();
-  if (!r.opManager || r.manager->IsDeferredResult()) return false;
-  r.input = new ZOVPrtRevolOpMngmentInput;
-  r.run.HoldRecords(r.opManager, r.input, nullptr);
-  ZOVPrtRevolOpMngmentInput& in = *r.input;
+  auto* input = r.BeginRecord<ZOVPrtRevolOpMngmentInput>();
+  if (!input) return false;
+  ZOVPrtRevolOpMngmentInput& in = *input;
   FillProfileOpMngmentInput(r.profile, &in.ProfilePart);
   in.Axis = r.axis;
   in.FirstAngle = r.firstAngle;
@@ -382,23 +327,11 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
     in.LimitBodyTags[k] = r.limits[k].GetBodyTag();
     in.Offsets[k] = r.limits[k].mode == ZOVPrtLimitingLength ? 0.0 : r.limits[k].extent;
   }
-  auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
-  if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
-
-  delete r.input;
-  r.input = nullptr;
-  ZOVPrtOperatorOutcome taken;
-  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, taken);
-  r.revolBody = taken.body;
-  r.opJournal = taken.journal;
-  r.booleanBody = taken.booleanBody;
-  r.booleanJournal = taken.booleanJournal;
-  r.invariant = taken.invariant;
-  return true;
+  return r.TakeBackRecord();
 }
 
 void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {
-  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.revolBody, r.reportJournal, {&r.opJournal});
+  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.shape, r.reportJournal, {&r.opJournal});
   if (r.operatorBoolean) {
     r.manager->SetBooleanResult(r.booleanBody);
     r.manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));

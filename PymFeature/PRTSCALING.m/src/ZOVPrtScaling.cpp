@@ -173,9 +173,8 @@ ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
   // A reference that is neither a point nor a plane cannot be taken as one.
   if (!PointOrPlane(reference, isPoint, point, plane)) ZOVThrowNullPointer();
   ZOVPrtContextualBuildData run;
-  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-  ZOVIMfProcReport_var report(spec.get());
-  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  run.Read(spec);
+  run.OpenTopData(spec);
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   std::unique_ptr<ZOVDynTransformation> scaling(

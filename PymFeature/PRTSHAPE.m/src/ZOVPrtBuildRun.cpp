@@ -13,6 +13,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtCatchServices.h"
@@ -34,6 +35,21 @@ bool IsOperatorError(ZOVError* iError) {
   return dynamic_cast<ZOVTopOpInError*>(iError) || dynamic_cast<ZOVTopOpIntError*>(iError);
 }
 
+// An operator's every-topology error as the library's "PrtInt8"; null for any other error.
+ZOVPrtInternalError* AllTopoReplacement(ZOVError* iError, bool iInputErrorsOnly) {
+  const bool operatorError = iInputErrorsOnly ? !!dynamic_cast<ZOVTopOpInError*>(iError) : IsOperatorError(iError);
+  return operatorError && IsAllTopoError(iError) ? new ZOVPrtInternalError("PrtInt8") : nullptr;
+}
+
+// The update error of "PrtInt8" in place of an every-topology error; null for any other error.
+ZOVMfErrUpdate* AllTopoUpdateError(ZOVError* iError, bool iInputErrorsOnly) {
+  ZOVPrtInternalError* replaced = AllTopoReplacement(iError, iInputErrorsOnly);
+  if (!replaced) return nullptr;
+  ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(replaced);
+  replaced->Release();
+  return update;
+}
+
 // The B-rep specifications of the feature that no longer select anything.
 void AddFeaturesAtFault(ZOVBaseUnknown* iOwner, ZOVMfErrUpdate* ioUpdate) {
   ZOVIShapeFeatureProperties_var properties(iOwner);
@@ -52,10 +68,26 @@ void AddFeaturesAtFault(ZOVBaseUnknown* iOwner, ZOVMfErrUpdate* ioUpdate) {
 
 }  // namespace
 
-ZOVMfErrUpdate* ZOVPrtNewUpdateError(ZOVError* iCaught, const ZOVUnicodeString* iDiagnostic) {
-  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iDiagnostic ? *iDiagnostic : iCaught->GetNLSMessage());
+ZOVMfErrUpdate* ZOVPrtNewUpdateErrorOfKey(const char* iKey) {
+  auto* update = new ZOVMfErrUpdate(iKey, ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey(iKey));
+  update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, iKey));
   return update;
+}
+
+ZOVMfErrUpdate* ZOVPrtNewUpdateErrorOfDiagnostic(const ZOVUnicodeString& iDiagnostic) {
+  auto* update = new ZOVMfErrUpdate();
+  update->SetDiagnostic(iDiagnostic);
+  return update;
+}
+
+HRESULT ZOVPrtSetUpdateError(ZOVBaseUnknown* iFeature, ZOVMfErrUpdate* iUpdate) {
+  ZOVIUpdateError_var target(iFeature);
+  return target ? target->SetUpdateError(iUpdate) : E_FAIL;
+}
+
+void ZOVPrtThrowUpdateError(ZOVBaseUnknown* iFeature, ZOVMfErrUpdate* iUpdate) {
+  ZOVPrtSetUpdateError(iFeature, iUpdate);
+  ZOVThrow(iUpdate);
 }
 
 ZOVUnicodeString ZOVPrtOneLineMessage(const char* iKey) {
@@ -64,13 +96,6 @@ ZOVUnicodeString ZOVPrtOneLineMessage(const char* iKey) {
   message.ReplaceSubString("\n", " ");
   message.ReplaceSubString("\\n", " ");
   return message;
-}
-
-void ZOVPrtCheckThinThicknesses(int iThin, double iThickness1, double iThickness2, int iNeutralFiber) {
-  auto isThickness = [](double v) { return std::isfinite(v) && v >= 0.0; };
-  if (iThin && (!isThickness(iThickness1) || !isThickness(iThickness2) ||
-                (iThickness1 == 0.0 && (iThickness2 == 0.0 || iNeutralFiber == 1))))
-    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
 }
 
 void ZOVPrtGiveThinSolid(ZOVTopExtrude* iOperator, double iThickness1, double iThickness2, int iNeutralFiber) {
@@ -213,26 +238,22 @@ void ZOVPrtBuildRun::Undo() {
 ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
   ZOVMfErrUpdate* update = nullptr;
   if (dynamic_cast<ZOVPrtInputError*>(iCaught) || dynamic_cast<ZOVPrtInternalError*>(iCaught)) {
-    update = ZOVPrtNewUpdateError(iCaught);
+    update = ZOVMfNewUpdateErrorFrom(iCaught);
     AddFeaturesAtFault(_owner, update);
   } else if (dynamic_cast<ZOVReportInternalError*>(iCaught)) {
     ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt3");
-    update = ZOVPrtNewUpdateError(iCaught, &message);
+    update = ZOVMfNewUpdateErrorFrom(iCaught, &message);
     AddFeaturesAtFault(_owner, update);
-  } else if (IsOperatorError(iCaught) && IsAllTopoError(iCaught)) {
-    auto* replaced = new ZOVPrtInternalError("PrtInt8");
-    update = ZOVPrtNewUpdateError(replaced);
-    replaced->Release();
   } else if (IsOperatorError(iCaught)) {
-    update = ZOVPrtNewUpdateError(iCaught);
+    update = AllTopoUpdateError(iCaught, false);
+    if (!update) update = ZOVMfNewUpdateErrorFrom(iCaught);
   }
   if (update) SetOnOwner(update);
   return update;
 }
 
 void ZOVPrtBuildRun::SetOnOwner(ZOVMfErrUpdate* iUpdate) {
-  ZOVIUpdateError_var updateError(_owner);
-  if (iUpdate && updateError) updateError->SetUpdateError(iUpdate);
+  if (iUpdate) ZOVPrtSetUpdateError(_owner, iUpdate);
 }
 
 void ZOVPrtBuildRun::SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport) {
@@ -254,8 +275,8 @@ void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, const ErrorRule& iRule) {
     replaced = new ZOVPrtInternalError("PrtInt3");
   } else if (dynamic_cast<ZOVTopOpIntError*>(iCaught)) {
     replaced = new ZOVPrtInternalError("PrtInt4");
-  } else if (dynamic_cast<ZOVTopOpInError*>(iCaught) && IsAllTopoError(iCaught)) {
-    replaced = new ZOVPrtInternalError("PrtInt8");
+  } else {
+    replaced = AllTopoReplacement(iCaught, true);
   }
   if (!replaced) throw;
   iCaught->Flush();
@@ -281,15 +302,11 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::ContextualError(ZOVError* iError) {
     iError->Flush();
     return carried;
   }
-  ZOVMfErrUpdate* update = nullptr;
-  if (dynamic_cast<ZOVTopOpInError*>(iError) && IsAllTopoError(iError)) {
-    auto* replaced = new ZOVPrtInternalError("PrtInt8");
-    update = ZOVPrtNewUpdateError(replaced);
-    replaced->Release();
+  ZOVMfErrUpdate* update = AllTopoUpdateError(iError, true);
+  if (update)
     iError->Flush();
-  } else {
+  else
     update = ZOVPrtUpdateErrorOf(iError);
-  }
   if (target && target->GetUpdateError() != update) target->SetUpdateError(update);
   return update;
 }

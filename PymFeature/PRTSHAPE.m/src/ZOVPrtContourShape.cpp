@@ -23,6 +23,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMfTopoServices.h"
 #include "ZOVPrtBuildHooks.h"
@@ -80,7 +81,7 @@ void ManageScaleAvailability(ZOVBaseUnknown* iOwner, unsigned long long iAvailab
   try {
     ZOVExtremeScaleServices::ManageBuildAvailability(iOwner, iAvailability > INT_MAX ? INT_MAX : (int)iAvailability);
   } catch (ZOVError* e) {
-    ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
+    ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(e);
     e->Flush();
     ZOVThrow(update);
   }

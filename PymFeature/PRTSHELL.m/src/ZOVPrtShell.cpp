@@ -233,17 +233,12 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
   const double inside = GetInsideThickness(), outside = GetOutsideThickness();
   ZOVIMfProcReport_var report(spec.get());
   ZOVPrtContextualBuildData run;
-  int store = 0;
-  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-  int level = 0;
-  if (run.config) {
-    if (store) run.config->AddModification(ModifShellId);
-    level = run.config->GetModificationLevel(ModifShellId);
-  }
+  run.Read(spec);
+  const int level = run.AddModification(ModifShellId, true);
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  run.OpenTopData(spec);
   std::unique_ptr<ZOVShellOperatorPlus> shell(
       ZOVCreateShellOperatorPlus(factory, run.topData.get(), iBody, -inside, outside));
   if (!shell) return nullptr;
@@ -339,7 +334,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
     ZOVRethrow;
   }
   ZOVEndTry;
-  if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+  run.StoreConfiguration(spec);
   ZOVBody* result = shell->GetResult();
   *oTopData = run.topData.release();
   return result;

@@ -16,6 +16,7 @@
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVRoxJournal.h"
@@ -27,13 +28,6 @@
 namespace {
 
 const WhichScope kCombineScope = 0;
-
-// The unit direction of a vector: (1, 0, 0) for a null one.
-ZOVMathVector Unit(const ZOVMathVector& v) {
-  const double n2 = v.SquareNorm();
-  if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
-  return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
-}
 
 // The solid combine profile check's code of component k (0 the first) as its input error.
 [[noreturn]] void ThrowProfileError(int iCode, int k) {
@@ -55,32 +49,25 @@ ZOVMathVector Unit(const ZOVMathVector& v) {
 }  // namespace
 
 // What one computation reads and makes; index 0 the first component, 1 the second.
-struct ZOVPrtSolidCombineRun {
-  ZOVPrtSolidCombineRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+struct ZOVPrtSolidCombineRun : ZOVPrtProfileRun {
+  using ZOVPrtProfileRun::ZOVPrtProfileRun;
 
-  ZOVPrtBuildRun run;
-  int flag = 0;
-  ZOVIMfProcReport_var procReport;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
   ZOVIPrtProfile_var profiles[2];
   ZOVMathVector directions[2];
   int surfaces[2] = {0, 0};  // a component whose profile is a surface or a face
-  int level = 0;
   double length = 0.0;
-
-  ZOVRoxJournalList* reportJournal = nullptr;
   ZOVRoxJournalList* opJournals[3] = {nullptr, nullptr, nullptr};  // the prisms', the boolean's
-  ZOVBody* shape = nullptr;
 };
 
 ZOVPrtSolidCombine::ZOVPrtSolidCombine(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {}
 ZOVPrtSolidCombine::~ZOVPrtSolidCombine() = default;
 
-int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
+int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
   if (!ZOVISolidCombine_var(GetOwner())) return 1;
   ZOVPrtSolidCombineRun r(GetOwner(), iFlag);
   r.run.Run([&] {
     r.run.Start();
+    r.ReadSettings(*this, iType, ModifSolidCombine1);
     ReadAndCheckInputs(r);
     if (iFlag == 0) CreateCombineReport(r);
     RunExtrusions(r);
@@ -91,13 +78,6 @@ int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareCo
 }
 
 void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
-  r.manager = r.run.GetManager().get();
-  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
-    config->AddModification(ModifSolidCombine1);
-    r.level = config->GetModificationLevel(ModifSolidCombine1);
-  }
   ZOVISolidCombine_var combine(GetOwner());
   ZOVISpecObject_var profiles[2], axes[2];
   combine->GetFirstComponentProfile(profiles[0]);
@@ -109,7 +89,7 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
     r.profiles[k] = ZOVIPrtProfile_var(profiles[k].get());
     ZOVIPrtAxis1_var axis(axes[k].get());
     if (axis) axis->GetDirection(vectors[k]);
-    r.directions[k] = Unit(vectors[k]);
+    r.directions[k] = ZOVPrtUnitDirection(vectors[k]);
   }
   if (vectors[0].SquareNorm() == 0.0 || vectors[1].SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp4"));
   const char* inPlane[2] = {"PrtSolCombInp5", "PrtSolCombInp6"};

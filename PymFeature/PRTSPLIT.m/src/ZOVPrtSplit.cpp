@@ -139,17 +139,14 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   ZOVISpecObject_var element = GetSplitPlane();
   if (!element && automatic == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   ZOVPrtContextualBuildData run;
-  int store = 0;
-  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-  if (run.config && store) {
-    run.config->AddModification(ModifSplit1);
-    run.config->AddModification(ModifPartitioning);
-  }
+  run.Read(spec);
+  run.AddModification(ModifSplit1, true);
+  run.AddModification(ModifPartitioning, true);
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   ZOVIMfProcReport_var report(spec.get());
-  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  run.OpenTopData(spec);
   ZOVPrtSuSplit builder(this);
   ZOVBody* result = nullptr;
 
@@ -165,7 +162,7 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
     if (!splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     result = SplitBy(builder, factory, run, body, splitter, side);
   }
-  if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+  run.StoreConfiguration(spec);
   *oTopData = run.topData.release();
   return result;
 }

@@ -205,15 +205,14 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
   ZOVISpecObject_var spec = Spec();
   _held.clear();
   ZOVPrtContextualBuildData run;
-  int store = 0;
-  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-  if (run.config && store) run.config->AddModification(iAlign ? ModifAlign : ModifSewing1);
+  run.Read(spec);
+  run.AddModification(iAlign ? ModifAlign : ModifSewing1, true);
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   if (!factory) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   ZOVIMfProcReport_var report(spec.get());
-  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  run.OpenTopData(spec);
   ZOVRoxJournalList* journal = run.topData->GetJournal();
 
   // The skin, turned by the side.
@@ -334,7 +333,7 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
         item->ChangeType(21);
     }
   }
-  if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+  run.StoreConfiguration(spec);
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   *oTopData = run.topData.release();
   return result;

@@ -14,6 +14,7 @@
 #include "ZOVIStiffener.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperatorManager.h"
@@ -29,13 +30,6 @@
 namespace {
 
 const WhichScope kStiffenerScope = 0;
-
-// The unit vector: (1, 0, 0) for a null one.
-ZOVMathVector Unit(const ZOVMathVector& v) {
-  const double n2 = v.SquareNorm();
-  if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
-  return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
-}
 
 // The stiffener profile check's code turned into the build's input error.
 [[noreturn]] void ThrowProfileError(int iCode, bool iHasSketch) {
@@ -57,35 +51,20 @@ ZOVMathVector Unit(const ZOVMathVector& v) {
 }  // namespace
 
 // What one stiffener computation reads, decides and makes.
-struct ZOVPrtStiffRun {
+struct ZOVPrtStiffRun : ZOVPrtProfileRun {
   ZOVPrtStiffRun(ZOVBaseUnknown* iOwner, int iFlag)
-      : run(iOwner, iFlag), flag(iFlag), procReport(iOwner), stiffener(iOwner), prtStiffener(iOwner), inOut(iOwner) {}
+      : ZOVPrtProfileRun(iOwner, iFlag), stiffener(iOwner), prtStiffener(iOwner) {}
 
-  ZOVPrtBuildRun run;
-  int flag = 0;
-  ZOVIMfProcReport_var procReport;
   ZOVIStiffener_var stiffener;
   ZOVIPrtStiffener_var prtStiffener;
-  ZOVIShapeInOutAccess_var inOut;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
   ZOVIPrtProfile_var profile;
-  bool managed = false;
 
-  int level = 0;
   int mode = 0;
   double top = 0.0, thickness = 0.0;
   int sym = -1;
   int depthSide = 1;
-  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
   ZOVMathVector direction;
   double lengths[2] = {0.0, 0.0};  // start, end
-  ZOVBody_var bodyIn;
-  int operatorBoolean = 0;
-
-  ZOVRoxJournalList* reportJournal = nullptr;
-  ZOVPrtOperatorOutcome made;  // the extrusion's, or the kept one taken back; the run holds the journals
-  ZOVPrtOperatorManager* opManager = nullptr;
-  ZOVPrtStiffenerOpMngmentInput* input = nullptr;
 };
 
 ZOVPrtStiff::ZOVPrtStiff(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {
@@ -107,36 +86,19 @@ int ZOVPrtStiff::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     ReadAndCheckInputs(r, iType);
     if (iFlag == 0) CreateStiffenerReport(r);
     if (!ReuseEarlierRun(r)) RunExtrusion(r);
-    if (r.reportJournal)
-      r.reportJournal->InsertJournal(r.run.HandJournal(r.made.journal));
-    else
-      delete r.run.HandJournal(r.made.journal);
-    r.made.journal = nullptr;
-    if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
-    HandOperatorResult(r.run, r.manager, !r.managed && iFlag == 0 && r.procReport, r.made.body, r.reportJournal,
-                       r.operatorBoolean, r.made.booleanBody, r.made.booleanJournal, r.made.invariant);
-    r.made.booleanJournal = nullptr;
+    r.StoreOperatorResult(*this, true, true);
     r.run.HandConfiguration(ioConfiguration);
-    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+    r.DropReference();
     r.prtStiffener->SaveThicknesses();
   });
   return 0;
 }
 
 void ZOVPrtStiff::ReadAndCheckInputs(ZOVPrtStiffRun& r, ZOVDynBooleanType iType) {
-  r.manager = r.run.GetManager().get();
-  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  r.managed = r.manager->IsDeferredResult() != 0;
-  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
-    config->AddModification(ModifStiffenerPattern);
-    r.level = config->GetModificationLevel(ModifStiffenerPattern);
-  }
+  r.ReadSettings(*this, iType, ModifStiffenerPattern);
   if (r.prtStiffener->CheckThickness() != S_OK) ZOVThrow(new ZOVPrtStiffenerInputError("PrtStiffInp1"));
   r.stiffener->GetStiffenerMode(r.mode);
   r.stiffener->GetThicknessTop(r.top);
-  r.booleanType = iType;
-  GetInternalBooleanType(iType, r.booleanType);
 
   if (r.mode == 0) {
     ZOVIPrtStiffenerProfile_var check(r.profile.get());
@@ -146,9 +108,9 @@ void ZOVPrtStiff::ReadAndCheckInputs(ZOVPrtStiffRun& r, ZOVDynBooleanType iType)
 
   // Direction and lengths: in mode 0 the thickness direction's sign, already in the extrusion
   // direction, is taken back, so that the web lies along the sketch's normal itself.
-  const ZOVMathVector u = Unit(r.prtStiffener->GetExtrusionDirection());
+  const ZOVMathVector u = ZOVPrtUnitDirection(r.prtStiffener->GetExtrusionDirection());
   const double sign = r.mode == 0 ? 1.0 - 2.0 * r.stiffener->GetThicknessDirection() : 1.0;
-  r.direction = Unit(u * sign);
+  r.direction = ZOVPrtUnitDirection(u * sign);
   r.sym = r.stiffener->GetSym();
   r.thickness = r.stiffener->GetThickness();
   if (r.mode == 0) {
@@ -156,11 +118,8 @@ void ZOVPrtStiff::ReadAndCheckInputs(ZOVPrtStiffRun& r, ZOVDynBooleanType iType)
     r.lengths[1] = r.sym != 0 ? r.thickness * 0.5 : sign * r.thickness;
   }
 
-  ZOVISpecObject_var featureIn = r.inOut ? r.inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-  if (featureIn) {
-    r.bodyIn = ZOVBody_var(dynamic_cast<ZOVBody*>(r.inOut->GetBodyInOnCurrentContext().get()));
-    if (r.bodyIn && r.level <= 2 && !r.managed && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_stiffener))
-      r.manager->RequestOperatorBoolean(1);
+  if (r.ReadBodyIn()) {
+    if (r.level <= 2) r.AskOperatorBoolean(ZOVSwitch_prt_no_both_mode_stiffener);
     if (!r.bodyIn && r.flag) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
   }
 
@@ -182,7 +141,7 @@ void ZOVPrtStiff::CreateStiffenerReport(ZOVPrtStiffRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
-  if (r.managed) {
+  if (r.deferred) {
     r.manager->SetReportInputs(objects, keys);
     return;
   }
@@ -190,11 +149,9 @@ void ZOVPrtStiff::CreateStiffenerReport(ZOVPrtStiffRun& r) {
 }
 
 bool ZOVPrtStiff::ReuseEarlierRun(ZOVPrtStiffRun& r) {
-  r.opManager = r.manager->GetOperatorManager();
-  if (r.managed || !r.opManager) return false;
-  r.input = new ZOVPrtStiffenerOpMngmentInput;
-  r.run.HoldRecords(r.opManager, r.input, nullptr);
-  ZOVPrtStiffenerOpMngmentInput& in = *r.input;
+  auto* input = r.BeginRecord<ZOVPrtStiffenerOpMngmentInput>();
+  if (!input) return false;
+  ZOVPrtStiffenerOpMngmentInput& in = *input;
   FillProfileOpMngmentInput(r.profile, &in.ProfilePart);
   in.Direction = std::array<double, 3>{r.direction.GetX(), r.direction.GetY(), r.direction.GetZ()};
   in.StartLength = r.lengths[0];
@@ -208,23 +165,12 @@ bool ZOVPrtStiff::ReuseEarlierRun(ZOVPrtStiffRun& r) {
   in.Symmetry = (short)r.sym;
   if (r.bodyIn) in.BodyInTag = (int)r.bodyIn->GetPersistentTag();
   in.DepthSide = (signed char)r.depthSide;
-  auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
-  if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
-
-  delete r.input;
-  r.input = nullptr;
-  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, r.made);
-  return true;
+  return r.TakeBackRecord();
 }
 
 void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
-  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.made.journal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.made.journal));
-  ZOVBody_var profileBody;
-  r.manager->SetJournal(r.made.journal);
-  r.profile->GetBody(r.mode == 0 ? 2 * r.flag : 0, profileBody);
-  r.manager->SetJournal(nullptr);
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
+  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.mode == 0 ? 2 * r.flag : 0);
   if (!profileBody) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   ZOVBody_var placed = PlaceProfile(r, topData.get(), profileBody);
 
@@ -252,28 +198,14 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
     op->SetRelimitationMode(5, 1);
   else if (r.level < 2 && r.mode == 1)
     op->SetRelimitationMode(4, 1);
-  if (r.mode == 1) {
-    const bool symmetric = r.sym == 1;
-    op->SetThinSolidMode(1, symmetric, symmetric ? r.thickness * 0.5 : r.thickness,
-                         symmetric ? r.thickness * 0.5 : r.top, nullptr);
-  }
-  op->Run();
-  r.made.body = op->GetResult();
-  if (r.operatorBoolean) {
-    r.made.booleanBody = op->GetBooleanResult();
-    r.made.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
-  }
-  r.made.invariant = op->IsResultInvariant();
+  if (r.mode == 1) ZOVPrtGiveThinSolid(op.get(), r.thickness, r.top, r.sym == 1 ? 1 : 0);
+  r.RunOperator(op.get());
   op.reset();
   topData.reset();
   if (placed != profileBody) r.run.RemoveBody(placed);
-  if (!r.made.body) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  r.run.HoldBody(r.made.body);
-  if (r.opManager && r.input) {
-    ZOVPrtOpMngmentInput* kept = r.input;
-    ZOVPrtKeepResult(r.run, r.opManager, kept, r.made);
-    r.input = nullptr;
-  }
+  if (!r.shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.shape);
+  r.KeepRecord();
 }
 
 // The build manager's placement: the direction turned by it, the profile moved by it (a rotation in
@@ -282,7 +214,7 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
 ZOVBody* ZOVPrtStiff::PlaceProfile(ZOVPrtStiffRun& r, ZOVTopData* iTopData, ZOVBody* iProfile) {
   const ZOVMathTransformation placement = r.manager->GetTransformation();
   if (placement.IsIdentity()) return iProfile;
-  r.direction = Unit(placement * r.direction);
+  r.direction = ZOVPrtUnitDirection(placement * r.direction);
   ZOVMathLine axis;
   double angle = 0.0;
   ZOVBody* moved = nullptr;

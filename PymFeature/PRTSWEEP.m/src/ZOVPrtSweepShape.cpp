@@ -18,10 +18,12 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSweep.h"
@@ -47,7 +49,7 @@ bool IsOneInfinitePlane(ZOVBody* iSupport) {
 ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown*) {
   if (!dynamic_cast<ZOVTopOpInError*>(iCaught) || iCaught->GetId() != ZOVTopErrors::SweepTwisted.id) return nullptr;
   const ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtSweepInp8");
-  return ZOVPrtNewUpdateError(iCaught, &message);
+  return ZOVMfNewUpdateErrorFrom(iCaught, &message);
 }
 
 // A profile or center curve that cannot be used: "PrtSketchInp5" naming its element, or
@@ -62,20 +64,11 @@ ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown*) {
 
 }  // namespace
 
-// What one sweep computation reads, decides and makes.
-struct ZOVPrtSweepRun {
-  ZOVPrtSweepRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+// What one sweep computation reads, decides and makes (level: of the sweep's twist handling; a
+// deferred result goes to the build manager, with no report of its own).
+struct ZOVPrtSweepRun : ZOVPrtProfileRun {
+  using ZOVPrtProfileRun::ZOVPrtProfileRun;
 
-  ZOVPrtBuildRun run;
-  int flag = 0;
-  ZOVIMfProcReport_var procReport;
-  ZOVIPrtManageFeatBuild* manager = nullptr;
-  bool managed = false;  // the result handed to the build manager, no report of its own
-
-  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
-  double thickness1 = 0.0, thickness2 = 0.0;
-  int neutralFiber = 0, thin = 0;
-  int level = 0;  // of the sweep's twist handling; 0 without configuration
   ZOVIPrtProfile_var profile;
   ZOVBody_var path;
   ZOVIPrtSweep_var services;
@@ -90,16 +83,6 @@ struct ZOVPrtSweepRun {
   } limits[2];
   ZOVBody* limitingSoFar = nullptr;  // below twist level 4, what the pieces swept so far limit
   ZOVMathTransformation placement;   // the build manager's
-  // The body before the sweep; in both mode the operator combines the sweep with it itself.
-  ZOVBody_var bodyIn;
-  int operatorBoolean = 0;
-  ZOVBody* booleanBody = nullptr;
-  ZOVRoxJournalList* booleanJournal = nullptr;
-  int invariant = 0;
-
-  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
-  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
-  ZOVBody* sweepBody = nullptr;
 };
 
 int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
@@ -121,21 +104,8 @@ int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
 }
 
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
-  r.manager = r.run.GetManager().get();
-  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  r.managed = r.manager->IsDeferredResult() != 0;
-  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
-  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
-    config->AddModification(ModifSweepTwist);
-    r.level = config->GetModificationLevel(ModifSweepTwist);
-  }
-  r.booleanType = iType;
-  GetInternalBooleanType(iType, r.booleanType);
-  GetThickThin1(r.thickness1);
-  GetThickThin2(r.thickness2);
-  GetNeutralFiber(r.neutralFiber);
-  GetThin(r.thin);
-  ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
+  r.ReadSettings(*this, iType, ModifSweepTwist);
+  r.ReadThin(*this);
 }
 
 void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
@@ -211,11 +181,8 @@ void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
 
 // One sweep along the whole path over a body: the operator combines it with the body itself.
 void ZOVPrtSweep::ChooseBothMode(ZOVPrtSweepRun& r) {
-  ZOVIShapeInOutAccess_var inOut(GetOwner());
-  if (!inOut || !inOut->GetFeatureInOnCurrentContext()) return;
-  r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
-  if (r.bodyIn && !r.moveToPath && !r.managed && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_sweep))
-    r.manager->RequestOperatorBoolean(1);
+  if (!r.ReadBodyIn()) return;
+  if (!r.moveToPath) r.AskOperatorBoolean(ZOVSwitch_prt_no_both_mode_sweep);
   r.operatorBoolean = r.moveToPath ? 0 : r.manager->IsOperatorBoolean();
 }
 
@@ -235,7 +202,7 @@ void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
       objects.Append(r.limits[k].feature);
       keys.Append(limitKeys[k]);
     }
-  if (r.managed) {
+  if (r.deferred) {
     r.manager->SetReportInputs(objects, keys);
     return;
   }
@@ -244,12 +211,8 @@ void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
 
 void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
-  ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
-  r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
-  r.manager->SetJournal(nullptr);
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.OpenOperatorJournal()));
+  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.ProfileBodyMode());
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
   // The support's body (the faces a face reference selects are gathered in a body of their own).
@@ -276,9 +239,9 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     r.placement = ZOVMathTransformation();
   }
   if (r.moveToPath)
-    r.sweepBody = SweepAlongEachWire(r, topData.get(), profileBody);
+    r.shape = SweepAlongEachWire(r, topData.get(), profileBody);
   else
-    r.sweepBody = SweepOnce(r, topData.get(), movedProfile ? movedProfile.get() : profileBody.get(),
+    r.shape = SweepOnce(r, topData.get(), movedProfile ? movedProfile.get() : profileBody.get(),
                             movedPath ? movedPath.get() : r.path.get());
   for (ZOVBody* moved : {movedProfile.get(), movedPath.get()})
     if (moved) r.run.RemoveBody(moved);
@@ -291,8 +254,8 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   if (r.laidPath) r.run.RemoveBody(r.laidPath);
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
   if (r.support && ZOVIMfRsur_var(support.get())) r.run.RemoveBody(r.support);
-  if (!r.sweepBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  r.run.HoldBody(r.sweepBody);
+  if (!r.shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.shape);
 }
 
 // The settings every run of the sweep receives: old shape, pulling direction or reference surface,
@@ -303,7 +266,7 @@ void ZOVPrtSweep::GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) 
   iOperator->SetReferenceSurface(r.support);
   iOperator->SetBooleanFlag(r.operatorBoolean);
   iOperator->SetBooleanType(r.booleanType);
-  if (r.thin) ZOVPrtGiveThinSolid(iOperator, r.thickness1, r.thickness2, r.neutralFiber);
+  r.GiveThin(iOperator);
   for (int k = 0; k < 2; ++k) {
     if (r.limits[k].mode != ZOVPrtLimitingSolidNext) continue;
     ZOVTopLimit limit;
@@ -488,11 +451,11 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
 // Stored with the report, or handed to the build manager (a managed build: with the run's journal).
 void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {
   ZOVRoxJournalList* journal = r.reportJournal;
-  if (r.managed && !journal && r.opJournal) {
+  if (r.deferred && !journal && r.opJournal) {
     journal = r.run.HandJournal(r.opJournal);
     r.opJournal = nullptr;
   }
-  StoreShapeAndJournals(r.run, r.manager, !r.managed && r.flag == 0 && r.procReport, r.sweepBody, journal,
+  StoreShapeAndJournals(r.run, r.manager, !r.deferred && r.flag == 0 && r.procReport, r.shape, journal,
                         {&r.opJournal});
   if (r.operatorBoolean) {
     r.manager->SetBooleanResult(r.booleanBody);

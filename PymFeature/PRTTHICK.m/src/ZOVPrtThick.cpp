@@ -214,13 +214,12 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
   double offset = GetThickness();
   ZOVIMfProcReport_var report(spec.get());
   ZOVPrtContextualBuildData run;
-  int store = 0;
-  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-  if (run.config && store) run.config->AddModification(ModifThicknessID);
+  run.Read(spec);
+  run.AddModification(ModifThicknessID, true);
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  run.OpenTopData(spec);
   std::unique_ptr<ZOVIVebbThickPlus> thick(ZOVVebbCreateThickPlus(factory, run.topData.get(), iBody));
   if (!thick) return nullptr;
   ZOVIShapeInOutAccess_var inOut(spec.get());
@@ -304,9 +303,9 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
     ZOVRethrow;
   }
   ZOVEndTry;
-  if (store && run.config)
+  if (run.store && run.config)
     if (ZOVSoftwareConfiguration* used = thick->GetOperatorConfiguration())
-      ZOVMfAlgoConfigServices::StoreConfiguration(spec, used, store);
+      ZOVMfAlgoConfigServices::StoreConfiguration(spec, used, run.store);
   ZOVBody* result = thick->GetResult();
   *oTopData = run.topData.release();
   return result;

@@ -154,20 +154,19 @@ void ZOVPrtThread::MakeResult(const Inputs& iInputs) {
   objects.Append(ZOVBaseUnknown_var(iInputs.featureIn.get()));
   keys.Append(MfKeyNone);
   ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-  ZOVIMfProcReport_var report(spec.get());
-  int store = 0;
-  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
-  if (config && store) config->AddModification(ModifThreadCreateNode);
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
-  std::unique_ptr<ZOVTopCopy> copy(ZOVCreateTopCopy(FactoryOf(spec), topData.get(), iInputs.bodyIn.get()));
+  ZOVPrtContextualBuildData run;
+  run.Read(spec);
+  run.AddModification(ModifThreadCreateNode, true);
+  ZOVTopData* topData = run.OpenTopData(spec);
+  std::unique_ptr<ZOVTopCopy> copy(ZOVCreateTopCopy(FactoryOf(spec), topData, iInputs.bodyIn.get()));
   if (!copy) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
   // The copy shares the cells of the body before it, so references made before the thread still
   // select their faces after it.
   copy->Run();
   ZOVBody_var result(copy->GetResult());
-  if (store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+  run.StoreConfiguration(spec);
   if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData.get());
+  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData);
 }
 
 void ZOVPrtThread::UpdatePartThreadData() {

@@ -14,6 +14,7 @@
 #include "ZOVMsgCatalog.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIVogParmFactory.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogLiterals.h"
@@ -253,9 +254,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVVebbDefeatureO
                                                                ZOVSoftwareConfiguration*& ioConfiguration,
                                                                ZOVError*& oError) {
   if (FAILED(CheckMinAndMaxValues(nullptr)) || FAILED(CheckAdditionalOperatorInputs())) {
-    auto* error = new ZOVMfErrUpdate();
-    error->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kCatalog, "InvalidMinMaxInputs"));
-    oError = error;
+    oError = ZOVPrtNewUpdateErrorOfDiagnostic(ZOVMsgCatalog::BuildMessage(kCatalog, "InvalidMinMaxInputs"));
   }
   if (oError) return E_FAIL;
   if (!iOperator || !iOptions || !ioConfiguration) return E_FAIL;

@@ -22,6 +22,7 @@
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualShapeImpl.h"
@@ -533,8 +534,7 @@ void ZOVPrtRemoveFace::ThrowOperatorDiagnostic(ZOVError* iCaught, int iEdge) {
         text = ZOVUnicodeString(diagnostic.c_str());
       if (!messages.Locate(text)) messages.Append(text);
     }
-  auto* update = new ZOVMfErrUpdate();
-  update->SetDiagnostic(ComposeRemoveFaceDiagnostic(messages, iEdge));
+  ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfDiagnostic(ComposeRemoveFaceDiagnostic(messages, iEdge));
   iCaught->Flush();
   ZOVThrow(update);
 }

@@ -59,7 +59,8 @@ TEST(HostHoleDirection, ADirectionInTheFaceFailsEveryBuildUntilTheDirectionIsSet
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const pymrecipe::FeatureReport& hole = Hole(RunOnCube(c.hole, c.steps));
+    const std::vector<pymrecipe::FeatureReport> lines = RunOnCube(c.hole, c.steps);
+    const pymrecipe::FeatureReport& hole = Hole(lines);
     if (*c.key) {
       EXPECT_FALSE(hole.ok);
       EXPECT_EQ(c.key, hole.key) << hole.message;

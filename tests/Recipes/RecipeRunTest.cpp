@@ -700,21 +700,21 @@ std::string SixPockets() {
 
 }  // namespace
 
-// Tools a thousandth apart (pads, pockets, a grid of them, a circular and a user pattern), pockets
-// 0.00017 apart, and slots reaching 1e9 about a rim: each feature is ok with the true volume, or
-// failed with the modeller's diagnostic; the last solid that is ok is the one the STEP and the STL
-// files hold, one valid solid.
-TEST(RecipeNearCoincidentTools, EachFeatureIsRightOrFailsAndTheFilesHoldTheLastSolid) {
+namespace {
+
+struct NearCase {
+  const char* name;
+  std::string steps;
+  double low, high;  // the volume of the last feature; failing features lie between
+};
+
+std::vector<NearCase> NearCases() {
   // The union of discs of radius 3 on an a x b grid of spacing s, 4 deep: 4 (9 pi + 6 ((a - 1) + (b - 1)) s).
   auto discs = [](int a, int b, double s) { return 4 * (9 * kPi + 6 * ((a - 1) + (b - 1)) * s); };
   const std::string row = R"({ "sketch": "AlongX", "plane": "XY", "geometry": [ { "line": [[0, -10], [10, -10]] } ] },
     { "rectpattern": "Copies", "item": "I", "first": "AlongX", "second": "XY", )";
   const std::string pocket = R"({ "pocket": "I", "profile": "Round", "depth": 4 }, )";
-  const struct {
-    const char* name;
-    std::string steps;
-    double low, high;  // the volume of the last feature; failing features lie between
-  } cases[] = {
+  return {
       {"a row of pads", std::string(kPlate) + R"({ "pad": "I", "profile": "Round", "length": 4 }, )" + row +
                             R"("counts": [6, 1], "steps": [0.001, 20] })",
        60000 + discs(6, 1, 0.001), 60000 + discs(6, 1, 0.001)},
@@ -739,8 +739,28 @@ TEST(RecipeNearCoincidentTools, EachFeatureIsRightOrFailsAndTheFilesHoldTheLastS
          { "circpattern": "Crown", "item": "Slot", "axis": { "face": [0, -30, 5] }, "instances": 6, "step": 60 })",
        10099.189, 10099.189},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+}
+
+// One case a test, each run on its own (the grid and the patterns take the longest).
+class RecipeNearCoincidentTools : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+// Tools a thousandth apart (pads, pockets, a grid of them, a circular and a user pattern), pockets
+// 0.00017 apart, and slots reaching 1e9 about a rim: each feature is ok with the true volume, or
+// failed with the modeller's diagnostic; the last solid that is ok is the one the STEP and the STL
+// files hold, one valid solid.
+TEST_P(RecipeNearCoincidentTools, EachFeatureIsRightOrFailsAndTheFilesHoldTheLastSolid) {
+  const std::vector<NearCase> cases = NearCases();
+  ASSERT_LT(GetParam(), static_cast<int>(cases.size()));
+  const NearCase& c = cases[GetParam()];
+  SCOPED_TRACE(c.name);
+#if defined(__SANITIZE_ADDRESS__)
+  // The grid's booleans take the modeller minutes under the address checker; the plain build
+  // runs it.
+  if (GetParam() == 2) GTEST_SKIP() << "the grid of pockets runs in the plain build";
+#endif
+  {
     Scratch scratch;
     HostRun r = RunRecipe(scratch, "{ \"steps\": [ " + c.steps + " ] }",
                           "--step " + Quote(scratch.Path("p.step")) + " --stl " + Quote(scratch.Path("p.stl")));
@@ -770,3 +790,5 @@ TEST(RecipeNearCoincidentTools, EachFeatureIsRightOrFailsAndTheFilesHoldTheLastS
     EXPECT_NEAR(STLVolume(scratch.Path("p.stl")), last->volume, 1e-3 * last->volume);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecipeNearCoincidentTools, ::testing::Range(0, 7));

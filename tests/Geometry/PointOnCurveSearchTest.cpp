@@ -30,7 +30,9 @@ TEST(PointOnCurveSearch, AProjectionFindsOnlyPointsOfTheEdge) {
   for (const auto& c : cases) {
     ZOVMathPoint on;
     EXPECT_EQ(c.found, SearchProjection(f, nullptr, c.point, edges, &on)) << c.point.GetX() << " " << c.point.GetY();
-    if (c.found) EXPECT_LT(on.DistanceTo(c.point), 1e-6);
+    if (c.found) {
+      EXPECT_LT(on.DistanceTo(c.point), 1e-6);
+    }
   }
   // The second edge of a list is searched too; no edge, no point.
   ZOVListPtrZOVEdge two;
@@ -53,7 +55,9 @@ TEST(PointOnCurveSearch, AnIntersectionWithAPlaneNeedsTheEdgeToReachIt) {
                                : f->CreatePlane(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1));
     ZOVMathPoint on;
     EXPECT_EQ(c.found, SearchIntersection(f, nullptr, plane, edge, &on)) << c.x;
-    if (c.found && c.x >= 0) EXPECT_NEAR(c.x, on.GetX(), 1e-6);
+    if (c.found && c.x >= 0) {
+      EXPECT_NEAR(c.x, on.GetX(), 1e-6);
+    }
   }
   EXPECT_EQ(0, SearchIntersection(f, nullptr, nullptr, edge));
 }

@@ -16,7 +16,6 @@
 #include "ZOVBrpScope.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfGeometricalElement.h"
-#include "ZOVMfProcReport.h"
 
 ZOVImplementAbstractClass(ZOVPrtShapeFeat, DataExtension, ZOVMfSolidGeom, nullptr);
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
-#include "ZOVDistanceMin.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVGmoInsertProceduralView.h"
 #include "ZOVPointOnCurveSearch.h"

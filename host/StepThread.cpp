@@ -5,6 +5,7 @@
 
 #include "RecipeSteps.h"
 #include "ZOVIThread.h"
+#include "ZOVMsgCatalog.h"
 #include "ZOVThreadStandardTable.h"
 
 namespace pymrecipe {
@@ -106,7 +107,13 @@ void ApplyThread(Entry& e, const ThreadParams& p, const ThreadFaces& iFaces, boo
   if (iFacesGiven && p.support) t->SetSupport(iFaces.support);
   if (iFacesGiven && p.limit) t->SetLimit(iFaces.limit);
   if (p.type) PartSession::Refused(e, t->SetType(*p.type), "type", *p.type);
-  if (p.standard) PartSession::Refused(e, t->SetStandard(p.standard->c_str()), "standard");
+  // No standard shows as the name catalog's "No_Std", as a new thread does.
+  if (p.standard)
+    PartSession::Refused(e,
+                         t->SetStandard(p.standard->empty()
+                                            ? ZOVMsgCatalog::BuildMessage("PymNLS", "No_Std", ZOVListVal<ZOVUnicodeString>(), "No_Std")
+                                            : ZOVUnicodeString(p.standard->c_str())),
+                         "standard");
   if (p.designation) PartSession::Refused(e, t->SetDescription(p.designation->c_str()), "designation");
   // A size given alone takes its diameter from the standard.
   if (p.designation && !p.diameter) t->SetDiameter(0);

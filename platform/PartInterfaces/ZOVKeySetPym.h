@@ -285,7 +285,7 @@
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
   X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
   X(ThreadVisuThreadUUID, "VisuThreadUUID") X(ThreadThreadExplicitPolarity, "ThreadExplicitPolarity")   \
-  X(ThreadContext, "Context") X(ThreadRotationSide, "RotationSide")                                                                  \
+  X(ThreadContext, "Context") X(ThreadRotationSide, "RotationSide") X(ThreadStandardTable, "StandardTable")                                                                  \
   X(PatternOldPosi, "OldPosi") X(PatternOldPosj, "OldPosj")
 
 // Accessors under a short spelling of their attribute's name: each answers the key of the accessor

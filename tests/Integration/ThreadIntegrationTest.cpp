@@ -25,6 +25,7 @@ struct ThreadPart : threadfix::ShaftBlock {
   ThreadPart() {
     thread = part.PartFactory()->CreateThread(support, limit);
     ZOVIThread_var(thread.get())->SetDepth(12);
+    ZOVIThread_var(thread.get())->SetDiameter(10);  // the shaft's
     EXPECT_EQ("", UpdateKey(thread));
   }
   // Stores the level of the thread's result node: -1 takes the modification out, -2 the whole

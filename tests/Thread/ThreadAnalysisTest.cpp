@@ -57,6 +57,8 @@ struct AnalysedPart {
     EXPECT_EQ("", UpdateKey(post));
     shaft = Thread(post, ZOVMathPoint(35, 10, 30), ZOVMathPoint(30, 10, 40));
     ZOVIThread_var s(shaft.get());
+    // Not on the standard the tap left to the part.
+    s->SetStandard(ZOVUnicodeString());
     s->SetDepth(12);
     s->SetDiameter(10);
     s->SetPitch(1.25);

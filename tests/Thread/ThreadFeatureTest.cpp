@@ -134,13 +134,13 @@ TEST(ThreadFeature, AShaftOnAStandardAndTheNextThreadStartsFromTheLast) {
     const char* standard;
     double internal, volume;
     const char* description;
-  } cases[] = {{"Metric_Thick_Pitch", 8.376, 298.228, "M10x1.5"}, {"", 9.0, 185.646, ""}};
+  } cases[] = {{"Metric_Thick_Pitch", 8.376, 298.228, "M10x1.5"}, {"", 8.376, 298.228, "M10x1.5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.standard);
     ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
     ZOVIThread_var t(thread.get());
     ASSERT_TRUE(t != NULL_var);
-    // The part's last thread: depth 12, diameter 10.
+    // The part's last thread: depth 12, diameter 10, its standard and description.
     if (c.standard[0]) {
       t->SetDepth(12);
       t->SetDiameter(0);

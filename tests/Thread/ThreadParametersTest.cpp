@@ -97,9 +97,12 @@ TEST(ThreadParameters, TheParametersAreMadeOnceAndWatchedOnce) {
   ZOVISpecObject_var thread = p.part.PartFactory()->CreateThread(p.support, p.limit);
   ZOVIPrtThread_var priv(thread.get());
   ASSERT_TRUE(priv != NULL_var);
-  EXPECT_TRUE(Description(thread) == NULL_var);
+  // The creation makes them; nothing is missing afterwards.
+  ZOVIVogParm_var made = Description(thread);
+  EXPECT_TRUE(made != NULL_var);
   ASSERT_EQ(S_OK, priv->CreateMissingParameters());
   ZOVIVogParm_var description = Description(thread), type = StandardType(thread), side = RotationSide(thread);
+  EXPECT_EQ(made.get(), description.get());
   ASSERT_TRUE(description != NULL_var && type != NULL_var && side != NULL_var);
   EXPECT_EQ("ThreadDescription", description->GetName().str());
   EXPECT_EQ("StandardType", type->GetName().str());
@@ -233,7 +236,8 @@ TEST(ThreadParameters, TheSideSetsTheRotationSideAndBothReadBack) {
   EXPECT_EQ(E_FAIL, t->SetSide(2));
 
   threadfix::ShaftBlock p;
-  ZOVISpecObject_var fresh = p.part.PartFactory()->CreateThread(p.support, p.limit);
+  // A thread of an older part: its rotation side an integer parameter.
+  ZOVISpecObject_var fresh = p.part.Instanciate(strThread);
   ZOVISpecAttrAccess_var access(fresh.get());
   ZOVIVogParm_var integer = ZOVVog_MakeParm("RotationSide", access.get(), ZOVKeySetPym::GetKeyThreadRotationSide(),
                                             ZOVParmDictionary::IntegerType());

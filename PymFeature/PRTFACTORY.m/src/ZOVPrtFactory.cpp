@@ -756,7 +756,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, in
                                                ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination,
                                                int iContext) {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateConstantFillet(Container(), iElements, iPropagation, iRadius, iEdgesToKeep, iDestination,
+  return ZOVPrtFFillet().CreateEdgeFillet(Container(), iElements, iPropagation, iRadius, iEdgesToKeep, iDestination,
                                              iContext);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
@@ -834,13 +834,13 @@ ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, in
                                                ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination,
                                                int iContext) {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateVariableFillet(Container(), iElements, iPropagation, iVariation, iEdgesToKeep,
+  return ZOVPrtFFillet().CreateVariableEdgeFillet(Container(), iElements, iPropagation, iVariation, iEdgesToKeep,
                                              iDestination, iContext);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
                                                ZOVIPrtFactory_SO iDestination, int iContext) {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateVariableFillet(Container(), iElements, iPropagation, iVariation, nullptr, iDestination,
+  return ZOVPrtFFillet().CreateVariableEdgeFillet(Container(), iElements, iPropagation, iVariation, nullptr, iDestination,
                                              iContext, true);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
@@ -979,9 +979,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateThread() { return CreateThread(ZOVISpecO
 
 ZOVISpecObject_var ZOVPrtFactory::CreateThread(ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace) {
   OpenCatalog();
-  ZOVISpecObject_var thread = ZOVPrtFThread().CreateThread(ZOVIContainer_var(GetImpl()), iSupportFace, iLimitFace);
-  DeclareKnowledgeType(thread);
-  return thread;
+  return ZOVPrtFThread().CreateThread(ZOVIContainer_var(GetImpl()), iSupportFace, iLimitFace);
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode,

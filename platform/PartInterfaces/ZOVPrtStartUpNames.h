@@ -39,7 +39,7 @@ X(DefeaturingFilters) X(Depth) X(Diameter) X(DiameterThread) X(Dimension) X(Draf
 X(DraftAngle2) X(DraftForm) X(EdgeMinimalPropagation) \
 X(EdgeTangencyPropagation) X(Element) X(EndLimit) X(ExtOffset) X(Factor) \
 X(FilletLimitingElementList) X(FilletRadiusList) X(FirstAngle) X(FirstLimit) \
-X(GeometricDescription) X(GeometricStandard) X(Height) X(HoleCBType) X(HoleCDType) X(HoleCSType) \
+X(GeometricDescription) X(GeometricStandard) X(Height) \
 X(HoleSimpleType) X(Hole_AnchorType) X(Hole_BottomAngle) X(Hole_BottomType) \
 X(Hole_CBDepth) X(Hole_CBDiameter) X(Hole_CDMode) X(Hole_CDSDiameter) X(Hole_CSAngle) \
 X(Hole_CSMode) X(Hole_Depth) X(Hole_Diameter) X(Hole_DiameterThread) X(Hole_GeomDescription) \
@@ -68,6 +68,11 @@ X(RadialPosition) X(RadialStep) X(NbCopy) X(Dir1Length1) X(Dir2Length2)
 #define ZOV_DECLARE_PRT_NAME(n) extern ZOV_EXPORT const char str##n[];
 ZOV_PRT_NAMES(ZOV_DECLARE_PRT_NAME)
 #undef ZOV_DECLARE_PRT_NAME
+
+// The hole types' start-ups under the short names the hole-type creations use.
+inline const char* const strHoleCBType = strHoleCounterBoredType;
+inline const char* const strHoleCSType = strHoleCounterSunkType;
+inline const char* const strHoleCDType = strHoleCounterDrilledType;
 
 // Catalogs of the part library.
 #define ZOVPrtCatalog "Pym.feat"

@@ -171,12 +171,23 @@ bool ZOVSkmReadAxis(ZOVSpecObject* iSketch, ZOVMathPoint& oOrigin, ZOVMathDirect
 
 bool ZOVSkmProject(ZOVBaseUnknown* iElement, const ZOVSkmSketchData& iPlane, double iTolerance, int& oKind,
                    double oA[2], double oB[2]) {
-  ZOVGeometry_var g = ZOVSkmGeometryOf(iElement, {"ZOVPoint", "ZOVCurve", "ZOVBody"});
+  ZOVGeometry_var g = ZOVSkmGeometryOf(iElement, {"ZOVPoint", "ZOVCurve", "ZOVBody", "ZOVEdge", "ZOVVertex"});
   if (!g) return false;
   ZOVMathPoint p, q;
   bool line = false;
   if (auto* pt = dynamic_cast<ZOVPoint*>(g.get())) {
     p = pt->GetMathPoint();
+  } else if (auto* vertex = dynamic_cast<ZOVVertex*>(g.get())) {
+    // A vertex or a straight edge selected on a result.
+    p = vertex->GetMathPoint();
+  } else if (auto* edge = dynamic_cast<ZOVEdge*>(g.get())) {
+    ZOVCurve* c = edge->GetCurve();
+    if (!c || !c->IsATypeOf(ZOVLineType)) return false;
+    ZOVCrvParam s, e;
+    edge->GetVerticesParams(s, e);
+    p = edge->EvalPoint(s);
+    q = edge->EvalPoint(e);
+    line = true;
   } else if (auto* c = dynamic_cast<ZOVCurve*>(g.get())) {
     if (!c->IsATypeOf(ZOVLineType)) return false;
     ZOVCrvParam s, e;

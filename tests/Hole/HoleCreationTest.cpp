@@ -115,6 +115,10 @@ TEST(HoleCreation, APointElementOrReferencesPlaceTheHole) {
   const ZOVISpecObject_var postTop = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30, 30, 6), 2);
   // Off the cylinder's seam.
   const ZOVISpecObject_var rim = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30 - 4 * std::sqrt(0.5), 30 + 4 * std::sqrt(0.5), 6), 1);
+  ZOVISpecObject_var otherPost = part.Post(50, 40, 3, 6);
+  ASSERT_EQ("", UpdateKey(otherPost));
+  const ZOVISpecObject_var otherRim =
+      ZOVMfCreateBRepNearPoint(otherPost, ZOVMathPoint(50 - 3 * std::sqrt(0.5), 40 + 3 * std::sqrt(0.5), 6), 1);
   const struct {
     const char* name;
     std::function<ZOVISpecObject_var()> make;
@@ -130,10 +134,18 @@ TEST(HoleCreation, APointElementOrReferencesPlaceTheHole) {
        ZOVMathPoint(3, 4, 10), {{1, 2}, {1, 2}}},
       {"concentric to a circular edge", [&] { return factory->CreateHole(ZOVMathPoint(30, 30, 6), rim, NULL_var, postTop, NULL_var); },
        ZOVMathPoint(30, 30, 6), {{3, 2}}},
-      // With a direction the references are not looked at.
+      // With a direction the references are not looked at: the point lies on the direction's
+      // trace in the sketch (a vertical edge seen end-on).
       {"by references with a direction",
        [&] { return factory->CreateHole(ZOVMathPoint(5, 5, 10), edge, NULL_var, top, ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(0, 0, 5), 1)); },
-       ZOVMathPoint(5, 5, 10), {}},
+       ZOVMathPoint(5, 5, 10), {{7, 2}}},
+      {"on a support with a direction",
+       [&] { return factory->CreateHole(ZOVMathPoint(5, 5, 10), top, ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(0, 0, 5), 1), 1); },
+       ZOVMathPoint(5, 5, 10), {{7, 2}}},
+      // Two circular edges on a face: each is reached through a point at its centre.
+      {"by two circular edges",
+       [&] { return factory->CreateHole(ZOVMathPoint(40, 35, 10), rim, otherRim, top, NULL_var); },
+       ZOVMathPoint(40, 35, 10), {{1, 2}, {3, 2}, {1, 2}, {3, 2}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

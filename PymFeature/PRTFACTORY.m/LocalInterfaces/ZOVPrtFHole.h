@@ -77,13 +77,13 @@ class ZOVPrtFHole : public ZOVPrtFBase {
   // stands only with a thread standard table or when the geometric standard includes it, a
   // standard only with its description. The geometric standard is kept as given unless the holder
   // has one.
-  void GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFHoleDefaults& ioValues);
-  ZOVISpecObject_var Instanciate(const ZOVIContainer_var& iContainer);
+  void _GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFHoleDefaults& ioValues);
+  virtual ZOVISpecObject_var _Instanciate(const ZOVIContainer_var& iContainer);
   // The top limit: the top element (type 6) or the body before the hole (type 1) in a body that
   // does not remove material and holds another feature, else the sketch's support (type 3).
   void InitializeTopLimit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole);
   // The hole's attributes, limits, parameters, sketch and direction.
-  void Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iSketch,
+  void _Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iSketch,
                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
                const ZOVISpecObject_var& iReferencePlane = NULL_var);
   // Ties the sketch's 2D point to the form's elements (constraints recorded by the sketch).

@@ -8,6 +8,9 @@
 
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVI2DPoint.h"
+#include "ZOVI2DProperties.h"
+#include "ZOVIExecLogEnv.h"
+#include "ZOVISketchProperties.h"
 #include "ZOVI2DWFFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
@@ -79,6 +82,40 @@ bool DiscCentre(ZOVFace* iFace, double iTolerance, ZOVMathPoint& oCentre) {
   return counted == 2 && circles == 2;
 }
 
+// The 2D point on the direction element's sketch geometry (a coincidence, type 7), when the element
+// brings exactly one geometry into the sketch.
+void TieToDirection(const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D,
+                    const ZOVISpecObject_var& iDirection) {
+  if (!iDirection) return;
+  ZOVListValZOVI2DWFGeometry_var geometry;
+  ZOVISpecObject_var made =
+      iDraw->CreateProjection(ZOVBaseUnknown_var(iDirection.get()), geometry, 0, nullptr, nullptr, 0, 1, 0);
+  if (made && geometry.Size() == 1)
+    iDraw->CreateConstraint(ZOVBaseUnknown_var(geometry[1].get()), ZOVBaseUnknown_var(iPoint2D.get()),
+                            ZOVBaseUnknown_var(), 7, 0, 0);
+}
+
+// The position point of a sketch: drawn at its origin, a construction point.
+ZOVISpecObject_var CreatePositionPoint(const ZOVI2DWFFactory_var& iDraw) {
+  const double atOrigin[2] = {0.0, 0.0};
+  ZOVISpecObject_var point = iDraw->CreatePoint(atOrigin);
+  if (ZOVI2DProperties_var properties{point.get()}) {
+    properties->SetMode(128);
+    properties->SetMode(0);
+  }
+  return point;
+}
+
+// The centre of the circle a reference stands for (a circular edge); false for any other.
+bool CircleCentre(const ZOVISpecObject_var& iReference, ZOVMathPoint& oCentre) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(ZOVPrtListElementGeometries(iReference.get(), "ZOVEdge"));
+  ZOVEdge* edge = edges && edges->Size() > 0 ? dynamic_cast<ZOVEdge*>((*edges)[1].get()) : nullptr;
+  ZOVCircle* circle = edge ? dynamic_cast<ZOVCircle*>(edge->GetCurve()) : nullptr;
+  if (!circle) return false;
+  oCentre = circle->GetCenter();
+  return true;
+}
+
 // Removes what a failed creation made, with the activity parameter the feature holds.
 void Remove(const ZOVISpecObject_var& iObject) {
   ZOVISpecAttrAccess_var access(iObject.get());
@@ -127,7 +164,7 @@ void KeepStandardsConsistent(ZOVPrtFHoleDefaults& ioValues) {
 
 }  // namespace
 
-ZOVISpecObject_var ZOVPrtFHole::Instanciate(const ZOVIContainer_var& iContainer) {
+ZOVISpecObject_var ZOVPrtFHole::_Instanciate(const ZOVIContainer_var& iContainer) {
   ZOVISpecObject_var hole = ZOVPrtFBase::Instanciate(iContainer, strHole);
   if (!hole) return hole;
   InsertionScope insertion(hole);
@@ -149,7 +186,10 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, 
   ZOVMathPoint centre;
   if (face && DiscCentre(face, ZOVToleranceServices(iContainer.get()).GetToleranceForDistances(2), centre))
     point = centre;
-  return Build(iContainer, point, iSupport, iDirection);
+  return Build(iContainer, point, iSupport, iDirection,
+               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
+                 TieToDirection(iDraw, iPoint2D, iDirection);
+               });
 }
 
 ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
@@ -187,7 +227,10 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, 
     }
     if (count) point = ZOVMathPoint(sum[0] / count, sum[1] / count, sum[2] / count);
   }
-  return Build(iContainer, point, iSupport, iDirection);
+  return Build(iContainer, point, iSupport, iDirection,
+               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
+                 TieToDirection(iDraw, iPoint2D, iDirection);
+               });
 }
 
 ZOVISpecObject_var ZOVPrtFHole::CreateHoleOnPointElement(const ZOVIContainer_var& iContainer,
@@ -229,23 +272,45 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleByReferences(const ZOVIContainer_var& 
     if (!curve) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
     if (onFace && dynamic_cast<ZOVCircle*>(curve)) mode = 3;
   }
+  // Two references: a circular edge on a face is reached through a point at its centre.
+  ZOVMathPoint centres[2];
+  bool hasCentre[2] = {false, false};
+  if (!iDirection && iSecondReference && onFace) {
+    hasCentre[0] = CircleCentre(iFirstReference, centres[0]);
+    hasCentre[1] = CircleCentre(iSecondReference, centres[1]);
+  }
   return Build(iContainer, iPoint, iSupport, iDirection,
                [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
-                 if (iDirection) return;
+                 if (iDirection) return TieToDirection(iDraw, iPoint2D, iDirection);
                  const ZOVBaseUnknown_var point(iPoint2D.get()), none;
                  if (mode == 3) {
                    iDraw->CreateConstraint(ZOVBaseUnknown_var(iFirstReference.get()), point, none, 3, 0, 1);
                    return;
                  }
-                 for (const ZOVISpecObject_var& reference : {iFirstReference, iSecondReference})
-                   if (reference) iDraw->CreateConstraint(point, ZOVBaseUnknown_var(reference.get()), none, 1, 0, 1);
+                 const ZOVISpecObject_var references[2] = {iFirstReference, iSecondReference};
+                 for (int i = 0; i < 2; ++i) {
+                   if (!references[i]) continue;
+                   const ZOVBaseUnknown_var reference(references[i].get());
+                   if (!hasCentre[i]) {
+                     iDraw->CreateConstraint(point, reference, none, 1, 0, 1);
+                     continue;
+                   }
+                   ZOVMathPoint origin;
+                   ZOVMathDirection u, v;
+                   ZOVISketch_var(iDraw.get())->GetAbsoluteAxis(origin, u, v);
+                   const ZOVMathVector offset = centres[i] - origin;
+                   const double at[2] = {ZOVMathVector(u) * offset, ZOVMathVector(v) * offset};
+                   const ZOVBaseUnknown_var centre(iDraw->CreatePoint(at).get());
+                   iDraw->CreateConstraint(point, centre, none, 1, 0, 1);
+                   iDraw->CreateConstraint(centre, reference, none, 3, 0, 1);
+                 }
                });
 }
 
 ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
                                       const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
                                       const Tie& iTie, const ZOVISpecObject_var& iPointElement) {
-  ZOVISpecObject_var hole = Instanciate(iContainer);
+  ZOVISpecObject_var hole = _Instanciate(iContainer);
   if (!hole) return hole;
   ZOVISpecObject_var sketch, referencePlane;
   try {
@@ -283,12 +348,23 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
       ZOVIDescendants_var(hole.get())->AddChild(referencePlane);
     }
     ZOVI2DWFFactory_var draw(made.get());
-    made->OpenEdition(0);
-    const double atOrigin[2] = {0.0, 0.0};
-    ZOVISpecObject_var point2D = draw ? draw->CreatePoint(atOrigin) : ZOVISpecObject_var();
-    if (point2D && iTie) iTie(draw, point2D);
-    made->CloseEdition(0, 0);
-    Valuate(iContainer, hole, sketch, iSupport, iDirection, referencePlane);
+    if (draw) {
+      // No log of the sketch's own edition.
+      ZOVIExecLogEnv::LogForbidden();
+      try {
+        made->OpenEdition(0);
+        ZOVISpecObject_var point2D = CreatePositionPoint(draw);
+        if (point2D && iTie) iTie(draw, point2D);
+        made->CloseEdition(0, 0);
+      } catch (ZOVError*) {
+        if (made->IsEditionOpen()) made->CloseEdition(0, 0);
+        ZOVIExecLogEnv::LogAuthorized();
+        throw;
+      }
+      ZOVIExecLogEnv::LogAuthorized();
+      if (ZOVISketchProperties_var properties{made.get()}) properties->SetProperty(2, 1);
+    }
+    _Valuate(iContainer, hole, sketch, iSupport, iDirection, referencePlane);
   } catch (ZOVError*) {
     // The caller's support and direction stay the caller's.
     if (ZOVIDescendants_var children = ZOVIDescendants_var(hole.get()))
@@ -308,20 +384,29 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleInSketch(const ZOVIContainer_var& iCon
   ZOVISketch_var sketch(iSketch.get());
   ZOVIDescendants_var children(iSketch.get());
   ZOVI2DWFFactory_var draw(iSketch.get());
-  ZOVISpecObject_var hole = Instanciate(iContainer);
+  ZOVISpecObject_var hole = _Instanciate(iContainer);
   if (!hole || !sketch || !children || !draw) return hole;
   try {
     ZOVListValZOVISpecObject_var points;
     children->GetDirectChildren("ZOVI2DPoint", points);
     if (points.Size() == 0) {
-      sketch->OpenEdition(0);
-      const double origin[2] = {0.0, 0.0};
-      draw->CreatePoint(origin);
-      sketch->CloseEdition(0, 0);
+      ZOVIExecLogEnv::LogForbidden();
+      try {
+        sketch->OpenEdition(0);
+        ZOVISpecObject_var point2D = CreatePositionPoint(draw);
+        if (point2D) TieToDirection(draw, point2D, iDirection);
+        sketch->CloseEdition(0, 0);
+      } catch (ZOVError*) {
+        if (sketch->IsEditionOpen()) sketch->CloseEdition(0, 0);
+        ZOVIExecLogEnv::LogAuthorized();
+        throw;
+      }
+      ZOVIExecLogEnv::LogAuthorized();
+      if (ZOVISketchProperties_var properties{iSketch.get()}) properties->SetProperty(2, 1);
     }
     ZOVISpecObject_var support;
     sketch->GetSupport(support);
-    Valuate(iContainer, hole, iSketch, support, iDirection);
+    _Valuate(iContainer, hole, iSketch, support, iDirection);
   } catch (ZOVError*) {
     Remove(hole);
     throw;
@@ -329,7 +414,7 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleInSketch(const ZOVIContainer_var& iCon
   return hole;
 }
 
-void ZOVPrtFHole::GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFHoleDefaults& ioValues) {
+void ZOVPrtFHole::_GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFHoleDefaults& ioValues) {
   const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVPrtFHoleDefaults& v = ioValues;
   v.type = v.limitType = v.bottomType = v.threadType = v.anchorType = v.threadSense = 0;
@@ -372,7 +457,7 @@ void ZOVPrtFHole::GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFH
   KeepStandardsConsistent(v);
 }
 
-void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
+void ZOVPrtFHole::_Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
                           const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iSupport,
                           const ZOVISpecObject_var& iDirection, const ZOVISpecObject_var& iReferencePlane) {
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
@@ -394,7 +479,7 @@ void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObj
   hole->GetLimit(limitObject);
   ZOVIHoleLimit_var limit(limitObject.get());
   ZOVPrtFHoleDefaults d;
-  GetDefaultValues(iContainer, d);
+  _GetDefaultValues(iContainer, d);
   if (_context == 5 && (d.limitType == ZOVPrtLimitUpToLast || d.limitType == ZOVPrtLimitUpThruNext)) d.limitType = 0;
   if (d.depth <= 0.0) d.depth = 10.0 * scale;
   limit->SetLimitType(d.limitType);

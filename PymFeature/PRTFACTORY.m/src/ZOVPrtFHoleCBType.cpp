@@ -3,5 +3,5 @@
 #include "ZOVPrtStartUpNames.h"
 
 ZOVISpecObject_var ZOVPrtFHoleCBType::CreateHoleType(const ZOVIContainer_var& iContainer) {
-  return Make(iContainer, strHoleCounterBoredType, {&ZOVPrtFHoleSimpleType::CreateDiameter, &ZOVPrtFHoleSimpleType::CreateDepth});
+  return Make(iContainer, strHoleCBType, {&ZOVPrtFHoleSimpleType::CreateDiameter, &ZOVPrtFHoleSimpleType::CreateDepth});
 }

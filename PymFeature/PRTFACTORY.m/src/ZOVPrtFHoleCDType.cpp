@@ -8,7 +8,7 @@ ZOVISpecObject_var ZOVPrtFHoleCDType::CreateHoleType(const ZOVIContainer_var& iC
   ZOVIContainer_var container = iContainer;
   int mode = 0;
   GetDefaultMode(container, mode);
-  return Make(iContainer, strHoleCounterDrilledType,
+  return Make(iContainer, strHoleCDType,
               {&ZOVPrtFHoleSimpleType::CreateDiameter, &ZOVPrtFHoleSimpleType::CreateDepth, &ZOVPrtFHoleSimpleType::CreateAngle,
                &ZOVPrtFHoleSimpleType::CreateCDSDiameter},
               ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), mode);

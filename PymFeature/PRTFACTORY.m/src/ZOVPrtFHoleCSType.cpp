@@ -8,7 +8,7 @@ ZOVISpecObject_var ZOVPrtFHoleCSType::CreateHoleType(const ZOVIContainer_var& iC
   ZOVIContainer_var container = iContainer;
   int mode = 0;
   GetDefaultMode(container, mode);
-  return Make(iContainer, strHoleCounterSunkType,
+  return Make(iContainer, strHoleCSType,
               {&ZOVPrtFHoleSimpleType::CreateAngle, &ZOVPrtFHoleSimpleType::CreateDepth, &ZOVPrtFHoleSimpleType::CreateDiameter},
               ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), mode);
 }

@@ -75,16 +75,15 @@ void ZOVPrtFHoleSimpleType::CreateParameter(ZOVISpecObject_var& ioType, ZOVICont
   switch (iKind) {
     case Kind::Angle:
       GetDefaultAngle(iContainer, value);
-      row = {strAngle, ZOVKeySetPym::GetKeyHoleCounterSunkTypeNewAngle(), ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle(), true};
+      row = {strAngle, access->GetAttrKey(strNewAngle), access->GetAttrKey(strAngle), true};
       break;
     case Kind::Depth:
       GetDefaultDepth(iContainer, value);
-      row = {strDepth, ZOVKeySetPym::GetKeyHoleCounterBoredTypeNewDepth(), ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth(), false};
+      row = {strDepth, access->GetAttrKey(strNewDepth), access->GetAttrKey(strDepth), false};
       break;
     case Kind::Diameter:
       GetDefaultDiameter(iContainer, value);
-      row = {strDiameter, ZOVKeySetPym::GetKeyHoleCounterBoredTypeNewDiameter(),
-             ZOVKeySetPym::GetKeyHoleCounterBoredTypeDiameter(), false};
+      row = {strDiameter, access->GetAttrKey(strNewDiameter), access->GetAttrKey(strDiameter), false};
       break;
     case Kind::CDSDiameter:
       GetDefaultCDSDiameter(iContainer, value);
@@ -95,12 +94,12 @@ void ZOVPrtFHoleSimpleType::CreateParameter(ZOVISpecObject_var& ioType, ZOVICont
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVIVogParmFactory_var parms(iContainer.get());
   ZOVIVogParm_var parm;
-  if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && access->HasAttribute(row.literal))
+  if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && row.literal && access->HasAttribute(row.literal))
     parm = ZOVVog_MakeParm(row.name, access.get(), row.literal);
   if (!parm) {
     // The older form, also where the literal attribute cannot hold the parameter.
     parm = row.angle ? parms->CreateAngle(row.name, 1.0) : parms->CreateLength(row.name, 1.0 * scale);
-    if (access->HasAttribute(row.attribute)) access->SetSpecObject(row.attribute, parm.get(), 0);
+    if (row.attribute && access->HasAttribute(row.attribute)) access->SetSpecObject(row.attribute, parm.get(), 0);
     if (ZOVIDescendants_var children = ZOVIDescendants_var(ioType.get())) children->AddChild(ZOVISpecObject_var(parm.get()));
   }
   ZOVIParmAsStored_var(parm.get())->ValuateStored(value);

@@ -25,6 +25,15 @@ extern ZOV_EXPORT const char StrNba[];          // "Nba"
 extern ZOV_EXPORT const char StrStepr[];        // "Stepr"
 extern ZOV_EXPORT const char StrStepa[];        // "Stepa"
 inline const char* const StrNbCopy = strNbCopy;
+inline const char* const StrNu = strNu;
+inline const char* const StrNv = strNv;
+inline const char* const Stri = stri;
+inline const char* const Strj = strj;
+inline const char* const StrAngleXY = strAngleXY;
+inline const char* const StrNr = strRadialPosition;
+inline const char* const StrNa = strAngularPosition;
+inline const char* const StrLengthr = strRadialLength;
+inline const char* const StrLengtha = strAngularLength;
 extern ZOV_EXPORT const char StrLstSpec[];      // "ListSpec"
 extern ZOV_EXPORT const char StrLstSpecItem[];  // "ListSpecItem"
 

@@ -16,13 +16,15 @@ class ZOVPrtFPattern {
  public:
   // The pattern's own writes, given the new pattern and its attribute access.
   using Fill = std::function<void(const ZOVISpecObject_var&, const ZOVISpecAttrAccess_var&)>;
-  // The new pattern of that start-up, made inside one insertion operation: design intent 0 (the
-  // engine replicates copies of the item's shape), stamped, placed in the procedural view, filled,
-  // then the part's current feature. A pattern that cannot be instantiated gives NULL_var; one
-  // without attribute access or that cannot be placed is removed again and gives NULL_var; one
-  // whose filling throws is removed and the error goes on. Nothing half-made stays.
+  // The new pattern of that start-up, made inside one insertion operation: its design intent (the
+  // part's "<iDefaults>_DesignIntent" value for an item that is neither a body nor a pattern, else
+  // 0), stamped, its colour mode, placed by its context (ZOVPrtFPattern::PlacePattern, or where the
+  // shape utilities insert contextual features for 1 and 4, the pattern then being its own result),
+  // filled. A pattern that cannot be instantiated gives NULL_var; one without attribute access or
+  // that cannot be placed is removed again and gives NULL_var; one whose filling throws is removed
+  // and the error goes on. Nothing half-made stays.
   // iItem is the element patterned (the destination of a pattern of volumes).
-  static ZOVISpecObject_var Make(const ZOVIContainer_var& iContainer, const char* iStartUp,
+  static ZOVISpecObject_var Make(const ZOVIContainer_var& iContainer, const char* iStartUp, const char* iDefaults,
                                  ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill,
                                  const ZOVISpecObject_var& iItem = ZOVISpecObject_var(), int iContext = 0);
   // The context recorded on the pattern, then the pattern placed as a shape feature of that context
@@ -40,6 +42,8 @@ class ZOVPrtFPattern {
   // The pattern's internal shape feature: a new "MechanicalShapeFeature" of the container's
   // feature factory (client "InternalPattern"); NULL_var without factory.
   static ZOVISpecObject_var InternalShape(const ZOVIContainer_var& iContainer);
+  // The pattern's parameters restored (their ranges and watchers), when it answers ZOVIParmRestore.
+  static void Restore(const ZOVISpecObject_var& iPattern);
   // An integer parameter created with 1, then valuated.
   static ZOVIVogParm_var Integer(const ZOVIVogParmFactory_var& iParms, const char* iName, int iValue);
   // The parameter holding iStored as its stored value.

@@ -8,6 +8,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVPrtFPattern.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVISpecObject_var ZOVPrtFCircPatt::GetStartUp(const ZOVIContainer_var& iContainer) {
@@ -25,7 +26,7 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                                                    const ZOVISpecObject_var& iOrigin, const Crowns& iCrowns) {
   GetStartUp(iContainer);
   return ZOVPrtFPattern::Make(
-      iContainer, strCircPattern, ZOVKeySetPym::GetKeyCircPatternDesignIntent(),
+      iContainer, strCircPattern, StrCircPatt, ZOVKeySetPym::GetKeyCircPatternDesignIntent(),
       [&](const ZOVISpecObject_var& pattern, const ZOVISpecAttrAccess_var& access) {
         ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternItem(), iItem);
         ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
@@ -40,14 +41,14 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
           int value;
         } counts[] = {{ZOVKeySetPym::GetKeyCircPatternRadialNumber(), strRadialNumber, iCrowns.radialNumber},
                       {ZOVKeySetPym::GetKeyCircPatternAngularNumber(), strAngularNumber, iCrowns.angularNumber},
-                      {ZOVKeySetPym::GetKeyCircPatternRadialPosition(), strRadialPosition, iCrowns.radialPosition},
-                      {ZOVKeySetPym::GetKeyCircPatternAngularPosition(), strAngularPosition, iCrowns.angularPosition}};
+                      {ZOVKeySetPym::GetKeyCircPatternRadialPosition(), StrNr, iCrowns.radialPosition},
+                      {ZOVKeySetPym::GetKeyCircPatternAngularPosition(), StrNa, iCrowns.angularPosition}};
         for (const auto& c : counts)
           ZOVPrtFPattern::Hold(pattern, c.key,
                                ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, c.name, c.value), 1.0, true,
                                                       2.0, false, 1.0));
-        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatterni(), ZOVPrtFPattern::Integer(parms, stri, 1));
-        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternj(), ZOVPrtFPattern::Integer(parms, strj, 1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatterni(), ZOVPrtFPattern::Integer(parms, Stri, 1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternj(), ZOVPrtFPattern::Integer(parms, Strj, 1));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialStep(),
                              ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strRadialStep, 1.0 * s), iCrowns.radialStep),
                                                     0.0, false, 0.02 * s, false, 1.0 * s));
@@ -55,7 +56,7 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                              ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularStep, 45.0), iCrowns.angularStep),
                                                     0.0, false, kTurn, false, 5.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngleXY(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iCrowns.angle), 0.0,
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(StrAngleXY, 1.0), iCrowns.angle), 0.0,
                                                     false, 0.0, false, 5.0));
         // The stagger step starts at 10 degrees whatever the caller asks; it alone is skipped
         // when the container makes no parameters.
@@ -64,10 +65,10 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                                ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strStaggerAngle, 45.0), 10.0), 0.0,
                                                       false, kTurn, false, 5.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialLength(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strRadialLength, 0.0), 20.0 * s), 0.0,
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(StrLengthr, 0.0), 20.0 * s), 0.0,
                                                     false, 0.0, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularLength(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularLength, 0.0), 360.0), 0.0,
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(StrLengtha, 0.0), 360.0), 0.0,
                                                     false, 0.0, false, 5.0 * kTurn / 360.0));
 
         ZOVIPrtFactory_var factory(iContainer.get());
@@ -76,6 +77,7 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iCrowns.completeCrown ? 1 : 0);
         access->SetSpecObject(ZOVKeySetPym::GetKeyCircPatternShape(), ZOVPrtFPattern::InternalShape(iContainer).get(), 0);
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternSimpleGeom(), 0);
+        ZOVPrtFPattern::Restore(pattern);
       },
       iItem, iCrowns.context);
 }

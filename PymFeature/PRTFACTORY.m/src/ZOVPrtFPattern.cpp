@@ -1,6 +1,12 @@
 #include "ZOVPrtFPattern.h"
 
+#include <string>
+
 #include "ZOVError.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVPrtPatternNames.h"
+#include "ZOVPrtShapeImpl.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
@@ -33,10 +39,10 @@ namespace {
 
 // The new pattern placed by its context; false when it could not be placed.
 bool Place(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem, int iContext) {
-  if (iContext == 0) return SUCCEEDED(ZOVPrtFRecipe::InsertInProceduralView(iPattern, ZOVISpecObject_var()));
   if (iContext != 1 && iContext != 4) {
     ZOVPrtFPattern::PlacePattern(iItem, iPattern, iContext);
-    return true;
+    // A pattern left outside every tree is no pattern of the part.
+    return iPattern->GetFather() != NULL_var;
   }
   ZOVIPrtPattern_var(iPattern.get())->ModifyContext(iContext);
   if (FAILED(ZOVPrtFRecipe::InsertInContext(iPattern, iContext == 4 ? iItem : ZOVISpecObject_var(), iContext)))
@@ -47,16 +53,27 @@ bool Place(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem, 
   return true;
 }
 
+// The design intent a new pattern starts with: for an item that is neither a body nor a pattern,
+// the value the part keeps under "<iDefaults>_DesignIntent" (made there when missing), else 0.
+int InitialDesignIntent(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem, const char* iDefaults) {
+  int value = 0;
+  if (ZOVIMechanicalTool_var(iItem.get()) || ZOVIPrtPattern_var(iItem.get())) return value;
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  ZOVPrtShapeImpl* impl = pattern ? dynamic_cast<ZOVPrtShapeImpl*>(pattern->GetImpl()) : nullptr;
+  if (impl) impl->GetIntegerAttribute(ZOVUnicodeString(std::string(iDefaults) + "_" + StrDesignIntent), value);
+  return value;
+}
+
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, const char* iStartUp,
-                                        ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill,
+                                        const char* iDefaults, ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill,
                                         const ZOVISpecObject_var& iItem, int iContext) {
   ZOVISpecObject_var pattern = ZOVPrtFBase::Instanciate(iContainer, iStartUp);
   if (!pattern) return pattern;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(pattern);
   ZOVISpecAttrAccess_var access(pattern.get());
-  if (access) access->SetInteger(iDesignIntentKey, 0);
+  if (access) access->SetInteger(iDesignIntentKey, InitialDesignIntent(pattern, iItem, iDefaults));
   if (access) ZOVMfAlgoConfigServices::CreateConfigurationData(pattern);
   ZOVPrtFBase::SetSurfaceColorMode(pattern);
   if (!access || !Place(pattern, iItem, iContext)) {
@@ -74,11 +91,12 @@ ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, con
     ZOVPrtFRecipe::CloseInsertion(insertion);
     throw;
   }
-  ZOVIPrtContainer_var container(iContainer.get());
-  ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
-  if (management && iContext == 0) management->SetCurrentFeature(pattern.get());
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return pattern;
+}
+
+void ZOVPrtFPattern::Restore(const ZOVISpecObject_var& iPattern) {
+  if (ZOVIParmRestore_var restore{iPattern.get()}) restore->RestoreParameters();
 }
 
 void ZOVPrtFPattern::Hold(const ZOVISpecObject_var& iPattern, ZOVISpecAttrKey* iKey, const ZOVIVogParm_var& iParm) {

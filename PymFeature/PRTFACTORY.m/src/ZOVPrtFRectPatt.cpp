@@ -10,6 +10,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVPrtFPattern.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVISpecObject_var ZOVPrtFRectPatt::GetStartUp(const ZOVIContainer_var& iContainer) {
@@ -22,7 +23,7 @@ ZOVISpecObject_var ZOVPrtFRectPatt::CreateRectPatt(const ZOVIContainer_var& iCon
                                                    const Grid& iGrid) {
   GetStartUp(iContainer);
   return ZOVPrtFPattern::Make(
-      iContainer, strRectPattern, ZOVKeySetPym::GetKeyRectPatternDesignIntent(),
+      iContainer, strRectPattern, StrRectPatt, ZOVKeySetPym::GetKeyRectPatternDesignIntent(),
       [&](const ZOVISpecObject_var& pattern, const ZOVISpecAttrAccess_var& access) {
         ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternItem(), iItem);
         ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternLine1(), iLine1);
@@ -34,33 +35,35 @@ ZOVISpecObject_var ZOVPrtFRectPatt::CreateRectPatt(const ZOVIContainer_var& iCon
         ZOVIVogParmFactory_var parms(iContainer.get());
         const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb1(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNb1, iGrid.nb1), 1.0, true, 2.0, false, 1.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, StrNb1, iGrid.nb1), 1.0, true, 2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb2(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNb2, iGrid.nb2), 1.0, true, 2.0, false, 1.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, StrNb2, iGrid.nb2), 1.0, true, 2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep1(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strStep1, 1.0 * s), iGrid.step1), 0.0, false, 0.02 * s, false, 1.0 * s));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(StrStep1, 1.0 * s), iGrid.step1), 0.0, false, 0.02 * s, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep2(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strStep2, 1.0 * s), iGrid.step2), 0.0, false, 0.02 * s, false, 1.0 * s));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(StrStep2, 1.0 * s), iGrid.step2), 0.0, false, 0.02 * s, false, 1.0 * s));
         // The lengths start at 20 model units whatever the scale.
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength1(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strLength1, 1.0 * s), 20.0), 0.0, false, 0.0, false, 1.0 * s));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(StrLength1, 1.0 * s), 20.0), 0.0, false, 0.0, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength2(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strLength2, 1.0 * s), 20.0), 0.0, false, 0.0, false, 1.0 * s));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(StrLength2, 1.0 * s), 20.0), 0.0, false, 0.0, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNu(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNu, iGrid.nu), 1.0, true, 2.0, false, 1.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, StrNu, iGrid.nu), 1.0, true, 2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNv(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNv, iGrid.nv), 1.0, true, 2.0, false, 1.0));
-        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatterni(), ZOVPrtFPattern::Integer(parms, stri, 1));
-        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternj(), ZOVPrtFPattern::Integer(parms, strj, 1));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, StrNv, iGrid.nv), 1.0, true, 2.0, false, 1.0));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatterni(), ZOVPrtFPattern::Integer(parms, Stri, 1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternj(), ZOVPrtFPattern::Integer(parms, Strj, 1));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternAngleXY(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iGrid.angle), 0.0, false, 2.0 * M_PI, false, 5.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(StrAngleXY, 1.0), iGrid.angle), 0.0, false, 2.0 * M_PI, false, 5.0));
 
         ZOVIPrtFactory_var factory(iContainer.get());
         ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyRectPatternSite(), factory->CreateSite());
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStaggerStep(),
                              ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strStaggerStep, 1.0 * s), 10.0 * s), 0.0, false, 100.0 * s, false, 1.0 * s));
         ZOVIRectPatt_var(pattern.get())->SetStaggerPatt(1);
+        access->SetSpecObject(ZOVKeySetPym::GetKeyRectPatternShape(), ZOVPrtFPattern::InternalShape(iContainer).get(), 0);
         access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSimpleGeom(), 0);
+        ZOVPrtFPattern::Restore(pattern);
       },
       iItem, iGrid.context);
 }

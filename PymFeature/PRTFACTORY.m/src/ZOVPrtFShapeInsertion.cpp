@@ -47,7 +47,7 @@ int ZOVPrtFShapeInsertion::InsertShapeFeature(const ZOVISpecObject_var& iElement
   if (!set) set = ZOVPrtSetServices::AsSet(iElement->GetFather());
   if (!set) {
     set = ZOVGmoInsertProceduralView::CreateLudTool(container.get(), 0, ZOVUnicodeString(), 0);
-    if (set && part) part->SetCurrentTool(set.get());
+    if (set && part) part->SetCurrentFeature(set.get());
   }
   if (set && ZOVMecModServices::IsPrivateLudTool(set.get())) set = ZOVPrtSetServices::AsSet(set->GetFather());
   int kind = 1, p = 0;

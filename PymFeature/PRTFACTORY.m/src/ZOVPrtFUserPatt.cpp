@@ -5,6 +5,10 @@
 #include "ZOVMechModNames.h"
 #include "ZOVPrtFPattern.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVISketch.h"
+#include "ZOVIUserPatt.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVISpecObject_var ZOVPrtFUserPatt::GetStartUp(const ZOVIContainer_var& iContainer) {
@@ -17,13 +21,20 @@ ZOVISpecObject_var ZOVPrtFUserPatt::CreateUserPatt(const ZOVIContainer_var& iCon
                                                    const ZOVISpecObject_var& iStep, int iContext) {
   GetStartUp(iContainer);
   return ZOVPrtFPattern::Make(
-      iContainer, strUserPattern, ZOVKeySetPym::GetKeyUserPatternDesignIntent(),
+      iContainer, strUserPattern, StrUserPatt, ZOVKeySetPym::GetKeyUserPatternDesignIntent(),
       [&](const ZOVISpecObject_var& pattern, const ZOVISpecAttrAccess_var& access) {
         ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyUserPatternItem(), iItem);
         ZOVISpecAttrKey* positions = ZOVKeySetPym::GetKeyUserPatternListSpec();
         int n = 0;
-        for (const ZOVISpecObject_var& p : iPositions)
-          if (p) access->InsertSpecObject(positions, p.get(), ++n);
+        // A B-rep position is aggregated under the pattern.
+        for (const ZOVISpecObject_var& p : iPositions) {
+          if (!p) continue;
+          access->InsertSpecObject(positions, p.get(), ++n);
+          if (ZOVIMfBRep_var(p.get())) ZOVPrtFRecipe::AddChild(pattern, p);
+          // A sketch gives the pattern its vertices and their instance numbers.
+          if (ZOVISketch_var(p.get()))
+            if (ZOVIUserPatt_var user = ZOVIUserPatt_var(pattern.get())) user->ComputeVertexList(p);
+        }
         ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyUserPatternStepElt(), iStep);
 
         ZOVIVogParmFactory_var parms(iContainer.get());
@@ -33,6 +44,7 @@ ZOVISpecObject_var ZOVPrtFUserPatt::CreateUserPatt(const ZOVIContainer_var& iCon
 
         ZOVIPrtFactory_var factory(iContainer.get());
         ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyUserPatternSite(), factory->CreateSite());
+        access->SetSpecObject(ZOVKeySetPym::GetKeyUserPatternShape(), ZOVPrtFPattern::InternalShape(iContainer).get(), 0);
       },
       iItem, iContext);
 }

@@ -84,5 +84,10 @@ ZOV_EXPORT ZOVDynBoolean* ZOVCreateDynBoolean(ZOVGeoFactory* iFactory, ZOVTopDat
                                               ZOVBody* iBody1, ZOVBody* iBody2);
 ZOV_EXPORT ZOVDynBoolean* ZOVCreateDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType,
                                               ZOVBody* iBody, const ZOVListPtrZOVBody& iTools);
+// The same creation under the name the boolean features' runners use.
+inline ZOVDynBoolean* ZOVVebbCreateDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType,
+                                              ZOVBody* iBody1, ZOVBody* iBody2) {
+  return ZOVCreateDynBoolean(iFactory, iTopData, iType, iBody1, iBody2);
+}
 
 #endif

@@ -7,6 +7,7 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMmiUseGeometricalElement.h"
 #include "ZOVIMechanicalVisu.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMfResultBehaviour.h"
 #include "ZOVIMmiBooleanOperation.h"
 #include "ZOVIPrtBooleanMngment.h"
@@ -410,4 +411,34 @@ TEST_F(BooleanPart, ABooleanReportsTheContributionOfTheBodyItBringsIn) {
   Scene s;
   s.TwoCubes(PrtRemove);
   EXPECT_TRUE(ZOVIInertiaFtrContribution_var(s.Make(strRemove, s._bodyB).get()) == NULL_var);
+}
+
+// The behaviours of the booleans and of the close surface rest on the host's adapter bases, which
+// answer what a class does not decide itself.
+TEST_F(BooleanPart, TheBehavioursDeriveFromTheHostsAdapterBases) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_TRUE(add != NULL_var);
+  ZOVISpecObject_var close = _part.Container()->InstanciateStartUp(strCloseSurface, "");
+  ASSERT_TRUE(close != NULL_var);
+  const struct {
+    const char* what;
+    ZOVBaseUnknown_var answer;
+    const char* base;
+  } cases[] = {
+      {"volume behaviour", ZOVBaseUnknown_var(ZOVIMf3DBehavior2_var(add.get()).get()), "ZOVMf3DBehavior2Adapter"},
+      {"result behaviour", ZOVBaseUnknown_var(ZOVIMfResultBehaviour_var(add.get()).get()), "ZOVMfResultBehaviourAdapter"},
+      {"modeler's operation", ZOVBaseUnknown_var(ZOVIMmiBooleanOperation_var(add.get()).get()),
+       "ZOVMmiBooleanOperationAdapter"},
+      {"colour mode", ZOVBaseUnknown_var(ZOVIPrtBooleanOperationGraphicProperties_var(add.get()).get()),
+       "ZOVIPrtBooleanOperationGraphicPropertiesAdapter"},
+      {"close's volume behaviour", ZOVBaseUnknown_var(ZOVIMf3DBehavior2_var(close.get()).get()), "ZOVMf3DBehavior2Adapter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.answer != NULL_var);
+    EXPECT_TRUE(c.answer->IsAKindOf(c.base));
+  }
+  // Outside any set and without context the close is no volume, as the base says.
+  EXPECT_EQ(E_FAIL, ZOVIMf3DBehavior2_var(close.get())->IsAVolume());
 }

@@ -3,10 +3,10 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIGeometricalElement.h"
-#include "ZOVIMfResultBehaviour.h"
+#include "ZOVMfResultBehaviourAdapter.h"
 #include "ZOVIPrtBooleanOperation.h"
 
-class ZOVEMfResultBehaviourPrtOperation : public virtual ZOVIMfResultBehaviour {
+class ZOVEMfResultBehaviourPrtOperation : public ZOVMfResultBehaviourAdapter {
   ZOVDeclareClass;
 
  public:
@@ -33,6 +33,6 @@ class ZOVEMfResultBehaviourPrtOperation : public virtual ZOVIMfResultBehaviour {
   }
 };
 
-ZOVImplementClassExtending(ZOVEMfResultBehaviourPrtOperation, DataExtension, ZOVIMfResultBehaviour, "Assemble", "Add",
+ZOVImplementClassExtending(ZOVEMfResultBehaviourPrtOperation, DataExtension, ZOVMfResultBehaviourAdapter, "Assemble", "Add",
                            "Remove", "Intersect", "Trim");
 ZOVImplementBOA(ZOVIMfResultBehaviour, ZOVEMfResultBehaviourPrtOperation);

@@ -5,7 +5,7 @@
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtOperationServices.h"
-#include "ZOVIPrtBooleanOperationGraphicProperties.h"
+#include "ZOVIPrtBooleanOperationGraphicPropertiesAdapter.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMecModServices.h"
@@ -13,7 +13,7 @@
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVSoftwareConfiguration.h"
 
-class ZOVPrtBooleanOperationGraphicProperties : public virtual ZOVIPrtBooleanOperationGraphicProperties {
+class ZOVPrtBooleanOperationGraphicProperties : public ZOVIPrtBooleanOperationGraphicPropertiesAdapter {
   ZOVDeclareClass;
 
  public:
@@ -70,6 +70,6 @@ class ZOVPrtBooleanOperationGraphicProperties : public virtual ZOVIPrtBooleanOpe
   }
 };
 
-ZOVImplementClass(ZOVPrtBooleanOperationGraphicProperties, BOAImplementation, ZOVIPrtBooleanOperationGraphicProperties,
+ZOVImplementClass(ZOVPrtBooleanOperationGraphicProperties, BOAImplementation, ZOVIPrtBooleanOperationGraphicPropertiesAdapter,
                   "BooleanOperation");
 ZOVImplementBOA(ZOVIPrtBooleanOperationGraphicProperties, ZOVPrtBooleanOperationGraphicProperties);

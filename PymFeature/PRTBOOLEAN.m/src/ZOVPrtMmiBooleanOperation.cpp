@@ -1,11 +1,11 @@
 // The boolean operations between bodies as the mechanical modeler sees them: tool and operands as
 // mechanical features.
 #include "ZOVClassMacros.h"
-#include "ZOVIMmiBooleanOperation.h"
+#include "ZOVMmiBooleanOperationAdapter.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIPrtBooleanOperation.h"
 
-class ZOVPrtMmiBooleanOperation : public virtual ZOVIMmiBooleanOperation {
+class ZOVPrtMmiBooleanOperation : public ZOVMmiBooleanOperationAdapter {
   ZOVDeclareClass;
 
  public:
@@ -27,6 +27,6 @@ class ZOVPrtMmiBooleanOperation : public virtual ZOVIMmiBooleanOperation {
   }
 };
 
-ZOVImplementClassExtending(ZOVPrtMmiBooleanOperation, BOAImplementation, ZOVIMmiBooleanOperation, "Assemble", "Add",
+ZOVImplementClassExtending(ZOVPrtMmiBooleanOperation, BOAImplementation, ZOVMmiBooleanOperationAdapter, "Assemble", "Add",
                            "Remove", "Intersect", "Trim");
 ZOVImplementBOA(ZOVIMmiBooleanOperation, ZOVPrtMmiBooleanOperation);

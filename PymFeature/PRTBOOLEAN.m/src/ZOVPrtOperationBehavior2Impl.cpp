@@ -1,16 +1,16 @@
 // Volume behaviour of the boolean operations between bodies: a volume operation (context 4) is a
 // volume.
 #include "ZOVClassMacros.h"
-#include "ZOVIMf3DBehavior2.h"
+#include "ZOVMf3DBehavior2Adapter.h"
 #include "ZOVKeySetPym.h"
 
-class ZOVPrtOperationBehavior2Impl : public virtual ZOVIMf3DBehavior2 {
+class ZOVPrtOperationBehavior2Impl : public ZOVMf3DBehavior2Adapter {
   ZOVDeclareClass;
 
  public:
   HRESULT IsAVolume() override {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!access) return E_FAIL;
+    if (!access) return ZOVMf3DBehavior2Adapter::IsAVolume();
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyBooleanOperationContext();
     int context = 0;
     if (access->HasAttribute(key) && access->TestAttributeValue(key)) access->GetIntegerValue(key, context);
@@ -18,5 +18,5 @@ class ZOVPrtOperationBehavior2Impl : public virtual ZOVIMf3DBehavior2 {
   }
 };
 
-ZOVImplementClass(ZOVPrtOperationBehavior2Impl, BOAImplementation, ZOVIMf3DBehavior2, "BooleanOperation");
+ZOVImplementClass(ZOVPrtOperationBehavior2Impl, BOAImplementation, ZOVMf3DBehavior2Adapter, "BooleanOperation");
 ZOVImplementBOA(ZOVIMf3DBehavior2, ZOVPrtOperationBehavior2Impl);

@@ -451,7 +451,7 @@ ZOVBody* ZOVPrtOperationExt::RunDynamicBoolean(ZOVGeoFactory* iFactory, ZOVTopDa
   ZOVListValZOVBaseUnknown_var inputs;
   inputs.Append(ZOVBaseUnknown_var(iFirst));
   inputs.Append(ZOVBaseUnknown_var(iSecond));
-  std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(iFactory, iTopData, iType, iFirst, iSecond));
+  std::unique_ptr<ZOVDynBoolean> op(ZOVVebbCreateDynBoolean(iFactory, iTopData, iType, iFirst, iSecond));
   if (!op) return nullptr;
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());

@@ -201,8 +201,9 @@ int ZOVPrtClose::Build() {
       }
       return;
     }
+    // The closed solid as the feature's own shape, in the feature's first scope.
     if (!manager || manager->IsTrimSupportApplicable()) {
-      ZOVPrtGeneralBuildServices::StoreProcReport(spec, closed, level >= 1 ? MfShapeReport : MfResultReport, 2,
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, closed, level >= 1 ? MfShapeReport : MfResultReport, 0,
                                                   run.topData.get());
     } else {
       manager->SetResult(closed);
@@ -225,7 +226,7 @@ int ZOVPrtClose::Build() {
     if (bodyIn && noSimplification) {
       run.booleanData.reset(new ZOVTopData(run.config, run.booleanJournal.get()));
       std::unique_ptr<ZOVDynBoolean> boolean(
-          ZOVCreateDynBoolean(factory, run.booleanData.get(), ZOVBooleanUnion, bodyIn, closed));
+          ZOVVebbCreateDynBoolean(factory, run.booleanData.get(), ZOVBooleanUnion, bodyIn, closed));
       if (boolean) {
         boolean->SetResultSimplification(1);
         try {

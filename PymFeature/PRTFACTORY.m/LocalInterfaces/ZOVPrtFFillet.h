@@ -9,7 +9,7 @@
 
 class ZOVPrtFFillet : public ZOVPrtFBase {
  public:
-  ZOVISpecObject_var CreateConstantFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
+  ZOVISpecObject_var CreateEdgeFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
                                           int iPropagation, double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                           const ZOVISpecObject_var& iDestination, int iContext);
   // A variable edge fillet: a first constant ribbon (radius 5, unscaled) carrying the kept
@@ -17,7 +17,7 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   // edges: one empty variable ribbon and the validation state -99); each variable ribbon gets the
   // variation. The form without kept edges (iPlain) also records the part's default sharp-edge
   // removal.
-  ZOVISpecObject_var CreateVariableFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
+  ZOVISpecObject_var CreateVariableEdgeFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
                                           int iPropagation, int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                           const ZOVISpecObject_var& iDestination, int iContext, bool iPlain = false);
   // A variable ribbon (fillet type 1), in no fillet.
@@ -27,7 +27,7 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
 
   // The fillet's options from the part's defaults: the conic mode unless sharp edges are removed by
   // default, and the conic ratio (0.5 without default).
-  static int InitializeOptions(const ZOVISpecObject_var& iFillet);
+  static int SetEdgeFilletDefaults(const ZOVISpecObject_var& iFillet);
 
  private:
   // An edge fillet placed for the context with its first, constant ribbon (radius, propagation, kept

@@ -49,7 +49,7 @@ ZOVISpecObject_var& ZOVPrtFChamfer::CreateChamfer(ZOVISpecObject_var& oChamfer, 
       }
       ribbon->SetPropagation(iPropagation);
       ribbon->SetReferenceFace(iReferenceFace);
-      access->SetSpecObject(ZOVKeySetPym::GetKeyChamferChamferRibbonList(), made.get(), 0);
+      access->SetSpecObject(ZOVKeySetPym::GetKeyChamferRibbonList(), made.get(), 0);
       if (i == 1) ribbon->SetMode(iMode);
     }
     ZOVPrtFRecipe::Stamp(oChamfer);

@@ -64,11 +64,11 @@ ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iConta
         iComplete(iFillet);
         if (ZOVISpecAttribute_var corner = iFillet->AddAttribute(strTransitionalCornerMode, tk_integer, sp_NEUTRAL))
           corner->SetInteger(1);
-        InitializeOptions(iFillet);
+        SetEdgeFilletDefaults(iFillet);
       });
 }
 
-ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& iContainer,
+ZOVISpecObject_var ZOVPrtFFillet::CreateEdgeFillet(const ZOVIContainer_var& iContainer,
                                                        const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
                                                        double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                                        const ZOVISpecObject_var& iDestination, int iContext) {
@@ -104,7 +104,7 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
                         });
 }
 
-int ZOVPrtFFillet::InitializeOptions(const ZOVISpecObject_var& iFillet) {
+int ZOVPrtFFillet::SetEdgeFilletDefaults(const ZOVISpecObject_var& iFillet) {
   ZOVIPrtEdgeFillet_var ext(iFillet.get());
   if (!ext) return 0;
   int sharp = 0;
@@ -126,7 +126,7 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& i
   return ribbon;
 }
 
-ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& iContainer,
+ZOVISpecObject_var ZOVPrtFFillet::CreateVariableEdgeFillet(const ZOVIContainer_var& iContainer,
                                                        const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
                                                        int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                                        const ZOVISpecObject_var& iDestination, int iContext,

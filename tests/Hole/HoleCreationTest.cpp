@@ -84,6 +84,7 @@ TEST(HoleCreation, TypeObjectsComeWithTheirDefaults) {
 }  // namespace
 
 #include "ZOVI2DConstraint.h"
+#include "ZOVI2DPoint.h"
 
 namespace {
 
@@ -153,6 +154,21 @@ TEST(HoleCreation, APointElementOrReferencesPlaceTheHole) {
     ASSERT_TRUE(hole != NULL_var);
     EXPECT_NEAR(0, Origin(hole).DistanceTo(c.origin), 1e-9);
     EXPECT_EQ(c.constraints, Constraints(hole));
+    if (c.constraints.size() != 4) continue;
+    // The centre points lie at the circles' centres, seen from the hole's point in the sketch.
+    ZOVISpecObject_var sketch = ZOVISpecAttrAccess_var(hole.get())->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch());
+    ZOVListValZOVISpecObject_var points;
+    ZOVIDescendants_var(sketch.get())->GetDirectChildren("ZOVI2DPoint", points);
+    std::vector<double> distances;
+    for (int i = 1; i <= points.Size(); ++i) {
+      double at[2] = {0, 0};
+      ZOVI2DPoint_var(points[i].get())->GetPointData(at);
+      distances.push_back(std::hypot(at[0], at[1]));
+    }
+    ASSERT_EQ(3u, distances.size());
+    EXPECT_NEAR(0, distances[0], 1e-9);                 // the hole's point at the origin
+    EXPECT_NEAR(std::hypot(10, 5), distances[1], 1e-9);  // (30, 30)
+    EXPECT_NEAR(std::hypot(10, 5), distances[2], 1e-9);  // (50, 40)
   }
 }
 

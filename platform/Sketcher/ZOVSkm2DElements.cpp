@@ -8,6 +8,7 @@
 #include "ZOVI2DGeomReport.h"
 #include "ZOVI2DLine.h"
 #include "ZOVI2DProperties.h"
+#include "ZOVIPointGraphicProperties.h"
 #include "ZOVI2DWFFactory.h"
 #include "ZOVSkmSketchFeature.h"
 
@@ -23,6 +24,9 @@ double Real(ZOVSpecObject* o, const char* iName, double iDefault = 0.0) {
     d = iDefault;
   return d;
 }
+
+// The attribute of a point's drawing symbol.
+const char kPointSymbol[] = "PointSymbol";
 
 int Integer(ZOVSpecObject* o, const char* iName, int iDefault = 0) {
   int i = iDefault;
@@ -123,11 +127,22 @@ class ZOVSkm2DElementBase : public virtual ZOVI2DWFGeometry,
 
 // --- points ---
 
-class ZOVSkm2DPointExt : public ZOVSkm2DElementBase, public virtual ZOVI2DPoint {
+class ZOVSkm2DPointExt : public ZOVSkm2DElementBase, public virtual ZOVI2DPoint, public virtual ZOVIPointGraphicProperties {
   ZOVDeclareClass;
 
  public:
   int GetGeometricType() override { return ZOVSkmPointType; }
+
+  // The drawing symbol, in an attribute of the point made on first use.
+  HRESULT GetPointGraphicProperty(int& oSymbol) override {
+    oSymbol = Integer(Element(), kPointSymbol, 0);
+    return S_OK;
+  }
+  HRESULT SetPointGraphicProperty(int iSymbol) override {
+    ZOVSpecObject* p = Element();
+    if (!p->HasAttribute(Key(kPointSymbol))) p->AddAttribute(kPointSymbol, tk_integer, sp_NEUTRAL);
+    return p->SetInteger(Key(kPointSymbol), iSymbol);
+  }
 
   HRESULT GetPointData(double oPoint[2]) override {
     if (!oPoint) return E_INVALIDARG;
@@ -181,6 +196,7 @@ ZOVImplementClass(ZOVSkm2DPointExt, BOAImplementation, ZOVBaseUnknown, "2DPoint"
 ZOVImplementBOA(ZOVI2DWFGeometry, ZOVSkm2DPointExt);
 ZOVImplementBOA(ZOVI2DPoint, ZOVSkm2DPointExt);
 ZOVImplementBOA(ZOVI2DProperties, ZOVSkm2DPointExt);
+ZOVImplementBOA(ZOVIPointGraphicProperties, ZOVSkm2DPointExt);
 ZOVImplementBOA(ZOVI2DGeomReport, ZOVSkm2DPointExt);
 
 // --- curves ---

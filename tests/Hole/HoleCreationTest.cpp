@@ -85,6 +85,8 @@ TEST(HoleCreation, TypeObjectsComeWithTheirDefaults) {
 
 #include "ZOVI2DConstraint.h"
 #include "ZOVI2DPoint.h"
+#include "ZOVI2DProperties.h"
+#include "ZOVIPointGraphicProperties.h"
 
 namespace {
 
@@ -154,6 +156,18 @@ TEST(HoleCreation, APointElementOrReferencesPlaceTheHole) {
     ASSERT_TRUE(hole != NULL_var);
     EXPECT_NEAR(0, Origin(hole).DistanceTo(c.origin), 1e-9);
     EXPECT_EQ(c.constraints, Constraints(hole));
+    {
+      // The position point is drawn as a construction point of symbol 7.
+      ZOVISpecObject_var sketch = ZOVISpecAttrAccess_var(hole.get())->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch());
+      ZOVListValZOVISpecObject_var points;
+      ZOVIDescendants_var(sketch.get())->GetDirectChildren("ZOVI2DPoint", points);
+      ASSERT_GT(points.Size(), 0);
+      int symbol = -1, mode = -1;
+      ZOVIPointGraphicProperties_var(points[1].get())->GetPointGraphicProperty(symbol);
+      ZOVI2DProperties_var(points[1].get())->GetMode(mode);
+      EXPECT_EQ(7, symbol);
+      EXPECT_EQ(0, mode);
+    }
     if (c.constraints.size() != 4) continue;
     // The centre points lie at the circles' centres, seen from the hole's point in the sketch.
     ZOVISpecObject_var sketch = ZOVISpecAttrAccess_var(hole.get())->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch());

@@ -9,6 +9,7 @@
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVI2DPoint.h"
 #include "ZOVI2DProperties.h"
+#include "ZOVIPointGraphicProperties.h"
 #include "ZOVIExecLogEnv.h"
 #include "ZOVISketchProperties.h"
 #include "ZOVI2DWFFactory.h"
@@ -99,6 +100,7 @@ void TieToDirection(const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& 
 ZOVISpecObject_var CreatePositionPoint(const ZOVI2DWFFactory_var& iDraw) {
   const double atOrigin[2] = {0.0, 0.0};
   ZOVISpecObject_var point = iDraw->CreatePoint(atOrigin);
+  if (ZOVIPointGraphicProperties_var symbol{point.get()}) symbol->SetPointGraphicProperty(7);
   if (ZOVI2DProperties_var properties{point.get()}) {
     properties->SetMode(128);
     properties->SetMode(0);

@@ -33,7 +33,7 @@ struct ZOVPrtFHoleDefaults {
   ZOVUnicodeString geometricDescription;
 };
 
-class ZOVPrtFHole : public ZOVPrtFBase {
+class ZOV_EXPORT ZOVPrtFHole : public ZOVPrtFBase {
  public:
   // The start-up of the type, made available in the container.
   virtual ZOVISpecObject_var CreateHoleStartUp(const ZOVIContainer_var& iContainer);

@@ -6,8 +6,9 @@
 // Creation objects live on the stack of one factory operation.
 #include "ZOVIMmiInsertionOperation.h"
 #include "ZOVISpecObject.h"
+#include "ZOVTypes.h"
 
-class ZOVPrtFBase {
+class ZOV_EXPORT ZOVPrtFBase {
  public:
   ZOVPrtFBase() = default;
   virtual ~ZOVPrtFBase() = default;

@@ -10,7 +10,7 @@
 #include "ZOVPrtFBase.h"
 #include "ZOVUnicodeString.h"
 
-class ZOVPrtFThread : public ZOVPrtFBase {
+class ZOV_EXPORT ZOVPrtFThread : public ZOVPrtFBase {
  public:
   ZOVPrtFThread() = default;
   ~ZOVPrtFThread() override = default;

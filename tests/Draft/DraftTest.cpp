@@ -103,17 +103,35 @@ TEST_F(DraftPart, AZeroPullingDirectionIsRefused) {
   // A draft of one angle has no second side to make up.
   double second[3] = {9, 9, 9};
   EXPECT_EQ(E_FAIL, ZOVIPrtDraft_var(draft.get())->GetPullingDirection(2, second, 0));
-  // Made with two sides, the second looks against the first: against nothing it is nothing either.
+  // Made with two sides, the second looks against the first: against nothing it looks along x.
   ZOVListValZOVISpecObject_var sides = Sides();
   ZOVISpecObject_var two = ZOVPrtFDraft().CreateDraft(ZOVIContainer_var(static_cast<ZOVIContainer*>(_part.Container())),
                                                       &sides, 0, nullptr, 0, ZOVISpecObject_var(), zero, Pick(5, 5, 0),
                                                       0, 5, 0, 0, 0, ZOVISpecObject_var());
   ASSERT_TRUE(two != NULL_var);
   ASSERT_EQ(S_OK, ZOVIPrtDraft_var(two.get())->GetPullingDirection(2, second, 0));
-  EXPECT_EQ(0, second[0]);
+  EXPECT_EQ(1, second[0]);
   EXPECT_EQ(0, second[1]);
   EXPECT_EQ(0, second[2]);
   EXPECT_EQ("PrtDraftInp3", padfix::UpdateFailure(two).key);
+}
+
+TEST_F(DraftPart, TheSecondSideLooksAgainstTheFirstAsAUnitVector) {
+  const struct {
+    double d[3];
+    double second[3];
+  } cases[] = {{{0, 0, 1}, {0, 0, -1}}, {{0, 0, 2}, {0, 0, -1}}, {{3, 4, 0}, {-0.6, -0.8, 0}}, {{0, 0, 0}, {1, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d[0] << "," << c.d[1] << "," << c.d[2]);
+    ZOVListValZOVISpecObject_var sides = Sides();
+    ZOVISpecObject_var two = ZOVPrtFDraft().CreateDraft(ZOVIContainer_var(static_cast<ZOVIContainer*>(_part.Container())),
+                                                        &sides, 0, nullptr, 0, ZOVISpecObject_var(), c.d, Pick(5, 5, 0),
+                                                        0, 5, 0, 0, 0, ZOVISpecObject_var());
+    ASSERT_TRUE(two != NULL_var);
+    double second[3] = {9, 9, 9};
+    ASSERT_EQ(S_OK, ZOVIPrtDraft_var(two.get())->GetPullingDirection(2, second, 0));
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(c.second[i], second[i], 1e-12);
+  }
 }
 
 TEST_F(DraftPart, ACopiedDraftTurnsItsDirection) {

@@ -15,9 +15,9 @@ TEST(CircPatternAccess, OriginPointAndLengths) {
       part.PartFactory()->CreateCircPatt(pocket, xy, ZOVISpecObject_var(), true, 1, 4, 0, 90, 1, 1, 0, true);
   ZOVICircPatt_var circ(pattern.get());
   ASSERT_TRUE(circ);
-  // The lengths start at 20 along the crowns and a full turn around the axis.
+  // The lengths start at 20 along the crowns and 45 around the axis, whatever the steps asked.
   EXPECT_DOUBLE_EQ(20.0, circ->GetRadialLength());
-  EXPECT_DOUBLE_EQ(360.0, circ->GetAngularLength());
+  EXPECT_DOUBLE_EQ(45.0, circ->GetAngularLength());
   ZOVIVogParm_var radial = circ->GetRadialLengthParm(), angular = circ->GetAngularLengthParm();
   ASSERT_TRUE(radial && angular);
   ZOVIParmAsStored_var(radial.get())->ValuateStored(35.0);

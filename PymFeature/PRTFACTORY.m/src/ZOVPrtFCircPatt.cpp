@@ -68,7 +68,7 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                              ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(StrLengthr, 0.0), 20.0 * s), 0.0,
                                                     false, 0.0, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularLength(),
-                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(StrLengtha, 0.0), 360.0), 0.0,
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(StrLengtha, 0.0), 45.0), 0.0,
                                                     false, 0.0, false, 5.0 * kTurn / 360.0));
 
         ZOVIPrtFactory_var factory(iContainer.get());

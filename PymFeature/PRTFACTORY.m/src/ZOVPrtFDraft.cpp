@@ -131,12 +131,14 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   }
   if (iPullingDirection) {
     part->SetPullingDirection(iPullingDirection, 1, 1);
-    // The second side looks the other way; a zero direction stays zero (no direction is made up).
+    // The second side looks the other way, as a unit vector; against a zero direction it takes x.
     const double n2 = iPullingDirection[0] * iPullingDirection[0] + iPullingDirection[1] * iPullingDirection[1] +
                       iPullingDirection[2] * iPullingDirection[2];
-    const double scale = n2 > 0.0 ? 1.0 / std::sqrt(n2) : 0.0;
-    const double opposite[3] = {-iPullingDirection[0] * scale, -iPullingDirection[1] * scale,
-                                -iPullingDirection[2] * scale};
+    double opposite[3] = {1.0, 0.0, 0.0};
+    if (n2 != 0.0) {
+      const double scale = n2 == 1.0 ? 1.0 : 1.0 / std::sqrt(n2);
+      for (int i = 0; i < 3; ++i) opposite[i] = -iPullingDirection[i] * scale;
+    }
     part->SetPullingDirection(opposite, 2, 1);
   }
   if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);

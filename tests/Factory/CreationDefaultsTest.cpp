@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFEdgeRibbon.h"
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFFillet.h"
 #include "FactoryFixture.h"
 #include "ZOVIFillet.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -393,6 +394,51 @@ TEST(CreationDefaults, AnEdgeFilletTakesTheWorkshopOfItsContextAndOfAVolumeTarge
     ZOVIFillet_var(fillet.get())->GetFilletWorkShop(workshop);
     EXPECT_EQ(c.workshop, workshop);
   }
+}
+
+TEST(CreationDefaults, EveryFilletKindIsPlacedWithItsWorkshopExceptInContextFive) {
+  using Make = std::function<ZOVISpecObject_var(const ZOVIContainer_var&, int)>;
+  const ZOVISpecObject_var none;
+  const struct {
+    const char* what;
+    Make make;
+  } kinds[] = {
+      {"edge", [&](const ZOVIContainer_var& c, int ctx) {
+         return ZOVPrtFFillet().CreateEdgeFillet(c, nullptr, 0, 2.0, nullptr, none, ctx);
+       }},
+      {"variable", [&](const ZOVIContainer_var& c, int ctx) {
+         return ZOVPrtFFillet().CreateVariableEdgeFillet(c, nullptr, 0, 0, nullptr, none, ctx);
+       }},
+      {"face", [&](const ZOVIContainer_var& c, int ctx) {
+         return ZOVPrtFFillet().CreateFaceFillet(c, none, none, 2.0, none, ctx);
+       }},
+      {"tritangent", [&](const ZOVIContainer_var& c, int ctx) {
+         return ZOVPrtFFillet().CreateTritangentFillet(c, none, none, none, none, ctx);
+       }},
+  };
+  for (const auto& k : kinds)
+    for (int context : {0, 5}) {
+      SCOPED_TRACE(testing::Message() << k.what << " in context " << context);
+      PadPart part;
+      ZOVIContainer_var container(factoryfix::ContainerOf(part));
+      ZOVISpecObject_var fillet = k.make(container, context);
+      ASSERT_TRUE(fillet != NULL_var);
+      ZOVIFillet_var asFillet(fillet.get());
+      ASSERT_TRUE(asFillet != NULL_var);
+      int workshop = -7;
+      asFillet->GetFilletWorkShop(workshop);
+      if (context == 5) {
+        // Left where the caller puts it: in no tree, its workshop untouched.
+        EXPECT_TRUE(fillet->GetFather() == NULL_var);
+      } else {
+        EXPECT_TRUE(fillet->GetFather() != NULL_var);
+        EXPECT_EQ(0, workshop);
+      }
+      // Stamped with the configuration either way.
+      ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(fillet.get());
+      EXPECT_TRUE(config != nullptr);
+      if (config) config->Release();
+    }
 }
 
 TEST(CreationDefaults, OnlyAVariableFilletWithoutKeptEdgesRecordsTheDefaultSharpEdgeRemoval) {

@@ -138,6 +138,17 @@ TEST(StartUpsFactory, EdgePropagationStartUpsAreNullAndTheOthersMakeTheirStartUp
   ASSERT_TRUE(fillet != NULL_var);
   EXPECT_TRUE(fillet->GetAttribute(strBoundariesRelimitationMode) != NULL_var);
   EXPECT_TRUE(fillet->GetAttribute(strTrimSupportMode) != NULL_var);
+  // Both at 0, also when they were there with another value.
+  fillet->GetAttribute(strTrimSupportMode)->SetInteger(3);
+  startUps->CreateFilletWithModesStartUp(container);
+  ZOVISpecAttrAccess_var access(fillet.get());
+  for (const char* mode : {strBoundariesRelimitationMode, strTrimSupportMode}) {
+    SCOPED_TRACE(mode);
+    ZOVISpecAttrKey* key = access->GetAttrKey(mode);
+    ASSERT_TRUE(key != nullptr);
+    ASSERT_TRUE(access->TestAttributeValue(key));
+    EXPECT_EQ(0, access->GetInteger(key));
+  }
 }
 
 TEST(StartUpsFactory, TheLimitTypeStartUpsAreTheirEnumerations) {

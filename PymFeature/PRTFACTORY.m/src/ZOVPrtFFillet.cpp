@@ -1,6 +1,14 @@
 #include "ZOVPrtFFillet.h"
 
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIFaceFillet.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIPrtFaceFillet.h"
+#include "ZOVIShapeUtilities.h"
+#include "ZOVITritangentFillet.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIFillet.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -11,6 +19,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVPrtErrors.h"
@@ -23,14 +32,6 @@ namespace {
 // Flag of "FeatureKeep" recording a constant fillet (type 0).
 const int kConstantFilletKeep = 8;
 
-// The workshop of a placed fillet: its context (0 for -1), 4 on a volume target; none in context 5.
-void SetWorkshop(const ZOVISpecObject_var& iFillet, const ZOVISpecObject_var& iTarget, int iContext) {
-  ZOVIFillet_var fillet(iFillet.get());
-  if (iContext == 5 || !fillet) return;
-  fillet->SetFilletWorkShop(iContext == -1 ? 0 : iContext);
-  ZOVIMf3DBehavior2_var behavior(iTarget.get());
-  if (behavior && SUCCEEDED(behavior->IsAVolume())) fillet->SetFilletWorkShop(4);
-}
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer) {
@@ -43,14 +44,67 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& i
   return ribbon;
 }
 
+void ZOVPrtFFillet::LoadFilletStartUps(const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+  LookUpStartUp(iContainer, strFillet);
+}
+
+void ZOVPrtFFillet::LoadStartUp(ZOVISpecObject_var& oStartUp, const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+  oStartUp = LookUpStartUp(iContainer, strFillet);
+  if (!oStartUp) return;
+  for (const char* mode : {strBoundariesRelimitationMode, strTrimSupportMode}) {
+    ZOVISpecAttribute_var attribute = oStartUp->GetAttribute(mode);
+    if (!attribute) attribute = oStartUp->AddAttribute(mode, tk_integer, sp_IN);
+    if (attribute) attribute->SetInteger(0);
+  }
+  ZOVMfAlgoConfigServices::CreateConfigurationData(oStartUp.get());
+}
+
+HRESULT ZOVPrtFFillet::InsertFillet(const ZOVISpecObject_var& iTarget, ZOVISpecObject_var& ioFillet, int iContext) {
+  if (iContext == 5) return 0;
+  ZOVIFillet_var fillet(ioFillet.get());
+  if (fillet) fillet->SetFilletWorkShop(iContext == -1 ? 0 : iContext);
+  HRESULT rc = ZOVMecModServices::SetSolidDeactivateWithResult(ioFillet.get());
+  if (!ZOVIShapeUtilities_var(ioFillet.get())) return rc;
+  rc = ZOVPrtFRecipe::InsertInContext(ioFillet, iTarget, iContext);
+  if (FAILED(rc)) {
+    ZOVPrtFRecipe::Remove(ioFillet);
+    return rc;
+  }
+  ZOVIMf3DBehavior2_var behavior(iTarget.get());
+  if (fillet && behavior && SUCCEEDED(behavior->IsAVolume())) fillet->SetFilletWorkShop(4);
+  return rc;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::MakeFillet(const ZOVIContainer_var& iContainer, const char* iType,
+                                             const ZOVISpecObject_var& iDestination, int iContext,
+                                             const std::function<void(const ZOVISpecObject_var&)>& iComplete) {
+  LoadFilletStartUps(iContainer);
+  ZOVISpecObject_var fillet = Instanciate(iContainer, iType);
+  if (!fillet) return fillet;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(fillet);
+  try {
+    if (FAILED(InsertFillet(iDestination, fillet, iContext))) {
+      ZOVPrtFRecipe::CloseInsertion(insertion);
+      return ZOVISpecObject_var();
+    }
+    iComplete(fillet);
+    ZOVMfAlgoConfigServices::CreateConfigurationData(fillet.get());
+  } catch (ZOVError*) {
+    ZOVPrtFRecipe::Remove(fillet);
+    ZOVPrtFRecipe::CloseInsertion(insertion);
+    throw;
+  }
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return fillet;
+}
+
 ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iContainer, double iRadius, int iPropagation,
                                                  const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                                  const ZOVISpecObject_var& iDestination, int iContext,
                                                  const std::function<void(const ZOVISpecObject_var&)>& iComplete) {
-  LookUpStartUp(iContainer, strFillet);
-  return ZOVPrtFRecipe::PlaceAndComplete(
-      Instanciate(iContainer, strEdgeFillet), iDestination, iContext, [&](const ZOVISpecObject_var& iFillet) {
-        SetWorkshop(iFillet, iDestination, iContext);
+  return MakeFillet(iContainer, strEdgeFillet, iDestination, iContext, [&](const ZOVISpecObject_var& iFillet) {
         ZOVISpecObject_var ribbon = CreateCstEdgeRibbon(iContainer);
         ZOVISpecAttrAccess_var access(iFillet.get());
         if (!ribbon || !access) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
@@ -160,5 +214,51 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVariableEdgeFillet(const ZOVIContainer_v
     ZOVListValZOVISpecObject_var ribbons;
     ZOVISpecAttrAccess_var(iFillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
     for (int i = 1; i <= ribbons.Size(); ++i) propagateAndVary(ribbons[i]);
+  });
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateFaceFillet(const ZOVIContainer_var& iContainer,
+                                                   const ZOVISpecObject_var& iFirstFace,
+                                                       const ZOVISpecObject_var& iSecondFace, double iRadius,
+                                                       const ZOVISpecObject_var& iDestination, int iContext) {
+  return MakeFillet(iContainer, strFaceFillet, iDestination, iContext, [&](const ZOVISpecObject_var& iFillet) {
+    // The radius: 5 mm at the model's scale for its range, valued with the caller's radius.
+    const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+    ZOVIVogParmFactory_var parms(iContainer.get());
+    ZOVIVogParm_var radius = parms ? parms->CreateLength(strRadius, 5.0 * scale) : ZOVIVogParm_var();
+    if (!radius) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
+      range->SetBounds(0.0, 2, 0.0, 0);
+      range->SetStep(scale);
+      range->SetDefaultValue(5.0 * scale);
+      radius->SetManipulator(range.get());
+    }
+    ZOVPrtFRecipe::SetOwned(iFillet, ZOVKeySetPym::GetKeyFaceFilletRadius(), ZOVISpecObject_var(radius.get()));
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(radius.get())) stored->ValuateStored(iRadius);
+    if (ZOVIPrtFaceFillet_var ext = ZOVIPrtFaceFillet_var(iFillet.get())) {
+      ext->CreateConicParameters();
+      int mode = 0;
+      double ratio = 0.5;
+      ext->GetConicModeSetting(mode);
+      ext->GetConicParameterSetting(ratio);
+      ext->SetConicMode(mode);
+      ext->SetConicRatio(ratio);
+    }
+    ZOVIFaceFillet_var fillet(iFillet.get());
+    if (iFirstFace) fillet->SetFace1(ZOVIMfBRep_var(iFirstFace.get()));
+    if (iSecondFace) fillet->SetFace2(ZOVIMfBRep_var(iSecondFace.get()));
+  });
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateTritangentFillet(const ZOVIContainer_var& iContainer,
+                                                             const ZOVISpecObject_var& iFirstFace,
+                                                             const ZOVISpecObject_var& iSecondFace,
+                                                             const ZOVISpecObject_var& iFaceToRemove,
+                                                             const ZOVISpecObject_var& iDestination, int iContext) {
+  return MakeFillet(iContainer, strTritangentFillet, iDestination, iContext, [&](const ZOVISpecObject_var& iFillet) {
+    ZOVITritangentFillet_var fillet(iFillet.get());
+    if (iFirstFace) fillet->SetFace1(ZOVIMfBRep_var(iFirstFace.get()));
+    if (iSecondFace) fillet->SetFace2(ZOVIMfBRep_var(iSecondFace.get()));
+    if (iFaceToRemove) fillet->SetRemoveFace(ZOVIMfBRep_var(iFaceToRemove.get()));
   });
 }

@@ -16,7 +16,6 @@
 #include "ZOVPrtFCenterCrv.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
-#include "ZOVPrtFFaceFillet.h"
 #include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFFillet.h"
 #include "ZOVPrtFFilletCst.h"
@@ -785,7 +784,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateFillet(const ZOVIMfBRepFeature_var& iFir
                                                const ZOVIMfBRepFeature_var& iFaceToRemove,
                                                ZOVIPrtFactory_SO iDestination, int iContext) {
   OpenCatalog();
-  return ZOVPrtFFaceFillet().CreateTritangentFillet(Container(), ZOVISpecObject_var(iFirstFace.get()),
+  return ZOVPrtFFillet().CreateTritangentFillet(Container(), ZOVISpecObject_var(iFirstFace.get()),
                                                    ZOVISpecObject_var(iSecondFace.get()),
                                                    ZOVISpecObject_var(iFaceToRemove.get()), iDestination, iContext);
 }
@@ -793,7 +792,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateFillet(const ZOVIMfBRepFeature_var& iFir
                                                const ZOVIMfBRepFeature_var& iSecondFace, double iRadius,
                                                ZOVIPrtFactory_SO iDestination, int iContext) {
   OpenCatalog();
-  return ZOVPrtFFaceFillet().CreateFaceFillet(Container(), ZOVISpecObject_var(iFirstFace.get()),
+  return ZOVPrtFFillet().CreateFaceFillet(Container(), ZOVISpecObject_var(iFirstFace.get()),
                                              ZOVISpecObject_var(iSecondFace.get()), iRadius, iDestination, iContext);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(const ZOVIMfBRepFeature_var& iFirstFace,
@@ -821,7 +820,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(const ZOVIMfBRepFeature_va
 // A face-face fillet without supports at 5 mm at the model's scale.
 ZOVISpecObject_var ZOVPrtFactory::CreateFaceFillet(int iContext) {
   OpenCatalog();
-  return ZOVPrtFFaceFillet().CreateFaceFillet(Container(), ZOVISpecObject_var(), ZOVISpecObject_var(),
+  return ZOVPrtFFillet().CreateFaceFillet(Container(), ZOVISpecObject_var(), ZOVISpecObject_var(),
                                              5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()),
                                              ZOVISpecObject_var(), iContext);
 }

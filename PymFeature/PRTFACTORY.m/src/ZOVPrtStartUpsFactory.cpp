@@ -1,5 +1,6 @@
 // The part's start-ups factory.
 #include "ZOVPrtStartUpsFactory.h"
+#include "ZOVPrtFFillet.h"
 
 #include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFFilletCst.h"
@@ -46,20 +47,6 @@
 ZOVImplementClass(ZOVPrtStartUpsFactory, BOAImplementation, ZOVIPrtStartUpsFactory, "ZOVFeatCont");
 ZOVImplementBOA(ZOVIPrtStartUpsFactory, ZOVPrtStartUpsFactory);
 
-namespace {
-
-// The fillet start-up with its two relimitation modes (integer attributes, added when missing)
-// and the current configuration levels.
-void MakeFilletStartUpWithModes(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
-  ZOVISpecObject_var fillet = ZOVPrtFBase::LookUpStartUp(iContainer, strFillet);
-  if (!fillet) return;
-  for (const char* mode : {strBoundariesRelimitationMode, strTrimSupportMode})
-    if (!fillet->GetAttribute(mode)) fillet->AddAttribute(mode, tk_integer, sp_IN);
-  ZOVMfAlgoConfigServices::CreateConfigurationData(fillet.get());
-}
-
-}  // namespace
 
 ZOVPrtStartUpsFactory::ZOVPrtStartUpsFactory() = default;
 ZOVPrtStartUpsFactory::~ZOVPrtStartUpsFactory() = default;
@@ -119,12 +106,12 @@ void ZOVPrtStartUpsFactory::CreateVarEdgeRibbonStartUp(const ZOVIContainer_var& 
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strFillet);
+  ZOVPrtFFillet::LoadFilletStartUps(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletWithModesStartUp(const ZOVIContainer_var& iContainer) {
-  MakeFilletStartUpWithModes(iContainer);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFFillet::LoadStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletRadiusStartUp(const ZOVIContainer_var& iContainer) {

@@ -14,6 +14,8 @@ class ZOVPrtFRevol : public ZOVPrtFBase {
   // the host's null-pointer error at that step; what was made before stays in the part.
   ZOVISpecObject_var CreateRevol(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
                                  const ZOVISpecObject_var& iElement);
+  // Makes the shaft start-up available (nothing without feature factory).
+  void GetStartUp(const ZOVIContainer_var& iContainer);
 };
 
 #endif

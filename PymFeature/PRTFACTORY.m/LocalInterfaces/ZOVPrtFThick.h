@@ -10,6 +10,9 @@ class ZOVPrtFThick : public ZOVPrtFBase {
  public:
   // The start-up of the type, made available in the container.
   ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
+  // Places a new thickness: context 4 in the destination (its context recorded; negative when it
+  // cannot be placed), any other in the procedural view at the current position (0).
+  static HRESULT InsertThick(const ZOVISpecObject_var& iDestination, const ZOVISpecObject_var& iThick, int iContext);
   ZOVISpecObject_var MakeThick(const ZOVIContainer_var& iContainer, int iContext, const ZOVISpecObject_var& iDestination,
                                const ZOVListValZOVISpecObject_var* iFaces, double iThickness);
   ZOVISpecObject_var CreateThick(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iFaces,

@@ -77,3 +77,5 @@ ZOVISpecObject_var ZOVPrtFRevol::CreateRevol(const ZOVIContainer_var& iContainer
   ZOVMecModServices::SetSolidDeactivateWithResult(feature.get());
   return feature;
 }
+
+void ZOVPrtFRevol::GetStartUp(const ZOVIContainer_var& iContainer) { LookUpStartUp(iContainer, strShaft); }

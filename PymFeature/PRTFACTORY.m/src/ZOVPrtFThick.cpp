@@ -11,23 +11,29 @@
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtStartUpNames.h"
 
+HRESULT ZOVPrtFThick::InsertThick(const ZOVISpecObject_var& iDestination, const ZOVISpecObject_var& iThick,
+                                  int iContext) {
+  if (iContext != 4) {
+    ZOVPrtFRecipe::InsertInProceduralView(iThick, ZOVISpecObject_var());
+    return 0;
+  }
+  if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(iThick.get()))
+    access->SetInteger(ZOVKeySetPym::GetKeyThicknessThickContext(), 4);
+  return ZOVPrtFRecipe::InsertInContext(iThick, iDestination, iContext);
+}
+
 ZOVISpecObject_var ZOVPrtFThick::MakeThick(const ZOVIContainer_var& iContainer, int iContext,
                                            const ZOVISpecObject_var& iDestination,
                                            const ZOVListValZOVISpecObject_var* iFaces, double iThickness) {
   ZOVISpecObject_var thick = Instanciate(iContainer, strThickness);
   if (!thick) return thick;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(thick);
-  ZOVISpecAttrAccess_var access(thick.get());
-  if (iContext == 4) {
-    if (access) access->SetInteger(ZOVKeySetPym::GetKeyThicknessThickContext(), 4);
-    if (FAILED(ZOVPrtFRecipe::InsertInContext(thick, iDestination, iContext))) {
-      ZOVPrtFRecipe::Remove(thick);
-      ZOVPrtFRecipe::CloseInsertion(insertion);
-      return thick;
-    }
-  } else {
-    ZOVPrtFRecipe::InsertInProceduralView(thick, ZOVISpecObject_var());
+  if (FAILED(InsertThick(iDestination, thick, iContext))) {
+    ZOVPrtFRecipe::Remove(thick);
+    ZOVPrtFRecipe::CloseInsertion(insertion);
+    return thick;
   }
+  ZOVISpecAttrAccess_var access(thick.get());
   ZOVIDescendants_var children(thick.get());
   if (iFaces)
     for (const ZOVISpecObject_var& face : *iFaces) {

@@ -1,6 +1,7 @@
 // The part's start-ups factory.
 #include "ZOVPrtStartUpsFactory.h"
 #include "ZOVPrtFFillet.h"
+#include "ZOVPrtFRevol.h"
 
 #include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFFilletCst.h"
@@ -175,7 +176,7 @@ void ZOVPrtStartUpsFactory::CreateUserPattStartUp(const ZOVIContainer_var& iCont
 }
 
 void ZOVPrtStartUpsFactory::CreateShaftStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strShaft);
+  ZOVPrtFRevol().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateScalingStartUp(const ZOVIContainer_var& iContainer) {

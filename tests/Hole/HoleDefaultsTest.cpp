@@ -5,6 +5,7 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIShape.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVPrtHoleDefaults.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVPrtHoleStandardSheets.h"
@@ -20,6 +21,10 @@ struct Record {
   ZOVISpecObject_var record;
   explicit Record(const ZOVISpecObject_var& iHole) : shape(iHole.get()), record(ZOVPrtHoleDefaultsRecord(iHole)) {}
   bool Has(const char* iName) const { return record->GetAttribute(iName) != NULL_var; }
+  bool Valued(const char* iName) const {
+    ZOVISpecAttribute_var a = record->GetAttribute(iName);
+    return a && a->HasValue();
+  }
   double Real(const char* iName) const {
     double v = -1;
     shape->GetDoubleAttribute(iName, v);
@@ -107,6 +112,21 @@ TEST(HoleDefaults, ABuiltHoleLeavesItsTypeValuesAndOnlyThose) {
   }
 }
 
+TEST(HoleDefaults, TheFirstHoleLeavesEveryDefaultAttributeOnThePart) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 10, 8);
+  Record r(hole);
+  // Those no hole stores are there too, without value.
+  for (const char* name : {strHole_Type, strHole_BottomType, strHole_LimitType, strHole_ThreadType, strHole_AnchorType,
+                           strHole_Diameter, strHole_Depth, strHole_BottomAngle, strHole_THDepth, strHole_StandardTable,
+                           strHole_DiameterThread, strHole_Pas, strHole_THDescription, strHole_SensThread,
+                           strHole_GeomStandard, strHole_GeomDescription}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(r.Has(name));
+  }
+  EXPECT_FALSE(r.Valued(strHole_GeomStandard));
+}
+
 TEST(HoleDefaults, LimitsBottomsAndThreadsAreRecordedAsTheNextHoleCanTakeThem) {
   HolePart part(20);
   ZOVISpecObject_var hole = part.Hole(10, 10, 0, 10, 8);
@@ -119,7 +139,7 @@ TEST(HoleDefaults, LimitsBottomsAndThreadsAreRecordedAsTheNextHoleCanTakeThem) {
   Record r(hole);
   EXPECT_EQ(0, r.Integer(strHole_LimitType));
   EXPECT_EQ(0, r.Integer(strHole_BottomType));
-  EXPECT_FALSE(r.Has(strHole_BottomAngle));
+  EXPECT_FALSE(r.Valued(strHole_BottomAngle));
   // A V bottom records its angle.
   Limit(hole)->SetLimitType(0);
   H(hole)->SetBottomType(1);

@@ -138,10 +138,14 @@ struct HolderValue {
 };
 
 // Reads the holder's value into the output when the attribute has one. False when the holder
-// lacks the attribute (it is not added: the holder keeps only what holes stored there).
-bool ReadHolderValue(const ZOVISpecAttrAccess_var& iAccess, const HolderValue& iEntry) {
+// lacks the attribute: it is added there, without value, for the holes to come.
+bool ReadHolderValue(const ZOVISpecObject_var& iHolder, const ZOVISpecAttrAccess_var& iAccess,
+                     const HolderValue& iEntry) {
   ZOVISpecAttrKey* key = iAccess->GetAttrKey(iEntry.name);
-  if (!key || !iAccess->HasAttribute(key)) return false;
+  if (!key || !iAccess->HasAttribute(key)) {
+    iHolder->AddAttribute(iEntry.name, iEntry.kind, sp_NEUTRAL);
+    return false;
+  }
   if (!iAccess->TestAttributeValue(key)) return true;
   switch (iEntry.kind) {
     case tk_integer: iAccess->GetIntegerValue(key, *static_cast<int*>(iEntry.value)); break;
@@ -451,8 +455,8 @@ void ZOVPrtFHole::_GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtF
         {strHole_GeomDescription, tk_string, &v.geometricDescription},
     };
     for (const HolderValue& entry : entries) {
-      // A missing bottom type stays a flat bottom.
-      const bool found = ReadHolderValue(access, entry);
+      const bool found = ReadHolderValue(holder, access, entry);
+      // A part that kept no bottom type yet still drills a flat bottom.
       if (found && entry.value == &v.threadDepth) v.threadDepth = std::min(v.depth, v.threadDepth);
     }
   }

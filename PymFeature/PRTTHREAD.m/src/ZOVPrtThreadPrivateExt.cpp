@@ -8,6 +8,9 @@
 #include "ZOVGeometry.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfGeom.h"
+#include "ZOVPrtErrors.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtContainer.h"
@@ -73,8 +76,16 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
     if (_positionPoint.DistanceTo(ZOVMathPoint()) <= Tolerance()) ComputePositionPoint();
     oPoint = _positionPoint;
   }
+  // A limit that is neither a face reference nor a geometric feature is refused.
   void ComputePositionPoint() {
     _positionPoint = ZOVMathPoint();
+    ZOVISpecObject_var support, limit;
+    if (ZOVIThread_var thread{GetImpl()}) {
+      thread->GetSupport(support);
+      thread->GetLimit(limit);
+    }
+    if (!support || !limit) return;
+    if (!ZOVIMfBRep_var(limit.get()) && !ZOVIMfGeom_var(limit.get())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
     ZOVPrtThreadResult place;
     if (Placement(place)) _positionPoint = place.origin;
   }

@@ -95,10 +95,35 @@ TEST(HoleLimit, UpToATiltedPlaneStopsWhereTheBottomMeetsIt) {
   }
 }
 
+// Up to a plane across the axis: exactly its distance from level 106 on; older holes measure to the
+// plane moved by the length tolerance away from them.
+TEST(HoleLimit, UpToAPlaneOlderHolesMeasureToThePlaneMovedByTheTolerance) {
+  const struct {
+    int level;
+    double z;  // of the plane
+    double depth;
+  } cases[] = {{106, 4, 6}, {1000, 4, 6}, {105, 4, 6.001}, {6, 4, 6.001}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, c.level);
+    HolePart part(10);
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(0, 0, c.z))->GetPlaneElement(plane));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    H(hole)->SetDiameter(4);
+    H(hole)->SetBottomType(0);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-9);
+  }
+}
+
 // Up to a surface, a flat bottom stops where the drill's cylinder first meets the face, not where the
 // axis does: a bar of radius 5 lying along x below the block, its axis at y = 8, z = -10, rises to
 // z = -10 + sqrt(24) at the drill's rim (y = 7) and to z = -6 on the hole's axis. Older holes (level
-// 105) meet it on the axis.
+// 105) find the rim too, face by face.
 TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
   const double r = 2.0;
   const struct {
@@ -107,7 +132,7 @@ TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
     double depth;
   } cases[] = {
       {"flat", 0, 30 - std::sqrt(24.0)},
-      {"flat, level 105", 105, 26},
+      {"flat, level 105", 105, 30 - std::sqrt(24.0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

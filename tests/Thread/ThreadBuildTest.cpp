@@ -49,8 +49,13 @@ double Value(HRESULT (ZOVIThread::*iGet)(double&), const ZOVISpecObject_var& iTh
   return v;
 }
 
-// Stores the level of the thread's result node as if it had been made at that level.
+// Stores the level of the thread's result node as if it had been made at that level; -2 takes the
+// whole configuration away.
 void SetNodeLevel(const ZOVISpecObject_var& iThread, int iLevel) {
+  if (iLevel == -2) {
+    iThread->RemoveAttribute(MaConfiguration);
+    return;
+  }
   ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iThread);
   ASSERT_NE(nullptr, config);
   config->ForceModification(ModifThreadCreateNode, iLevel);
@@ -264,6 +269,8 @@ TEST(ThreadBuild, TheNodeLevelDecidesTheBodyCheckAndTheResult) {
   } cases[] = {
       {0, "PrtThreadInp1", false}, {1, "PrtThreadInp1", true},   {2, "PrtFilletInp7", true},
       {100, "PrtThreadInp1", true}, {103, "PrtFilletInp7", true},
+      // Without configuration (as the copies of patterns and mirrors are): level 0, its own result.
+      {-2, "PrtThreadInp1", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

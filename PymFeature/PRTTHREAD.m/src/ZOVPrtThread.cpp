@@ -122,7 +122,10 @@ void ZOVPrtThread::Run(int iMode) {
     run.Read(spec);
     level = run.AddModification(ModifThreadCreateNode, true);
   }
-  if (level != 0) ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(spec, 1);
+  // A thread without any configuration (the copies the pattern and mirror engines make carry none)
+  // still makes its own result, as a thread of today does.
+  const bool ownResult = iMode == 0 && (level != 0 || !run.config);
+  if (ownResult) ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(spec, 1);
   ZOVIPrtThread_var priv(spec.get());
   if (!priv) return;
 
@@ -177,7 +180,7 @@ void ZOVPrtThread::Run(int iMode) {
   const bool tooDeep = depth - supportLength > tol && !inUserFeature;
   ReportDepthWarning(tooDeep);
 
-  if (level != 0 && iMode == 0 && inOut) MakeResult(support);
+  if (ownResult && inOut) MakeResult(support);
   if (iMode == 0) run.StoreConfiguration(spec);
   if (iMode == 0) KeepPlacement(kind, supportDiameter, tooDeep);
   ZOVPrtRefreshThreadTexture(spec);

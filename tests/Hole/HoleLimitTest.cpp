@@ -117,6 +117,17 @@ TEST(HoleLimit, UpToAPlaneOlderHolesMeasureToThePlaneMovedByTheTolerance) {
     std::string diagnostic;
     ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
     EXPECT_NEAR(c.depth, Depth(hole), 1e-9);
+    // The depth computed is kept in the cache; emptying it forgets it.
+    ZOVIPrtHole_var priv(hole.get());
+    priv->SetDepthCached(0);
+    double depth = 0.0, cached = 0.0;
+    ASSERT_EQ(S_OK, priv->ComputeUpToDepth(ZOVPrtLimitUpToPlane, 0, depth));
+    EXPECT_NEAR(c.depth, depth, 1e-9);
+    EXPECT_EQ(1, priv->IsDepthCached());
+    EXPECT_EQ(S_OK, priv->GetCachedDepth(cached));
+    EXPECT_NEAR(c.depth, cached, 1e-9);
+    priv->SetDepthCached(0);
+    EXPECT_EQ(E_FAIL, priv->GetCachedDepth(cached));
   }
 }
 

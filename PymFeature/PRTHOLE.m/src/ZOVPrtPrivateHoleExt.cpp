@@ -277,7 +277,11 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVPrtHoleExt* hole = Hole();
     if (!hole) return E_FAIL;
     const HRESULT rc = hole->ComputeUpToDepth(iLimitType, iBottomType, oDepth);
-    if (SUCCEEDED(rc)) _cachedDepth = oDepth;
+    // The depth found is kept for the builder (which empties the cache at the start of a build).
+    if (SUCCEEDED(rc)) {
+      _cachedDepth = oDepth;
+      _depthCached = 1;
+    }
     return rc;
   }
 

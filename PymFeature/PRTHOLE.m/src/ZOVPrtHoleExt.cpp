@@ -27,6 +27,7 @@
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
+#include "ZOVISimpleHole.h"
 #include "ZOVIMfBiDimResult.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVTopData.h"
@@ -62,6 +63,7 @@
 ZOVImplementClass(ZOVPrtHoleExt, DataExtension, ZOVPrtFormShapeImpl, "Hole");
 ZOVImplementTIE(ZOVINewHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVIHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVISimpleHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVITaperedHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVICounterBoredHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVICounterSunkHole, ZOVPrtHoleExt);

@@ -2,8 +2,8 @@
 #define ZOVIPrtFunctionalMPDServices_h
 // The part library's services of functional features: the functional holes of a part with their
 // instances, the threaded features they hold, and the functional object standing for a feature's
-// container. This platform has no functional modelling: ZOVCreateZOVIPrtFunctionalMPDServices
-// answers E_FAIL and makes nothing.
+// container. Parts of this platform hold no functional features: the services list no hole and
+// find no functional object.
 #include "ZOVClassMacros.h"
 #include "ZOVLists.h"
 #include "ZOVMathTransformation.h"

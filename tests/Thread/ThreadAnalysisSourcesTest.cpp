@@ -15,6 +15,8 @@
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtFunctionalHole.h"
+#include "ZOVIPrtFunctionalMPDServices.h"
+#include "ZOVIPrtFunctionalServices.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtTechResThread.h"
 #include "ZOVIPrtThreadAnalysisInPart.h"
@@ -169,6 +171,39 @@ TEST(ThreadAnalysisSources, TheServicesMadeByNameListThePartsThreadsAndPatterns)
   EXPECT_EQ(1, propagated->Size());
   propagated->Release();
   EXPECT_EQ(E_FAIL, services->AnalyzePart(NULL_var, threaded, patterns, results));
+}
+
+// The functional services exist and answer as for a part without functional features: no hole, no
+// functional object, nothing named by a rule; the part's analysis still lists its thread.
+TEST(ThreadAnalysisSources, FunctionalServicesAnswerAsAPartWithoutFunctionalFeatures) {
+  AnalysedShaft p;
+  ZOVIPrtFunctionalMPDServices* mpd = nullptr;
+  ASSERT_EQ(S_OK, ZOVCreateZOVIPrtFunctionalMPDServices(&mpd));
+  ASSERT_NE(nullptr, mpd);
+  ZOVListValZOVISpecObject_var holes;
+  ZOVRawCollint counts;
+  ZOVListPtrZOVMathTransformation transformations;
+  EXPECT_EQ(S_OK, mpd->ListFunctionalHoles(p.Root(), holes, counts, transformations));
+  EXPECT_EQ(0, holes.Size());
+  EXPECT_EQ(0, counts.Size());
+  EXPECT_EQ(0, transformations.Size());
+  EXPECT_EQ(E_INVALIDARG, mpd->ListFunctionalHoles(NULL_var, holes, counts, transformations));
+  ZOVBaseUnknown_var object(p.thread.get());
+  EXPECT_EQ(E_FAIL, mpd->GetFunctionalObject(p.Container(), 1, object));
+  EXPECT_TRUE(object == NULL_var);
+  mpd->Release();
+
+  ZOVIPrtFunctionalServices* services = nullptr;
+  ASSERT_EQ(S_OK, ZOVCreateZOVIPrtFunctionalServices(&services));
+  ASSERT_NE(nullptr, services);
+  object = ZOVBaseUnknown_var(p.thread.get());
+  EXPECT_EQ(E_FAIL, services->GetFunctionalObject(p.thread.get(), object));
+  EXPECT_TRUE(object == NULL_var);
+  EXPECT_EQ(S_FALSE, services->IsNamedByRule(p.thread.get()));
+  services->Release();
+
+  const auto entries = p.Entries();
+  EXPECT_EQ(1u, entries.size());
 }
 
 TEST(ThreadAnalysisSources, ResultsToPropagateComeFromTheShownBodiesAndAloneWithTheSwitch) {

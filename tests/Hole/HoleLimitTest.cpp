@@ -137,13 +137,20 @@ TEST(HoleLimit, UpToAPlaneOlderHolesMeasureToThePlaneMovedByTheTolerance) {
 // 105) find the rim too, face by face.
 TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
   const double r = 2.0;
+  // A 120 degree V: the rim's depth less the cone (the tip where the rim meets the bar), raised to
+  // where the axis meets the bar grown by the cone's slant reach s = D / (2 sin 120).
+  const double cone = r * std::tan(30.0 * kPi / 180.0), s = 2 * r / (2 * std::sin(120.0 * kPi / 180.0));
+  const double grown = s + 30 - std::sqrt((5 + s) * (5 + s) - 9) - cone;
+  ASSERT_GT(grown, 30 - std::sqrt(24.0) - cone);
   const struct {
     const char* name;
-    int level;
+    int level, bottom;
     double depth;
   } cases[] = {
-      {"flat", 0, 30 - std::sqrt(24.0)},
-      {"flat, level 105", 105, 30 - std::sqrt(24.0)},
+      {"flat", 0, 0, 30 - std::sqrt(24.0)},
+      {"flat, level 105", 105, 0, 30 - std::sqrt(24.0)},
+      {"V", 0, 1, grown},
+      {"V, level 105", 105, 1, grown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,10 +165,12 @@ TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
     ZOVISpecObject_var hole = part.Hole(5, 5);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     H(hole)->SetDiameter(2 * r);
+    H(hole)->SetBottomType(c.bottom);
     ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, face));
     std::string diagnostic;
     ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
     EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
   }
 }
 
@@ -246,10 +255,11 @@ TEST(HoleLimit, ResettingTheLimitLengthTouchesOnlyALimitWithAType) {
 namespace {
 
 // Up to a surface of several faces (the round face of a bar below the block, cut in two by a slot
-// beside the block), each face meets the drill's cylinder and the nearest decides: a V bottom's
-// tip stops where the rim first meets the bar, z = -10 + sqrt(24), not where the axis does.
+// beside the block), each face meets the drill's cylinder and the nearest decides: a V bottom goes
+// no shallower than its tip where the rim first meets the bar, z = -10 + sqrt(24), and as far as
+// the bar grown by the cone's slant reach s = D / (2 sin 120) meets the axis.
 TEST(HoleLimit, UpToSeveralFacesAVBottomStopsWhereTheRimFirstMeetsThem) {
-  const double r = 2.0, cone = r * std::tan(30 * kPi / 180.0);
+  const double r = 2.0, cone = r * std::tan(30 * kPi / 180.0), s = 2 * r / (2 * std::sin(120 * kPi / 180.0));
   HolePart part(10, 20);
   ZOVISketch_var section = part.Sketch(ZOVMathPoint(-5, 8, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
   padfix::Circle(section, 0, 0, 5);
@@ -269,7 +279,10 @@ TEST(HoleLimit, UpToSeveralFacesAVBottomStopsWhereTheRimFirstMeetsThem) {
   ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, faces));
   std::string diagnostic;
   ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
-  EXPECT_NEAR(30 - std::sqrt(24.0) - cone, Depth(hole), 1e-6);
+  const double rim = 30 - std::sqrt(24.0) - cone, grown = s + 30 - std::sqrt((5 + s) * (5 + s) - 9) - cone;
+  ASSERT_GT(grown, rim);
+  EXPECT_NEAR(grown, Depth(hole), 1e-6);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
 }
 
 }  // namespace

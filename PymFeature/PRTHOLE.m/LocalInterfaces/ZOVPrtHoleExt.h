@@ -107,6 +107,10 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   // cone of a V bottom (angle in degrees), whichever meets the plane first; else the cone.
   double UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType, double iTheta,
                               double iDiameter);
+  // Depth of a V bottom (angle in degrees) where its cone's side reaches the surface: the axis met by
+  // the surface moved toward the origin by D / (2 sin angle); the rim's depth when it is not met.
+  double UpToConeDepth(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,
+                       ZOVSurface* iSurface, double iDiameter, double iTheta, double iOffset, double iRimDepth);
   // The direction a direction element gives: a line's direction, a plane's normal; false for
   // another element.
   static bool ElementDirection(ZOVBaseUnknown* iElement, ZOVMathVector& oDirection);

@@ -999,6 +999,9 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
               fd = distance - UpToBottomCorrection(nullptr, direction, iBottomType, theta, diameter) + offset;
               ok = true;
             }
+            // A V bottom's cone may touch the face before its tip: the face moved toward the origin
+            // by the cone's slant reach is met by the axis where the cone's side first touches.
+            if (ok && iBottomType == 1 && face->GetSurface()) fd = std::max(fd, UpToConeDepth(factory, config, axis, face->GetSurface(), diameter, theta, offset, fd));
           }
         }
         ZOVCatch(ZOVError, e) {
@@ -1068,6 +1071,28 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown
   }
   factory->Remove(cylinder);
   return found ? S_OK : E_FAIL;
+}
+
+double ZOVPrtHoleExt::UpToConeDepth(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,
+                                    ZOVSurface* iSurface, double iDiameter, double iTheta, double iOffset,
+                                    double iRimDepth) {
+  const double k = std::acos(-1.0) / 180.0;
+  const double sine = std::sin(iTheta * k), half = std::tan(iTheta * k / 2.0);
+  if (std::fabs(sine) < 1.0e-12 || std::fabs(half) < 1.0e-12) return iRimDepth;
+  ZOVMathPoint origin, hit;
+  int side = 0;
+  if (FAILED(IntersectAxis(iFactory, iConfig, iAxis, iSurface, hit, side))) return iRimDepth;
+  const double slant = iDiameter / (2.0 * sine);
+  // Side 1: the surface's normal faces the origin.
+  ZOVSurface* moved = iFactory->CreateOffsetSurface(iSurface, side == 1 ? slant : -slant);
+  if (!moved) return iRimDepth;
+  double depth = iRimDepth;
+  ZOVMathVector direction;
+  if (SUCCEEDED(IntersectAxis(iFactory, iConfig, iAxis, moved, hit, side)) &&
+      SUCCEEDED(GetOriginAndDirection(origin, direction)))
+    depth = std::fabs(slant) + origin.DistanceTo(hit) - std::fabs(iDiameter / (2.0 * half)) + iOffset;
+  iFactory->Remove(moved, 1);
+  return depth;
 }
 
 double ZOVPrtHoleExt::UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType,

@@ -28,6 +28,7 @@
 #include "ZOVPrtThreadStandardTables.h"
 #include "ZOVPrtThreadTextureServices.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVSmartBodyDuplicator.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
@@ -271,13 +272,18 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
   ZOVPrtContextualBuildData run;
   run.Read(spec);
   ZOVTopData* topData = run.OpenTopData(spec);
-  std::unique_ptr<ZOVTopCopy> copy(ZOVCreateTopCopy(FactoryOf(spec), topData, bodyIn.get()));
-  if (!copy) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  // The copy shares the cells of the body before it, so references made before the thread still
-  // select their faces after it.
-  copy->Run();
-  ZOVBody_var result(copy->GetResult());
+  ZOVGeoFactory* factory = FactoryOf(spec);
+  ZOVBody_var result(factory ? factory->CreateBody(1, "Unknown") : nullptr);
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  // The new body takes every domain of the body before it with the same cells, so references made
+  // before the thread still select their faces after it.
+  if (ZOVSmartBodyDuplicator* duplicator = ZOVCreateSmartBodyDuplicator(result.get(), bodyIn.get(), topData)) {
+    duplicator->SetFullDuplication(1);
+    const HRESULT rc = duplicator->Run();
+    delete duplicator;
+    // An empty result would lose the solid.
+    if (FAILED(rc)) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData);
 }
 

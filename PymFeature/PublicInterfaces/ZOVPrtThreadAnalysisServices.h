@@ -10,6 +10,7 @@
 #include "ZOV3DBagRep.h"
 #include "ZOV3DCustomRep.h"
 #include "ZOVIListZOVITerTechRes.h"
+#include "ZOVIPrtFunctionalHole.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
@@ -22,6 +23,14 @@
 // the solid tool of a boolean operation does not hide: the climb goes on above the operation, and
 // the object's own hidden state no longer counts). E_FAIL for an empty handle (oValid untouched).
 ZOV_EXPORT HRESULT CheckObjectValidForAnalysis(const ZOVISpecObject_var& iObject, unsigned char& oValid);
+// 1 when the functional hole must not be shown: it is inactive, the object its functional
+// specification gives is hidden, or that object's tool lies in a hidden body (a body consumed by a
+// boolean shows through the operation); else 0.
+ZOV_EXPORT unsigned char CheckDisplayProperties(const ZOVIPrtFunctionalHole_var& iHole);
+// Takes out of the lists the features whose father is a functional hole not to be shown, with their
+// counts and their instances' transformations (a count of -1 owns none); 0.
+ZOV_EXPORT HRESULT AnalyzeFMPHoleServices(ZOVListValZOVISpecObject_var& ioFeatures, ZOVRawCollint& ioCounts,
+                                          ZOVListPtrZOVMathTransformation& ioTransformations);
 // Appends the valid holes (counted internal) and threads (counted by their thread type) of the
 // candidates to ioKept; the counts are only added to.
 ZOV_EXPORT HRESULT AnalyzeHoleThreadServices(const ZOVListValZOVISpecObject_var& iCandidates,

@@ -1,7 +1,7 @@
 #ifndef ZOVPrtThreadGeometry_h
 #define ZOVPrtThreadGeometry_h
 // A thread on the faces of a body: the analysis of its support (a cylinder or cone) and limit (a
-// plane), the checks of its values against them, and its thread volume.
+// plane), its sizes and its thread volume.
 //
 // Support kind: 0 a shaft (the material inside the cylinder), 1 a hole. The direction runs from the
 // limit plane into the support; the maximal depth is the support's extent along it from the plane.
@@ -12,6 +12,7 @@
 // thread has the support's diameter and reaches its internal (minor) diameter, the standard's one
 // for the size, else 0.9 of the diameter.
 #include <string>
+#include <vector>
 
 #include "ZOVIMechanicalTool.h"
 #include "ZOVISpecObject.h"
@@ -22,21 +23,6 @@
 
 class ZOVGeoFactory;
 class ZOVThreadStandardTable;
-
-struct ZOVPrtThreadInput {
-  ZOVBody* body = nullptr;        // the body the thread belongs to (the support must be one of its faces)
-  ZOVFace* support = nullptr;
-  ZOVFace* limit = nullptr;
-  int bottomType = 0;
-  ZOVFace* bottomLimit = nullptr;
-  double diameter = 0.0;           // from the support when 0 (a shaft) or from the standard's size
-  double depth = 0.0;
-  double pitch = 0.0;
-  int reverse = 0;                 // the direction reversed
-  const ZOVThreadStandardTable* standard = nullptr;
-  ZOVUnicodeString designation;    // a size of the standard
-  int inUserFeature = 0;           // limit and depth checks are skipped
-};
 
 struct ZOVPrtThreadResult {
   int supportKind = -1;
@@ -58,19 +44,11 @@ struct ZOVPrtThreadResult {
   double depth = 0.0;
   double pitch = 0.0;
   ZOVUnicodeString description;
-  std::string warning;             // "PrtThreadInp4" when the depth exceeds the maximal depth
+  std::string warning;             // "PrtThreadInp4" when the depth exceeds the support's length
 };
 
 class ZOV_EXPORT ZOVPrtThreadGeometry {
  public:
-  // Analyses and checks a thread; throws the input error of the first failed check (thread errors
-  // "PrtThreadInp8" no limit, "9" no support, "19" bottom type 2 without bottom limit, "18" a bottom
-  // limit that is no plane normal to the axis, "1" a support neither cylinder nor cone, "12" a limit
-  // that does not bound the support, "3" a shaft's diameter other than the support's, "2" a tap's
-  // diameter not above it; "PrtFilletInp7" a support of another body; "PrtInp1" a limit that is not
-  // planar).
-  static void Compute(const ZOVPrtThreadInput& iInput, double iTolerance, ZOVPrtThreadResult& oResult);
-
   // The placement alone (origin, direction, frame, extent, maximal depth, limit check, radius, kind),
   // without checks; false, nothing written beyond the reset, for a support neither cylinder nor cone
   // or a limit that is not planar.
@@ -98,6 +76,10 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads,
                                           const ZOVListValZOVISpecObject_var& iPatterns = ZOVListValZOVISpecObject_var());
 
+  // The volumes united in one multi-tool union; a single volume is itself; null without volume or
+  // when the union fails.
+  static ZOVBody_var UniteVolumes(ZOVGeoFactory* iFactory, const std::vector<ZOVBody_var>& iVolumes);
+
   // The thread volume of one pattern instance of a thread or threaded hole: built where the feature
   // was built (keep-local, reset after), then moved by the feature transformation after the
   // instance's. E_FAIL without volume.
@@ -105,8 +87,10 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
                                              const ZOVMathTransformation& iTransformation, ZOVBody_var& oBody);
 };
 
-// The component body of a body's threads and threaded holes and of the patterns of them in it.
-// S_OK (oBody null when there is no thread volume); E_FAIL without body.
+// The component body of a body: the union of the thread bodies of its technological results when it
+// has any, else of its threads and threaded holes and of the patterns of them in it, as the thread
+// analysis services list them. S_OK (oBody untouched when there is no thread volume); E_FAIL without
+// body.
 ZOV_EXPORT HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody);
 
 // The volumes under the feature, appended in the order of its children: a child that answers as a

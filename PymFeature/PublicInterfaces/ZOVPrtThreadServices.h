@@ -122,6 +122,18 @@ class ZOV_EXPORT ZOVPrtThreadServices {
   static HRESULT CreateExternalSkinBody(ZOVGeoFactory* iFactory, int iSkin, ZOVRoxJournalList* iJournal,
                                         ZOVEdge* iFirst, ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces,
                                         ZOVBody_var& oSkin);
+  // The skins of the first (top) and the second (bottom) edge.
+  static HRESULT CreateExternalSkinTopBody(ZOVGeoFactory* iFactory, ZOVRoxJournalList* iJournal, ZOVEdge* iFirst,
+                                           ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces, ZOVBody_var& oSkin);
+  static HRESULT CreateExternalSkinBottomBody(ZOVGeoFactory* iFactory, ZOVRoxJournalList* iJournal, ZOVEdge* iFirst,
+                                              ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces, ZOVBody_var& oSkin);
+  // The end ring, turned from the thread end on the thread diameter to the one on the support
+  // diameter; oWireFlag 1 when the two skins meet in one closed wire (not looked for with iSkip).
+  // E_INVALIDARG without factory or skin, E_FAIL without ring.
+  static HRESULT CreateExternalSkinFaceRevol(ZOVGeoFactory* iFactory, const ZOVBody_var& iTop, const ZOVBody_var& iBottom,
+                                             const ZOVMathPoint& iOrigin, const ZOVMathDirection& iAxis, int iSkip,
+                                             const ZOVMathPoint& iThreadEnd, const ZOVMathPoint& iSupportEnd,
+                                             ZOVBody_var& oEndFace, int& oWireFlag);
 };
 
 #endif

@@ -48,6 +48,9 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVIGeomContainer {
   ZOVPlane* CreatePlane(const ZOVMathPlane& iPlane);
   ZOVPlane* CreatePlane(const ZOVMathPlane& iPlane, const ZOVSurLimits& iLimits);
   ZOVPlane* CreatePlane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal);
+  // The surface at a signed distance along the normal of the given one (its own orientation), with its
+  // parameter limits; a plane's offset is a plane. Null without surface.
+  ZOVSurface* CreateOffsetSurface(ZOVSurface* iSurface, double iOffset);
 
   // Drops the factory's reference on the object (a body, point, curve or surface it holds); the object
   // goes when nobody else holds it. E_FAIL when the factory does not hold it. iMode is accepted for

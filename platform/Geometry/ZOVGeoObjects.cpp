@@ -21,6 +21,7 @@
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -1102,6 +1103,20 @@ ZOVPlane* ZOVGeoFactory::CreatePlane(const ZOVMathPlane& iPlane, const ZOVSurLim
 
 ZOVPlane* ZOVGeoFactory::CreatePlane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal) {
   return CreatePlane(ZOVMathPlane(iOrigin, iNormal));
+}
+
+ZOVSurface* ZOVGeoFactory::CreateOffsetSurface(ZOVSurface* iSurface, double iOffset) {
+  auto* from = iSurface ? static_cast<ZOVSurfaceData*>(iSurface->GetData()) : nullptr;
+  if (!from || from->surface.IsNull()) return nullptr;
+  ZOVSurfaceData* d = new ZOVSurfaceData;
+  Handle(Geom_OffsetSurface) offset = new Geom_OffsetSurface(from->surface, iOffset);
+  Handle(Geom_Surface) equivalent = offset->Surface();
+  d->surface = equivalent.IsNull() ? Handle(Geom_Surface)(offset) : equivalent;
+  d->u0 = from->u0, d->u1 = from->u1, d->v0 = from->v0, d->v1 = from->v1;
+  Enter(this, d);
+  ZOVSurface* s = MakeSurfaceObject(d);
+  Hold(this, s);
+  return s;
 }
 
 HRESULT ZOVGeoFactory::Remove(ZOVGeometry* iObject, int) {

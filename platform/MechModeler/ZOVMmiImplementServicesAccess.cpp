@@ -58,6 +58,17 @@ HRESULT ZOVMmiSetServices::IsAnHybridBodyKind(ZOVBaseUnknown* iTool) {
   return iTool && ZOVMecModServices::IsAnHybridTool(iTool) ? S_OK : E_FAIL;
 }
 
+HRESULT ZOVMmiSetServices::IsARootTool(ZOVBaseUnknown* iTool) {
+  ZOVSpecObject* tool = ZOVSpecObject::NativeOf(iTool);
+  ZOVSpecObject* father = IsTool(tool) ? tool->GetFatherObject() : nullptr;
+  return father && father->IsSubTypeOf("MechanicalPart") ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVMmiSetServices::IsAGeometricalSetKind(ZOVBaseUnknown* iTool) {
+  if (!IsTool(ZOVSpecObject::NativeOf(iTool))) return E_FAIL;
+  return ZOVMecModServices::IsAGS(iTool) ? S_OK : S_FALSE;
+}
+
 HRESULT ZOVMmiImplementServicesAccess::CreateMmiOrderingServices(ZOVMmiOrderingServices*& oServices) {
   oServices = gUnavailable ? nullptr : new ZOVMmiOrderingServices;
   return oServices ? S_OK : E_FAIL;

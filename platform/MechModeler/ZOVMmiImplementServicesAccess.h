@@ -23,10 +23,14 @@ class ZOV_EXPORT ZOVMmiOrderingServices : public ZOVBaseUnknown {
 // The kinds of tools, each test answering S_OK when the tool is of that kind.
 class ZOV_EXPORT ZOVMmiSetServices : public ZOVBaseUnknown {
  public:
+  // A tool directly under the part.
+  HRESULT IsARootTool(ZOVBaseUnknown* iTool);
   // A solid body (not hybrid).
   HRESULT IsASolidBodyKind(ZOVBaseUnknown* iTool);
   // A hybrid body.
   HRESULT IsAnHybridBodyKind(ZOVBaseUnknown* iTool);
+  // A geometrical set; S_FALSE for another tool.
+  HRESULT IsAGeometricalSetKind(ZOVBaseUnknown* iTool);
 };
 
 class ZOV_EXPORT ZOVMmiImplementServicesAccess {

@@ -1,8 +1,8 @@
 #ifndef ZOVIPrtFunctionalServices_h
 #define ZOVIPrtFunctionalServices_h
 // Functional-modelling services of the part: the functional counterpart of a feature and what it
-// tells. This platform has no functional modelling: ZOVCreateZOVIPrtFunctionalServices answers
-// E_FAIL and makes nothing.
+// tells. No feature of this platform has a functional counterpart: GetFunctionalObject answers
+// E_FAIL with no object.
 #include "ZOVClassMacros.h"
 #include "ZOVSpecTypes.h"
 

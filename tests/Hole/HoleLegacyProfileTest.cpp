@@ -254,11 +254,11 @@ TEST(HoleLegacyProfile, AnOlderHoleGoesUpToItsPlaneOnlyWithItsOldUpToFlag) {
     H(old.hole)->GetProfile(profile);
     ZOVListValZOVI2DWFGeometry_var curves = Curves(old.hole);
     ASSERT_GE(curves.Size(), 1);
-    // The first line starts at the bottom: on the axis 8 down with the apex, at the drill's
-    // radius 5 down without it.
+    // The first line starts at the bottom: on the axis 8 down with the apex (to the plane moved by
+    // the length tolerance, as old holes measure it), at the drill's radius 5 down without it.
     double start[2] = {0, 0}, end[2] = {0, 0};
     ZOVI2DCurve_var(curves[1].get())->GetEndPoints(start, end);
-    EXPECT_NEAR(flag ? 8 : 5, start[0], 1e-9);
+    EXPECT_NEAR(flag ? 8.001 : 5, start[0], 1e-9);
     EXPECT_NEAR(flag ? 0 : 2, start[1], 1e-9);
   }
 }

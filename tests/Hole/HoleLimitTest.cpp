@@ -95,19 +95,62 @@ TEST(HoleLimit, UpToATiltedPlaneStopsWhereTheBottomMeetsIt) {
   }
 }
 
+// Up to a plane across the axis: exactly its distance from level 106 on; older holes measure to the
+// plane moved by the length tolerance away from them.
+TEST(HoleLimit, UpToAPlaneOlderHolesMeasureToThePlaneMovedByTheTolerance) {
+  const struct {
+    int level;
+    double z;  // of the plane
+    double depth;
+  } cases[] = {{106, 4, 6}, {1000, 4, 6}, {105, 4, 6.001}, {6, 4, 6.001}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, c.level);
+    HolePart part(10);
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(0, 0, c.z))->GetPlaneElement(plane));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    H(hole)->SetDiameter(4);
+    H(hole)->SetBottomType(0);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-9);
+    // The depth computed is kept in the cache; emptying it forgets it.
+    ZOVIPrtHole_var priv(hole.get());
+    priv->SetDepthCached(0);
+    double depth = 0.0, cached = 0.0;
+    ASSERT_EQ(S_OK, priv->ComputeUpToDepth(ZOVPrtLimitUpToPlane, 0, depth));
+    EXPECT_NEAR(c.depth, depth, 1e-9);
+    EXPECT_EQ(1, priv->IsDepthCached());
+    EXPECT_EQ(S_OK, priv->GetCachedDepth(cached));
+    EXPECT_NEAR(c.depth, cached, 1e-9);
+    priv->SetDepthCached(0);
+    EXPECT_EQ(E_FAIL, priv->GetCachedDepth(cached));
+  }
+}
+
 // Up to a surface, a flat bottom stops where the drill's cylinder first meets the face, not where the
 // axis does: a bar of radius 5 lying along x below the block, its axis at y = 8, z = -10, rises to
 // z = -10 + sqrt(24) at the drill's rim (y = 7) and to z = -6 on the hole's axis. Older holes (level
-// 105) meet it on the axis.
+// 105) find the rim too, face by face.
 TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
   const double r = 2.0;
+  // A 120 degree V: the rim's depth less the cone (the tip where the rim meets the bar), raised to
+  // where the axis meets the bar grown by the cone's slant reach s = D / (2 sin 120).
+  const double cone = r * std::tan(30.0 * kPi / 180.0), s = 2 * r / (2 * std::sin(120.0 * kPi / 180.0));
+  const double grown = s + 30 - std::sqrt((5 + s) * (5 + s) - 9) - cone;
+  ASSERT_GT(grown, 30 - std::sqrt(24.0) - cone);
   const struct {
     const char* name;
-    int level;
+    int level, bottom;
     double depth;
   } cases[] = {
-      {"flat", 0, 30 - std::sqrt(24.0)},
-      {"flat, level 105", 105, 26},
+      {"flat", 0, 0, 30 - std::sqrt(24.0)},
+      {"flat, level 105", 105, 0, 30 - std::sqrt(24.0)},
+      {"V", 0, 1, grown},
+      {"V, level 105", 105, 1, grown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,10 +165,12 @@ TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
     ZOVISpecObject_var hole = part.Hole(5, 5);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     H(hole)->SetDiameter(2 * r);
+    H(hole)->SetBottomType(c.bottom);
     ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, face));
     std::string diagnostic;
     ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
     EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
   }
 }
 
@@ -210,10 +255,11 @@ TEST(HoleLimit, ResettingTheLimitLengthTouchesOnlyALimitWithAType) {
 namespace {
 
 // Up to a surface of several faces (the round face of a bar below the block, cut in two by a slot
-// beside the block), each face meets the drill's cylinder and the nearest decides: a V bottom's
-// tip stops where the rim first meets the bar, z = -10 + sqrt(24), not where the axis does.
+// beside the block), each face meets the drill's cylinder and the nearest decides: a V bottom goes
+// no shallower than its tip where the rim first meets the bar, z = -10 + sqrt(24), and as far as
+// the bar grown by the cone's slant reach s = D / (2 sin 120) meets the axis.
 TEST(HoleLimit, UpToSeveralFacesAVBottomStopsWhereTheRimFirstMeetsThem) {
-  const double r = 2.0, cone = r * std::tan(30 * kPi / 180.0);
+  const double r = 2.0, cone = r * std::tan(30 * kPi / 180.0), s = 2 * r / (2 * std::sin(120 * kPi / 180.0));
   HolePart part(10, 20);
   ZOVISketch_var section = part.Sketch(ZOVMathPoint(-5, 8, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
   padfix::Circle(section, 0, 0, 5);
@@ -233,7 +279,10 @@ TEST(HoleLimit, UpToSeveralFacesAVBottomStopsWhereTheRimFirstMeetsThem) {
   ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, faces));
   std::string diagnostic;
   ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
-  EXPECT_NEAR(30 - std::sqrt(24.0) - cone, Depth(hole), 1e-6);
+  const double rim = 30 - std::sqrt(24.0) - cone, grown = s + 30 - std::sqrt((5 + s) * (5 + s) - 9) - cone;
+  ASSERT_GT(grown, rim);
+  EXPECT_NEAR(grown, Depth(hole), 1e-6);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
 }
 
 }  // namespace

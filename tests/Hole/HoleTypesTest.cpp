@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ZOVIPrtVersionManagement.h"
+#include "ZOVISimpleHole.h"
 #include "ZOVPrtHoleTypeTests.h"
 #include "ZOVHoleFixture.h"
 
@@ -29,6 +30,16 @@ TEST(HoleTypes, TheTypeObjectFollowsTheTypeAndTheTestsTellIt) {
   ZOVICounterBoredHole_var(hole.get())->GetCounterBoredDiameter(parm);
   EXPECT_TRUE(parm == NULL_var);
   EXPECT_TRUE(ZOVPrtIsASimpleHole(hole.get()));
+  // The simple hole's interface is the hole's own, whatever its type.
+  ZOVISimpleHole_var simple(hole.get());
+  ASSERT_TRUE(simple != NULL_var);
+  ASSERT_EQ(S_OK, simple->SetDiameter(7));
+  double diameter = 0;
+  H(hole)->GetDiameter(diameter);
+  EXPECT_NEAR(7.0, diameter, 1e-12);
+  int type = -1;
+  simple->GetType(type);
+  EXPECT_EQ(0, type);
 }
 
 TEST(HoleTypes, TheVersionIsTheLevelTheHoleWasStampedWith) {

@@ -120,8 +120,9 @@ TEST(ThreadAnalysis, ATapAShaftThreadAndAThreadedHoleGiveThreeEntries) {
       // The thread diameter's cylinder over the depth (circles of 3.5, seam 8), the run-out cone to
       // the drill (a circle of 3, slant 1) and the end ring (3.5 and 3): each skin draws its own edges.
       {"threaded hole", 1, 7, "7mmx8mmx1mm", 30, 30, 20, 3.5, 7, 3 * 2 * kPi * 3.5 + 2 * 2 * kPi * 3 + 8 + 1},
-      // The same on the minor diameter 9 of a Ø10 shaft thread 12 deep.
-      {"shaft thread", 0, 10, "10mmx12mmx1.25mm", 30, 10, 40, 4.5, 7, 3 * 2 * kPi * 4.5 + 2 * 2 * kPi * 5 + 12 + 1},
+      // The same on the minor diameter 9 of a Ø10 shaft thread 12 deep; its skin keeps its faces as
+      // they were made (not merged), so one of its edges comes in two pieces.
+      {"shaft thread", 0, 10, "10mmx12mmx1.25mm", 30, 10, 40, 4.5, 8, 3 * 2 * kPi * 4.5 + 2 * 2 * kPi * 5 + 12 + 1},
   };
   for (size_t i = 0; i < 3; ++i) {
     const Expected& e = expected[i];

@@ -27,6 +27,9 @@
 
 class ZOVBody;
 class ZOVGeoFactory;
+class ZOVLine;
+class ZOVSoftwareConfiguration;
+class ZOVSurface;
 class ZOVISketch;
 
 class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
@@ -75,6 +78,15 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   // The depth from the origin along the direction to the plane or surface of a limit of type 3 or
   // 4, less the V of a V bottom (type 1); E_FAIL when the axis does not meet it ahead.
   HRESULT ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth);
+  // The first point where the axis line meets the surface ahead of the origin (the direction within
+  // 90 degrees less the angular tolerance), with the side the line comes from; E_FAIL when none.
+  HRESULT IntersectAxis(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis, ZOVSurface* iSurface,
+                        ZOVMathPoint& oPoint, int& oSide);
+  // The faces of a limiting element (a face reference, a functional face or a surface result); with
+  // several, the faces of their simplified body. Held by ioHeld; the bodies made for them are
+  // appended to ioMade (the caller removes them).
+  void GetLimitingFaces(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                        ZOVListPtrZOVFace& oFaces, std::vector<ZOVCell_var>& ioHeld, std::vector<ZOVBody*>& ioMade);
   // The thread's tool in mode 2: the ring between the drill and the thread diameters along the
   // thread depth from the origin, a new body of the part's factory (removed by the caller); null
   // without thread, or for a thread no wider than the drill.
@@ -95,6 +107,10 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   // cone of a V bottom (angle in degrees), whichever meets the plane first; else the cone.
   double UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType, double iTheta,
                               double iDiameter);
+  // Depth of a V bottom (angle in degrees) where its cone's side reaches the surface: the axis met by
+  // the surface moved toward the origin by D / (2 sin angle); the rim's depth when it is not met.
+  double UpToConeDepth(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,
+                       ZOVSurface* iSurface, double iDiameter, double iTheta, double iOffset, double iRimDepth);
   // The direction a direction element gives: a line's direction, a plane's normal; false for
   // another element.
   static bool ElementDirection(ZOVBaseUnknown* iElement, ZOVMathVector& oDirection);

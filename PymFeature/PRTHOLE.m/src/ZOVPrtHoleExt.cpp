@@ -27,6 +27,11 @@
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
+#include "ZOVISimpleHole.h"
+#include "ZOVIMfBiDimResult.h"
+#include "ZOVPrtConfigurationHolder.h"
+#include "ZOVTopData.h"
+#include "ZOVTopSimplify.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuilderPreview.h"
@@ -58,6 +63,7 @@
 ZOVImplementClass(ZOVPrtHoleExt, DataExtension, ZOVPrtFormShapeImpl, "Hole");
 ZOVImplementTIE(ZOVINewHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVIHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVISimpleHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVITaperedHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVICounterBoredHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVICounterSunkHole, ZOVPrtHoleExt);
@@ -809,6 +815,113 @@ int ZOVPrtHoleExt::GetEndLimitType() {
   return top ? top->GetLimitType() : -1;
 }
 
+HRESULT ZOVPrtHoleExt::IntersectAxis(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,
+                                     ZOVSurface* iSurface, ZOVMathPoint& oPoint, int& oSide) {
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (!iFactory || !iAxis || !iSurface || !ZOVINewHole_var(this) || FAILED(GetOriginAndDirection(origin, direction)))
+    return E_FAIL;
+  direction.Normalize();
+  const double tauR = ZOVToleranceServices(this).GetToleranceForRadAngles(1);
+  const double ahead = std::cos(std::acos(-1.0) / 2.0 - tauR);
+  HRESULT rc = E_FAIL;
+  ZOVTry {
+    std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(iFactory, iConfig, iAxis, iSurface));
+    if (op) {
+      op->Run();
+      // The first point ahead of the origin, the others left.
+      for (int i = 1; i <= op->GetNumberOfPoints(); ++i) {
+        ZOVPoint* point = op->GetPoint(i);
+        if (!point) continue;
+        ZOVMathVector v = point->GetMathPoint() - origin;
+        if (v.Normalize() != 0) v = ZOVMathVector(1.0, 0.0, 0.0);
+        const bool taken = rc != S_OK && direction * v - ahead > 0.0;
+        if (taken) {
+          oPoint = point->GetMathPoint();
+          oSide = op->GetSide(i);
+          rc = S_OK;
+        }
+        iFactory->Remove(point, 1);
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    rc = E_FAIL;
+  }
+  ZOVEndTry;
+  return rc;
+}
+
+void ZOVPrtHoleExt::GetLimitingFaces(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory,
+                                     ZOVSoftwareConfiguration* iConfig, ZOVListPtrZOVFace& oFaces,
+                                     std::vector<ZOVCell_var>& ioHeld, std::vector<ZOVBody*>& ioMade) {
+  oFaces.RemoveAll();
+  if (!iElement) return;
+  ZOVTry {
+    ZOVListPtrZOVFace found;
+    ZOVBody* body = nullptr;
+    if (ZOVIMfRsur_var rsur{iElement.get()}) {
+      rsur->GetFaces(ZOVISpecObject_var(), found);
+    } else if (ZOVIMfFsur_var fsur{iElement.get()}) {
+      fsur->GetFaces(ZOVISpecObject_var(), found);
+    } else if (ZOVIMfBiDimResult_var(iElement.get())) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iElement.get(), "ZOVBody"));
+      body = bodies && bodies->Size() > 0 ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+      for (int i = 1; body && i <= body->GetNbCells(2); ++i) {
+        ZOVFace* face = dynamic_cast<ZOVFace*>(body->GetCell(2, i));
+        if (face) face->AddRef();
+        found.Append(face);
+      }
+    }
+    // Face references hand out one reference a face: the held list releases it.
+    for (ZOVFace* f : found) {
+      if (!f) continue;
+      ioHeld.push_back(ZOVCell_var(f));
+      f->Release();
+    }
+    if (found.Size() == 1) {
+      oFaces.Append(found[1]);
+    } else if (found.Size() > 1) {
+      // Several faces merged where they can be: the faces of their simplified body (a skin of them
+      // alone: the simplified solid would bring all its other faces along).
+      ZOVListPtrZOVCell cells;
+      for (ZOVFace* f : found) cells.Append(f);
+      ZOVTopData data(iConfig, nullptr);
+      ZOVBody* skinBody = nullptr;
+      if (!body) {
+        std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, &data, cells));
+        if (skin) {
+          skin->Run();
+          skinBody = skin->GetResult();
+        }
+        if (skinBody) ioMade.push_back(skinBody);
+        ZOVListPtrZOVCell own;
+        for (int i = 1; skinBody && i <= skinBody->GetNbCells(2); ++i) own.Append(skinBody->GetCell(2, i));
+        cells = own;
+      }
+      ZOVBody* merged = body ? body : skinBody;
+      std::unique_ptr<ZOVTopSimplify> simplify(merged ? ZOVCreateTopSimplify(iFactory, &data, merged, cells) : nullptr);
+      ZOVBody* simplified = nullptr;
+      if (simplify) {
+        simplify->Run();
+        simplified = simplify->GetResult();
+      }
+      if (simplified) ioMade.push_back(simplified);
+      for (int i = 1; simplified && i <= simplified->GetNbCells(2); ++i) {
+        ZOVFace* face = dynamic_cast<ZOVFace*>(simplified->GetCell(2, i));
+        if (!face) continue;
+        ioHeld.push_back(ZOVCell_var(face));
+        oFaces.Append(face);
+      }
+      if (!simplified)
+        for (ZOVFace* f : found) oFaces.Append(f);
+    }
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+}
+
 HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth) {
   if (iLimitType != ZOVPrtLimitUpToPlane && iLimitType != ZOVPrtLimitUpToSurface) return E_FAIL;
   ZOVISpecObject_var limitObject;
@@ -818,70 +931,95 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   ZOVMathPoint origin;
   ZOVMathVector direction;
   if (FAILED(GetOriginAndDirection(origin, direction))) return E_FAIL;
-  ZOVISpecObject_var element = limit->GetLimitInit();
-  // The limiting surface: a plane, the surface of a face, or the first surface of the element.
-  ZOVSurface* surface = nullptr;
-  ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(element.get(), "ZOVFace"));
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> surfaces(ZOVPrtListElementGeometries(element.get(), "ZOVSurface"));
-  if (plane)
-    surface = plane.get();
-  else if (faces && faces->Size() > 0)
-    surface = dynamic_cast<ZOVFace*>((*faces)[1].get()) ? dynamic_cast<ZOVFace*>((*faces)[1].get())->GetSurface() : nullptr;
-  else if (surfaces && surfaces->Size() > 0)
-    surface = dynamic_cast<ZOVSurface*>((*surfaces)[1].get());
   ZOVISpecObject_var spec(this);
   ZOVIPrtContainer_var part(spec ? spec->GetFeatContainer().get() : nullptr);
   ZOVGeoFactory* factory = part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
-  if (!surface || !factory) return E_FAIL;
-
-  double best = -1.0;
+  if (!factory) return E_FAIL;
+  ZOVISpecObject_var element = limit->GetLimitInit();
   const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
   double diameter = 0.0, theta = 120.0;
   GetDiameter(diameter);
   if (limit->GetBottomAngle(theta) != S_OK) theta = 120.0;
-  // A flat bottom up to a surface stops where the drill's cylinder first meets one of its faces.
-  int level = 0;
-  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(this))) {
-    level = config->GetModificationLevel(ModifHoleRelimit);
-    config->Release();
-  }
-  if (iLimitType == ZOVPrtLimitUpToSurface && iBottomType == 0 && ((level >= 6 && level <= 100) || level >= 106) &&
-      faces && faces->Size() > 0 && SUCCEEDED(ComputeUpToDepthByExtremum(*faces, diameter, best))) {
-    const double d = best + limit->GetOffset();
-    if (d - tol <= 0.0) return E_FAIL;
-    oDepth = d;
-    return S_OK;
-  }
-  // Several faces, at the levels that treat them together: the drill's cylinder meets each, the
-  // nearest decides; a V bottom's tip stops where the rim first meets one of them.
-  const bool merged = (level >= 6 && level <= 100) || level >= 102;
-  if (iLimitType == ZOVPrtLimitUpToSurface && merged && faces && faces->Size() > 1 &&
-      SUCCEEDED(ComputeUpToDepthByExtremum(*faces, diameter, best))) {
-    const double d = best - UpToBottomCorrection(nullptr, direction, iBottomType, theta, diameter) + limit->GetOffset();
-    if (d - tol <= 0.0) return E_FAIL;
-    oDepth = d;
-    return S_OK;
-  }
-  ZOVLine* line = factory->CreateLine(origin, ZOVMathDirection(direction));
-  try {
-    std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(factory, nullptr, line, surface));
-    if (op) {
-      op->Run();
-      for (int i = 1; i <= op->GetNumberOfPoints(); ++i) {
-        const double t = (op->GetPoint(i)->GetMathPoint() - origin) * direction;
-        if (t > tol && (best < 0.0 || t < best)) best = t;
+  const double offset = limit->GetOffset();
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(this)));
+  const int level = config ? config->GetModificationLevel(ModifHoleRelimit) : 0;
+  ZOVLine* axis = factory->CreateLine(origin, ZOVMathDirection(direction));
+  // The planar case: the axis meets the plane, moved by the length tolerance below level 106
+  // (toward the origin's side), at dist; the tilt or the bottom's cone takes its part.
+  auto planar = [&](ZOVPlane* iPlane, double& oD) {
+    ZOVMathPoint hit;
+    int side = 0;
+    if (FAILED(IntersectAxis(factory, config, axis, iPlane, hit, side))) return false;
+    ZOVMathVector n(iPlane->GetNormal());
+    const double shift = (level < 106 ? tol : 0.0) * (side == 1 ? -1.0 : 1.0);
+    ZOVPlane* moved = factory->CreatePlane(iPlane->GetOrigin() + shift * n, n);
+    const bool met = SUCCEEDED(IntersectAxis(factory, config, axis, moved, hit, side));
+    factory->Remove(moved, 1);
+    if (!met) return false;
+    oD = origin.DistanceTo(hit) - UpToBottomCorrection(iPlane, direction, iBottomType, theta, diameter) + offset;
+    return true;
+  };
+  double d = 0.0;
+  bool found = false;
+  if (iLimitType == ZOVPrtLimitUpToPlane) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+    if (plane) {
+      ZOVPlane* surface = factory->CreatePlane(plane->GetOrigin(), ZOVMathVector(plane->GetNormal()));
+      found = planar(surface, d);
+      factory->Remove(surface, 1);
+    }
+  } else if (element) {
+    std::vector<ZOVCell_var> held;
+    std::vector<ZOVBody*> made;
+    ZOVListPtrZOVFace faces;
+    GetLimitingFaces(element, factory, config, faces, held, made);
+    ZOVListValZOVBaseUnknown_var faceList;
+    for (ZOVFace* f : faces) faceList.Append(ZOVBaseUnknown_var(f));
+    const bool extremum = (level >= 6 && level <= 100) || level >= 106;
+    const bool merged = ((level >= 6 && level <= 100) || level >= 102) && faces.Size() > 1;
+    double distance = 0.0;
+    if (extremum && iBottomType == 0 && faces.Size() > 0 &&
+        SUCCEEDED(ComputeUpToDepthByExtremum(faceList, diameter, distance))) {
+      d = distance + offset;
+      found = true;
+    } else {
+      // Face by face, the least depth: a plane by the planar case (unless the faces are treated
+      // together), another face where the drill's rim first meets it, less a V bottom's cone.
+      for (ZOVFace* face : faces) {
+        double fd = 0.0;
+        bool ok = false;
+        ZOVTry {
+          ZOVPlane* plane = dynamic_cast<ZOVPlane*>(face->GetSurface());
+          if (plane && !merged) {
+            ok = planar(plane, fd);
+          } else {
+            ZOVListValZOVBaseUnknown_var one;
+            one.Append(ZOVBaseUnknown_var(face));
+            if (SUCCEEDED(ComputeUpToDepthByExtremum(one, diameter, distance))) {
+              fd = distance - UpToBottomCorrection(nullptr, direction, iBottomType, theta, diameter) + offset;
+              ok = true;
+            }
+            // A V bottom's cone may touch the face before its tip: the face moved toward the origin
+            // by the cone's slant reach is met by the axis where the cone's side first touches.
+            if (ok && iBottomType == 1 && face->GetSurface()) fd = std::max(fd, UpToConeDepth(factory, config, axis, face->GetSurface(), diameter, theta, offset, fd));
+          }
+        }
+        ZOVCatch(ZOVError, e) {
+          e->Flush();
+          ok = false;
+        }
+        ZOVEndTry;
+        if (ok && fd > 0.0 && (!found || fd < d)) {
+          d = fd;
+          found = true;
+        }
       }
     }
-  } catch (ZOVError* e) {
-    e->Flush();
-    best = -1.0;
+    held.clear();
+    for (ZOVBody* body : made) factory->Remove(body, 1);
   }
-  factory->Remove(line);
-  if (best < 0.0) return E_FAIL;
-  const ZOVPlane* planar = plane ? plane.get() : dynamic_cast<ZOVPlane*>(surface);
-  const double d = best - UpToBottomCorrection(planar, direction, iBottomType, theta, diameter) + limit->GetOffset();
-  if (d - tol <= 0.0) return E_FAIL;
+  factory->Remove(axis, 1);
+  if (!found || d - tol <= 0.0) return E_FAIL;
   oDepth = d;
   return S_OK;
 }
@@ -933,6 +1071,28 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown
   }
   factory->Remove(cylinder);
   return found ? S_OK : E_FAIL;
+}
+
+double ZOVPrtHoleExt::UpToConeDepth(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,
+                                    ZOVSurface* iSurface, double iDiameter, double iTheta, double iOffset,
+                                    double iRimDepth) {
+  const double k = std::acos(-1.0) / 180.0;
+  const double sine = std::sin(iTheta * k), half = std::tan(iTheta * k / 2.0);
+  if (std::fabs(sine) < 1.0e-12 || std::fabs(half) < 1.0e-12) return iRimDepth;
+  ZOVMathPoint origin, hit;
+  int side = 0;
+  if (FAILED(IntersectAxis(iFactory, iConfig, iAxis, iSurface, hit, side))) return iRimDepth;
+  const double slant = iDiameter / (2.0 * sine);
+  // Side 1: the surface's normal faces the origin.
+  ZOVSurface* moved = iFactory->CreateOffsetSurface(iSurface, side == 1 ? slant : -slant);
+  if (!moved) return iRimDepth;
+  double depth = iRimDepth;
+  ZOVMathVector direction;
+  if (SUCCEEDED(IntersectAxis(iFactory, iConfig, iAxis, moved, hit, side)) &&
+      SUCCEEDED(GetOriginAndDirection(origin, direction)))
+    depth = std::fabs(slant) + origin.DistanceTo(hit) - std::fabs(iDiameter / (2.0 * half)) + iOffset;
+  iFactory->Remove(moved, 1);
+  return depth;
 }
 
 double ZOVPrtHoleExt::UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType,

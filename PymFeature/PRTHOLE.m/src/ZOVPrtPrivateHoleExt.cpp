@@ -277,7 +277,11 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVPrtHoleExt* hole = Hole();
     if (!hole) return E_FAIL;
     const HRESULT rc = hole->ComputeUpToDepth(iLimitType, iBottomType, oDepth);
-    if (SUCCEEDED(rc)) _cachedDepth = oDepth;
+    // The depth found is kept for the builder (which empties the cache at the start of a build).
+    if (SUCCEEDED(rc)) {
+      _cachedDepth = oDepth;
+      _depthCached = 1;
+    }
     return rc;
   }
 
@@ -840,13 +844,16 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVListValZOVISpecObject_var operations;
     ZOVListPtrZOVBody solids;
     ZOVBody* solid = nullptr;
+    ZOVBody_var output;
     if (FAILED(GetBooleanOperationsOnSolidTool(tool, operations))) {
-      solid = OutputBody(ZOVBaseUnknown_var(tool.get()));
+      GetOutputBody(ZOVBaseUnknown_var(tool.get()), output);
+      solid = output.get();  // held by the tool's result
     } else {
       for (int i = 1; i <= operations.Size(); ++i) {
         ZOVISpecObject_var lastTool;
         GetUltimateSolidToolForBoolean(operations[i], lastTool);
-        ZOVBody* body = OutputBody(ZOVBaseUnknown_var(lastTool.get()));
+        GetOutputBody(ZOVBaseUnknown_var(lastTool.get()), output);
+        ZOVBody* body = output.get();
         if (body && !solids.Locate(body)) solids.Append(body);
       }
       if (solids.Size() == 1) solid = solids[1];
@@ -1236,15 +1243,21 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     const ZOVMathVector v(iDirection);
     return v.Norm() > 0.0 ? v / v.Norm() : ZOVMathVector(1.0, 0.0, 0.0);
   }
-  // A feature's result body: through its in/out access, else the first body of its body-out.
-  static ZOVBody* OutputBody(const ZOVBaseUnknown_var& iFeature) {
+  // A feature's result body: through its in/out access, else the first body of its body-out
+  // (null when none).
+  static void GetOutputBody(const ZOVBaseUnknown_var& iFeature, ZOVBody_var& oBody) {
+    oBody = nullptr;
     if (ZOVIShapeInOutAccess_var io(iFeature.get()); io)
-      if (ZOVBody* body = dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get())) return body;
+      if (ZOVBody* body = dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get())) {
+        oBody = body;
+        return;
+      }
     ZOVIShapeFeatureBody_var shape(iFeature.get());
-    if (!shape) return nullptr;
+    if (!shape) return;
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(shape->GetBodyOUT("ZOVBody"));
-    return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+    if (bodies && bodies->Size()) oBody = dynamic_cast<ZOVBody*>((*bodies)[1].get());
   }
+
   // A body of a computation of the symbolic thread, removed before it is made again.
   void ForgetBody(ZOVBody_var& ioBody) {
     if (ioBody && _symbolFactory) _symbolFactory->Remove(ioBody.get());

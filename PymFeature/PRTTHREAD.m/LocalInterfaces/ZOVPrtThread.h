@@ -4,6 +4,7 @@
 // (mode 0) and its preview (mode 1) and copies the thread's values onto the part's hole data.
 #include <vector>
 
+#include "ZOVISpecObject.h"
 #include "ZOVBaseUnknown.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVThreadStandardTable.h"
@@ -22,23 +23,25 @@ class ZOVPrtThread : public ZOVBaseUnknown {
   void UpdatePartThreadData();
 
  private:
-  // The inputs: the faces (checked), the values and the standard, resolved in the body before.
-  struct Inputs {
-    ZOVPrtThreadInput in;
-    ZOVThreadStandardTable standard;
-    std::vector<ZOVCell_var> held;
-    ZOVBody_var bodyIn;
-    ZOVISpecObject_var featureIn;
-  };
+  // The steps of a build (mode 0) or a preview (1): the faces and levels checked, the placement
+  // computed by the thread's private services, the support values written, the result made.
   void Run(int iMode);
-  void ReadInputs(Inputs& oInputs);
-  // The values found written back into the thread, and its placement kept by its private services.
-  void WriteSupportValues(const Inputs& iInputs, const ZOVPrtThreadResult& iResult);
+  // The support's feature lies in the thread's body or in a body above it.
+  bool SupportInThreadBody(const ZOVISpecObject_var& iSupport);
+  // The support's first face is a cylinder or a cone; from level 103 on every face it selects is.
+  bool SupportIsRevolved(const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iFeatureIn, int iLevel);
+  // The thread or one of its fathers is a user feature.
+  bool InUserFeature();
+  // Diameter, pitch and description from the standard's size (a shaft's thread without diameter
+  // takes the support's), the internal diameter and the parameters' access.
+  void ApplyStandardSize(int iKind, double iSupportDiameter);
   // A depth beyond the support's, on the part's synchronisation-failure report (the thread's only
   // entry there).
-  void ReportDepthWarning(const ZOVPrtThreadResult& iResult);
-  // Result-out: a copy of result-in, with its procedural report; the configuration stored.
-  void MakeResult(const Inputs& iInputs);
+  void ReportDepthWarning(bool iTooDeep);
+  // Result-out: a copy of result-in, with its procedural report.
+  void MakeResult(const ZOVISpecObject_var& iSupport);
+  // What the build found, for the thread's volume and placement readers.
+  void KeepPlacement(int iKind, double iSupportDiameter, bool iTooDeep);
 
   ZOVPrtThreadExt* _owner;  // not counted: the owner outlives its build object
 };

@@ -35,6 +35,7 @@
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVISpecAttrAccess.h"
@@ -1033,12 +1034,11 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
         oFaces.Append(elements.Size() > 0 ? elements[1] : ZOVBaseUnknown_var());
         return S_OK;
       } else {
-        // The first face the support designates in the body before the thread.
-        ZOVIShapeInOutAccess_var inOut(this);
-        ZOVListPtrZOVFace faces;
-        std::vector<ZOVCell_var> held;
-        if (inOut && GetFacesOfReference(support, inOut->GetFeatureInOnCurrentContext(), faces, held) && faces.Size() > 0)
-          oFaces.Append(ZOVBaseUnknown_var(faces[1]));
+        // A thread made before its own result: the first face of its support's body.
+        ZOVIMfBRep_var reference(support.get());
+        ZOVBody* body = reference ? reference->GetBody(ZOVISpecObject_var()) : nullptr;
+        if (ZOVCell* face = body && body->GetNbCells(2) > 0 ? body->GetCell(2, 1) : nullptr)
+          oFaces.Append(ZOVBaseUnknown_var(face));
       }
     }
   } catch (ZOVError* e) {

@@ -2,9 +2,15 @@
 // back, result-in copied into result-out, the texture rule and the part's hole data.
 #include "ZOVPrtThread.h"
 
+#include <cmath>
 #include <memory>
 
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVElementarySurface.h"
+#include "ZOVGeometry.h"
+#include "ZOVMmiUdfServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVIPrtContainer.h"
@@ -22,6 +28,7 @@
 #include "ZOVPrtThreadStandardTables.h"
 #include "ZOVPrtThreadTextureServices.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVSmartBodyDuplicator.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
@@ -29,10 +36,18 @@
 namespace {
 
 // The first face a face reference selects in the feature-in's result; null when none.
+// A reference that no longer decodes selects none.
+void FacesOf(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn, ZOVListPtrZOVFace& oFaces,
+             std::vector<ZOVCell_var>& ioHeld) {
+  ZOVTry { GetFacesOfReference(iReference, iFeatureIn, oFaces, ioHeld); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+}
+
 ZOVFace* ResolveFace(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
                      std::vector<ZOVCell_var>& ioHeld) {
   ZOVListPtrZOVFace faces;
-  GetFacesOfReference(iReference, iFeatureIn, faces, ioHeld);
+  FacesOf(iReference, iFeatureIn, faces, ioHeld);
   return faces.Size() > 0 ? faces[1] : nullptr;
 }
 
@@ -48,6 +63,7 @@ int ZOVPrtThread::Build(int* iMode) {
   ZOVISpecObject_var spec = _owner ? _owner->GetSpecObject() : ZOVISpecObject_var();
   if (!spec || !FactoryOf(spec)) return 0;
   const int mode = iMode ? *iMode : 0;
+  // Threads stored before some of their parameters existed get them first.
   if (ZOVIPrtThread_var priv{spec.get()}) {
     priv->CreateMissingParameters();
     priv->ResetTool();
@@ -60,112 +76,214 @@ int ZOVPrtThread::Build(int* iMode) {
   return ZOVPrtContextualBuild::Run(_owner, spec, {1}, [&] { Run(0); }, [](ZOVError* e) { return e; });
 }
 
+bool ZOVPrtThread::SupportInThreadBody(const ZOVISpecObject_var& iSupport) {
+  ZOVIMfBRepFeature_var reference(iSupport.get());
+  ZOVISpecObject_var source = reference ? reference->GetSelectingFeature() : ZOVISpecObject_var();
+  ZOVISpecObject_var body = source ? source->GetFather() : ZOVISpecObject_var();
+  if (!body) return false;
+  ZOVISpecObject_var self = _owner->GetSpecObject();
+  for (ZOVISpecObject_var f = self->GetFather(); f; f = f->GetFather()) {
+    if (f.get() == body.get()) return true;
+    if (ZOVIPrtPart_var(f.get())) break;
+  }
+  return false;
+}
+
+bool ZOVPrtThread::SupportIsRevolved(const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iFeatureIn,
+                                     int iLevel) {
+  std::vector<ZOVCell_var> held;
+  ZOVListPtrZOVFace faces;
+  FacesOf(iSupport, iFeatureIn, faces, held);
+  auto revolved = [](ZOVFace* iFace) {
+    ZOVSurface* surface = iFace ? iFace->GetSurface() : nullptr;
+    return dynamic_cast<ZOVCylinder*>(surface) || dynamic_cast<ZOVCone*>(surface);
+  };
+  if (faces.Size() == 0 || !revolved(faces[1])) return false;
+  if (iLevel < 103) return true;
+  // Every face the support selects is a cylinder or a cone.
+  for (ZOVFace* face : faces)
+    if (!revolved(face)) return false;
+  return true;
+}
+
+bool ZOVPrtThread::InUserFeature() {
+  for (ZOVISpecObject_var o = _owner->GetSpecObject(); o; o = o->GetFather())
+    if (ZOVMmiUdfServices::IsAUserFeature(o.get())) return true;
+  return false;
+}
+
 void ZOVPrtThread::Run(int iMode) {
   ZOVPrtThreadExt& t = *_owner;
+  ZOVISpecObject_var spec = t.GetSpecObject();
   t._warning = ZOVUnicodeString();
-  Inputs inputs;
-  ReadInputs(inputs);
-  ZOVPrtThreadResult r;
-  ZOVPrtThreadGeometry::Compute(inputs.in, t.GetLengthTolerance(), r);
-  WriteSupportValues(inputs, r);
-  ReportDepthWarning(r);
+  // The level of the thread's own result node, read in a build only.
+  ZOVPrtContextualBuildData run;
+  int level = 0;
   if (iMode == 0) {
-    MakeResult(inputs);
-    t._last = r;
-    t._built = true;
-    t._warning = r.warning.c_str();
+    run.Read(spec);
+    level = run.AddModification(ModifThreadCreateNode, true);
   }
-  ZOVPrtRefreshThreadTexture(t.GetSpecObject());
+  // A thread without any configuration (the copies the pattern and mirror engines make carry none)
+  // still makes its own result, as a thread of today does.
+  const bool ownResult = iMode == 0 && (level != 0 || !run.config);
+  if (ownResult) ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(spec, 1);
+  ZOVIPrtThread_var priv(spec.get());
+  if (!priv) return;
+
+  ZOVISpecObject_var support, limit, bottom;
+  t.GetLimit(limit);
+  if (!limit) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp8"));
+  t.GetSupport(support);
+  if (!support) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp9"));
+  if (level >= 2 && level != 100 && !SupportInThreadBody(support))
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp7"));
+  int bottomType = 0;
+  t.GetBottomType(bottomType);
+  if (bottomType == 2) {
+    t.GetBottomLimit(bottom);
+    if (!bottom) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp19"));
+    if (priv->CheckBottomLimitPlane(nullptr) == E_FAIL) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp18"));
+  }
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  if (!SupportIsRevolved(support, featureIn, level)) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp1"));
+
+  priv->ComputePositionPoint();
+  std::vector<ZOVCell_var> held;
+  ZOVFace* limitFace = ResolveFace(limit, featureIn, held);
+  if (!limitFace || !dynamic_cast<ZOVPlane*>(limitFace->GetSurface())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  priv->ComputeThreadType();
+  priv->ComputeHeightAndMinAndMax();
+
+  const bool inUserFeature = InUserFeature();
+  int onSupport = -1;
+  priv->CheckThreadOnSupport(onSupport);
+  if (onSupport == 0 && !inUserFeature) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp12"));
+
+  const double tol = t.GetLengthTolerance();
+  int kind = -1;
+  priv->GetThreadType(kind);
+  double radius = 0.0;
+  priv->GetSupportRadiusAtPosition(radius);
+  const double supportDiameter = 2.0 * radius;
+  ApplyStandardSize(kind, supportDiameter);
+  double diameter = 0.0;
+  t.GetDiameter(diameter);
+  double supportLength = 0.0;
+  priv->GetSupportLength(supportLength);
+  priv->SetSupportDepth(supportLength);
+  priv->SetSupportDiameter(supportDiameter);
+  if (bottomType == 1 || bottomType == 2) priv->ComputeDepthFromBottomLimit();
+  if (kind == 0 && std::fabs(supportDiameter - diameter) > tol) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp3"));
+  if (kind == 1 && diameter - supportDiameter < tol) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp2"));
+  double depth = 0.0;
+  t.GetDepth(depth);
+  const bool tooDeep = depth - supportLength > tol && !inUserFeature;
+  ReportDepthWarning(tooDeep);
+
+  if (ownResult && inOut) MakeResult(support);
+  if (iMode == 0) run.StoreConfiguration(spec);
+  if (iMode == 0) KeepPlacement(kind, supportDiameter, tooDeep);
+  ZOVPrtRefreshThreadTexture(spec);
   UpdatePartThreadData();
 }
 
-void ZOVPrtThread::ReportDepthWarning(const ZOVPrtThreadResult& iResult) {
+void ZOVPrtThread::ApplyStandardSize(int iKind, double iSupportDiameter) {
+  ZOVPrtThreadExt& t = *_owner;
+  ZOVISpecObject_var spec = t.GetSpecObject();
+  double diameter = 0.0, pitch = 0.0;
+  t.GetDiameter(diameter);
+  t.GetPitch(pitch);
+  // A shaft's thread without diameter takes the shaft's.
+  if (diameter == 0.0 && iKind == 0) diameter = iSupportDiameter;
+  // A named standard: the part's design table of it, whose sizes give the values.
+  ZOVUnicodeString standardName, designation;
+  t.GetStandard(standardName);
+  ZOVIPrtThreadStandard_var tables(spec.get());
+  ZOVISpecObject_var table = ZOVPrtUseThreadStandard(tables.get(), ZOVPrtTableOfStandardType(standardName));
+  ZOVThreadStandardTable sizes;
+  const bool standard = table && ZOVPrtReadThreadTable(table, sizes);
+  double minor = 0.0;
+  if (standard) {
+    t.GetDescription(designation);
+    if (ZOVPrtThreadGeometry::ResolveSize(sizes, designation, diameter, pitch, minor, t.GetLengthTolerance()))
+      t.SetDescription(designation);
+  } else {
+    t.SetDescription(ZOVUnicodeString());
+  }
+  t.SetDiameter(diameter);
+  t.SetPitch(pitch);
+  t.SetLength(ZOVKeySetPym::GetKeyThreadInternalDiameter(),
+              ZOVPrtThreadGeometry::InternalDiameter(iKind, diameter, iSupportDiameter, minor));
+  if (ZOVIPrtThread_var priv{spec.get()}) priv->UpdateParametersAccess();
+}
+
+void ZOVPrtThread::KeepPlacement(int iKind, double iSupportDiameter, bool iTooDeep) {
+  ZOVPrtThreadExt& t = *_owner;
+  ZOVISpecObject_var spec = t.GetSpecObject();
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVISpecObject_var support, limit;
+  t.GetSupport(support);
+  t.GetLimit(limit);
+  int reverse = 0;
+  t.GetDirection(reverse);
+  std::vector<ZOVCell_var> held;
+  ZOVPrtThreadResult r;
+  if (!ZOVPrtThreadGeometry::Place(ResolveFace(support, featureIn, held), ResolveFace(limit, featureIn, held), reverse,
+                                   t.GetLengthTolerance(), r))
+    return;
+  r.supportKind = iKind;
+  r.supportDiameter = iSupportDiameter;
+  t.GetDiameter(r.diameter);
+  t.GetDepth(r.depth);
+  t.GetPitch(r.pitch);
+  t.GetInternalDiameter(r.internalDiameter);
+  t.GetDescription(r.description);
+  if (iTooDeep) r.warning = "PrtThreadInp4";
+  t._last = r;
+  t._built = true;
+  t._warning = r.warning.c_str();
+}
+
+void ZOVPrtThread::ReportDepthWarning(bool iTooDeep) {
   ZOVISpecObject_var spec = _owner->GetSpecObject();
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVIMfSynchroFailureReportMng_var warnings(container ? container->GetPart().get() : nullptr);
   if (!warnings) return;
   // One entry per thread: the last build's.
   warnings->RemoveWarning(spec);
-  if (!iResult.warning.empty()) warnings->AddWarning(spec, ZOVPrtOneLineMessage(iResult.warning.c_str()));
+  if (iTooDeep) warnings->AddWarning(spec, ZOVPrtOneLineMessage("PrtThreadInp4"));
 }
 
-void ZOVPrtThread::ReadInputs(Inputs& oInputs) {
-  ZOVPrtThreadExt& t = *_owner;
-  ZOVISpecObject_var spec = t.GetSpecObject();
-  ZOVISpecObject_var support, limit, bottom;
-  t.GetSupport(support);
-  t.GetLimit(limit);
-  t.GetBottomLimit(bottom);
-  if (!limit) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp8"));
-  if (!support) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp9"));
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  oInputs.bodyIn = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
-  oInputs.featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-  if (!oInputs.bodyIn || !oInputs.featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  ZOVPrtThreadInput& in = oInputs.in;
-  in.body = oInputs.bodyIn.get();
-  in.support = ResolveFace(support, oInputs.featureIn, oInputs.held);
-  // A support that selects no face of the body before the thread belongs to another body.
-  if (!in.support) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp7"));
-  in.limit = ResolveFace(limit, oInputs.featureIn, oInputs.held);
-  if (!in.limit) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  t.GetBottomType(in.bottomType);
-  if (in.bottomType == 2 && bottom) {
-    in.bottomLimit = ResolveFace(bottom, oInputs.featureIn, oInputs.held);
-    if (!in.bottomLimit) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp18"));
-  }
-  t.GetDiameter(in.diameter);
-  t.GetDepth(in.depth);
-  t.GetPitch(in.pitch);
-  t.GetDirection(in.reverse);
-  // A named standard: the part's design table of it, whose sizes give the values.
-  ZOVUnicodeString standardName;
-  t.GetStandard(standardName);
-  ZOVIPrtThreadStandard_var tables(spec.get());
-  ZOVISpecObject_var table = ZOVPrtUseThreadStandard(tables.get(), ZOVPrtTableOfStandardType(standardName));
-  if (table && ZOVPrtReadThreadTable(table, oInputs.standard)) in.standard = &oInputs.standard;
-  if (in.standard) t.GetDescription(in.designation);
-}
-
-void ZOVPrtThread::WriteSupportValues(const Inputs& iInputs, const ZOVPrtThreadResult& r) {
-  ZOVPrtThreadExt& t = *_owner;
-  t.SetDepth(r.depth);
-  t.SetDiameter(r.diameter);
-  t.SetPitch(r.pitch);
-  t.SetLength(ZOVKeySetPym::GetKeyThreadSupportDiameter(), r.supportDiameter);
-  t.SetLength(ZOVKeySetPym::GetKeyThreadSupportDepth(), r.maximalDepth);
-  t.SetLength(ZOVKeySetPym::GetKeyThreadInternalDiameter(), r.internalDiameter);
-  t.SetThreadType(r.supportKind);
-  ZOVIPrtThread_var priv(t.GetSpecObject().get());
-  if (priv) {
-    priv->ComputePositionPoint();
-    priv->ComputeThreadType();
-    priv->ComputeHeightAndMinAndMax();
-  }
-  if (iInputs.in.standard && !r.description.IsNull()) t.SetDescription(r.description);
-  if (!iInputs.in.standard) t.SetDescription(ZOVUnicodeString());
-  if (priv) priv->UpdateParametersAccess();
-}
-
-void ZOVPrtThread::MakeResult(const Inputs& iInputs) {
+void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
   ZOVISpecObject_var spec = _owner->GetSpecObject();
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVISpecObject_var featureIn = inOut->GetFeatureInOnCurrentContext();
+  ZOVBody_var bodyIn(dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()));
+  if (!featureIn || !bodyIn) return;
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  objects.Append(ZOVBaseUnknown_var(iInputs.featureIn.get()));
+  objects.Append(ZOVBaseUnknown_var(featureIn.get()));
   keys.Append(MfKeyNone);
   ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  // A support that is no B-rep reference gives no result of the thread's own.
+  if (!ZOVIMfBRep_var(iSupport.get())) return;
   ZOVPrtContextualBuildData run;
   run.Read(spec);
-  run.AddModification(ModifThreadCreateNode, true);
   ZOVTopData* topData = run.OpenTopData(spec);
-  std::unique_ptr<ZOVTopCopy> copy(ZOVCreateTopCopy(FactoryOf(spec), topData, iInputs.bodyIn.get()));
-  if (!copy) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  // The copy shares the cells of the body before it, so references made before the thread still
-  // select their faces after it.
-  copy->Run();
-  ZOVBody_var result(copy->GetResult());
-  run.StoreConfiguration(spec);
-  if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  ZOVGeoFactory* factory = FactoryOf(spec);
+  ZOVBody_var result(factory ? factory->CreateBody(1, "Unknown") : nullptr);
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  // The new body takes every domain of the body before it with the same cells, so references made
+  // before the thread still select their faces after it.
+  if (ZOVSmartBodyDuplicator* duplicator = ZOVCreateSmartBodyDuplicator(result.get(), bodyIn.get(), topData)) {
+    duplicator->SetFullDuplication(1);
+    const HRESULT rc = duplicator->Run();
+    delete duplicator;
+    // An empty result would lose the solid.
+    if (FAILED(rc)) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData);
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "ZOVIFunctionalSpecification.h"
 #include "ZOVIGraphicProperties.h"
+#include "ZOVIPrtFunctionalServices.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVINewHole.h"
@@ -53,6 +55,70 @@ HRESULT CheckObjectValidForAnalysis(const ZOVISpecObject_var& iObject, unsigned 
     father = father->GetFather();
   }
   if (hidden || inactive) oValid = 0;
+  return S_OK;
+}
+
+unsigned char CheckDisplayProperties(const ZOVIPrtFunctionalHole_var& iHole) {
+  ZOVISpecObject_var hole(iHole.get());
+  if (!hole) return 0;
+  if (IsInactive(hole)) return 1;
+  ZOVIFunctionalSpecification_var specification(iHole.get());
+  ZOVListValZOVISpecObject_var given;
+  if (specification) specification->ListSpecifiedTools(given);
+  ZOVISpecObject_var object = given.Size() > 0 ? given[1] : ZOVISpecObject_var();
+  if (!object) return 0;
+  if (IsHidden(object)) return 1;
+  ZOVIPrtFunctionalServices* services = nullptr;
+  ZOVBaseUnknown_var functional;
+  if (SUCCEEDED(ZOVCreateZOVIPrtFunctionalServices(&services)) && services) {
+    services->GetFunctionalObject(object.get(), functional);
+    services->Release();
+  }
+  ZOVIMechanicalTool_var tool(functional.get());
+  if (!tool) return 0;
+  unsigned char answer = 0;
+  for (ZOVISpecObject_var current(tool.get()); current;) {
+    ZOVIMechanicalTool_var currentTool(current.get());
+    ZOVISpecObject_var operation = currentTool ? GetBooleanOperationOfSolidTool(currentTool) : ZOVISpecObject_var();
+    if (operation) {
+      answer = 0;
+      current = operation->GetFather();
+      continue;
+    }
+    if (IsHidden(current))
+      answer = 1;
+    else if (currentTool)
+      answer = 0;
+    if (currentTool) {
+      ZOVISpecObject_var result = currentTool->GetShapeFeature();
+      if (result && IsHidden(result)) return 1;
+    }
+    current = current->GetFather();
+  }
+  return answer;
+}
+
+HRESULT AnalyzeFMPHoleServices(ZOVListValZOVISpecObject_var& ioFeatures, ZOVRawCollint& ioCounts,
+                               ZOVListPtrZOVMathTransformation& ioTransformations) {
+  int i = 1;
+  while (i <= ioFeatures.Size()) {
+    ZOVISpecObject_var father = ioFeatures[i] ? ioFeatures[i]->GetFather() : ZOVISpecObject_var();
+    ZOVIPrtFunctionalHole_var functional(father.get());
+    if (!functional || !CheckDisplayProperties(functional)) {
+      ++i;
+      continue;
+    }
+    ioFeatures.RemovePosition(i);
+    int start = 0;
+    for (int k = 1; k < i && k <= ioCounts.Size(); ++k)
+      if (ioCounts[k] != -1) start += ioCounts[k];
+    const int own = i <= ioCounts.Size() && ioCounts[i] != -1 ? ioCounts[i] : 0;
+    for (int n = 0; n < own && start + 1 <= ioTransformations.Size(); ++n) {
+      delete ioTransformations[start + 1];
+      ioTransformations.RemovePosition(start + 1);
+    }
+    if (i <= ioCounts.Size()) ioCounts.RemovePosition(i);
+  }
   return S_OK;
 }
 

@@ -1,11 +1,14 @@
-// Thread supports and limits read from faces, the checks of a thread, and its thread volume.
+// Thread supports and limits read from faces, the sizes of a thread, and its thread volume.
 #include "ZOVPrtThreadGeometry.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "ZOVDictionary.h"
 #include "ZOVDynBoolean.h"
+#include "ZOVIPrtTechResThread.h"
+#include "ZOVIPrtThreadAnalysisServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVDynTransformation.h"
@@ -22,58 +25,6 @@
 #include "ZOVPrtThreadServices.h"
 #include "ZOVThreadStandardTable.h"
 
-namespace {
-
-template <class Error = ZOVPrtThreadInputError>
-[[noreturn]] void Fail(const char* iKey) {
-  ZOVThrow(new Error(iKey));
-}
-
-ZOVPlane* PlaneOf(ZOVFace* iFace) { return iFace ? dynamic_cast<ZOVPlane*>(iFace->GetSurface()) : nullptr; }
-
-}  // namespace
-
-void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZOVPrtThreadResult& oOut) {
-  oOut = ZOVPrtThreadResult();
-  if (!iIn.limit) Fail("PrtThreadInp8");
-  if (!iIn.support) Fail("PrtThreadInp9");
-  if (iIn.body && !iIn.body->ContainsCell(iIn.support)) Fail<ZOVPrtFilletInputError>("PrtFilletInp7");
-  if (iIn.bottomType == 2 && !iIn.bottomLimit) Fail("PrtThreadInp19");
-  // A bottom limit that gives no plane, before the support's shape is looked at.
-  if (iIn.bottomType == 2 && !PlaneOf(iIn.bottomLimit)) Fail("PrtThreadInp18");
-
-  ZOVSurface* surface = iIn.support->GetSurface();
-  if (!dynamic_cast<ZOVCylinder*>(surface) && !dynamic_cast<ZOVCone*>(surface)) Fail("PrtThreadInp1");
-  if (!PlaneOf(iIn.limit)) Fail<ZOVPrtInputError>("PrtInp1");
-  Place(iIn.support, iIn.limit, iIn.reverse, iTol, oOut);
-  const ZOVMathVector a = oOut.supportAxis.GetThirdDirection();
-
-  // Depth from the bottom.
-  oOut.depth = iIn.depth;
-  if (iIn.bottomType == 1) oOut.depth = oOut.maximalDepth;
-  if (iIn.bottomType == 2) {
-    ZOVPlane* bottom = PlaneOf(iIn.bottomLimit);
-    if (!bottom || std::fabs(std::fabs(bottom->GetNormal() * a) - 1.0) > 1e-6) Fail("PrtThreadInp18");
-    oOut.depth = (bottom->GetOrigin() - oOut.origin) * oOut.direction;
-    if (oOut.depth <= iTol) Fail("PrtThreadInp18");
-  }
-
-  // Diameter, pitch and description: the standard's size, else the given values.
-  oOut.diameter = iIn.diameter;
-  if (oOut.diameter == 0.0 && oOut.supportKind == 0) oOut.diameter = oOut.supportDiameter;
-  oOut.pitch = iIn.pitch;
-  double minor = 0.0;
-  if (iIn.standard) {
-    ZOVUnicodeString designation = iIn.designation;
-    if (ResolveSize(*iIn.standard, designation, oOut.diameter, oOut.pitch, minor, iTol)) oOut.description = designation;
-  }
-  if (!iIn.inUserFeature && oOut.limitCheck == 0) Fail("PrtThreadInp12");
-  if (oOut.supportKind == 0 && std::fabs(oOut.supportDiameter - oOut.diameter) > iTol) Fail("PrtThreadInp3");
-  if (oOut.supportKind == 1 && oOut.diameter - oOut.supportDiameter < iTol) Fail("PrtThreadInp2");
-  oOut.internalDiameter = InternalDiameter(oOut.supportKind, oOut.diameter, oOut.supportDiameter, minor);
-  if (!iIn.inUserFeature && oOut.depth - oOut.maximalDepth > iTol) oOut.warning = "PrtThreadInp4";
-}
-
 bool ZOVPrtThreadGeometry::Place(ZOVFace* iSupport, ZOVFace* iLimit, int iReverse, double iTolerance,
                                  ZOVPrtThreadResult& oOut) {
   oOut = ZOVPrtThreadResult();
@@ -81,7 +32,7 @@ bool ZOVPrtThreadGeometry::Place(ZOVFace* iSupport, ZOVFace* iLimit, int iRevers
   ZOVSurface* surface = iSupport->GetSurface();
   ZOVCylinder* cylinder = dynamic_cast<ZOVCylinder*>(surface);
   ZOVCone* cone = dynamic_cast<ZOVCone*>(surface);
-  ZOVPlane* plane = PlaneOf(iLimit);
+  ZOVPlane* plane = iLimit ? dynamic_cast<ZOVPlane*>(iLimit->GetSurface()) : nullptr;
   if ((!cylinder && !cone) || !plane) return false;
   oOut.onCylinder = cylinder != nullptr;
   oOut.supportSurface = surface;
@@ -175,21 +126,27 @@ HRESULT GetAllVolumes(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObje
 
 HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody) {
   if (!iBody) return E_FAIL;
-  ZOVListValZOVISpecObject_var features, threaded, patterns;
-  iBody->ListFeatures(features);
-  auto isThreaded = [](const ZOVISpecObject_var& o) {
-    int flag = -1;
-    if (ZOVIPrtThreadStandard_var standard{o.get()}) standard->IsElementThreaded(flag);
-    return flag == 1;
-  };
-  for (const ZOVISpecObject_var& f : features) {
-    if (isThreaded(f)) threaded.Append(f);
-    ZOVIPattern_var pattern(f.get());
-    ZOVListValZOVISpecObject_var items;
-    if (pattern) pattern->ListPatternedElements(items);
-    for (const ZOVISpecObject_var& item : items)
-      if (isThreaded(item) && patterns.Locate(f) == 0) patterns.Append(f);
+  // What the body holds, as the thread analysis services list it.
+  ZOVListValZOVISpecObject_var threaded, patterns;
+  ZOVIListZOVITerTechResToPropagate* results = nullptr;
+  ZOVBaseUnknown* made = ZOVDictionary::CreateByName("ZOVEPrtThreadAnalysisServices");
+  ZOVIPrtThreadAnalysisServices_var services(made);
+  if (made) made->Release();
+  if (services) services->AnalyzeBody(ZOVISpecObject_var(iBody), threaded, patterns, results);
+  // A body with technological results gives their thread bodies alone.
+  if (results && results->Size() > 0) {
+    std::vector<ZOVBody_var> volumes;
+    for (int i = 0; i < results->Size(); ++i) {
+      ZOVIPrtTechResThreadRepresentation_var representation(results->Item(i).get());
+      ZOVBody_var volume;
+      if (representation) representation->CreateThreadBody(volume, 2);
+      if (volume) volumes.push_back(volume);
+    }
+    results->Release();
+    oBody = ZOVPrtThreadGeometry::UniteVolumes(iFactory, volumes);
+    return S_OK;
   }
+  if (results) results->Release();
   ZOVBody_var body = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, threaded, patterns);
   if (body) oBody = body;
   return S_OK;
@@ -290,6 +247,10 @@ ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
     }
     for (int i = transformations.Size(); i >= 1; --i) delete transformations[i];
   }
+  return UniteVolumes(iFactory, volumes);
+}
+
+ZOVBody_var ZOVPrtThreadGeometry::UniteVolumes(ZOVGeoFactory* iFactory, const std::vector<ZOVBody_var>& volumes) {
   if (!iFactory || volumes.empty()) return ZOVBody_var();
   if (volumes.size() == 1) return volumes[0];
   ZOVListPtrZOVBody tools;

@@ -8,6 +8,9 @@
 #include "ZOVGeometry.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfGeom.h"
+#include "ZOVPrtErrors.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtContainer.h"
@@ -38,6 +41,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopBooleanOperator.h"
+#include "ZOVTopCreateDomains.h"
 #include "ZOVTopData.h"
 #include "ZOVTopSkin.h"
 #include "ZOVDirBodyExtremum.h"
@@ -73,8 +77,16 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
     if (_positionPoint.DistanceTo(ZOVMathPoint()) <= Tolerance()) ComputePositionPoint();
     oPoint = _positionPoint;
   }
+  // A limit that is neither a face reference nor a geometric feature is refused.
   void ComputePositionPoint() {
     _positionPoint = ZOVMathPoint();
+    ZOVISpecObject_var support, limit;
+    if (ZOVIThread_var thread{GetImpl()}) {
+      thread->GetSupport(support);
+      thread->GetLimit(limit);
+    }
+    if (!support || !limit) return;
+    if (!ZOVIMfBRep_var(limit.get()) && !ZOVIMfGeom_var(limit.get())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
     ZOVPrtThreadResult place;
     if (Placement(place)) _positionPoint = place.origin;
   }
@@ -608,22 +620,76 @@ void ZOVPrtThreadPrivateExt::CreateExternalSkin(const ZOVBody_var&, ZOVBody_var&
   oSkin = nullptr;
   oFirstFace = nullptr;
   ZOVGeoFactory* factory = Factory();
-  ZOVPrtThreadResult last;
-  if (factory && _journal && SUCCEEDED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last))) {
-    ZOVMathTransformation feature;
-    const ZOVMathTransformation* move = SkinMove(feature);
-    ZOVPrtThreadServices::CreateSymbolicRepresentation(factory, _journal, _firstEdge.get(), _secondEdge.get(),
-                                                       last.origin, ZOVMathDirection(last.direction), _threadEnd,
-                                                       _supportEnd, move, _toolBody.get(), iNoFaces, oSkin, oFirstFace);
-    if (!iNoFaces) {
-      _skinFaces.clear();
-      if (oFirstFace) _skinFaces.push_back(oFirstFace);
+  if (!factory || !_journal) {
+    ReleaseTemporaryGeometry();
+    return;
+  }
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
+  ZOVTopData data(config, nullptr);
+  ZOVListPtrZOVCell cells;
+  ZOVBody_var ring;
+  ZOVTry {
+    _journal->Tass();
+    ZOVMathVector axis(1.0, 0.0, 0.0);
+    GetAxisDirection(axis);
+    ZOVMathPoint position;
+    GetPositionPoint(position);
+    int wire = 0;
+    ZOVPrtThreadServices::CreateExternalSkinTopBottomAndRevol(factory, position, ZOVMathDirection(axis), iNoFaces,
+                                                              _journal, &data, _firstEdge.get(), _secondEdge.get(),
+                                                              _threadEnd, _supportEnd, cells, ring, wire);
+    if (ring) {
+      // The end ring where the thread body is shown, cut by the tool's solid unless the skins close
+      // on it (never when the thread runs beyond its support).
+      ZOVMathTransformation feature;
+      GetFeatureTransformation(feature);
+      if (_keepLocal || !feature.IsIdentity()) {
+        ZOVBody_var moved =
+            ZOVPrtThreadServices::MoveBody(factory, nullptr, ring, _keepLocal ? _localTransformation : feature);
+        factory->Remove(ring.get(), 1);
+        ring = moved;
+      }
+      double depth = 0.0, length = 0.0;
+      if (ZOVIThread_var thread{GetImpl()}) {
+        thread->GetDepth(depth);
+        GetSupportLength(length);
+      }
+      if (depth > length) wire = 0;
+      if (!wire && ring && _toolBody) {
+        ZOVBody_var inside = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, _toolBody.get(), ring.get(), 1);
+        factory->Remove(ring.get(), 1);
+        ring = inside;
+      }
     }
-    if (last.supportKind == 0 && _viewPlane) {
-      ZOVListPtrZOVCell viewCells;
-      ComputeViewEdges(viewCells);
+    // The ring's faces join the skin (alone with iNoFaces); without iNoFaces they are the skin
+    // faces kept, the first one given.
+    if (!iNoFaces) _skinFaces.clear();
+    ZOVListPtrZOVCell ringFaces;
+    if (ring) ring->GetAllCells(ringFaces, 2);
+    for (ZOVCell* c : ringFaces) {
+      ZOVFace* face = dynamic_cast<ZOVFace*>(c);
+      if (!face) continue;
+      cells.Append(face);
+      if (iNoFaces) continue;
+      if (!oFirstFace) oFirstFace = face;
+      _skinFaces.push_back(ZOVFace_var(face));
+    }
+    int type = 1;
+    GetThreadType(type);
+    if (!iNoFaces && type == 0 && _viewPlane) ComputeViewEdges(cells);
+    if (cells.Size() > 0) {
+      std::unique_ptr<ZOVTopCreateDomains> domains(ZOVCreateTopCreateDomains(factory, &data, cells));
+      domains->Run();
+      oSkin = domains->GetResult();
     }
   }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    oSkin = nullptr;
+    oFirstFace = nullptr;
+  }
+  ZOVEndTry;
+  if (ring) factory->Remove(ring.get(), 0);
   ReleaseTemporaryGeometry();
 }
 

@@ -312,6 +312,43 @@ HRESULT ZOVPrtThreadServices::CreateExternalSkinBody(ZOVGeoFactory* iFactory, in
   return oSkin ? S_OK : E_FAIL;
 }
 
+HRESULT ZOVPrtThreadServices::CreateExternalSkinTopBody(ZOVGeoFactory* iFactory, ZOVRoxJournalList* iJournal,
+                                                        ZOVEdge* iFirst, ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces,
+                                                        ZOVBody_var& oSkin) {
+  return CreateExternalSkinBody(iFactory, 1, iJournal, iFirst, iSecond, ioFaces, oSkin);
+}
+
+HRESULT ZOVPrtThreadServices::CreateExternalSkinBottomBody(ZOVGeoFactory* iFactory, ZOVRoxJournalList* iJournal,
+                                                           ZOVEdge* iFirst, ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces,
+                                                           ZOVBody_var& oSkin) {
+  return CreateExternalSkinBody(iFactory, 2, iJournal, iFirst, iSecond, ioFaces, oSkin);
+}
+
+HRESULT ZOVPrtThreadServices::CreateExternalSkinFaceRevol(ZOVGeoFactory* iFactory, const ZOVBody_var& iTop,
+                                                          const ZOVBody_var& iBottom, const ZOVMathPoint& iOrigin,
+                                                          const ZOVMathDirection& iAxis, int iSkip,
+                                                          const ZOVMathPoint& iThreadEnd, const ZOVMathPoint& iSupportEnd,
+                                                          ZOVBody_var& oEndFace, int& oWireFlag) {
+  if (!iFactory || !iTop || !iBottom) return E_INVALIDARG;
+  oWireFlag = 0;
+  oEndFace = ZOVBody_var();
+  if (!iSkip) {
+    // Skins that meet in one closed wire bound the ring themselves.
+    std::unique_ptr<ZOVTopIntersect> meet(ZOVCreateTopIntersect(iFactory, nullptr, iTop.get(), iBottom.get()));
+    try {
+      meet->Run();
+      ZOVBody* common = meet->GetResult();
+      ZOVWire* wire = common && common->GetNbDomains() == 1 ? dynamic_cast<ZOVWire*>(common->GetDomain(1)) : nullptr;
+      oWireFlag = wire && wire->IsClosed() ? 1 : 0;
+      if (common) iFactory->Remove(common);
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
+  }
+  oEndFace = Ring(iFactory, iOrigin, iAxis, iThreadEnd, iSupportEnd);
+  return oEndFace ? S_OK : E_FAIL;
+}
+
 HRESULT ZOVPrtThreadServices::CreateExternalSkinTopBottomAndRevol(
     ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin, const ZOVMathDirection& iAxis, int iSkip,
     ZOVRoxJournalList* iJournal, ZOVTopData*, ZOVEdge* iFirst, ZOVEdge* iSecond, const ZOVMathPoint& iThreadEnd,
@@ -322,25 +359,11 @@ HRESULT ZOVPrtThreadServices::CreateExternalSkinTopBottomAndRevol(
   ZOVBody_var top, bottom;
   HRESULT rc = E_FAIL;
   try {
-    rc = CreateExternalSkinBody(iFactory, 1, iJournal, iFirst, iSecond, ioFaces, top);
-    if (SUCCEEDED(rc)) rc = CreateExternalSkinBody(iFactory, 2, iJournal, iFirst, iSecond, ioFaces, bottom);
-    if (SUCCEEDED(rc)) {
-      if (!iSkip) {
-        // Skins that meet in one closed wire bound the ring themselves.
-        std::unique_ptr<ZOVTopIntersect> meet(ZOVCreateTopIntersect(iFactory, nullptr, top.get(), bottom.get()));
-        try {
-          meet->Run();
-          ZOVBody* common = meet->GetResult();
-          ZOVWire* wire = common && common->GetNbDomains() == 1 ? dynamic_cast<ZOVWire*>(common->GetDomain(1)) : nullptr;
-          oWireFlag = wire && wire->IsClosed() ? 1 : 0;
-          if (common) iFactory->Remove(common);
-        } catch (ZOVError* e) {
-          e->Flush();
-        }
-      }
-      oEndFace = Ring(iFactory, iOrigin, iAxis, iThreadEnd, iSupportEnd);
-      rc = oEndFace ? S_OK : E_FAIL;
-    }
+    rc = CreateExternalSkinTopBody(iFactory, iJournal, iFirst, iSecond, ioFaces, top);
+    if (SUCCEEDED(rc)) rc = CreateExternalSkinBottomBody(iFactory, iJournal, iFirst, iSecond, ioFaces, bottom);
+    if (SUCCEEDED(rc))
+      rc = CreateExternalSkinFaceRevol(iFactory, top, bottom, iOrigin, iAxis, iSkip, iThreadEnd, iSupportEnd, oEndFace,
+                                       oWireFlag);
   } catch (ZOVError* e) {
     if (top) iFactory->Remove(top.get());
     if (bottom) iFactory->Remove(bottom.get());

@@ -96,6 +96,10 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   int GetFillMode() const { return _fill; }
   void SetPropagAutoMode(int iMode) { _auto = iMode; }
   int GetPropagAutoMode() const { return _auto; }
+  // Kept edges limited to those of the convexity of the filleted edge (1) or of any convexity (0);
+  // moot while no edge is kept (see KeepEdges).
+  void SetKeepEdgeSameConvexityMode(int iMode) { _sameConvexity = iMode; }
+  int GetKeepEdgeSameConvexityMode() const { return _sameConvexity; }
   // Radius type: 0 radius, 1 chordal (each value is the chord of the section).
   void SetFilletRadiusType(int iType) { _radiusType = iType; }
   int GetFilletRadiusType() const { return _radiusType; }
@@ -122,7 +126,7 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
   int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
-      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0;
+      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0;
   double _conic = 0.0;
   ZOVBody_var _spine;
 };
@@ -170,8 +174,9 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   ~ZOVIVebbDynAdvancedFillet() override;
   ZOVBody* GetInputBody() const { return _body; }
 
-  // Ribbons are the caller's and must outlive the run.
-  void Append(ZOVDynFilletRibbon* iRibbon);
+  // Ribbons are the caller's and must outlive the run; settings made on a ribbon after it was
+  // appended are those the run sees.
+  void AppendRibbon(ZOVDynFilletRibbon* iRibbon);
   // A ribbon the operator owns: deleted with it, its radii too.
   void AppendOwned(ZOVDynFilletRibbon* iRibbon);
   const ZOVListPtrZOVDynFilletRibbon& GetRibbons() const { return _ribbons; }
@@ -189,6 +194,14 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   int IsCallerBuildMode() const { return _callerBuild; }
   void SetLevel11Option(int iOption) { _level11 = iOption; }
   int GetLevel11Option() const { return _level11; }
+  // Tangent continuity between the rounds and the faces they meet: what the modeller's rolling ball
+  // makes anyway, so it is honoured.
+  void SetG1Activation() { _g1 = 1; }
+  int GetG1Activation() const { return _g1; }
+  // After a run that gave a result: the operator lets go of its limits and blend vertices; S_OK once,
+  // E_FAIL without a result or when done already.
+  HRESULT CompleteRun();
+  int IsRunCompleted() const { return _completed; }
   // A limit: the fillet kept on the side of the plane through the point that the direction points
   // to, the input elsewhere.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
@@ -253,7 +266,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   ZOVBody_var _body;
   ZOVListPtrZOVDynFilletRibbon _ribbons;
   std::vector<ZOVDynFilletRibbon*> _owned;
-  int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
+  int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0, _g1 = 0, _completed = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
   std::vector<std::pair<ZOVBaseUnknown_var, int>> _surfaceLimits;

@@ -103,6 +103,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT GetBitangencyType(int& oType);
   HRESULT SetTrimRibbonMode(int iMode);
   HRESULT GetTrimRibbonMode(int& oMode);
+  // The first ribbon one of whose objects shares a cell with the object; E_FAIL when the object is
+  // empty, has no cell or lies in no ribbon.
+  HRESULT FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObject, ZOVIPrtEdgeRibbon_var& oRibbon);
   HRESULT SetCliffEdgeMode(int iMode);
   HRESULT GetCliffEdgeMode(int& oMode);
   HRESULT ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtr<ZOVDynFilletRibbon>& ioRibbons);
@@ -188,7 +191,16 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // edges without its cliff-edge mode.
   void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
                      ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
-  void CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs);
+  // The operator ribbons of every spec ribbon in list order, then of the ribbons the setbacks lie on
+  // (below level 125), each with its propagation, fill and keep-edge settings.
+  void CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs);
+  // After a run for itself: the journal's operands made cells of the input body when edges are kept or,
+  // from level 3, when a round was made from a face and an edge.
+  void RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBody* iInputBody, int iKeptCount, int iLevel);
+  // A constant fillet's ribbons of at least two objects holding the edge of a setback, once each, in
+  // the order of the blend vertices and their setbacks: empty from level 125, for a variable fillet or
+  // when "FeatureKeep" records no fillet type.
+  ZOVListValZOVISpecObject_var SetbackRibbons(int iLevel);
   void RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel, OperatorInputs& ioInputs);
   void ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself);
   // Warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations.

@@ -61,6 +61,9 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopJournalTools.h"
+#include "ZOVIPrtFunctionalMPDServices.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVTopSkinBorderSorting.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVToleranceServices.h"
@@ -861,14 +864,35 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
 }
 
 HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
-  const int propagation = GetCommonPropagation();
+  const int propagation = GetPropagationType();
   const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
                    : propagation == 7 ? 2 : 1;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
-  for (int i = 1; i <= objects->Size(); ++i)
-    if (ZOVIMfIntersectionEdge_var edge = ZOVIMfIntersectionEdge_var((*objects)[i].get()))
-      if (FAILED(SetIntersectionResolveMode(edge, mode))) return E_FAIL;
-  return S_OK;
+  // Functional propagation: the resolution goes with the container's functional object.
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var functional;
+  if (propagation == 5 || propagation == 6) {
+    ZOVIPrtFunctionalMPDServices* services = nullptr;
+    if (SUCCEEDED(ZOVCreateZOVIPrtFunctionalMPDServices(&services)) && services) {
+      ZOVBaseUnknown_var object;
+      ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+      if (SUCCEEDED(services->GetFunctionalObject(container.get(), propagation == 6 ? 1 : 0, object)))
+        functional = ZOVISpecObject_var(object.get());
+      services->Release();
+    }
+  }
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection();
+  ZOVISpecObject_var held = access && access->TestAttributeValue(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+  ZOVIMfIntersectionEdge_var edge(held.get());
+  if (!edge) return S_OK;
+  // The reference's one managed child is the functional object of its resolution.
+  if (ZOVIDescendants_var children = ZOVIDescendants_var(held.get())) {
+    ZOVListValZOVISpecObject_var all;
+    children->GetDirectChildren("", all);
+    if (all.Size()) children->RemoveChild(all[1].get());
+    if (functional) children->AddChild(functional.get());
+  }
+  return SetIntersectionResolveMode(edge, mode, functional);
 }
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
@@ -1403,7 +1427,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);
-    CollectOperatorRibbons(iInputBody, inputs);
+    CollectOperatorRibbons(iInputBody, level, inputs);
     RollAlongSpine(iFactory, config, level, inputs);
     for (ZOVDynFilletRibbon* r : inputs.ribbons) {
       if (options.chordal) r->SetFilletRadiusType(1);
@@ -1476,12 +1500,98 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
   }
 }
 
-void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs) {
+void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs) {
   // Kept edges found in the input (one that no longer designates an edge is passed over).
   ZOVListPtrZOVCell keep;
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
   for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
-  MakeDynRibbons(iInputBody, keep, ioInputs.ribbons, &ioInputs.unfilleted);
+  // A ribbon a setback lies on comes twice: in its place and again at the end.
+  ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+  ZOVListValZOVISpecObject_var setbackRibbons = SetbackRibbons(iLevel);
+  for (int i = 1; i <= setbackRibbons.Size(); ++i) specRibbons.Append(setbackRibbons[i]);
+  const ZOVListPtrZOVCell none;
+  const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
+  for (int i = 1; i <= specRibbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+    if (!ribbon) ZOVThrowNullPointer();
+    const size_t before = ioInputs.ribbons.size();
+    DynRibbonsOf(specRibbons[i], iInputBody, ioInputs.ribbons.empty() ? keep : none, ioInputs.ribbons,
+                 &ioInputs.unfilleted);
+    const int propagation = Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(),
+                                    ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
+    const int corner = GetTransitionalCornerMode();
+    int trim = 0, cliff = 0;
+    GetTrimRibbonMode(trim);
+    GetCliffEdgeMode(cliff);
+    for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
+      ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
+      if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
+      if (propagation == 2) r->SetPropagAutoMode(1);
+      if (trim == 1) r->SetPropagAutoMode(1);
+      r->SetKeepEdgeMode(cliff == 1 ? 0 : 1);
+      if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(1);
+    }
+  }
+}
+
+ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
+  ZOVListValZOVISpecObject_var found;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if ((ext && ext->IsFeatureKeepUnset() != 0) || GetFilletType() != 0 || iLevel >= 125) return found;
+  ZOVListValZOVISpecObject_var vertices;
+  if (FAILED(GetBlendVertices(vertices)) || vertices.Size() != GetBlendVertexCount()) return found;
+  for (int v = 1; v <= vertices.Size(); ++v) {
+    ZOVIPrtBlendVertex_var vertex(vertices[v].get());
+    if (!vertex) continue;
+    ZOVListValZOVISpecObject_var setbacks;
+    if (FAILED(vertex->GetSetbacks(setbacks))) continue;
+    const int count = vertex->GetSetbackCount();
+    for (int j = 1; j <= count && j <= setbacks.Size(); ++j) {
+      ZOVIPrtSetBack_var setback(setbacks[j].get());
+      if (!setback) continue;
+      ZOVISpecObject_var edge, parameter;
+      setback->GetEdgeAndParm(edge, parameter);
+      ZOVIPrtEdgeRibbon_var ribbon;
+      if (!edge || FAILED(FindRibbonOfObject(ZOVIMfBRepFeature_var(ZOVIMfRedge_var(edge.get()).get()), ribbon)))
+        continue;
+      ZOVISpecObject_var held(ribbon.get());
+      bool listed = false;
+      for (int k = 1; k <= found.Size() && !listed; ++k)
+        listed = ZOVSpecObject::NativeOf(found[k].get()) == ZOVSpecObject::NativeOf(held.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+      if (!listed && objects && objects->Size() >= 2) found.Append(held);
+    }
+  }
+  return found;
+}
+
+HRESULT ZOVPrtEdgeFillet::FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObject, ZOVIPrtEdgeRibbon_var& oRibbon) {
+  if (!iObject) return E_FAIL;
+  oRibbon = ZOVIPrtEdgeRibbon_var();
+  std::unique_ptr<ZOVListPtrZOVCell> cells;
+  ZOVTry { cells.reset(iObject->GetCells(ZOVISpecObject_var())); }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
+  if (!cells || !cells->Size()) return E_FAIL;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k) {
+      ZOVIMfBRepFeature_var object((*objects)[k].get());
+      if (!object) continue;
+      std::unique_ptr<ZOVListPtrZOVCell> own;
+      ZOVTry { own.reset(object->GetCells(ZOVISpecObject_var())); }
+      ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+      ZOVEndTry;
+      for (int c = 1; own && c <= own->Size(); ++c)
+        if (cells->Locate((*own)[c])) {
+          oRibbon = ribbon;
+          return S_OK;
+        }
+    }
+  }
+  return E_FAIL;
 }
 
 void ZOVPrtEdgeFillet::RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel,
@@ -1535,7 +1645,7 @@ void ZOVPrtEdgeFillet::FailOrWarnWithoutRibbon(bool iForItself) {
 ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody,
                                        OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
                                        bool iForItself, ZOVTopData* iTopData) {
-  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.Append(r);
+  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
   CreateBlendVertices(iInputBody, ioInputs.corners);
   if (!ioInputs.corners.empty()) ioOperator.SetBlendVertices(ioInputs.corners);
   if (!iForItself) ioOperator.SetCallerBuildMode();
@@ -1545,6 +1655,11 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   if (WantsContinuity(cliffMode, kept ? kept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
     ioOperator.SetContinuityLevel(1, 0.0);
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
+  if (ZOVISpecAttribute_var g1 = GetSpecObject()->GetAttribute("G1Activation")) {
+    int value = 0;
+    if (g1->HasValue() && Access()) Access()->GetIntegerValue(g1.get(), value);
+    if (value != 0) ioOperator.SetG1Activation();
+  }
   ioOperator.Run();
   ZOVBody* result = ioOperator.GetResult();
   if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
@@ -1557,9 +1672,41 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
     DeleteRibbonTracks();
     _tracksRequested = false;
   }
+  ioOperator.CompleteRun();
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
   if (cliff == 0 && iLevel >= 8) AddWarning("PrtFilletInp28");
+  // An object to fillet that no longer resolves by itself: one warning.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i) {
+    ZOVIMfBRep_var brep((*objects)[i].get());
+    if (brep && !ZOVIMfIntersectionEdge_var((*objects)[i].get()) && brep->IsValid(ZOVISpecObject_var()) == 0) {
+      AddWarning("PrtFilletInp33");
+      break;
+    }
+  }
+  RewriteJournalOperands(iTopData ? iTopData->GetJournal() : nullptr, iInputBody, kept ? kept->Size() : 0, iLevel);
   return result;
+}
+
+void ZOVPrtEdgeFillet::RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBody* iInputBody, int iKeptCount,
+                                              int iLevel) {
+  if (!iJournal) return;
+  bool rewrite = iKeptCount > 0;
+  if (!rewrite && iLevel >= 3) {
+    // A round made from a face and an edge.
+    iJournal->Tass();
+    for (ZOVRoxJournal* entry = iJournal->Next(); entry && !rewrite; entry = iJournal->Next(entry)) {
+      ZOVRoxJournalItem* item = entry->CastToReportItem();
+      if (!item || item->GetType() != 21 || item->GetFirstObjs()->Size() != 2) continue;
+      const ZOVCell* a = dynamic_cast<const ZOVCell*>((*item->GetFirstObjs())[1]);
+      const ZOVCell* b = dynamic_cast<const ZOVCell*>((*item->GetFirstObjs())[2]);
+      rewrite = a && b && a->GetDimension() + b->GetDimension() == 3 && a->GetDimension() != b->GetDimension();
+    }
+  }
+  if (!rewrite) return;
+  ZOVTopJournalTools tools(iJournal);
+  tools.AddInputBody(iInputBody);
+  tools.ReplaceOperandes();
 }
 
 // Continuity asked of the operator: sharp edges removed with no cliff edge kept and no kept edge, or a
@@ -1878,10 +2025,10 @@ void ZOVPrtEdgeFillet::DeleteRibbonTracks() {
     if (!track) continue;
     ZOVISpecObject_var father = track->GetFather();
     if (!father) continue;
-    // Only the fillet's own tracks go; the attribute no longer designates a deleted one.
-    if (ZOVSpecObject::NativeOf(father.get()) != ZOVSpecObject::NativeOf(spec.get())) continue;
+    // The attribute no longer designates a deleted track.
     if (ZOVISpecAttribute_var attribute = spec->GetAttribute(kTrackNames[side - 1])) attribute->Unset();
-    children->RemoveChild(track.get());
+    if (ZOVSpecObject::NativeOf(father.get()) == ZOVSpecObject::NativeOf(spec.get())) children->RemoveChild(track.get());
+    else if (LifeCycleObject_var life = LifeCycleObject_var(track.get())) life->remove(0);
   }
 }
 

@@ -558,6 +558,36 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     return fillet ? fillet->UpdateIntersectionResolveMode() : E_FAIL;
   }
+  HRESULT GetIntersectionFaces(ZOVListPtrZOVFace& ioFaces, const ZOVISpecObject_var& iFirst) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> first, second;
+    ZOVListValZOVISpecObject_var* made = nullptr;
+    if (iFirst) {
+      first.reset(new ZOVListValZOVISpecObject_var);
+      first->Append(iFirst);
+    } else if (SUCCEEDED(GetIntersectionFirstOperands(&made))) {
+      first.reset(made);
+    } else {
+      delete made;
+    }
+    made = nullptr;
+    if (SUCCEEDED(GetIntersectionSecondOperands(&made))) second.reset(made);
+    else delete made;
+    if (!first || !second) return E_FAIL;
+    // The faces the operands made in the fillet's input; the search modes resolve alike.
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVISpecObject_var held;
+    GetIntersectionEdge(held);
+    ZOVIMfIntersectionEdge_var edge(held.get());
+    if (!featureIn || !edge) return E_FAIL;
+    ZOVListPtrZOVFace found;
+    HRESULT rc = S_OK;
+    for (int i = 1; i <= first->Size(); ++i)
+      if ((*first)[i]) rc = ::GetIntersectionFaces(edge, featureIn, (*first)[i], found);
+    for (ZOVFace* f : found)
+      if (!ioFaces.Locate(f)) ioFaces.Append(f);
+    return rc;
+  }
 
   ZOVIVogParm_var GetGlobalRadiusParameter() {
     const char* name = IsChordalMode() ? strChordalLength : strRadius;

@@ -234,7 +234,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
   if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (ribbon) op->Append(ribbon.get());
+  if (ribbon) op->AppendRibbon(ribbon.get());
   if (!iForItself) op->SetPreviewOption(1);
   if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
   if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);

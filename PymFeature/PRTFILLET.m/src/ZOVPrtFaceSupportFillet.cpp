@@ -105,8 +105,9 @@ void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOV
 }
 
 bool ZOVPrtFaceSupportFillet::PrepareFastUpdate(ZOVTopOperator& ioOperator, ZOVUnicodeString& oTrace) {
+  // The feature object's own fast-run flag, set when its fast run began.
   int active = 0;
-  if (FAILED(IsFastRunActive(active))) active = 0;
+  if (FAILED(IsInFastRun(active))) active = 0;
   return ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(
              GetSpecObject().get(), ioOperator.GetTopData(), &ioOperator, oTrace, active != 0) == S_OK;
 }

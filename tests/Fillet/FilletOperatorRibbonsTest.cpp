@@ -12,6 +12,8 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVVebbDynAdvancedFillet.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVMfPointOnEdge.h"
 
 using filletfix::A;
 using filletfix::kPi;
@@ -24,6 +26,13 @@ struct Seen {
   int ribbons = 0;
   int g1 = -1;
   std::vector<int> propagAuto, keepMode, sameConvexity, fill;
+  struct Radius {
+    double value, ratio;
+    bool hasRatio, hasAdditional;
+    double additional;
+    ZOVMathPoint at;  // where the ratio places it on its edge
+  };
+  std::vector<Radius> radii;
 };
 Seen gSeen;
 void Observe(const ZOVIVebbDynAdvancedFillet& iOperator) {
@@ -35,6 +44,14 @@ void Observe(const ZOVIVebbDynAdvancedFillet& iOperator) {
     gSeen.keepMode.push_back(r->GetKeepEdgeMode());
     gSeen.sameConvexity.push_back(r->GetKeepEdgeSameConvexityMode());
     gSeen.fill.push_back(r->GetReconfigFillFunction());
+    for (ZOVDynFilletRadius* radius : r->GetRadii()) {
+      Seen::Radius seen{radius->GetValue(), 0.0, false, false, 0.0, ZOVMathPoint()};
+      seen.hasRatio = radius->GetRatio(seen.ratio);
+      seen.hasAdditional = radius->GetAdditional(seen.additional);
+      auto* edge = dynamic_cast<ZOVEdge*>(radius->GetEdge());
+      if (edge && seen.hasRatio && edge->GetCurve()) seen.at = edge->GetCurve()->EvalPoint(ZOVMfParamAtLengthRatio(edge, seen.ratio));
+      gSeen.radii.push_back(seen);
+    }
   }
 }
 
@@ -155,6 +172,46 @@ TEST_F(FilletOperatorRibbons, EachOperatorRibbonCarriesTheFilletsModes) {
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(1000 - 10 * A(1), padfix::Volume(body), 1e-4);
+  }
+}
+
+// Each radius point becomes one operator radius: its value on the chain's edge at its ratio along it;
+// the smooth law (variation 0) marks with the further value 0.0 the points that are not the chain's
+// two limits, the linear law marks none.
+TEST_F(FilletOperatorRibbons, RadiusPointsBecomeRadiiOnTheirEdgeAtTheirRatio) {
+  for (int variation : {1, 0}) {
+    SCOPED_TRACE(variation);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVISpecObject_var none;
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.25).get()), 1.0, none);
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.75).get()), 2.0, none);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    for (int i = 1; i <= access->GetListSize(list); ++i)
+      if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(access->GetSpecObject(list, i).get()))
+        var->SetVariation(variation);
+    std::string key;
+    const Seen seen = Run(fillet, &key);
+    ASSERT_EQ("", key);
+    ASSERT_EQ(2u, seen.radii.size());
+    // Where each stands: y 2.5 and 7.5 on the edge x = 10, z = 10, whichever way the edge runs.
+    for (const Seen::Radius& r : seen.radii) {
+      SCOPED_TRACE(r.value);
+      ASSERT_TRUE(r.hasRatio);
+      const double y = r.value == 1.0 ? 2.5 : 7.5;
+      EXPECT_NEAR(0.0, r.at.DistanceTo(ZOVMathPoint(10, y, 10)), 1e-6);
+      EXPECT_NEAR(0.25, std::min(r.ratio, 1.0 - r.ratio), 1e-9);
+      EXPECT_EQ(variation == 0, r.hasAdditional);
+      if (r.hasAdditional) EXPECT_EQ(0.0, r.additional);
+    }
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    // At least the smaller round everywhere, at most the larger one.
+    EXPECT_LT(padfix::Volume(body), 1000 - 10 * A(1) + 1e-6);
+    EXPECT_GT(padfix::Volume(body), 1000 - 10 * A(2) - 1e-6);
   }
 }
 

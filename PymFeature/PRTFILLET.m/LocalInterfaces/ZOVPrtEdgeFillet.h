@@ -13,7 +13,7 @@
 
 #include "ZOVTopology.h"
 
-class ZOVGeoFactory;
+#include "ZOVGeoFactory.h"
 class ZOVSoftwareConfiguration;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
@@ -212,6 +212,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
   // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
+  // The operator radius of a radius point located at iAt on the chain's edge iEdge: its value, the
+  // edge and the ratio along it; for the smooth law (variation 0) between exactly two chain limits,
+  // the further value 0.0 unless the point stands on both.
+  ZOVDynFilletRadius* CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint, int iVariation,
+                                            ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits);
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
   // The operator ribbons of all spec ribbons, in order (appended, owned by the caller): the kept
@@ -245,10 +250,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The feature and geometry placements of other objects: the ribbon whose propagated edges come nearest.
   void AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue, const ZOVISpecObject_var& iFormer,
                              bool iGeometry);
-  // The operator radius of a radius point that is a point or plane (feature), where it lies on the
-  // chain's edges (located from iElement), or null.
-  ZOVDynFilletRadius* RadiusAtElement(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iElement,
-                                      const ZOVListPtrZOVEdge& iChain);
   bool WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal);
   // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
   // the inputs; the spine and the body checked after the result.

@@ -818,26 +818,6 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   RemovePoint(foot);
 }
 
-ZOVDynFilletRadius* ZOVPrtEdgeFillet::RadiusAtElement(const ZOVISpecObject_var& iPoint, double iValue,
-                                                      const ZOVISpecObject_var& iElement, const ZOVListPtrZOVEdge& iChain) {
-  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
-  if (!ext || !iPoint || ZOVIMfBRep_var(iPoint.get())) return nullptr;
-  ZOVPointOnCurve_var at;
-  ZOVCurve_var curve;
-  ZOVEdge_var edge;
-  ZOVTry { edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iElement, at, curve); }
-  ZOVCatch(ZOVPrtInputError, e) { e->Flush(); }
-  ZOVEndTry;
-  ZOVDynFilletRadius* radius = nullptr;
-  for (int k = 1; edge && at && !radius && k <= iChain.Size(); ++k) {
-    if (!iChain[k]->IsSameCell(edge.get())) continue;
-    double ratio = ZOVMfLengthRatioNearest(iChain[k], at->GetMathPoint());
-    radius = new ZOVDynFilletRadius(iValue, iChain[k], &ratio, nullptr);
-  }
-  RemovePoint(at);
-  return radius;
-}
-
 ZOVEdge_var ZOVPrtEdgeFillet::GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge,
                                                    ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve) {
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
@@ -1202,41 +1182,46 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
     chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
                                ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
                                ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
-    // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
-    // the others where they are.
-    for (int i = 1; i <= radii.Size(); ++i) {
-      ZOVIPrtFilletRadius_var point(radii[i].get());
-      if (!point) continue;
-      ZOVListPtrZOVCell at;
-      ZOVIMfPointOnEdge_var onEdge(point->GetVertex().get());
-      ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point->GetVertex(), featureIn, iInputBody, at);
-      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == (onEdge ? 1 : 0) ? at[1] : nullptr;
-      // A point on an edge where its version places it along the edge.
-      double onEdgeRatio = onEdge ? onEdge->GetRatio() : -1.0;
-      if (onEdge && vertex && ext) {
-        ZOVPointOnCurve_var located;
+    // Each radius point located on the chain: a point on an edge by its own edge and ratio, any other
+    // position on the edges the ribbon propagates to. One that cannot be located gives no radius.
+    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    ZOVGeoFactory_var factory(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
+    std::vector<ZOVPointOnCurve_var> located(radii.Size() + 1);
+    std::vector<ZOVEdge_var> onChain(radii.Size() + 1);
+    ZOVListPtrZOVPoint points;
+    auto release = [&]() {
+      for (ZOVPointOnCurve_var& p : located) RemovePoint(p);
+    };
+    try {
+      for (int i = 1; i <= radii.Size() && ext && chain; ++i) {
+        ZOVIPrtFilletRadius_var point(radii[i].get());
+        if (!point) ZOVThrowNullPointer();
+        const ZOVISpecObject_var position = point->GetVertex();
         ZOVCurve_var curve;
-        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(onEdge.get()), ZOVISpecObject_var(), located, curve);
-        if (located && edge && edge->IsSameCell(vertex))
-          onEdgeRatio = ZOVMfLengthRatioNearest(edge.get(), located->GetMathPoint());
-        if (located && located->GetFactory()) located->GetFactory()->Remove(located.get());
+        const bool onEdge = ZOVIMfPointOnEdge_var(position.get()) != NULL_var;
+        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(position.get()),
+                                                  onEdge ? ZOVISpecObject_var() : (*objects)[1], located[i], curve);
+        // The chain's own edge (the one of the input body) standing for it.
+        for (int k = 1; edge && !onChain[i] && k <= chain->Size(); ++k)
+          if ((*chain)[k]->IsSameCell(edge.get())) onChain[i] = ZOVEdge_var((*chain)[k]);
+        if (located[i] && onChain[i]) points.Append(located[i].get());
       }
-      if (!vertex && !onEdge && chain) {
-        if (ZOVDynFilletRadius* at = RadiusAtElement(point->GetVertex(), point->GetRadiusValue(), (*objects)[1], *chain))
-          opRadii.Append(at);
-        continue;
-      }
-      for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
-        ZOVVertex *start = nullptr, *end = nullptr;
-        (*chain)[k]->GetVertices(start, end);
-        double ratio = -1.0;
-        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdgeRatio : -1.0;
-        else ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
-        if (ratio < 0.0) continue;
-        opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));
-        break;
-      }
+    } catch (ZOVError*) {
+      release();
+      throw;
     }
+    // The chain's limits that no radius point stands on, asked with the options of the level.
+    const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
+    const int first = level < 6 ? 0 : 1, second = level < 140 ? 0 : level < 145 ? 1 : 2;
+    std::unique_ptr<ZOVListPtrZOVPoint> limits(chain && points.Size() ? GetSALimits(chain.get(), &points, first, second)
+                                                                      : nullptr);
+    for (int i = 1; i <= radii.Size(); ++i) {
+      if (!located[i] || !onChain[i]) continue;
+      if (ZOVDynFilletRadius* radius = CreateDynFilletRadius(factory, radii[i], variation, located[i], onChain[i], limits.get()))
+        opRadii.Append(radius);
+    }
+    release();
   }
   if (opRadii.Size() == 0) {
     oNoRadius = true;
@@ -1249,6 +1234,26 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
   return op;
+}
+
+ZOVDynFilletRadius* ZOVPrtEdgeFillet::CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint,
+                                                           int iVariation, ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge,
+                                                           ZOVListPtrZOVPoint* iLimits) {
+  ZOVIPrtFilletRadius_var point(iPoint.get());
+  if (!point || !iAt || !iEdge) return nullptr;
+  // Where the point stands along its edge, from the edge's first vertex.
+  const ZOVMathPoint at = iAt->GetMathPoint();
+  double ratio = ZOVMfLengthRatioNearest(iEdge.get(), at);
+  if (ratio < 0.0) ratio = -ratio;
+  const double value = point->GetRadiusValue();
+  if (iVariation == 1 || !iLimits || iLimits->Size() != 2)
+    return new ZOVDynFilletRadius(value, iEdge.get(), &ratio, nullptr);
+  // A smooth law marks the points that are not both of the chain's limits.
+  const double tolerance = iFactory ? iFactory->GetToleranceForDistances(2) : 1e-3;
+  double additional = -999.0;
+  for (ZOVPoint* limit : *iLimits)
+    if (!limit || limit->GetMathPoint().DistanceTo(at) > tolerance) additional = 0.0;
+  return new ZOVDynFilletRadius(value, iEdge.get(), &ratio, additional == 0.0 ? &additional : nullptr);
 }
 
 void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences,

@@ -261,7 +261,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
     reconfig |= r->GetReconfigFillFunction() != 0;
     spine |= r->GetFilletTool() == 1 || r->GetSpine() != nullptr;
     minimal |= r->GetPropagation() == 0;
-    keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0;
+    keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0 || r->GetAutomaticKeepEdgeMode() != 0;
     conic |= r->GetConicParameter() != 0.0;
     segmentation |= r->GetSegmentationMode() != 0;
     relimitation |= r->GetRelimitationMode() != 0;

@@ -100,6 +100,9 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   // moot while no edge is kept (see KeepEdges).
   void SetKeepEdgeSameConvexityMode(int iMode) { _sameConvexity = iMode; }
   int GetKeepEdgeSameConvexityMode() const { return _sameConvexity; }
+  // Edges the round would consume kept by the modeller on its own (1); recorded with the kept edges.
+  void SetAutomaticKeepEdgeMode(int iMode) { _autoKeep = iMode; }
+  int GetAutomaticKeepEdgeMode() const { return _autoKeep; }
   // Radius type: 0 radius, 1 chordal (each value is the chord of the section).
   void SetFilletRadiusType(int iType) { _radiusType = iType; }
   int GetFilletRadiusType() const { return _radiusType; }
@@ -126,7 +129,7 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
   int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
-      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0;
+      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0, _autoKeep = 0;
   double _conic = 0.0;
   ZOVBody_var _spine;
 };

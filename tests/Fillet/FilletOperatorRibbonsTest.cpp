@@ -25,7 +25,7 @@ struct Seen {
   int runs = 0;
   int ribbons = 0;
   int g1 = -1;
-  std::vector<int> propagAuto, keepMode, sameConvexity, fill;
+  std::vector<int> propagAuto, keepMode, sameConvexity, fill, autoKeep;
   struct Radius {
     double value, ratio;
     bool hasRatio, hasAdditional;
@@ -44,6 +44,7 @@ void Observe(const ZOVIVebbDynAdvancedFillet& iOperator) {
     gSeen.keepMode.push_back(r->GetKeepEdgeMode());
     gSeen.sameConvexity.push_back(r->GetKeepEdgeSameConvexityMode());
     gSeen.fill.push_back(r->GetReconfigFillFunction());
+    gSeen.autoKeep.push_back(r->GetAutomaticKeepEdgeMode());
     for (ZOVDynFilletRadius* radius : r->GetRadii()) {
       Seen::Radius seen{radius->GetValue(), 0.0, false, false, 0.0, ZOVMathPoint()};
       seen.hasRatio = radius->GetRatio(seen.ratio);
@@ -134,7 +135,9 @@ TEST_F(FilletOperatorRibbons, EachOperatorRibbonCarriesTheFilletsModes) {
     const char* name;
     int propagation, trim, cliff, corner, level, g1;
     int propagAuto, keepMode, sameConvexity, fill;
+    int autoKeep = 0;
   } cases[] = {
+      {"automatic keep edge", 0, 0, 0, -1, -1, -1, 0, 1, 1, ZOVDynC1SingleFaceFilling, 1},
       {"defaults", 0, 0, 0, -1, -1, -1, 0, 1, 1, ZOVDynC1SingleFaceFilling},
       {"automatic propagation", 2, 0, 0, -1, -1, -1, 1, 1, 1, ZOVDynC1SingleFaceFilling},
       {"trimmed ribbons", 0, 1, 0, -1, -1, -1, 1, 1, 1, ZOVDynC1SingleFaceFilling},
@@ -156,6 +159,8 @@ TEST_F(FilletOperatorRibbons, EachOperatorRibbonCarriesTheFilletsModes) {
     else ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), c.cliff);
     if (c.corner >= 0) ZOVIFillet_var(fillet.get())->SetTransitionalCornerMode(c.corner);
     if (c.g1 >= 0) SetInteger(fillet, "G1Activation", c.g1);
+    unsigned char automatic = (unsigned char)c.autoKeep;
+    if (c.autoKeep) ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetAutoKeepEdge(&automatic));
     std::string key;
     const Seen seen = Run(fillet, &key);
     ASSERT_EQ("", key);
@@ -167,6 +172,7 @@ TEST_F(FilletOperatorRibbons, EachOperatorRibbonCarriesTheFilletsModes) {
       EXPECT_EQ(c.keepMode, seen.keepMode[i]);
       EXPECT_EQ(c.sameConvexity, seen.sameConvexity[i]);
       EXPECT_EQ(c.fill, seen.fill[i]);
+      EXPECT_EQ(c.autoKeep, seen.autoKeep[i]);
     }
     // The settings are the modeller's options: the round is the same.
     ZOVBody* body = padfix::BodyOut(fillet);

@@ -43,6 +43,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
                                             double iRadius, const ZOVListPtrZOVCell& iKeep);
   // A constant ribbon's radius: the fillet's for the first ribbon and for one without its own.
   double ConstantRadiusOf(const ZOVISpecObject_var& iRibbon);
+  // The fillet's automatic keep edge ("AutoKeepEdge") is set.
+  bool AutomaticKeepEdge();
   // The resolve mode of the intersection edges among the objects, from the common propagation
   // (3 gives 4, 4 gives 3, 5 and 6 give 10, 7 gives 2, any other 1); S_OK once set.
   HRESULT UpdateIntersectionResolveMode();

@@ -1131,7 +1131,14 @@ ZOVDynEdgeFilletRibbon* ZOVPrtEdgeFillet::ConstantDynRibbon(const ZOVIPrtEdgeRib
   auto* op = new ZOVDynEdgeFilletRibbon(iEdges, new ZOVDynFilletRadius(iRadius));
   op->SetPropagation(iRibbon && iRibbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
+  if (AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
   return op;
+}
+
+bool ZOVPrtEdgeFillet::AutomaticKeepEdge() {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  unsigned char automatic = 0;
+  return ext && SUCCEEDED(ext->GetAutoKeepEdge(&automatic)) && automatic != 0;
 }
 
 ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
@@ -1233,6 +1240,7 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   op->SetRadiusVariation(variation);
   op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
+  if (AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
   return op;
 }
 

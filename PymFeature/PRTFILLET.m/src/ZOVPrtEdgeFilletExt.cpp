@@ -661,27 +661,34 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (FAILED(rc) || !edge) return iFirst ? rc : E_FAIL;
     return iFirst ? edge->GetFirstOperands(**oOperands) : edge->GetSecondOperands(**oOperands);
   }
-  // The held intersection edge, or a new one: its resolve mode from the propagation, held and made
-  // the fillet's element.
-  ZOVIMfIntersectionEdge_var HeldOrNewIntersectionEdge() {
-    ZOVISpecObject_var held;
-    if (SUCCEEDED(GetIntersectionEdge(held))) return ZOVIMfIntersectionEdge_var(held.get());
+  // The held intersection edge, or a new one on the fillet's result-in: its resolve mode from the
+  // propagation, held and made the fillet's element. E_FAIL without attribute access, or (the object
+  // handed out) when what was made is no intersection edge or the feature no edge fillet.
+  HRESULT GetOrCreateIntersectionEdge(ZOVISpecObject_var& oEdge) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
-    ZOVISpecObject_var made = access && fillet ? CreateEmptyIntersectionEdge(ZOVISpecObject_var(GetImpl())) : ZOVISpecObject_var();
-    ZOVIMfIntersectionEdge_var edge(made.get());
-    if (!edge) return edge;
-    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), made.get(), 0);
+    if (!access) return E_FAIL;
+    if (SUCCEEDED(GetIntersectionEdge(oEdge))) return S_OK;
+    oEdge = CreateEmptyIntersectionEdge(ZOVISpecObject_var(GetImpl()));
+    ZOVIMfIntersectionEdge_var edge(oEdge.get());
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVPrtEdgeFillet* object = ZOVPrtEdgeFillet::Of(GetImpl());
+    if (!edge || !fillet || !object) return E_FAIL;
+    const int propagation = fillet->GetPropagationType();
+    SetIntersectionResolveMode(edge, propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
+                                     : propagation == 7 ? 2 : 1);
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
     // The edge replaces the fillet's elements.
-    std::unique_ptr<ZOVListValZOVISpecObject_var> former(fillet->GetObjectsToFillet());
-    if (former && former->Size()) fillet->RemoveEdges(*former);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> former(object->GetObjectsToFillet());
+    if (former && former->Size()) object->RemoveEdges(*former);
     ZOVListValZOVISpecObject_var one;
-    one.Append(made);
-    fillet->AddObjectsToFillet(one);
-    return edge;
+    one.Append(oEdge);
+    object->AddObjectsToFillet(one);
+    return S_OK;
   }
   HRESULT AddOperand(const ZOVISpecObject_var& iFeature, bool iFirst) {
-    ZOVIMfIntersectionEdge_var edge = HeldOrNewIntersectionEdge();
+    ZOVISpecObject_var held;
+    if (FAILED(GetOrCreateIntersectionEdge(held))) return E_FAIL;
+    ZOVIMfIntersectionEdge_var edge(held.get());
     if (!edge) return E_FAIL;
     ZOVListValZOVISpecObject_var operands;
     HRESULT rc = iFirst ? edge->GetFirstOperands(operands) : edge->GetSecondOperands(operands);

@@ -50,6 +50,16 @@ void ZOVPrtFaceFillet::SetRadiusValue(double iRadius) {
   if (stored) stored->ValuateStored(iRadius);
 }
 
+void ZOVPrtFaceFillet::SetFace1Feature(const ZOVIMfBRepFeature_var& iFace) {
+  SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1(), iFace,
+             {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
+}
+
+void ZOVPrtFaceFillet::SetFace2Feature(const ZOVIMfBRepFeature_var& iFace) {
+  SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace2(), iFace,
+             {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
+}
+
 void ZOVPrtFaceFillet::SetFace1(const ZOVIMfBRep_var& iFace) {
   SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1(), iFace,
              {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
@@ -72,6 +82,8 @@ double ZOVPrtFaceFillet::GetRadiusValue() {
   return ZOVPrtFilletAttributes::StoredValue(ZOVISpecObject_var(GetRadius().get()));
 }
 
+ZOVIMfBRepFeature_var ZOVPrtFaceFillet::GetFace1Feature() { return GetSupportFeature(ZOVKeySetPym::GetKeyFaceFilletFace1()); }
+ZOVIMfBRepFeature_var ZOVPrtFaceFillet::GetFace2Feature() { return GetSupportFeature(ZOVKeySetPym::GetKeyFaceFilletFace2()); }
 ZOVIMfBRep_var ZOVPrtFaceFillet::GetFace1() { return GetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1()); }
 ZOVIMfBRep_var ZOVPrtFaceFillet::GetFace2() { return GetSupport(ZOVKeySetPym::GetKeyFaceFilletFace2()); }
 

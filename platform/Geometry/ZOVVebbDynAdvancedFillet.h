@@ -31,6 +31,7 @@
 #include "ZOVMathDirection.h"
 #include "ZOVMathPoint.h"
 #include "ZOVTopOperator.h"
+#include "ZOVContextForFastRun.h"
 
 typedef ZOVListPtr<ZOVMathPoint> ZOVListPtrZOVMathPoint;
 typedef ZOVListPtr<ZOVMathDirection> ZOVListPtrZOVMathDirection;
@@ -176,6 +177,11 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   ~ZOVIVebbDynAdvancedFillet() override;
   ZOVBody* GetInputBody() const { return _body; }
+  // Before the run: the context of a run set up for a fast update (its input body), null otherwise or
+  // without iWithInputs. The caller releases it.
+  ZOVContextForFastRun* GetContextForFastRun(bool iWithInputs) const {
+    return iWithInputs && IsFastUpdatePrepared() && _body ? new ZOVContextForFastRun(_body.get()) : nullptr;
+  }
 
   // Ribbons are the caller's and must outlive the run; settings made on a ribbon after it was
   // appended are those the run sees.

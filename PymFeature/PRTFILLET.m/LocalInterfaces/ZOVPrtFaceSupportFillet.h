@@ -97,9 +97,18 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
                           nullptr, nullptr, nullptr);
     if (bodies.Size() && bodies.Size() == orientations.Size()) AddLimitingBodies(ioOperator, bodies, orientations);
     ZOVUnicodeString fastRunTrace;
-    const bool fastRun = iFastUpdate && PrepareFastUpdate(ioOperator, fastRunTrace);
-    ioOperator.Run();
-    if (fastRun) ReportFastRun(iName, fastRunTrace);
+    if (iFastUpdate) PrepareFastUpdate(ioOperator, fastRunTrace);
+    ZOVContextForFastRun* context = ioOperator.GetContextForFastRun(true);
+    try {
+      ioOperator.Run();
+    } catch (ZOVError*) {
+      if (context) context->Release();
+      throw;
+    }
+    if (context) {
+      ReportFastRun(iName, fastRunTrace);
+      context->Release();
+    }
     ReportRun(ioOperator.GetInputBody(), bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());

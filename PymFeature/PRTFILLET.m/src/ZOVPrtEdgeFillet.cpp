@@ -62,6 +62,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVTopJournalTools.h"
+#include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVIPrtFunctionalMPDServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopSkinBorderSorting.h"
@@ -1673,8 +1674,26 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
     if (g1->HasValue() && Access()) Access()->GetIntegerValue(g1.get(), value);
     if (value != 0) ioOperator.SetG1Activation();
   }
-  ioOperator.Run();
+  ZOVUnicodeString trace;
+  ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(GetSpecObject().get(), iTopData, &ioOperator,
+                                                                        trace, true);
+  ZOVContextForFastRun* context = ioOperator.GetContextForFastRun(true);
+  try {
+    ioOperator.Run();
+  } catch (ZOVError*) {
+    if (context) context->Release();
+    throw;
+  }
+  if (context) {
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->TraceFastRunContext("ZOVIVebbDynAdvancedFillet", trace); });
+    context->Release();
+  }
   ZOVBody* result = ioOperator.GetResult();
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
+    ZOVListValZOVBaseUnknown_var inputs;
+    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    d->TraceOperatorRun(inputs, "ZOVIVebbDynAdvancedFillet", result, iTopData);
+  });
   if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
     RepairPlaneLimitJournal(*iTopData->GetJournal(), iLevel >= 135 ? 1 : 0);
   if (!iForItself) return result;

@@ -10,6 +10,11 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtVariableEdgeFilletRibbon.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVMfPointOnEdge.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVICatalogManager.h"
 #include "ZOVIContainer.h"
 #include "ZOVIDescendants.h"
@@ -232,6 +237,52 @@ TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
   faces.RemoveAll();
   EXPECT_EQ(S_OK, ext->GetIntersectionFaces(faces, ZOVISpecObject_var()));
   EXPECT_EQ(4, faces.Size());
+}
+
+// An edge that a point on an edge owns joins a variable ribbon as a copy aggregated under it (an
+// intersection copy made while corners are blended is smooth, C1); the ribbon lists the edge itself,
+// which stays the point's.
+TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
+  for (int blend : {0, 1}) {
+    SCOPED_TRACE(blend);
+    ZOVPrtSwitchOverride corners("prt_blend_corner", blend);
+    ZOVListValZOVISpecObject_var outer = Select(_boss, {{20, 10, 5}});
+    ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(&outer, 0, 1, ZOVISpecObject_var());
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    ZOVIPrtVariableEdgeFilletRibbon_var ribbon;
+    for (int i = 1; i <= access->GetListSize(list) && !ribbon; ++i) {
+      ZOVISpecObject_var held = access->GetSpecObject(list, i);
+      ZOVIPrtEdgeRibbon_var edgeRibbon(held.get());
+      if (edgeRibbon && edgeRibbon->GetFilletType() == 1) ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(held.get());
+    }
+    ASSERT_TRUE(ribbon != NULL_var);
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(Select(_boss, {{10, 10, 5}})[1], 0.5);
+    ZOVISpecObject_var edge = ZOVIMfPointOnEdge_var(point.get())->GetEdgeReference();
+    ASSERT_TRUE(edge != NULL_var);
+    ASSERT_TRUE(edge->GetFather() != NULL_var);
+    ZOVListValZOVISpecObject_var before;
+    ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", before);
+    ribbon->AddEdge(edge);
+    ZOVListValZOVISpecObject_var after;
+    ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", after);
+    ASSERT_EQ(before.Size() + 1, after.Size());
+    const ZOVISpecObject_var copy = after[after.Size()];
+    EXPECT_FALSE(ZOVSpecObject::NativeOf(copy.get()) == ZOVSpecObject::NativeOf(edge.get()));
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(edge->GetFather().get()) == ZOVSpecObject::NativeOf(point.get()));
+    // A ribbon has no input of its own here: the copy is the duplicate of the same cell.
+    EXPECT_TRUE(ZOVIMfBRep_var(copy.get()) != NULL_var);
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(copy.get())) {
+      EXPECT_EQ(1, GetIntersectionC1Mode(intersection));
+    } else {
+      EXPECT_EQ(ZOVIMfBRep_var(edge.get())->GetCellName(), ZOVIMfBRep_var(copy.get())->GetCellName());
+    }
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ZOVIPrtEdgeRibbon_var(ribbon.get())->GetObjects());
+    bool listed = false;
+    for (int i = 1; i <= objects->Size(); ++i)
+      listed = listed || ZOVSpecObject::NativeOf((*objects)[i].get()) == ZOVSpecObject::NativeOf(edge.get());
+    EXPECT_TRUE(listed);
+  }
 }
 
 }  // namespace

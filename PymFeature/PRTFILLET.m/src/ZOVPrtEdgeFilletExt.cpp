@@ -361,8 +361,15 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIPrtContainer_var container(self->GetFeatContainer().get());
     ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
     ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-    ZOVBaseUnknown_var bodyIn = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
-    const int propagation = fillet->GetCommonPropagation();
+    // The body: the first of the input shape's, else body-in.
+    ZOVBaseUnknown_var bodyIn;
+    if (ZOVISpecObject_var shape = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var()) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(shape->GetImplementationValue("ZOVBody"));
+      if (bodies && bodies->Size()) bodyIn = (*bodies)[1];
+    } else if (inOut) {
+      bodyIn = inOut->GetBodyInOnCurrentContext();
+    }
+    const int propagation = fillet->GetPropagationType();
     std::unique_ptr<ZOVListPtrZOVEdge> edges(
         iElement ? GetPropagation(container, iElement, ZOVPrtFilletPropagation(propagation),
                                   ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)

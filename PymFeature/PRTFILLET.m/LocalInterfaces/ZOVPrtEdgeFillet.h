@@ -59,6 +59,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   double GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint);
   // The points of the radius objects of every ribbon (a new list).
   ZOVListValZOVISpecObject_var* GetRadiusPoints();
+  ZOVISpecObject_var GetVariableRibbonOfPoint(const ZOVISpecObject_var& iPoint);
+  HRESULT UpdateObjectsOnFeature(const ZOVISpecObject_var& iFeature);
   HRESULT SetRadius(double iRadius);
   HRESULT SetPropagation(int iPropagation);
   HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects);

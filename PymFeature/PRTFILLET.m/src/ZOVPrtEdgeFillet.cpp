@@ -333,6 +333,32 @@ int ZOVPrtEdgeFillet::AreObjectsToFilletValid() {
   return 1;
 }
 
+ZOVISpecObject_var ZOVPrtEdgeFillet::GetVariableRibbonOfPoint(const ZOVISpecObject_var& iPoint) {
+  if (!iPoint) return ZOVISpecObject_var();
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> own(var ? var->GetRadiusPoints() : nullptr);
+    for (int k = 1; own && k <= own->Size(); ++k)
+      if ((*own)[k] && ZOVSpecObject::NativeOf((*own)[k].get()) == ZOVSpecObject::NativeOf(iPoint.get())) return ribbons[i];
+  }
+  return ZOVISpecObject_var();
+}
+
+HRESULT ZOVPrtEdgeFillet::UpdateObjectsOnFeature(const ZOVISpecObject_var& iFeature) {
+  if (!iFeature) return E_INVALIDARG;
+  auto onFeature = [&](ZOVListValZOVISpecObject_var* iList) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(iList);
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      ZOVIMfBRep_var brep((*list)[i].get());
+      ZOVISpecObject_var on = brep ? brep->GetSelectingFeature() : ZOVISpecObject_var();
+      if (on && ZOVSpecObject::NativeOf(on.get()) == ZOVSpecObject::NativeOf(iFeature.get())) return true;
+    }
+    return false;
+  };
+  return onFeature(GetObjectsToFillet()) || onFeature(GetKeepEdges()) || onFeature(GetRadiusPoints()) ? S_OK : S_FALSE;
+}
+
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetRadiusPoints() {
   // Every point once; as many empty entries (radii standing nowhere) as the ribbons give.
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(new ZOVListValZOVISpecObject_var);

@@ -31,6 +31,11 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   ZOVDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   ~ZOVDynAdvancedFillet() override;
   ZOVBody* GetInputBody() const { return _body; }
+  // Before the run: the context of a run set up for a fast update (its input body), null otherwise or
+  // without iWithInputs. The caller releases it.
+  ZOVContextForFastRun* GetContextForFastRun(bool iWithInputs) const {
+    return iWithInputs && IsFastUpdatePrepared() && _body ? new ZOVContextForFastRun(_body.get()) : nullptr;
+  }
   // The ribbon is the caller's and must outlive the run.
   void Append(ZOVDynRemoveFaceFilletRibbon* iRibbon);
   // A plane limiting the round: the round kept on the side the direction points to.

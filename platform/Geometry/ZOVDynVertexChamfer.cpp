@@ -4,6 +4,8 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepFilletAPI_MakeChamfer.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRep_Tool.hxx>
@@ -11,12 +13,15 @@
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Pln.hxx>
 
 #include <string>
 
+#include "ZOVOccAccess.h"
 #include "ZOVOccTopTools.h"
 
 namespace {
@@ -74,11 +79,40 @@ void ZOVDynVertexChamfer::RunOperator() {
   if (normal.Magnitude() < tolerance) BadCorner("the setback points are in a line");
   const gp_Pln plane(points[0], gp_Dir(normal));
 
-  const TopoDS_Shape solid = ZOVOccSolidToModify(_body);
+  if (_bevel < 0.0) BadCorner("a bevel length below 0");
+  const TopoDS_Shape input = ZOVOccSolidToModify(_body);
+  ZOVOccHistory history;
+  TopoDS_Shape solid = input;
   ZOVBody* result = nullptr;
   int status = 0;
   std::string message;
   try {
+    if (_bevel > 0.0) {
+      // The corner's edges bevelled first, their faces traced back to the body's cells.
+      TopTools_IndexedMapOfShape cells;
+      TopExp::MapShapes(input, cells);
+      BRepFilletAPI_MakeChamfer bevels(input);
+      for (ZOVEdge* e : _edges) {
+        const TopoDS_Shape edge = ZOVOccShape(e);
+        if (!cells.Contains(edge)) BadCorner("a bevelled edge is not of the body");
+        bevels.Add(_bevel, TopoDS::Edge(edge));
+      }
+      bevels.Build();
+      if (!bevels.IsDone()) {
+        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ChamferNotMade, "the bevel does not fit the corner's edges"));
+      }
+      solid = bevels.Shape();
+      for (int i = 1; i <= cells.Extent(); ++i) {
+        const TopoDS_Shape& c = cells(i);
+        for (const TopoDS_Shape& m : bevels.Modified(c)) history.Add(m, c, 0, false);
+        for (const TopoDS_Shape& g : bevels.Generated(c)) history.Add(g, c, ZOVRoxInfoNone, true);
+        if (bevels.Modified(c).IsEmpty() && !bevels.IsDeleted(c)) history.Add(c, c, 0, false);
+      }
+    } else {
+      TopTools_IndexedMapOfShape cells;
+      TopExp::MapShapes(input, cells);
+      for (int i = 1; i <= cells.Extent(); ++i) history.Add(cells(i), cells(i), 0, false);
+    }
     // The half-space on the vertex's side of the plane is cut away.
     BRepPrimAPI_MakeHalfSpace half(BRepBuilderAPI_MakeFace(plane).Face(), apex);
     BRepAlgoAPI_Cut cut(solid, half.Solid());
@@ -86,9 +120,25 @@ void ZOVDynVertexChamfer::RunOperator() {
       status = 2;
       message = "corner cut";
     } else {
-      const double before = VolumeOf(solid), after = VolumeOf(cut.Shape());
-      if (!(after > tolerance) || before - after < tolerance) status = 4;
-      else if (ZOVOccStoreModifiedSolid(GetFactory(), _body, cut, GetJournal(), result)) status = 3;
+      TopoDS_Shape r = cut.Shape();
+      const double before = VolumeOf(solid), after = VolumeOf(r);
+      // Bevels that already reach past the setbacks leave the plane nothing to cut: they are the corner.
+      const bool bevelsAlone = _bevel > 0.0 && after > tolerance && before - after < tolerance;
+      if (bevelsAlone) r = solid;
+      if (!bevelsAlone && (!(after > tolerance) || before - after < tolerance)) {
+        status = 4;
+      } else if (r.IsNull() || !TopExp_Explorer(r, TopAbs_SOLID).More() || !BRepCheck_Analyzer(r).IsValid()) {
+        status = 3;
+      } else {
+        if (!bevelsAlone) history.Step(r, cut);
+        if (!bevelsAlone) history.AddMissing(r, {ZOVOccHistory::Origin{corner, ZOVRoxInfoNone, true}});
+        result = ZOVOccCreateBody(GetFactory(), r);
+        if (ZOVRoxJournalList* journal = GetJournal()) {
+          ZOVListPtrZOVBody inputs;
+          inputs.Append(_body.get());
+          ZOVOccWriteJournal(journal, result, inputs, history);
+        }
+      }
     }
   } catch (const Standard_Failure& f) {
     status = 2;

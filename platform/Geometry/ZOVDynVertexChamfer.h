@@ -1,15 +1,20 @@
 #ifndef ZOVDynVertexChamfer_h
 #define ZOVDynVertexChamfer_h
 // Vertex chamfer: the corner of a solid at a vertex cut off by the plane through the points at the
-// setback distances from the vertex along three of its edges. The vertex and edges may be cells of an
-// earlier body of the same part (the corner as it was before its edges were chamfered): only their
-// geometry is used; the cut is made in the operator's body.
+// setback distances from the vertex along three of its edges. With a bevel length the three edges
+// are first bevelled end to end at that length (equal legs), so the corner and the edges meeting
+// there come out chamfered in one run; the edges are then cells of the operator's body. Without a
+// bevel the vertex and edges may be cells of an earlier body of the same part (the corner as it was
+// before its edges were chamfered): only their geometry is used; the cut is made in the operator's body.
 //
-// Journal: the cut face created (21), trimmed faces modified, cut-away cells deleted.
+// Journal: the bevel faces created (21) from their edges, the cut face created (21) from the vertex,
+// trimmed faces modified, cut-away cells deleted.
 //
 // Errors: no vertex, not exactly three edges, distances not one per edge or not above 0, an edge that
-// does not end at the vertex or is shorter than its distance, three points in a line:
-// ZOVTopOpInError 6113; a cut that removes nothing or everything: ZOVTopOpInError 7505
+// does not end at the vertex or is shorter than its distance, three points in a line, a bevel length
+// below 0, a bevelled edge not of the body: ZOVTopOpInError 6113; bevels the modeller cannot make:
+// ZOVTopOpInError 6111; a cut that removes nothing (without bevels; bevels reaching past the setbacks
+// are the result alone) or everything: ZOVTopOpInError 7505
 // ("TopOpInAllTopo_ERR_7505"); a modeller exception or an invalid result: ZOVTopOpIntError.
 #include <vector>
 
@@ -21,6 +26,9 @@ class ZOV_EXPORT ZOVDynVertexChamfer : public ZOVTopOperator {
   ~ZOVDynVertexChamfer() override;
   // The corner: its vertex, its edges and one distance per edge, in the same order.
   void SetVertexData(ZOVVertex* iVertex, const ZOVListPtrZOVEdge& iEdges, const std::vector<double>& iDistances);
+  // The legs of the bevel of the corner's edges; 0 (the default) bevels none.
+  void SetBevelLength(double iLength) { _bevel = iLength; }
+  double GetBevelLength() const { return _bevel; }
   ZOVVertex* GetVertex() const { return _vertex; }
   const ZOVListPtrZOVEdge& GetEdges() const { return _edges; }
   const std::vector<double>& GetDistances() const { return _distances; }
@@ -34,6 +42,7 @@ class ZOV_EXPORT ZOVDynVertexChamfer : public ZOVTopOperator {
   ZOVListPtrZOVEdge _edges;
   ZOVListVal<ZOVEdge_var> _held;
   std::vector<double> _distances;
+  double _bevel = 0.0;
 };
 
 // Null without factory or body.

@@ -45,6 +45,13 @@ ZOVRoxJournalItem::~ZOVRoxJournalItem() {
 
 void ZOVRoxJournalItem::ForgetConstructionObjects() { ReleaseAll(_firsts); }
 
+void ZOVRoxJournalItem::ReplaceFirstObj(int iPosition, ZOVGeometry* iObject) {
+  if (!iObject || iPosition < 1 || iPosition > _firsts.Size() || _firsts[iPosition] == iObject) return;
+  iObject->AddRef();
+  _firsts[iPosition]->Release();
+  _firsts[iPosition] = iObject;
+}
+
 ZOVRoxJournalItem* ZOVRoxJournalItem::Duplicate() const {
   ZOVRoxJournalItem* d = new ZOVRoxJournalItem(_type, _firsts, _lasts, _info ? _info->Clone() : nullptr);
   d->_active = _active;

@@ -95,6 +95,9 @@ class ZOV_EXPORT ZOVRoxJournalItem : public ZOVRoxJournal {
   }
   // Drops the construction (first) objects.
   void ForgetConstructionObjects();
+  // The first object at the position (from 1) replaced by another (a reference added, the former
+  // one's released); nothing out of range or for null.
+  void ReplaceFirstObj(int iPosition, ZOVGeometry* iObject);
   ZOVRoxJournalItem* Duplicate() const;
 
  private:

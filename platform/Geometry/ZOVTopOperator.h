@@ -39,6 +39,11 @@ class ZOV_EXPORT ZOVTopOperator {
   const ZOVListVal<ZOVUnicodeString>& GetUnhonouredOptions() const { return _unhonoured; }
   int HasUnhonouredOptions() const { return _unhonoured.Size() > 0; }
 
+  // Set up for a fast update of its feature (by the fast-run services); the run computes the full
+  // result either way.
+  void SetFastUpdatePrepared(int iPrepared) { _fastUpdate = iPrepared != 0; }
+  int IsFastUpdatePrepared() const { return _fastUpdate ? 1 : 0; }
+
  protected:
   ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
   // The computation; sets the result with SetResult and writes the journal; throws on failure.
@@ -54,7 +59,7 @@ class ZOV_EXPORT ZOVTopOperator {
   ZOVTopData* _topData;
   ZOVBody* _result = nullptr;
   ZOVBody_var _heldResult;  // the result lives at least as long as the operator
-  bool _ran = false;
+  bool _ran = false, _fastUpdate = false;
   ZOVListVal<ZOVUnicodeString> _unhonoured;
 };
 

@@ -52,7 +52,7 @@ ZOVIVebbDynAdvancedFillet::~ZOVIVebbDynAdvancedFillet() {
   }
 }
 
-void ZOVIVebbDynAdvancedFillet::Append(ZOVDynFilletRibbon* iRibbon) {
+void ZOVIVebbDynAdvancedFillet::AppendRibbon(ZOVDynFilletRibbon* iRibbon) {
   if (iRibbon) _ribbons.Append(iRibbon);
 }
 
@@ -63,6 +63,17 @@ void ZOVIVebbDynAdvancedFillet::AppendOwned(ZOVDynFilletRibbon* iRibbon) {
 }
 
 void ZOVIVebbDynAdvancedFillet::SetFilletLongPropagation() { _longPropagation = 1; }
+
+HRESULT ZOVIVebbDynAdvancedFillet::CompleteRun() {
+  if (_completed || !GetResult()) return E_FAIL;
+  _completed = 1;
+  _limits.clear();
+  _surfaceLimits.clear();
+  _bodyLimits.clear();
+  _parting = {ZOVBody_var(), nullptr, 1};
+  _blendVertices.clear();
+  return S_OK;
+}
 
 void ZOVIVebbDynAdvancedFillet::AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection) {
   _limits.emplace_back(iPoint, iDirection);
@@ -250,7 +261,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
     reconfig |= r->GetReconfigFillFunction() != 0;
     spine |= r->GetFilletTool() == 1 || r->GetSpine() != nullptr;
     minimal |= r->GetPropagation() == 0;
-    keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0;
+    keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0 || r->GetAutomaticKeepEdgeMode() != 0;
     conic |= r->GetConicParameter() != 0.0;
     segmentation |= r->GetSegmentationMode() != 0;
     relimitation |= r->GetRelimitationMode() != 0;

@@ -31,6 +31,7 @@
 #include "ZOVMathDirection.h"
 #include "ZOVMathPoint.h"
 #include "ZOVTopOperator.h"
+#include "ZOVContextForFastRun.h"
 
 typedef ZOVListPtr<ZOVMathPoint> ZOVListPtrZOVMathPoint;
 typedef ZOVListPtr<ZOVMathDirection> ZOVListPtrZOVMathDirection;
@@ -96,6 +97,13 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   int GetFillMode() const { return _fill; }
   void SetPropagAutoMode(int iMode) { _auto = iMode; }
   int GetPropagAutoMode() const { return _auto; }
+  // Kept edges limited to those of the convexity of the filleted edge (1) or of any convexity (0);
+  // moot while no edge is kept (see KeepEdges).
+  void SetKeepEdgeSameConvexityMode(int iMode) { _sameConvexity = iMode; }
+  int GetKeepEdgeSameConvexityMode() const { return _sameConvexity; }
+  // Edges the round would consume kept by the modeller on its own (1); recorded with the kept edges.
+  void SetAutomaticKeepEdgeMode(int iMode) { _autoKeep = iMode; }
+  int GetAutomaticKeepEdgeMode() const { return _autoKeep; }
   // Radius type: 0 radius, 1 chordal (each value is the chord of the section).
   void SetFilletRadiusType(int iType) { _radiusType = iType; }
   int GetFilletRadiusType() const { return _radiusType; }
@@ -122,7 +130,7 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
   int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
-      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0;
+      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0, _autoKeep = 0;
   double _conic = 0.0;
   ZOVBody_var _spine;
 };
@@ -169,9 +177,15 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   ~ZOVIVebbDynAdvancedFillet() override;
   ZOVBody* GetInputBody() const { return _body; }
+  // Before the run: the context of a run set up for a fast update (its input body), null otherwise or
+  // without iWithInputs. The caller releases it.
+  ZOVContextForFastRun* GetContextForFastRun(bool iWithInputs) const {
+    return iWithInputs && IsFastUpdatePrepared() && _body ? new ZOVContextForFastRun(_body.get()) : nullptr;
+  }
 
-  // Ribbons are the caller's and must outlive the run.
-  void Append(ZOVDynFilletRibbon* iRibbon);
+  // Ribbons are the caller's and must outlive the run; settings made on a ribbon after it was
+  // appended are those the run sees.
+  void AppendRibbon(ZOVDynFilletRibbon* iRibbon);
   // A ribbon the operator owns: deleted with it, its radii too.
   void AppendOwned(ZOVDynFilletRibbon* iRibbon);
   const ZOVListPtrZOVDynFilletRibbon& GetRibbons() const { return _ribbons; }
@@ -189,6 +203,14 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   int IsCallerBuildMode() const { return _callerBuild; }
   void SetLevel11Option(int iOption) { _level11 = iOption; }
   int GetLevel11Option() const { return _level11; }
+  // Tangent continuity between the rounds and the faces they meet: what the modeller's rolling ball
+  // makes anyway, so it is honoured.
+  void SetG1Activation() { _g1 = 1; }
+  int GetG1Activation() const { return _g1; }
+  // After a run that gave a result: the operator lets go of its limits and blend vertices; S_OK once,
+  // E_FAIL without a result or when done already.
+  HRESULT CompleteRun();
+  int IsRunCompleted() const { return _completed; }
   // A limit: the fillet kept on the side of the plane through the point that the direction points
   // to, the input elsewhere.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
@@ -253,7 +275,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   ZOVBody_var _body;
   ZOVListPtrZOVDynFilletRibbon _ribbons;
   std::vector<ZOVDynFilletRibbon*> _owned;
-  int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
+  int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0, _g1 = 0, _completed = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
   std::vector<std::pair<ZOVBaseUnknown_var, int>> _surfaceLimits;

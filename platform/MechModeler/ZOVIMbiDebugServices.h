@@ -27,9 +27,14 @@ class ZOV_EXPORT ZOVIMbiDebugServices : public ZOVBaseUnknown {
   void TraceOperatorCreation(const char* iName) { ReportOperatorName(iName); }
   // The fast-run set-up of an operator that has one.
   void ReportFastRunContext(const char* iName, const ZOVUnicodeString& iTrace);
+  void TraceFastRunContext(const char* iName, const ZOVUnicodeString& iTrace) { ReportFastRunContext(iName, iTrace); }
   // An operator run: its inputs, its result (null: none) and its topological data.
   void ReportOperation(const ZOVListValZOVBaseUnknown_var& iInputs, const char* iName, ZOVBody* iResult,
                        ZOVTopData* iTopData);
+  void TraceOperatorRun(const ZOVListValZOVBaseUnknown_var& iInputs, const char* iName, ZOVBody* iResult,
+                        ZOVTopData* iTopData) {
+    ReportOperation(iInputs, iName, iResult, iTopData);
+  }
 
   // Recording of the trace (off by default); turning it on or off clears it.
   static void SetRecording(int iOn);

@@ -20,6 +20,7 @@ const char kFirst[] = "FirstOperands";
 const char kSecond[] = "SecondOperands";
 const char kMode[] = "ResolveMode";
 const char kC1[] = "C1Mode";
+const char kFunctional[] = "ResolveFunctionalObject";
 
 struct LateType {
   LateType() { ZOVDeclareLateType(kType, nullptr); }
@@ -156,6 +157,23 @@ HRESULT SetSecondOperands(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVList
 HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode) {
   ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
   return self ? self->SetInteger(ZOVSpecAttrKeyOf(kMode), iMode) : E_FAIL;
+}
+
+HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode,
+                                   const ZOVISpecObject_var& iFunctional) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  if (!self) return E_FAIL;
+  if (!self->HasAttribute(ZOVSpecAttrKeyOf(kFunctional))) self->AddAttribute(kFunctional, tk_specobject, sp_NEUTRAL);
+  if (iFunctional) self->SetSpecObject(ZOVSpecAttrKeyOf(kFunctional), iFunctional.get());
+  else self->UnsetAttributeValue(ZOVSpecAttrKeyOf(kFunctional));
+  return SetIntersectionResolveMode(iEdge, iMode);
+}
+
+ZOVISpecObject_var GetIntersectionResolveFunctionalObject(const ZOVIMfIntersectionEdge_var& iEdge) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  if (!self || !self->HasAttribute(ZOVSpecAttrKeyOf(kFunctional)) || !self->TestAttributeValue(ZOVSpecAttrKeyOf(kFunctional)))
+    return ZOVISpecObject_var();
+  return self->GetSpecObject(ZOVSpecAttrKeyOf(kFunctional));
 }
 
 HRESULT GetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int& oMode) {

@@ -17,6 +17,10 @@ ZOV_EXPORT HRESULT SetSecondOperands(const ZOVIMfIntersectionEdge_var& iEdge, co
 // Resolution mode, an integer kept with the edge (1 unless set); E_FAIL for no intersection edge.
 ZOV_EXPORT HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode);
 ZOV_EXPORT HRESULT GetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int& oMode);
+// The mode with the functional object it goes with (mode 10; empty: none), kept with the edge.
+ZOV_EXPORT HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode,
+                                              const ZOVISpecObject_var& iFunctional);
+ZOV_EXPORT ZOVISpecObject_var GetIntersectionResolveFunctionalObject(const ZOVIMfIntersectionEdge_var& iEdge);
 // A new intersection edge over the features that made the two faces an edge of a feature's result
 // bounds (first operand: the maker of its first face); empty for a cell that is no edge between two
 // faces, or whose faces were made by one feature only.

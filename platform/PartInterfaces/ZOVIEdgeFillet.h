@@ -29,6 +29,9 @@ class ZOVDynFilletRibbon;
   /* Files the objects into ribbons: faces and edges of a tangent chain already filleted are refused  \
      ("PrtFilletInp12"), a kept edge too ("PrtFilletInp17"). */                                        \
   X(HRESULT, AddObjectsToFillet, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))           \
+  /* S_OK when an object to fillet, a kept edge or a radius point is selected on the feature, S_FALSE  \
+     when none is, E_INVALIDARG without feature. */                                                    \
+  X(HRESULT, UpdateObjectsOnFeature, (const ZOVISpecObject_var& iFeature), (iFeature))                 \
   /* Removes the objects that designate the same cells as the given ones; a ribbon left empty goes. */ \
   X(HRESULT, RemoveEdges, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))                  \
   /* Kept edges, through the first ribbon. */                                                          \
@@ -50,6 +53,8 @@ class ZOVDynFilletRibbon;
      tangent chain ("PrtFilletInp10" when the point is on no ribbon's chain). */                       \
   X(void, AddRadiusPoint, (const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer),  \
     (iPoint, iValue, ioFormer))                                                                        \
+  /* The first variable ribbon holding the radius point; empty when none does. */                      \
+  X(ZOVISpecObject_var, GetVariableRibbonOfPoint, (const ZOVISpecObject_var& iPoint), (iPoint))        \
   /* Values the radius objects at the point of every variable ribbon. */                               \
   X(void, SetRadiusValueAtPoint, (const ZOVISpecObject_var& iPoint, double iValue), (iPoint, iValue))   \
   /* Variation of every variable ribbon: 1 linear, 0 smooth (other values ignored). */                 \

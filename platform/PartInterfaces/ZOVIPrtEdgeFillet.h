@@ -172,6 +172,10 @@ class ZOVTopData;
   X(HRESULT, RemoveIntersectionSecondOperand, (const ZOVISpecObject_var& iFeature), (iFeature))       \
   /* The resolve mode of the fillet's intersection edges from its propagation; S_OK once set. */       \
   X(HRESULT, UpdateIntersectionResolveMode, (), ())                                                   \
+  /* The faces of the fillet's input that the first operands (iFirst alone when given) made along the  \
+     held intersection edge, appended once each; E_FAIL without the operand lists or an input. */       \
+  X(HRESULT, GetIntersectionFaces, (ZOVListPtrZOVFace & ioFaces, const ZOVISpecObject_var& iFirst),   \
+    (ioFaces, iFirst))                                                                                \
   /* Operator ribbons of one spec ribbon, owned by the caller: a constant ribbon's at its radius, a    \
      variable ribbon's one (none without radius); one over the given edges at a constant ribbon's      \
      radius. The sort-borders and variable flags are not read. */                                      \

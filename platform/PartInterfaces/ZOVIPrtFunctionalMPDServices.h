@@ -23,4 +23,9 @@ ZOVDeclareInterface(ZOVIPrtFunctionalMPDServices, ZOVBaseUnknown, ZOVBaseUnknown
 
 ZOV_EXPORT HRESULT ZOVCreateZOVIPrtFunctionalMPDServices(ZOVIPrtFunctionalMPDServices** oServices);
 
+// Test hook: when set, the functional object of a container is what the function answers (empty:
+// none), as in a part holding functional features. Null restores the platform's answer.
+typedef ZOVBaseUnknown_var (*ZOVPrtFunctionalObjectMaker)(ZOVBaseUnknown* iContainer, int iFlag);
+ZOV_EXPORT void ZOVSetFunctionalObjectMakerForTests(ZOVPrtFunctionalObjectMaker iMaker);
+
 #endif

@@ -5,6 +5,8 @@
 
 namespace {
 
+ZOVPrtFunctionalObjectMaker sMaker = nullptr;
+
 // Parts of this platform hold no functional features: the services answer as for such a part.
 class ZOVPrtFunctionalMPDServices : public ZOVIPrtFunctionalMPDServices {
  public:
@@ -12,13 +14,17 @@ class ZOVPrtFunctionalMPDServices : public ZOVIPrtFunctionalMPDServices {
                               ZOVListPtrZOVMathTransformation&) override {
     return iPart ? S_OK : E_INVALIDARG;
   }
-  HRESULT GetFunctionalObject(ZOVBaseUnknown* iContainer, int, ZOVBaseUnknown_var& oObject) override {
+  HRESULT GetFunctionalObject(ZOVBaseUnknown* iContainer, int iFlag, ZOVBaseUnknown_var& oObject) override {
     oObject = ZOVBaseUnknown_var();
-    return iContainer ? E_FAIL : E_INVALIDARG;
+    if (!iContainer) return E_INVALIDARG;
+    if (sMaker) oObject = sMaker(iContainer, iFlag);
+    return oObject ? S_OK : E_FAIL;
   }
 };
 
 }  // namespace
+
+void ZOVSetFunctionalObjectMakerForTests(ZOVPrtFunctionalObjectMaker iMaker) { sMaker = iMaker; }
 
 HRESULT ZOVCreateZOVIPrtFunctionalMPDServices(ZOVIPrtFunctionalMPDServices** oServices) {
   if (!oServices) return E_INVALIDARG;

@@ -1,5 +1,5 @@
-// Corner vertices of a chamfer: where three chamfered edges meet, the corner is cut at its setbacks
-// after the edges are bevelled.
+// Corner vertices of a chamfer: where three chamfered edges meet, one vertex chamfer bevels the edges
+// and cuts the corner at its setbacks.
 #include <memory>
 
 #include "ChamferFixture.h"
@@ -7,6 +7,7 @@
 #include "ZOVDynVertexChamfer.h"
 #include "ZOVTopData.h"
 #include "ZOVIPrtBlendVertex.h"
+#include "ZOVIChamfer.h"
 #include "ZOVIPrtChamfer.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVKeySetPym.h"
@@ -78,14 +79,23 @@ TEST_F(ChamferCorner, ThreeEdgesGiveOneCornerCutAfterThem) {
   EXPECT_NEAR(kEdgesOnly, Volume(chamfer), 1e-3);
 }
 
-TEST_F(ChamferCorner, CornersWithoutARibbonToBevelAreCutFromTheInput) {
+// A corner chamfer is its vertex chamfers alone: the ribbons go to no operator, the corner's own
+// edges are bevelled by the vertex chamfer at the chamfer's length.
+TEST_F(ChamferCorner, ACornerChamferIsItsVertexChamferAlone) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var chamfer =
       Chamfer(Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), chamferfix::kLengths, 1, 1);
   ZOVIPrtChamfer_var corners(chamfer.get());
   double setback = 3;
   ASSERT_EQ(S_OK, corners->CreateCornerVertices(&setback));
-  // Every ribbon left with a vertex alone: nothing to bevel, only the corner to cut.
+  // Bevels of 1 along the three edges and the plane through the setbacks at 3: the tetrahedron
+  // 3^3 / 6 and, beyond it, three prisms of 7 + 1/3 each on a half square.
+  const double full = 1000 - 27.0 / 6.0 - 3 * (3.5 + 1.0 / 3.0);
+  ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+  EXPECT_NEAR(full, Volume(chamfer), 1e-3);
+  EXPECT_EQ(10, padfix::Faces(padfix::BodyOut(chamfer)));
+
+  // Every ribbon left with a vertex alone: the corner is chamfered the same.
   ZOVISpecAttrAccess_var access(chamfer.get());
   ZOVISpecAttrKey* ribbons = ZOVKeySetPym::GetKeyChamferChamferRibbonList();
   ZOVISpecAttrKey* objects = ZOVKeySetPym::GetKeyChamferRibbonObjectList();
@@ -95,11 +105,15 @@ TEST_F(ChamferCorner, CornersWithoutARibbonToBevelAreCutFromTheInput) {
     ribbon->SetSpecObject(objects, Select(cube, {{0, 0, 0}}, 0)[1].get(), 0);
   }
   ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
-  // The cube less the tetrahedron cut at the setbacks: 3^3 / 6.
-  EXPECT_NEAR(1000 - 27.0 / 6.0, Volume(chamfer), 1e-3);
+  EXPECT_NEAR(full, Volume(chamfer), 1e-3);
   ZOVBody* body = padfix::BodyOut(chamfer);
   EXPECT_TRUE(padfix::IsValidSolid(body));
-  EXPECT_EQ(7, padfix::Faces(body));
+  EXPECT_EQ(10, padfix::Faces(body));
+  // A longer chamfer length bevels wider at the same setbacks.
+  ZOVIChamfer_var(chamfer.get())->SetFirstValue(1.2);
+  ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+  EXPECT_LT(Volume(chamfer), full - 1e-3);
+  EXPECT_EQ(10, padfix::Faces(padfix::BodyOut(chamfer)));
   // Without its corner the emptied chamfer has nothing to do.
   ZOVListValZOVISpecObject_var vertices;
   corners->GetCornerVertices(vertices);
@@ -169,8 +183,9 @@ TEST_F(ChamferCorner, PartSettingsKeepTheirRanges) {
               ZOVSpecObject::NativeOf(setbackParm.get()));
 }
 
-// The vertex chamfer on a cube's corner: the plane through the setback points cuts a tetrahedron;
-// edges and distances out of step, or a setback beyond its edge, are refused.
+// The vertex chamfer on a cube's corner: the plane through the setback points cuts a tetrahedron,
+// after the edges' bevels when it has a bevel length; edges and distances out of step, a setback
+// beyond its edge or a bevel below 0 are refused, bevels that do not fit are not made.
 TEST_F(ChamferCorner, TheVertexChamferCutsThePlaneThroughItsSetbackPoints) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVBody* body = padfix::BodyOut(cube);
@@ -183,14 +198,25 @@ TEST_F(ChamferCorner, TheVertexChamferCutsThePlaneThroughItsSetbackPoints) {
   struct Case {
     const char* name;
     std::vector<double> distances;
+    double bevel;
     double volume;  // -1: refused
+    int faces;
+    const char* refusal;
   };
+  const char* bad = "TopOpInChamferBadRibbon";
   const Case cases[] = {
-      {"setbacks 3", {3, 3, 3}, 1000 - 27.0 / 6.0},
-      {"setbacks 1, 2 and 3", {1, 2, 3}, 1000 - 6.0 / 6.0},
-      {"two distances for three edges", {3, 3}, -1},
-      {"a setback beyond its edge", {3, 3, 12}, -1},
-      {"a setback of 0", {3, 0, 3}, -1},
+      {"setbacks 3", {3, 3, 3}, 0, 1000 - 27.0 / 6.0, 7, nullptr},
+      {"setbacks 1, 2 and 3", {1, 2, 3}, 0, 1000 - 6.0 / 6.0, 7, nullptr},
+      // Beyond the tetrahedron each bevel takes a prism on a half square: 7 + 1/3 along its edge.
+      {"bevels 1, setbacks 3", {3, 3, 3}, 1, 1000 - 27.0 / 6.0 - 3 * (3.5 + 1.0 / 3.0), 10, nullptr},
+      {"two distances for three edges", {3, 3}, 0, -1, 0, bad},
+      {"bevels without setbacks to cut at", {3, 3}, 1, -1, 0, bad},
+      {"a setback beyond its edge", {3, 3, 12}, 0, -1, 0, bad},
+      {"a setback of 0", {3, 0, 3}, 0, -1, 0, bad},
+      {"a bevel below 0", {3, 3, 3}, -1, -1, 0, bad},
+      // Bevels of 2 meet in a corner face beyond the setbacks' plane: the bevels alone, 1000 - 15 c^2 + 2/3 c^3.
+      {"bevels 2, setbacks 3", {3, 3, 3}, 2, 1000 - 60 + 16.0 / 3.0, 10, nullptr},
+      {"bevels wider than the faces", {3, 3, 3}, 11, -1, 0, "TopOpInChamferNotMade"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,15 +224,16 @@ TEST_F(ChamferCorner, TheVertexChamferCutsThePlaneThroughItsSetbackPoints) {
     std::unique_ptr<ZOVDynVertexChamfer> op(ZOVCreateDynVertexChamfer(factory, &data, body));
     ASSERT_TRUE(op != nullptr);
     op->SetVertexData(corner, edges, c.distances);
-    if (c.volume < 0) {
-      EXPECT_EQ("TopOpInChamferBadRibbon", ThrownKey([&] { op->Run(); }));
+    op->SetBevelLength(c.bevel);
+    if (c.refusal) {
+      EXPECT_EQ(c.refusal, ThrownKey([&] { op->Run(); }));
       continue;
     }
     op->Run();
     ZOVBody* cut = op->GetResult();
     ASSERT_TRUE(padfix::IsValidSolid(cut));
     EXPECT_NEAR(c.volume, padfix::Volume(cut), 1e-6);
-    EXPECT_EQ(7, padfix::Faces(cut));
+    EXPECT_EQ(c.faces, padfix::Faces(cut));
   }
 }
 

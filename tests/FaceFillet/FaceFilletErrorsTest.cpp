@@ -9,6 +9,8 @@
 #include "ZOVIPrtFunctionalFaceFillet.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
+#include "ZOVITritangentFillet.h"
+#include "ZOVIFaceFillet.h"
 #include <algorithm>
 #include <vector>
 #include <functional>
@@ -366,3 +368,45 @@ TEST(FaceFilletContinuity, AHoldCurveAsksTheOperatorForContinuity) {
   }
   ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
 }
+
+namespace {
+
+// A support given as a B-rep feature is checked and held as one given as a selection: the same face
+// twice is refused, the getters of both forms answer the held object, an empty one unsets it; the
+// fillet rounds with supports given either way.
+TEST_F(FaceFilletErrors, SupportsGivenAsBRepFeaturesAreHeldAsSelections) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+  ZOVIFaceFillet_var edit(fillet.get());
+  ZOVISpecObject_var tri = Tritangent(Face(cube, 0, 5, 5), Face(cube, 10, 5, 5), Face(cube, 5, 10, 5));
+  ZOVITritangentFillet_var triEdit(tri.get());
+  ASSERT_TRUE(edit != NULL_var);
+  ASSERT_TRUE(triEdit != NULL_var);
+  auto refused = [](const std::function<void()>& iSet) {
+    std::string key;
+    try {
+      iSet();
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      e->Flush();
+    }
+    return key;
+  };
+  const ZOVIMfBRepFeature_var top = Face(cube, 4, 4, 10), front = Face(cube, 4, 0, 4);
+  EXPECT_EQ("PrtFilletInp12", refused([&] { edit->SetFace2Feature(top); }));
+  EXPECT_EQ("PrtFilletInp12", refused([&] { edit->SetFace1Feature(front); }));
+  EXPECT_EQ("PrtFilletInp12", refused([&] { triEdit->SetRemoveFaceFeature(Face(cube, 0, 4, 4)); }));
+  // Replaced through the feature form (the left side for the top), read back in both forms.
+  EXPECT_EQ("", refused([&] { edit->SetFace1Feature(Face(cube, 0, 5, 5)); }));
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(edit->GetFace1Feature().get()) == ZOVSpecObject::NativeOf(edit->GetFace1().get()));
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(triEdit->GetRemoveFaceFeature().get()) ==
+              ZOVSpecObject::NativeOf(triEdit->GetRemoveFace().get()));
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  edit->SetFace2Feature(ZOVIMfBRepFeature_var());
+  EXPECT_TRUE(edit->GetFace2Feature() == NULL_var);
+  EXPECT_TRUE(edit->GetFace2() == NULL_var);
+  EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
+}
+
+}  // namespace

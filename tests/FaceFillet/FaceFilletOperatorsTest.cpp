@@ -74,7 +74,7 @@ TEST(FaceFilletOperators, FaceFaceSettingsNotHonouredAreListedAndTheRoundStays) 
     ZOVListPtrZOVCell first = One(c.groove ? FaceNear(body, 7.5, 8.5, 10) : FaceNear(body, 5, 5, 10));
     ZOVListPtrZOVCell second = One(c.groove ? FaceNear(body, 12.5, 8.5, 10) : FaceNear(body, 5, 0, 5));
     ZOVDynFaceFaceFilletRibbon ribbon(first, second, &radius, 1, ZOVListPtrZOVCell());
-    op->Append(&ribbon);
+    op->AppendRibbon(&ribbon);
     c.set(*op, ribbon, body);
     op->Run();
     ZOVBody* result = op->GetResult();

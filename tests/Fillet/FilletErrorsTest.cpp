@@ -1,6 +1,9 @@
 // Failures of the edge fillet: the update error's key and identifier, warnings, the failure reason,
 // and the part's body kept; and the edits and creations that refuse their input.
 #include "FilletFixture.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIAlias.h"
 #include "ZOVIPad.h"
@@ -208,6 +211,27 @@ TEST_F(FilletErrors, ObjectsAlreadyFilletedOrKeptAreRefused) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(fillet)->GetObjectsToFillet());
   EXPECT_EQ(1, objects->Size());
   // Kept edges are recorded, not honoured: the result is the round of the filleted edge.
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+// A ribbon keeps an edge that resolves; one that no longer does is refused ("PrtFilletInp1") and
+// leaves the ribbon's kept edges as they were, whatever came before it in the list.
+TEST_F(FilletErrors, ARibbonRefusesAKeptEdgeThatNoLongerResolves) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVIPrtEdgeRibbon_var ribbon(access->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), 1).get());
+  ASSERT_TRUE(ribbon != NULL_var);
+  ZOVListValZOVISpecObject_var bad = Select(cube, {{0, 5, 10}});
+  bad.Append(BrokenEdge(cube));
+  EXPECT_EQ("PrtFilletInp1", ThrownKey([&] { ribbon->AddKeepEdges(bad); }));
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
+  EXPECT_EQ(0, kept->Size());
+  EXPECT_EQ("", ThrownKey([&] { ribbon->AddKeepEdges(Select(cube, {{0, 5, 10}})); }));
+  kept.reset(ribbon->GetKeepEdges());
+  EXPECT_EQ(1, kept->Size());
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }

@@ -324,16 +324,38 @@ TEST(FilletInterfaceFaceFillet, AFaceFaceRibbonAsksForTheSingleFaceFilling) {
   EXPECT_EQ(ZOVDynC1SingleFaceFilling, gFillFunction);
 }
 
-// The edge fillet's build traces the creation of its operator.
+// The edge fillet's build traces the creation of its operator and its run; with fast run active for
+// the fillet, the operator is set up for a fast update and its fast-run context traced before the run.
 TEST(FilletInterfaceEdgeFillet, TheBuildTracesItsOperatorCreation) {
-  filletfix::FilletScene s;
-  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
-  ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
-  ZOVIMbiDebugServices::SetRecording(1);
-  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
-  ZOVIMbiDebugServices::SetRecording(0);
-  EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), "operator ZOVVebbCreateDynAdvancedFillet"));
+  for (int active : {0, 1}) {
+    SCOPED_TRACE(active);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ZOVTeskApplicativeFastRunServices::SetFastRunAllowed(active);
+    if (active) ASSERT_EQ(S_OK, ZOVTeskApplicativeFastRunServices::TryToActivateFastRunForThisFeature(fillet.get()));
+    ZOVIMbiDebugServices::SetRecording(1);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+    ZOVIMbiDebugServices::SetRecording(0);
+    ZOVTeskApplicativeFastRunServices::SetFastRunAllowed(0);
+    auto at = [&](const std::string& iLine) {
+      auto it = std::find(trace.begin(), trace.end(), iLine);
+      return it == trace.end() ? -1 : int(it - trace.begin());
+    };
+    const int created = at("operator ZOVVebbCreateDynAdvancedFillet");
+    const int context = at("fast run ZOVIVebbDynAdvancedFillet only input bodies");
+    const int run = at("run ZOVIVebbDynAdvancedFillet inputs 1 result yes");
+    EXPECT_GE(created, 0);
+    EXPECT_GT(run, created);
+    if (active) {
+      EXPECT_GT(context, created);
+      EXPECT_LT(context, run);
+    } else {
+      EXPECT_EQ(-1, context);
+    }
+    EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
+  }
 }
 
 // A round between two faces is set up for a fast update from its fast-run state: with fast run

@@ -10,6 +10,17 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtVariableEdgeFilletRibbon.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVMfPointOnEdge.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVICatalogManager.h"
+#include "ZOVIContainer.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtFunctionalMPDServices.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVPrtStartUpNames.h"
 
 using filletfix::A;
 
@@ -130,6 +141,147 @@ TEST_F(FilletIntersection, AnEdgeOfOneFeatureGivesNoIntersectionEdge) {
     EXPECT_TRUE(made == NULL_var);
     EXPECT_TRUE(Held(fillet) == held);
     EXPECT_TRUE(held->GetFather() == fillet);
+  }
+}
+
+// What the functional services were asked for, and the object they give.
+int gAskedFlag = -1;
+ZOVBaseUnknown_var gFunctional;
+ZOVBaseUnknown_var GiveFunctional(ZOVBaseUnknown*, int iFlag) {
+  gAskedFlag = iFlag;
+  return gFunctional;
+}
+
+// The held intersection edge's resolve mode follows the fillet's propagation type; functional
+// propagations (5 and 6) make the part's functional object, when there is one, its only managed child.
+TEST_F(FilletIntersection, TheHeldEdgesResolveModeFollowsThePropagation) {
+  ZOVISpecObject_var fillet = Fillet(Select(_boss, {{20, 10, 5}}), 1.0);
+  ZOVISpecObject_var held;
+  ASSERT_EQ("", Featurize(fillet, 8, Select(_boss, {{10, 10, 5}})[1], held));
+  ZOVIMfIntersectionEdge_var edge(held.get());
+  ASSERT_TRUE(edge != NULL_var);
+  // A spec object standing for the functional object.
+  ZOVBaseUnknown_var container = fillet->GetFeatContainer();
+  ASSERT_EQ(S_OK, ZOVICatalogManager_var(container.get())
+                      ->OpenCatalog(ZOVPrtFilletTrackCatalog, ZOVIContainer::MetaObject()->IsA()));
+  ZOVISpecObject_var functional =
+      ZOVITeskFeatureFactory_var(container.get())->InstanciateStartUp(ZOVPrtFilletTrackStartUp, "");
+  ASSERT_TRUE(functional != NULL_var);
+  struct Case {
+    int propagation;
+    bool services;  // the part has functional modelling
+    int mode, flag;
+    bool child;
+  } cases[] = {{3, true, 4, -1, false}, {5, true, 10, 0, true},  {4, true, 3, -1, false},
+               {6, true, 10, 1, true},  {7, false, 2, -1, false}, {6, false, 10, -1, false},
+               {2, false, 1, -1, false}, {0, false, 1, -1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.propagation);
+    SCOPED_TRACE(c.services);
+    gAskedFlag = -1;
+    gFunctional = ZOVBaseUnknown_var(functional.get());
+    ZOVSetFunctionalObjectMakerForTests(c.services ? &GiveFunctional : nullptr);
+    Edit(fillet)->SetPropagation(c.propagation);
+    ZOVSetFunctionalObjectMakerForTests(nullptr);
+    EXPECT_EQ(c.propagation, Edit(fillet)->GetPropagationType());
+    int mode = -1;
+    EXPECT_EQ(S_OK, GetIntersectionResolveMode(edge, mode));
+    EXPECT_EQ(c.mode, mode);
+    EXPECT_EQ(c.flag, gAskedFlag);
+    ZOVListValZOVISpecObject_var children;
+    ZOVIDescendants_var(held.get())->GetDirectChildren("", children);
+    ASSERT_EQ(c.child ? 1 : 0, children.Size());
+    if (c.child) EXPECT_TRUE(ZOVSpecObject::NativeOf(children[1].get()) == ZOVSpecObject::NativeOf(functional.get()));
+    ZOVISpecObject_var kept = GetIntersectionResolveFunctionalObject(edge);
+    EXPECT_EQ(c.child, kept != NULL_var);
+  }
+  gFunctional = ZOVBaseUnknown_var();
+  // Whatever its propagation, the fillet rounds the meeting line.
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+}
+
+// The faces of the fillet's input along the held intersection edge that a first operand made: the
+// base's top and sides for the base, the boss's sides for the boss, each once.
+TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
+  ZOVISpecObject_var fillet = Fillet(Select(_boss, {{20, 10, 5}}), 1.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVListPtrZOVFace faces;
+  EXPECT_EQ(E_FAIL, ext->GetIntersectionFaces(faces, ZOVISpecObject_var()));
+  EXPECT_EQ(0, faces.Size());
+  ZOVISpecObject_var held;
+  ASSERT_EQ("", Featurize(fillet, 8, Select(_boss, {{10, 10, 5}})[1], held));
+  auto flat = [](ZOVFace* iFace, int iAxis, double iAt) {
+    ZOVMathBox box;
+    iFace->GetBoundingBox(box);
+    double l[6];
+    box.GetLimits(l[0], l[1], l[2], l[3], l[4], l[5]);
+    return std::abs(l[2 * iAxis] - iAt) < 1e-6 && std::abs(l[2 * iAxis + 1] - iAt) < 1e-6;
+  };
+  for (const ZOVISpecObject_var& first : {_base, _boss}) {
+    SCOPED_TRACE(first == _base ? "base" : "boss");
+    faces.RemoveAll();
+    ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, first));
+    EXPECT_EQ(4, faces.Size());
+    int top = 0, bossSide = 0;
+    for (ZOVFace* f : faces) {
+      top += flat(f, 2, 5);
+      bossSide += flat(f, 0, 10);
+    }
+    EXPECT_EQ(first == _base ? 1 : 0, top);
+    EXPECT_EQ(first == _base ? 0 : 1, bossSide);
+    // Given again, nothing is added.
+    ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, first));
+    EXPECT_EQ(4, faces.Size());
+  }
+  // Without a given operand, the edge's own first operands.
+  faces.RemoveAll();
+  EXPECT_EQ(S_OK, ext->GetIntersectionFaces(faces, ZOVISpecObject_var()));
+  EXPECT_EQ(4, faces.Size());
+}
+
+// An edge that a point on an edge owns joins a variable ribbon as a copy aggregated under it (an
+// intersection copy made while corners are blended is smooth, C1); the ribbon lists the edge itself,
+// which stays the point's.
+TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
+  for (int blend : {0, 1}) {
+    SCOPED_TRACE(blend);
+    ZOVPrtSwitchOverride corners("prt_blend_corner", blend);
+    ZOVListValZOVISpecObject_var outer = Select(_boss, {{20, 10, 5}});
+    ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(&outer, 0, 1, ZOVISpecObject_var());
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    ZOVIPrtVariableEdgeFilletRibbon_var ribbon;
+    for (int i = 1; i <= access->GetListSize(list) && !ribbon; ++i) {
+      ZOVISpecObject_var held = access->GetSpecObject(list, i);
+      ZOVIPrtEdgeRibbon_var edgeRibbon(held.get());
+      if (edgeRibbon && edgeRibbon->GetFilletType() == 1) ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(held.get());
+    }
+    ASSERT_TRUE(ribbon != NULL_var);
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(Select(_boss, {{10, 10, 5}})[1], 0.5);
+    ZOVISpecObject_var edge = ZOVIMfPointOnEdge_var(point.get())->GetEdgeReference();
+    ASSERT_TRUE(edge != NULL_var);
+    ASSERT_TRUE(edge->GetFather() != NULL_var);
+    ZOVListValZOVISpecObject_var before;
+    ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", before);
+    ribbon->AddEdge(edge);
+    ZOVListValZOVISpecObject_var after;
+    ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", after);
+    ASSERT_EQ(before.Size() + 1, after.Size());
+    const ZOVISpecObject_var copy = after[after.Size()];
+    EXPECT_FALSE(ZOVSpecObject::NativeOf(copy.get()) == ZOVSpecObject::NativeOf(edge.get()));
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(edge->GetFather().get()) == ZOVSpecObject::NativeOf(point.get()));
+    // A ribbon has no input of its own here: the copy is the duplicate of the same cell.
+    EXPECT_TRUE(ZOVIMfBRep_var(copy.get()) != NULL_var);
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(copy.get())) {
+      EXPECT_EQ(1, GetIntersectionC1Mode(intersection));
+    } else {
+      EXPECT_EQ(ZOVIMfBRep_var(edge.get())->GetCellName(), ZOVIMfBRep_var(copy.get())->GetCellName());
+    }
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ZOVIPrtEdgeRibbon_var(ribbon.get())->GetObjects());
+    bool listed = false;
+    for (int i = 1; i <= objects->Size(); ++i)
+      listed = listed || ZOVSpecObject::NativeOf((*objects)[i].get()) == ZOVSpecObject::NativeOf(edge.get());
+    EXPECT_TRUE(listed);
   }
 }
 

@@ -193,7 +193,7 @@ TEST_F(FilletLimits, TheOperatorTakesPointPairsAndListsDomainsItCannotTake) {
   EXPECT_EQ(7, op->GetLimitingPointTags()[1]);
   ZOVDynFilletRadius radius(2.0);
   ZOVDynEdgeFilletRibbon ribbon(cells, &radius);
-  op->Append(&ribbon);
+  op->AppendRibbon(&ribbon);
   // A face's loop as a limit: a wire domain.
   ZOVDomain* loop = static_cast<ZOVFace*>(input->GetCell(2, 1))->GetDomain(1);
   ASSERT_TRUE(loop != nullptr);

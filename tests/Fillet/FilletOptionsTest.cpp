@@ -596,3 +596,39 @@ TEST_F(FilletOptions, RadiiDifferOnAChainOnlyBetweenPointsOnEdges) {
   ZOVIPrtEdgeFillet_var constant(Fillet(Select(Box(20, 0, 30, 10, 10), {{30, 5, 10}}), 2.0).get());
   EXPECT_EQ(0, constant->HasDifferingRadiiOnChain(body));  // no radius points
 }
+
+// The variable ribbon of a radius point, and the objects a feature gives the fillet: its edges to
+// fillet, its kept edges and its radius points each make the answer, another feature's none.
+TEST_F(FilletOptions, ARadiusPointsRibbonAndTheObjectsTakenFromAFeature) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = LinearFillet(cube, 1.0, 3.0);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(edit->GetRadiusPoints());
+  ASSERT_TRUE(points && points->Size() >= 1 && (*points)[1] != NULL_var);
+  for (int i = 1; i <= points->Size(); ++i) {
+    if (!(*points)[i]) continue;
+    // The first of the fillet's variable ribbons that lists the point.
+    ZOVISpecObject_var expected;
+    for (int r = 1; !expected && r <= ribbons.Size(); ++r) {
+      ZOVIPrtVarEdgeRibbon_var var(ribbons[r].get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> own(var ? var->GetRadiusPoints() : nullptr);
+      for (int k = 1; own && k <= own->Size(); ++k)
+        if ((*own)[k].get() == (*points)[i].get()) expected = ribbons[r];
+    }
+    ASSERT_TRUE(expected != NULL_var);
+    EXPECT_EQ(expected.get(), edit->GetVariableRibbonOfPoint((*points)[i]).get());
+  }
+  // A point the fillet does not hold, and no point, have no ribbon.
+  ZOVISpecObject_var elsewhere = Select(cube, {{0, 0, 0}}, 0)[1];
+  EXPECT_TRUE(edit->GetVariableRibbonOfPoint(elsewhere) == NULL_var);
+  EXPECT_TRUE(edit->GetVariableRibbonOfPoint(ZOVISpecObject_var()) == NULL_var);
+
+  EXPECT_EQ(S_OK, edit->UpdateObjectsOnFeature(cube));
+  EXPECT_EQ(E_INVALIDARG, edit->UpdateObjectsOnFeature(ZOVISpecObject_var()));
+  ZOVISpecObject_var other = Box(20, 0, 30, 10, 10);
+  EXPECT_EQ(S_FALSE, edit->UpdateObjectsOnFeature(other));
+  // A kept edge taken from the other feature is enough.
+  ASSERT_EQ(S_OK, edit->SetKeepEdges(Select(other, {{25, 0, 0}})));
+  EXPECT_EQ(S_OK, edit->UpdateObjectsOnFeature(other));
+}

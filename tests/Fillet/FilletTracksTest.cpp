@@ -116,6 +116,35 @@ TEST_F(FilletTracks, TracksNoLongerWantedGo) {
   EXPECT_NEAR(1000 - 10 * A(3), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
+// A track that another feature took over is deleted through its life cycle when tracks are no longer
+// wanted; the fillet's own track is removed from its children.
+TEST_F(FilletTracks, TracksNoLongerWantedGoWhereverTheyAre) {
+  ZOVISpecObject_var fillet, cube;
+  {
+    ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+    cube = Box(0, 0, 10, 10, 10);
+    fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+    ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  }
+  ZOVISpecObject_var moved = Track(fillet, "Track1");
+  ASSERT_TRUE(moved != NULL_var);
+  ASSERT_TRUE(Track(fillet, "Track2") != NULL_var);
+  ZOVIDescendants_var(fillet.get())->RemoveChild(moved.get());
+  ZOVIDescendants_var(cube.get())->AddChild(moved.get());
+  ASSERT_EQ(ZOVSpecObject::NativeOf(cube.get()), ZOVSpecObject::NativeOf(moved->GetFather().get()));
+  Edit(fillet)->SetRadius(3.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_TRUE(Track(fillet, "Track1") == NULL_var);
+  EXPECT_TRUE(Track(fillet, "Track2") == NULL_var);
+  for (const ZOVISpecObject_var& owner : {fillet, cube}) {
+    ZOVListValZOVISpecObject_var children;
+    ZOVIDescendants_var(owner.get())->GetDirectChildren("ZOVIPrtFilletRibbonTrack", children);
+    EXPECT_EQ(0, children.Size());
+  }
+  EXPECT_NEAR(1000 - 10 * A(3), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
 // Tracks refused on a later build stay, their results emptied.
 TEST_F(FilletTracks, TracksRefusedLaterKeepTheirFeaturesWithoutResult) {
   ZOVPrtSwitchOverride forced("KipTracksForce", 1);

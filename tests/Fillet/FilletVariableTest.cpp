@@ -518,15 +518,15 @@ TEST_F(FilletVariable, AnIntersectionEdgeFollowsTheFeaturesItIsMadeOver) {
   EXPECT_NEAR(4000 + 20 * A(2), 4017.1681, 1e-4);
   ZOVIPad_var(boss.get())->SetEndLength(12);
   EXPECT_NEAR(4417.1681, Volume(fillet), 1e-3);
-
-  // The edge's resolve mode follows the fillet's propagation.
-  const int modes[][2] = {{3, 4}, {4, 3}, {5, 10}, {6, 10}, {7, 2}, {2, 1}, {0, 1}};
-  for (const auto& m : modes) {
-    SCOPED_TRACE(m[0]);
-    EXPECT_EQ(S_OK, Edit(fillet)->SetPropagation(m[0]));
+  // The resolve mode follows the propagation only for the edge the fillet holds: this one keeps its
+  // own, and rounds the same whatever the propagation.
+  for (int propagation : {4, 7}) {
+    SCOPED_TRACE(propagation);
+    EXPECT_EQ(S_OK, Edit(fillet)->SetPropagation(propagation));
     int mode = -1;
     EXPECT_EQ(S_OK, GetIntersectionResolveMode(ZOVIMfIntersectionEdge_var(edge.get()), mode));
-    EXPECT_EQ(m[1], mode);
+    EXPECT_EQ(1, mode);
+    EXPECT_NEAR(4417.1681, Volume(fillet), 1e-3);
   }
 }
 

@@ -64,6 +64,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT SetRadius(double) { return E_NOTIMPL; }
   HRESULT SetPropagation(int) { return E_NOTIMPL; }
   HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT UpdateObjectsOnFeature(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetKeepEdges() { return nullptr; }
@@ -73,6 +74,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
   int IsRadiusConstant() { return FilletData().type != 1; }
   void AddRadiusPoint(const ZOVBaseUnknown_var&, double, ZOVISpecObject_var&) {}
+  ZOVISpecObject_var GetVariableRibbonOfPoint(const ZOVISpecObject_var&) { return ZOVISpecObject_var(); }
   void SetRadiusValueAtPoint(const ZOVISpecObject_var&, double) {}
   void SetVariation(int) {}
   int GetCommonVariation() { return 0; }

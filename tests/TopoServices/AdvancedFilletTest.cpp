@@ -28,7 +28,7 @@ struct Ribbons {
     for (const auto& p : iPoints) edges.Append(EdgeNear(box, p[0], p[1], p[2]));
     radii.emplace_back(new ZOVDynFilletRadius(iRadius));
     ribbons.emplace_back(new ZOVDynEdgeFilletRibbon(edges, radii.back().get()));
-    op->Append(ribbons.back().get());
+    op->AppendRibbon(ribbons.back().get());
     return ribbons.back().get();
   }
 };

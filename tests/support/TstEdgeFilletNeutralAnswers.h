@@ -50,6 +50,7 @@
   HRESULT RemoveIntersectionFirstOperand(const ZOVISpecObject_var&) { return E_FAIL; }                \
   HRESULT RemoveIntersectionSecondOperand(const ZOVISpecObject_var&) { return E_FAIL; }               \
   HRESULT UpdateIntersectionResolveMode() { return E_FAIL; }                                          \
+  HRESULT GetIntersectionFaces(ZOVListPtrZOVFace&, const ZOVISpecObject_var&) { return E_FAIL; }         \
   ZOVListPtrZOVDynFilletRibbon CreateDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var&, ZOVBody*, int) { \
     return ZOVListPtrZOVDynFilletRibbon();                                                            \
   }                                                                                                   \

@@ -108,8 +108,9 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // Modes 4 and 5 take the hold edges in place of one value when there are any.
   ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
                                            const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges);
-  // The chamfered body: the advanced chamfer of every ribbon ("PrtFilletInp2" when no ribbon gives a
-  // dynamic ribbon and there is no corner vertex), then one vertex chamfer per corner vertex.
+  // The chamfered body: with corner vertices, one vertex chamfer per corner (each bevelling the edges
+  // meeting there); else the advanced chamfer of every ribbon ("PrtFilletInp2" when none gives a
+  // dynamic ribbon).
   ZOVBody* RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBody, int iTrimSupportMode, int iExtremities,
                               int iContext, ZOVTopData* iTopData, bool iRegular);
   struct EdgeRoadOptions {
@@ -118,10 +119,9 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   int CornerVertexCount();
   // Segmentation, relimitation and maximum option of a dynamic ribbon from the chamfer's context.
   static void SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoadOptions& iOptions);
-  // The body itself when no ribbon gives a dynamic ribbon and corners follow.
   ZOVBody* RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
-                          ZOVTopData* iTopData, bool iRegular, bool iCornersFollow);
-  // The corners cut one after the other from the input body, each by a vertex chamfer.
+                          ZOVTopData* iTopData, bool iRegular);
+  // The corners chamfered one after the other from the input body, each by a vertex chamfer.
   ZOVBody* RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData);
   // The chamfer's reading of an operator error: the edges that are not sharp, as "PrtFilletInp1";
   // null when all are.

@@ -715,13 +715,11 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
     config->AddModification(ModifChamfer);
     config->AddModification(ModifLocalModifier);
   }
-  // The vertex chamfer cuts only a corner's plane: the edges meeting there are bevelled first by the
-  // advanced chamfer, once; corners without a ribbon to bevel are cut from the input body.
-  const bool corners = CornerVertexCount() > 0;
+  // A corner chamfer is its vertex chamfers alone; the configuration is not stored back then.
+  if (CornerVertexCount() > 0) return RunCornerChamfers(iFactory, iBody, iTopData);
   ZOVBody* result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData,
-                                   iRegular, corners);
+                                   iRegular);
   if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
-  if (corners) result = RunCornerChamfers(iFactory, result, iTopData);
   return result;
 }
 
@@ -744,7 +742,7 @@ void ZOVPrtChamfer::SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoad
 }
 
 ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
-                                       ZOVTopData* iTopData, bool iRegular, bool iCornersFollow) {
+                                       ZOVTopData* iTopData, bool iRegular) {
   std::vector<ZOVDynChamferRibbon*> ribbons;
   ZOVListPtrZOVBody laid;
   std::unique_ptr<ZOVDynAdvancedChamfer> op;
@@ -773,10 +771,6 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
         SetRibbonModes(ribbons[k], iOptions);
         op->Append(ribbons[k]);
       }
-    }
-    if (ribbons.empty() && iCornersFollow) {
-      release();
-      return iBody;
     }
     // Every ribbon's dynamic ribbons count, not only the last one's.
     if (ribbons.empty()) {
@@ -853,6 +847,8 @@ ZOVBody* ZOVPrtChamfer::RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBod
     }
     if (!op) continue;
     if (vertex) op->SetVertexData(vertex, edges, distances);
+    // The corner's edges are bevelled by the vertex chamfer itself, at the chamfer's length.
+    op->SetBevelLength(GetFirstValue());
     op->Run();
     current = op->GetResult();
   }

@@ -13,7 +13,7 @@
 
 #include "ZOVTopology.h"
 
-class ZOVGeoFactory;
+#include "ZOVGeoFactory.h"
 class ZOVSoftwareConfiguration;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
@@ -43,6 +43,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
                                             double iRadius, const ZOVListPtrZOVCell& iKeep);
   // A constant ribbon's radius: the fillet's for the first ribbon and for one without its own.
   double ConstantRadiusOf(const ZOVISpecObject_var& iRibbon);
+  // The fillet's automatic keep edge ("AutoKeepEdge") is set.
+  bool AutomaticKeepEdge();
   // The resolve mode of the intersection edges among the objects, from the common propagation
   // (3 gives 4, 4 gives 3, 5 and 6 give 10, 7 gives 2, any other 1); S_OK once set.
   HRESULT UpdateIntersectionResolveMode();
@@ -57,6 +59,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   double GetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint);
   // The points of the radius objects of every ribbon (a new list).
   ZOVListValZOVISpecObject_var* GetRadiusPoints();
+  ZOVISpecObject_var GetVariableRibbonOfPoint(const ZOVISpecObject_var& iPoint);
+  HRESULT UpdateObjectsOnFeature(const ZOVISpecObject_var& iFeature);
   HRESULT SetRadius(double iRadius);
   HRESULT SetPropagation(int iPropagation);
   HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects);
@@ -103,6 +107,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT GetBitangencyType(int& oType);
   HRESULT SetTrimRibbonMode(int iMode);
   HRESULT GetTrimRibbonMode(int& oMode);
+  // The first ribbon one of whose objects shares a cell with the object; E_FAIL when the object is
+  // empty, has no cell or lies in no ribbon.
+  HRESULT FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObject, ZOVIPrtEdgeRibbon_var& oRibbon);
   HRESULT SetCliffEdgeMode(int iMode);
   HRESULT GetCliffEdgeMode(int& oMode);
   HRESULT ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtr<ZOVDynFilletRibbon>& ioRibbons);
@@ -188,7 +195,16 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // edges without its cliff-edge mode.
   void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
                      ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
-  void CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs);
+  // The operator ribbons of every spec ribbon in list order, then of the ribbons the setbacks lie on
+  // (below level 125), each with its propagation, fill and keep-edge settings.
+  void CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs);
+  // After a run for itself: the journal's operands made cells of the input body when edges are kept or,
+  // from level 3, when a round was made from a face and an edge.
+  void RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBody* iInputBody, int iKeptCount, int iLevel);
+  // A constant fillet's ribbons of at least two objects holding the edge of a setback, once each, in
+  // the order of the blend vertices and their setbacks: empty from level 125, for a variable fillet or
+  // when "FeatureKeep" records no fillet type.
+  ZOVListValZOVISpecObject_var SetbackRibbons(int iLevel);
   void RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel, OperatorInputs& ioInputs);
   void ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself);
   // Warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations.
@@ -200,6 +216,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
   // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
+  // The operator radius of a radius point located at iAt on the chain's edge iEdge: its value, the
+  // edge and the ratio along it; for the smooth law (variation 0) between exactly two chain limits,
+  // the further value 0.0 unless the point stands on both.
+  ZOVDynFilletRadius* CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint, int iVariation,
+                                            ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits);
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
   // The operator ribbons of all spec ribbons, in order (appended, owned by the caller): the kept
@@ -233,10 +254,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The feature and geometry placements of other objects: the ribbon whose propagated edges come nearest.
   void AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue, const ZOVISpecObject_var& iFormer,
                              bool iGeometry);
-  // The operator radius of a radius point that is a point or plane (feature), where it lies on the
-  // chain's edges (located from iElement), or null.
-  ZOVDynFilletRadius* RadiusAtElement(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iElement,
-                                      const ZOVListPtrZOVEdge& iChain);
   bool WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal);
   // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
   // the inputs; the spine and the body checked after the result.

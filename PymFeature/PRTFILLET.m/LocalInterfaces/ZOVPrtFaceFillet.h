@@ -15,11 +15,15 @@ class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
   // --- ZOVIFaceFillet
   HRESULT GetSupports(ZOVISpecObject_var& oFirst, ZOVISpecObject_var& oSecond);
   void SetRadiusValue(double iRadius);
+  void SetFace1Feature(const ZOVIMfBRepFeature_var& iFace);
   void SetFace1(const ZOVIMfBRep_var& iFace);
+  void SetFace2Feature(const ZOVIMfBRepFeature_var& iFace);
   void SetFace2(const ZOVIMfBRep_var& iFace);
   double GetRadiusValue();
   ZOVIVogParm_var GetRadius();
+  ZOVIMfBRepFeature_var GetFace1Feature();
   ZOVIMfBRep_var GetFace1();
+  ZOVIMfBRepFeature_var GetFace2Feature();
   ZOVIMfBRep_var GetFace2();
   HRESULT SetHoldCurve(const ZOVISpecObject_var& iCurve);
   HRESULT GetHoldCurve(ZOVISpecObject_var& oCurve);

@@ -31,12 +31,28 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   ZOVIMfBRep_var GetSupport(ZOVISpecAttrKey* iKey);
   // Writes the support (empty: unsets it); one designating what another of iKeys holds, or what the
   // attribute holds already, is refused ("PrtFilletInp12"). The old support leaves the children.
-  void SetSupport(ZOVISpecAttrKey* iKey, const ZOVIMfBRep_var& iFace, const std::vector<ZOVISpecAttrKey*>& iKeys);
+  void SetSupport(ZOVISpecAttrKey* iKey, const ZOVIMfBRep_var& iFace, const std::vector<ZOVISpecAttrKey*>& iKeys) {
+    SetSupportObject(iKey, ZOVISpecObject_var(iFace.get()), iKeys);
+  }
+  // The same for a B-rep feature: only a B-rep selection joins the children.
+  void SetSupport(ZOVISpecAttrKey* iKey, const ZOVIMfBRepFeature_var& iFace, const std::vector<ZOVISpecAttrKey*>& iKeys) {
+    SetSupportObject(iKey, ZOVISpecObject_var(iFace.get()), iKeys);
+  }
+  // The support held by the attribute as a B-rep feature, or empty.
+  ZOVIMfBRepFeature_var GetSupportFeature(ZOVISpecAttrKey* iKey) {
+    return ZOVIMfBRepFeature_var(ZOVISpecObject_var(GetSupportObject(iKey)).get());
+  }
   // The faces of the input body a support designates.
   ZOVListPtrZOVCell FacesOf(const ZOVIMfBRep_var& iSupport, ZOVBody* iInputBody);
   // The supports in the order they are checked (the first is the feature the input is cleaned
   // against).
   virtual std::vector<ZOVIMfBRep_var> Supports() = 0;
+
+ private:
+  ZOVISpecObject_var GetSupportObject(ZOVISpecAttrKey* iKey);
+  void SetSupportObject(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace, const std::vector<ZOVISpecAttrKey*>& iKeys);
+
+ protected:
   // The father that receives the errors in workshop 5 when it answers its functional interface.
   // The rounded body (held by the factory), or null when the operator ran on no ribbon.
   virtual ZOVBody* ComputeBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
@@ -81,9 +97,18 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
                           nullptr, nullptr, nullptr);
     if (bodies.Size() && bodies.Size() == orientations.Size()) AddLimitingBodies(ioOperator, bodies, orientations);
     ZOVUnicodeString fastRunTrace;
-    const bool fastRun = iFastUpdate && PrepareFastUpdate(ioOperator, fastRunTrace);
-    ioOperator.Run();
-    if (fastRun) ReportFastRun(iName, fastRunTrace);
+    if (iFastUpdate) PrepareFastUpdate(ioOperator, fastRunTrace);
+    ZOVContextForFastRun* context = ioOperator.GetContextForFastRun(true);
+    try {
+      ioOperator.Run();
+    } catch (ZOVError*) {
+      if (context) context->Release();
+      throw;
+    }
+    if (context) {
+      ReportFastRun(iName, fastRunTrace);
+      context->Release();
+    }
     ReportRun(ioOperator.GetInputBody(), bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());

@@ -13,11 +13,17 @@ class ZOVPrtTriFillet : public ZOVPrtFaceSupportFillet {
 
   // --- ZOVITritangentFillet
   HRESULT GetSupports(ZOVISpecObject_var& oFirst, ZOVISpecObject_var& oSecond, ZOVISpecObject_var& oThird);
+  void SetFace1Feature(const ZOVIMfBRepFeature_var& iFace) { SetSupport(Key(0), iFace, Keys()); }
   void SetFace1(const ZOVIMfBRep_var& iFace) { SetSupport(Key(0), iFace, Keys()); }
+  void SetFace2Feature(const ZOVIMfBRepFeature_var& iFace) { SetSupport(Key(1), iFace, Keys()); }
   void SetFace2(const ZOVIMfBRep_var& iFace) { SetSupport(Key(1), iFace, Keys()); }
+  void SetRemoveFaceFeature(const ZOVIMfBRepFeature_var& iFace) { SetSupport(Key(2), iFace, Keys()); }
   void SetRemoveFace(const ZOVIMfBRep_var& iFace) { SetSupport(Key(2), iFace, Keys()); }
+  ZOVIMfBRepFeature_var GetFace1Feature() { return GetSupportFeature(Key(0)); }
   ZOVIMfBRep_var GetFace1() { return GetSupport(Key(0)); }
+  ZOVIMfBRepFeature_var GetFace2Feature() { return GetSupportFeature(Key(1)); }
   ZOVIMfBRep_var GetFace2() { return GetSupport(Key(1)); }
+  ZOVIMfBRepFeature_var GetRemoveFaceFeature() { return GetSupportFeature(Key(2)); }
   ZOVIMfBRep_var GetRemoveFace() { return GetSupport(Key(2)); }
 
   // The rounded body; "PrtInt5" when the operator cannot be made.

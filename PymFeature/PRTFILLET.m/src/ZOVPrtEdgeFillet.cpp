@@ -61,6 +61,10 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopJournalTools.h"
+#include "ZOVTeskApplicativeFastRunServices.h"
+#include "ZOVIPrtFunctionalMPDServices.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVTopSkinBorderSorting.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVToleranceServices.h"
@@ -327,6 +331,32 @@ int ZOVPrtEdgeFillet::AreObjectsToFilletValid() {
     if (edge && edge->IsValid(featureIn) != 1) return 0;
   }
   return 1;
+}
+
+ZOVISpecObject_var ZOVPrtEdgeFillet::GetVariableRibbonOfPoint(const ZOVISpecObject_var& iPoint) {
+  if (!iPoint) return ZOVISpecObject_var();
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> own(var ? var->GetRadiusPoints() : nullptr);
+    for (int k = 1; own && k <= own->Size(); ++k)
+      if ((*own)[k] && ZOVSpecObject::NativeOf((*own)[k].get()) == ZOVSpecObject::NativeOf(iPoint.get())) return ribbons[i];
+  }
+  return ZOVISpecObject_var();
+}
+
+HRESULT ZOVPrtEdgeFillet::UpdateObjectsOnFeature(const ZOVISpecObject_var& iFeature) {
+  if (!iFeature) return E_INVALIDARG;
+  auto onFeature = [&](ZOVListValZOVISpecObject_var* iList) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(iList);
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      ZOVIMfBRep_var brep((*list)[i].get());
+      ZOVISpecObject_var on = brep ? brep->GetSelectingFeature() : ZOVISpecObject_var();
+      if (on && ZOVSpecObject::NativeOf(on.get()) == ZOVSpecObject::NativeOf(iFeature.get())) return true;
+    }
+    return false;
+  };
+  return onFeature(GetObjectsToFillet()) || onFeature(GetKeepEdges()) || onFeature(GetRadiusPoints()) ? S_OK : S_FALSE;
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetRadiusPoints() {
@@ -815,26 +845,6 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   RemovePoint(foot);
 }
 
-ZOVDynFilletRadius* ZOVPrtEdgeFillet::RadiusAtElement(const ZOVISpecObject_var& iPoint, double iValue,
-                                                      const ZOVISpecObject_var& iElement, const ZOVListPtrZOVEdge& iChain) {
-  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
-  if (!ext || !iPoint || ZOVIMfBRep_var(iPoint.get())) return nullptr;
-  ZOVPointOnCurve_var at;
-  ZOVCurve_var curve;
-  ZOVEdge_var edge;
-  ZOVTry { edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iElement, at, curve); }
-  ZOVCatch(ZOVPrtInputError, e) { e->Flush(); }
-  ZOVEndTry;
-  ZOVDynFilletRadius* radius = nullptr;
-  for (int k = 1; edge && at && !radius && k <= iChain.Size(); ++k) {
-    if (!iChain[k]->IsSameCell(edge.get())) continue;
-    double ratio = ZOVMfLengthRatioNearest(iChain[k], at->GetMathPoint());
-    radius = new ZOVDynFilletRadius(iValue, iChain[k], &ratio, nullptr);
-  }
-  RemovePoint(at);
-  return radius;
-}
-
 ZOVEdge_var ZOVPrtEdgeFillet::GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge,
                                                    ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve) {
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
@@ -861,14 +871,35 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
 }
 
 HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
-  const int propagation = GetCommonPropagation();
+  const int propagation = GetPropagationType();
   const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
                    : propagation == 7 ? 2 : 1;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
-  for (int i = 1; i <= objects->Size(); ++i)
-    if (ZOVIMfIntersectionEdge_var edge = ZOVIMfIntersectionEdge_var((*objects)[i].get()))
-      if (FAILED(SetIntersectionResolveMode(edge, mode))) return E_FAIL;
-  return S_OK;
+  // Functional propagation: the resolution goes with the container's functional object.
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var functional;
+  if (propagation == 5 || propagation == 6) {
+    ZOVIPrtFunctionalMPDServices* services = nullptr;
+    if (SUCCEEDED(ZOVCreateZOVIPrtFunctionalMPDServices(&services)) && services) {
+      ZOVBaseUnknown_var object;
+      ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+      if (SUCCEEDED(services->GetFunctionalObject(container.get(), propagation == 6 ? 1 : 0, object)))
+        functional = ZOVISpecObject_var(object.get());
+      services->Release();
+    }
+  }
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection();
+  ZOVISpecObject_var held = access && access->TestAttributeValue(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+  ZOVIMfIntersectionEdge_var edge(held.get());
+  if (!edge) return S_OK;
+  // The reference's one managed child is the functional object of its resolution.
+  if (ZOVIDescendants_var children = ZOVIDescendants_var(held.get())) {
+    ZOVListValZOVISpecObject_var all;
+    children->GetDirectChildren("", all);
+    if (all.Size()) children->RemoveChild(all[1].get());
+    if (functional) children->AddChild(functional.get());
+  }
+  return SetIntersectionResolveMode(edge, mode, functional);
 }
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
@@ -1127,7 +1158,14 @@ ZOVDynEdgeFilletRibbon* ZOVPrtEdgeFillet::ConstantDynRibbon(const ZOVIPrtEdgeRib
   auto* op = new ZOVDynEdgeFilletRibbon(iEdges, new ZOVDynFilletRadius(iRadius));
   op->SetPropagation(iRibbon && iRibbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
+  if (AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
   return op;
+}
+
+bool ZOVPrtEdgeFillet::AutomaticKeepEdge() {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  unsigned char automatic = 0;
+  return ext && SUCCEEDED(ext->GetAutoKeepEdge(&automatic)) && automatic != 0;
 }
 
 ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
@@ -1178,41 +1216,46 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
     chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
                                ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
                                ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
-    // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
-    // the others where they are.
-    for (int i = 1; i <= radii.Size(); ++i) {
-      ZOVIPrtFilletRadius_var point(radii[i].get());
-      if (!point) continue;
-      ZOVListPtrZOVCell at;
-      ZOVIMfPointOnEdge_var onEdge(point->GetVertex().get());
-      ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point->GetVertex(), featureIn, iInputBody, at);
-      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == (onEdge ? 1 : 0) ? at[1] : nullptr;
-      // A point on an edge where its version places it along the edge.
-      double onEdgeRatio = onEdge ? onEdge->GetRatio() : -1.0;
-      if (onEdge && vertex && ext) {
-        ZOVPointOnCurve_var located;
+    // Each radius point located on the chain: a point on an edge by its own edge and ratio, any other
+    // position on the edges the ribbon propagates to. One that cannot be located gives no radius.
+    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    ZOVGeoFactory_var factory(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
+    std::vector<ZOVPointOnCurve_var> located(radii.Size() + 1);
+    std::vector<ZOVEdge_var> onChain(radii.Size() + 1);
+    ZOVListPtrZOVPoint points;
+    auto release = [&]() {
+      for (ZOVPointOnCurve_var& p : located) RemovePoint(p);
+    };
+    try {
+      for (int i = 1; i <= radii.Size() && ext && chain; ++i) {
+        ZOVIPrtFilletRadius_var point(radii[i].get());
+        if (!point) ZOVThrowNullPointer();
+        const ZOVISpecObject_var position = point->GetVertex();
         ZOVCurve_var curve;
-        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(onEdge.get()), ZOVISpecObject_var(), located, curve);
-        if (located && edge && edge->IsSameCell(vertex))
-          onEdgeRatio = ZOVMfLengthRatioNearest(edge.get(), located->GetMathPoint());
-        if (located && located->GetFactory()) located->GetFactory()->Remove(located.get());
+        const bool onEdge = ZOVIMfPointOnEdge_var(position.get()) != NULL_var;
+        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(position.get()),
+                                                  onEdge ? ZOVISpecObject_var() : (*objects)[1], located[i], curve);
+        // The chain's own edge (the one of the input body) standing for it.
+        for (int k = 1; edge && !onChain[i] && k <= chain->Size(); ++k)
+          if ((*chain)[k]->IsSameCell(edge.get())) onChain[i] = ZOVEdge_var((*chain)[k]);
+        if (located[i] && onChain[i]) points.Append(located[i].get());
       }
-      if (!vertex && !onEdge && chain) {
-        if (ZOVDynFilletRadius* at = RadiusAtElement(point->GetVertex(), point->GetRadiusValue(), (*objects)[1], *chain))
-          opRadii.Append(at);
-        continue;
-      }
-      for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
-        ZOVVertex *start = nullptr, *end = nullptr;
-        (*chain)[k]->GetVertices(start, end);
-        double ratio = -1.0;
-        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdgeRatio : -1.0;
-        else ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
-        if (ratio < 0.0) continue;
-        opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));
-        break;
-      }
+    } catch (ZOVError*) {
+      release();
+      throw;
     }
+    // The chain's limits that no radius point stands on, asked with the options of the level.
+    const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
+    const int first = level < 6 ? 0 : 1, second = level < 140 ? 0 : level < 145 ? 1 : 2;
+    std::unique_ptr<ZOVListPtrZOVPoint> limits(chain && points.Size() ? GetSALimits(chain.get(), &points, first, second)
+                                                                      : nullptr);
+    for (int i = 1; i <= radii.Size(); ++i) {
+      if (!located[i] || !onChain[i]) continue;
+      if (ZOVDynFilletRadius* radius = CreateDynFilletRadius(factory, radii[i], variation, located[i], onChain[i], limits.get()))
+        opRadii.Append(radius);
+    }
+    release();
   }
   if (opRadii.Size() == 0) {
     oNoRadius = true;
@@ -1224,7 +1267,28 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   op->SetRadiusVariation(variation);
   op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
+  if (AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
   return op;
+}
+
+ZOVDynFilletRadius* ZOVPrtEdgeFillet::CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint,
+                                                           int iVariation, ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge,
+                                                           ZOVListPtrZOVPoint* iLimits) {
+  ZOVIPrtFilletRadius_var point(iPoint.get());
+  if (!point || !iAt || !iEdge) return nullptr;
+  // Where the point stands along its edge, from the edge's first vertex.
+  const ZOVMathPoint at = iAt->GetMathPoint();
+  double ratio = ZOVMfLengthRatioNearest(iEdge.get(), at);
+  if (ratio < 0.0) ratio = -ratio;
+  const double value = point->GetRadiusValue();
+  if (iVariation == 1 || !iLimits || iLimits->Size() != 2)
+    return new ZOVDynFilletRadius(value, iEdge.get(), &ratio, nullptr);
+  // A smooth law marks the points that are not both of the chain's limits.
+  const double tolerance = iFactory ? iFactory->GetToleranceForDistances(2) : 1e-3;
+  double additional = -999.0;
+  for (ZOVPoint* limit : *iLimits)
+    if (!limit || limit->GetMathPoint().DistanceTo(at) > tolerance) additional = 0.0;
+  return new ZOVDynFilletRadius(value, iEdge.get(), &ratio, additional == 0.0 ? &additional : nullptr);
 }
 
 void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences,
@@ -1403,7 +1467,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);
-    CollectOperatorRibbons(iInputBody, inputs);
+    CollectOperatorRibbons(iInputBody, level, inputs);
     RollAlongSpine(iFactory, config, level, inputs);
     for (ZOVDynFilletRibbon* r : inputs.ribbons) {
       if (options.chordal) r->SetFilletRadiusType(1);
@@ -1476,12 +1540,98 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
   }
 }
 
-void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs) {
+void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs) {
   // Kept edges found in the input (one that no longer designates an edge is passed over).
   ZOVListPtrZOVCell keep;
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
   for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
-  MakeDynRibbons(iInputBody, keep, ioInputs.ribbons, &ioInputs.unfilleted);
+  // A ribbon a setback lies on comes twice: in its place and again at the end.
+  ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+  ZOVListValZOVISpecObject_var setbackRibbons = SetbackRibbons(iLevel);
+  for (int i = 1; i <= setbackRibbons.Size(); ++i) specRibbons.Append(setbackRibbons[i]);
+  const ZOVListPtrZOVCell none;
+  const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
+  for (int i = 1; i <= specRibbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+    if (!ribbon) ZOVThrowNullPointer();
+    const size_t before = ioInputs.ribbons.size();
+    DynRibbonsOf(specRibbons[i], iInputBody, ioInputs.ribbons.empty() ? keep : none, ioInputs.ribbons,
+                 &ioInputs.unfilleted);
+    const int propagation = Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(),
+                                    ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
+    const int corner = GetTransitionalCornerMode();
+    int trim = 0, cliff = 0;
+    GetTrimRibbonMode(trim);
+    GetCliffEdgeMode(cliff);
+    for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
+      ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
+      if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
+      if (propagation == 2) r->SetPropagAutoMode(1);
+      if (trim == 1) r->SetPropagAutoMode(1);
+      r->SetKeepEdgeMode(cliff == 1 ? 0 : 1);
+      if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(1);
+    }
+  }
+}
+
+ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
+  ZOVListValZOVISpecObject_var found;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if ((ext && ext->IsFeatureKeepUnset() != 0) || GetFilletType() != 0 || iLevel >= 125) return found;
+  ZOVListValZOVISpecObject_var vertices;
+  if (FAILED(GetBlendVertices(vertices)) || vertices.Size() != GetBlendVertexCount()) return found;
+  for (int v = 1; v <= vertices.Size(); ++v) {
+    ZOVIPrtBlendVertex_var vertex(vertices[v].get());
+    if (!vertex) continue;
+    ZOVListValZOVISpecObject_var setbacks;
+    if (FAILED(vertex->GetSetbacks(setbacks))) continue;
+    const int count = vertex->GetSetbackCount();
+    for (int j = 1; j <= count && j <= setbacks.Size(); ++j) {
+      ZOVIPrtSetBack_var setback(setbacks[j].get());
+      if (!setback) continue;
+      ZOVISpecObject_var edge, parameter;
+      setback->GetEdgeAndParm(edge, parameter);
+      ZOVIPrtEdgeRibbon_var ribbon;
+      if (!edge || FAILED(FindRibbonOfObject(ZOVIMfBRepFeature_var(ZOVIMfRedge_var(edge.get()).get()), ribbon)))
+        continue;
+      ZOVISpecObject_var held(ribbon.get());
+      bool listed = false;
+      for (int k = 1; k <= found.Size() && !listed; ++k)
+        listed = ZOVSpecObject::NativeOf(found[k].get()) == ZOVSpecObject::NativeOf(held.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+      if (!listed && objects && objects->Size() >= 2) found.Append(held);
+    }
+  }
+  return found;
+}
+
+HRESULT ZOVPrtEdgeFillet::FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObject, ZOVIPrtEdgeRibbon_var& oRibbon) {
+  if (!iObject) return E_FAIL;
+  oRibbon = ZOVIPrtEdgeRibbon_var();
+  std::unique_ptr<ZOVListPtrZOVCell> cells;
+  ZOVTry { cells.reset(iObject->GetCells(ZOVISpecObject_var())); }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
+  if (!cells || !cells->Size()) return E_FAIL;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k) {
+      ZOVIMfBRepFeature_var object((*objects)[k].get());
+      if (!object) continue;
+      std::unique_ptr<ZOVListPtrZOVCell> own;
+      ZOVTry { own.reset(object->GetCells(ZOVISpecObject_var())); }
+      ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+      ZOVEndTry;
+      for (int c = 1; own && c <= own->Size(); ++c)
+        if (cells->Locate((*own)[c])) {
+          oRibbon = ribbon;
+          return S_OK;
+        }
+    }
+  }
+  return E_FAIL;
 }
 
 void ZOVPrtEdgeFillet::RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel,
@@ -1535,7 +1685,7 @@ void ZOVPrtEdgeFillet::FailOrWarnWithoutRibbon(bool iForItself) {
 ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody,
                                        OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
                                        bool iForItself, ZOVTopData* iTopData) {
-  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.Append(r);
+  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
   CreateBlendVertices(iInputBody, ioInputs.corners);
   if (!ioInputs.corners.empty()) ioOperator.SetBlendVertices(ioInputs.corners);
   if (!iForItself) ioOperator.SetCallerBuildMode();
@@ -1545,8 +1695,31 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   if (WantsContinuity(cliffMode, kept ? kept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
     ioOperator.SetContinuityLevel(1, 0.0);
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
-  ioOperator.Run();
+  if (ZOVISpecAttribute_var g1 = GetSpecObject()->GetAttribute("G1Activation")) {
+    int value = 0;
+    if (g1->HasValue() && Access()) Access()->GetIntegerValue(g1.get(), value);
+    if (value != 0) ioOperator.SetG1Activation();
+  }
+  ZOVUnicodeString trace;
+  ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(GetSpecObject().get(), iTopData, &ioOperator,
+                                                                        trace, true);
+  ZOVContextForFastRun* context = ioOperator.GetContextForFastRun(true);
+  try {
+    ioOperator.Run();
+  } catch (ZOVError*) {
+    if (context) context->Release();
+    throw;
+  }
+  if (context) {
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->TraceFastRunContext("ZOVIVebbDynAdvancedFillet", trace); });
+    context->Release();
+  }
   ZOVBody* result = ioOperator.GetResult();
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
+    ZOVListValZOVBaseUnknown_var inputs;
+    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    d->TraceOperatorRun(inputs, "ZOVIVebbDynAdvancedFillet", result, iTopData);
+  });
   if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
     RepairPlaneLimitJournal(*iTopData->GetJournal(), iLevel >= 135 ? 1 : 0);
   if (!iForItself) return result;
@@ -1557,9 +1730,41 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
     DeleteRibbonTracks();
     _tracksRequested = false;
   }
+  ioOperator.CompleteRun();
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
   if (cliff == 0 && iLevel >= 8) AddWarning("PrtFilletInp28");
+  // An object to fillet that no longer resolves by itself: one warning.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i) {
+    ZOVIMfBRep_var brep((*objects)[i].get());
+    if (brep && !ZOVIMfIntersectionEdge_var((*objects)[i].get()) && brep->IsValid(ZOVISpecObject_var()) == 0) {
+      AddWarning("PrtFilletInp33");
+      break;
+    }
+  }
+  RewriteJournalOperands(iTopData ? iTopData->GetJournal() : nullptr, iInputBody, kept ? kept->Size() : 0, iLevel);
   return result;
+}
+
+void ZOVPrtEdgeFillet::RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBody* iInputBody, int iKeptCount,
+                                              int iLevel) {
+  if (!iJournal) return;
+  bool rewrite = iKeptCount > 0;
+  if (!rewrite && iLevel >= 3) {
+    // A round made from a face and an edge.
+    iJournal->Tass();
+    for (ZOVRoxJournal* entry = iJournal->Next(); entry && !rewrite; entry = iJournal->Next(entry)) {
+      ZOVRoxJournalItem* item = entry->CastToReportItem();
+      if (!item || item->GetType() != 21 || item->GetFirstObjs()->Size() != 2) continue;
+      const ZOVCell* a = dynamic_cast<const ZOVCell*>((*item->GetFirstObjs())[1]);
+      const ZOVCell* b = dynamic_cast<const ZOVCell*>((*item->GetFirstObjs())[2]);
+      rewrite = a && b && a->GetDimension() + b->GetDimension() == 3 && a->GetDimension() != b->GetDimension();
+    }
+  }
+  if (!rewrite) return;
+  ZOVTopJournalTools tools(iJournal);
+  tools.AddInputBody(iInputBody);
+  tools.ReplaceOperandes();
 }
 
 // Continuity asked of the operator: sharp edges removed with no cliff edge kept and no kept edge, or a
@@ -1878,10 +2083,10 @@ void ZOVPrtEdgeFillet::DeleteRibbonTracks() {
     if (!track) continue;
     ZOVISpecObject_var father = track->GetFather();
     if (!father) continue;
-    // Only the fillet's own tracks go; the attribute no longer designates a deleted one.
-    if (ZOVSpecObject::NativeOf(father.get()) != ZOVSpecObject::NativeOf(spec.get())) continue;
+    // The attribute no longer designates a deleted track.
     if (ZOVISpecAttribute_var attribute = spec->GetAttribute(kTrackNames[side - 1])) attribute->Unset();
-    children->RemoveChild(track.get());
+    if (ZOVSpecObject::NativeOf(father.get()) == ZOVSpecObject::NativeOf(spec.get())) children->RemoveChild(track.get());
+    else if (LifeCycleObject_var life = LifeCycleObject_var(track.get())) life->remove(0);
   }
 }
 

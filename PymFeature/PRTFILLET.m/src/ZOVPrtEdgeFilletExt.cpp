@@ -361,8 +361,15 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIPrtContainer_var container(self->GetFeatContainer().get());
     ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
     ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-    ZOVBaseUnknown_var bodyIn = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
-    const int propagation = fillet->GetCommonPropagation();
+    // The body: the first of the input shape's, else body-in.
+    ZOVBaseUnknown_var bodyIn;
+    if (ZOVISpecObject_var shape = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var()) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(shape->GetImplementationValue("ZOVBody"));
+      if (bodies && bodies->Size()) bodyIn = (*bodies)[1];
+    } else if (inOut) {
+      bodyIn = inOut->GetBodyInOnCurrentContext();
+    }
+    const int propagation = fillet->GetPropagationType();
     std::unique_ptr<ZOVListPtrZOVEdge> edges(
         iElement ? GetPropagation(container, iElement, ZOVPrtFilletPropagation(propagation),
                                   ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
@@ -558,6 +565,36 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     return fillet ? fillet->UpdateIntersectionResolveMode() : E_FAIL;
   }
+  HRESULT GetIntersectionFaces(ZOVListPtrZOVFace& ioFaces, const ZOVISpecObject_var& iFirst) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> first, second;
+    ZOVListValZOVISpecObject_var* made = nullptr;
+    if (iFirst) {
+      first.reset(new ZOVListValZOVISpecObject_var);
+      first->Append(iFirst);
+    } else if (SUCCEEDED(GetIntersectionFirstOperands(&made))) {
+      first.reset(made);
+    } else {
+      delete made;
+    }
+    made = nullptr;
+    if (SUCCEEDED(GetIntersectionSecondOperands(&made))) second.reset(made);
+    else delete made;
+    if (!first || !second) return E_FAIL;
+    // The faces the operands made in the fillet's input; the search modes resolve alike.
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVISpecObject_var held;
+    GetIntersectionEdge(held);
+    ZOVIMfIntersectionEdge_var edge(held.get());
+    if (!featureIn || !edge) return E_FAIL;
+    ZOVListPtrZOVFace found;
+    HRESULT rc = S_OK;
+    for (int i = 1; i <= first->Size(); ++i)
+      if ((*first)[i]) rc = ::GetIntersectionFaces(edge, featureIn, (*first)[i], found);
+    for (ZOVFace* f : found)
+      if (!ioFaces.Locate(f)) ioFaces.Append(f);
+    return rc;
+  }
 
   ZOVIVogParm_var GetGlobalRadiusParameter() {
     const char* name = IsChordalMode() ? strChordalLength : strRadius;
@@ -631,27 +668,34 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (FAILED(rc) || !edge) return iFirst ? rc : E_FAIL;
     return iFirst ? edge->GetFirstOperands(**oOperands) : edge->GetSecondOperands(**oOperands);
   }
-  // The held intersection edge, or a new one: its resolve mode from the propagation, held and made
-  // the fillet's element.
-  ZOVIMfIntersectionEdge_var HeldOrNewIntersectionEdge() {
-    ZOVISpecObject_var held;
-    if (SUCCEEDED(GetIntersectionEdge(held))) return ZOVIMfIntersectionEdge_var(held.get());
+  // The held intersection edge, or a new one on the fillet's result-in: its resolve mode from the
+  // propagation, held and made the fillet's element. E_FAIL without attribute access, or (the object
+  // handed out) when what was made is no intersection edge or the feature no edge fillet.
+  HRESULT GetOrCreateIntersectionEdge(ZOVISpecObject_var& oEdge) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
-    ZOVISpecObject_var made = access && fillet ? CreateEmptyIntersectionEdge(ZOVISpecObject_var(GetImpl())) : ZOVISpecObject_var();
-    ZOVIMfIntersectionEdge_var edge(made.get());
-    if (!edge) return edge;
-    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), made.get(), 0);
+    if (!access) return E_FAIL;
+    if (SUCCEEDED(GetIntersectionEdge(oEdge))) return S_OK;
+    oEdge = CreateEmptyIntersectionEdge(ZOVISpecObject_var(GetImpl()));
+    ZOVIMfIntersectionEdge_var edge(oEdge.get());
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVPrtEdgeFillet* object = ZOVPrtEdgeFillet::Of(GetImpl());
+    if (!edge || !fillet || !object) return E_FAIL;
+    const int propagation = fillet->GetPropagationType();
+    SetIntersectionResolveMode(edge, propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
+                                     : propagation == 7 ? 2 : 1);
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
     // The edge replaces the fillet's elements.
-    std::unique_ptr<ZOVListValZOVISpecObject_var> former(fillet->GetObjectsToFillet());
-    if (former && former->Size()) fillet->RemoveEdges(*former);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> former(object->GetObjectsToFillet());
+    if (former && former->Size()) object->RemoveEdges(*former);
     ZOVListValZOVISpecObject_var one;
-    one.Append(made);
-    fillet->AddObjectsToFillet(one);
-    return edge;
+    one.Append(oEdge);
+    object->AddObjectsToFillet(one);
+    return S_OK;
   }
   HRESULT AddOperand(const ZOVISpecObject_var& iFeature, bool iFirst) {
-    ZOVIMfIntersectionEdge_var edge = HeldOrNewIntersectionEdge();
+    ZOVISpecObject_var held;
+    if (FAILED(GetOrCreateIntersectionEdge(held))) return E_FAIL;
+    ZOVIMfIntersectionEdge_var edge(held.get());
     if (!edge) return E_FAIL;
     ZOVListValZOVISpecObject_var operands;
     HRESULT rc = iFirst ? edge->GetFirstOperands(operands) : edge->GetSecondOperands(operands);

@@ -9,6 +9,8 @@
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVPrtLimitServices.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
@@ -105,15 +107,24 @@ HRESULT ZOVPrtEdgeRibbon::SetFilletType(int iType) {
 HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
   ZOVISpecAttrAccess_var access(GetImpl());
   if (!access) return E_FAIL;
-  // Each edge must be found in the fillet's input body when it has one.
+  // The fillet's input body: its previous shape's result, else its body-in. While there is one, an
+  // edge reference resolving in its own context must be valid there. A refused edge leaves the list
+  // as it was.
   ZOVISpecObject_var father = Spec() ? Spec()->GetFather() : ZOVISpecObject_var();
-  ZOVIShapeInOutAccess_var inOut(father.get());
-  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-  if (featureIn && inOut->GetBodyInOnCurrentContext()) {
-    for (int i = 1; i <= iEdges.Size(); ++i) {
-      ZOVIMfBRep_var edge(iEdges[i].get());
-      if (edge && !edge->IsValid(featureIn)) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
-    }
+  ZOVIShapeFeatureBody_var shape(father.get());
+  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
+  ZOVISpecObject_var out = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+  bool body = false;
+  if (out) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(out->GetImplementationValue("ZOVBody"));
+    body = bodies && bodies->Size() > 0;
+  } else if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(father.get())) {
+    body = inOut->GetFeatureInOnCurrentContext() && inOut->GetBodyInOnCurrentContext();
+  }
+  for (int i = 1; body && i <= iEdges.Size(); ++i) {
+    ZOVIMfRedge_var edge(iEdges[i].get());
+    if (edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsValid(ZOVISpecObject_var()) != 1)
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
   }
   return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);
 }

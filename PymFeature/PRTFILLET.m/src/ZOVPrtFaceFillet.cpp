@@ -50,6 +50,16 @@ void ZOVPrtFaceFillet::SetRadiusValue(double iRadius) {
   if (stored) stored->ValuateStored(iRadius);
 }
 
+void ZOVPrtFaceFillet::SetFace1Feature(const ZOVIMfBRepFeature_var& iFace) {
+  SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1(), iFace,
+             {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
+}
+
+void ZOVPrtFaceFillet::SetFace2Feature(const ZOVIMfBRepFeature_var& iFace) {
+  SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace2(), iFace,
+             {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
+}
+
 void ZOVPrtFaceFillet::SetFace1(const ZOVIMfBRep_var& iFace) {
   SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1(), iFace,
              {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
@@ -72,6 +82,8 @@ double ZOVPrtFaceFillet::GetRadiusValue() {
   return ZOVPrtFilletAttributes::StoredValue(ZOVISpecObject_var(GetRadius().get()));
 }
 
+ZOVIMfBRepFeature_var ZOVPrtFaceFillet::GetFace1Feature() { return GetSupportFeature(ZOVKeySetPym::GetKeyFaceFilletFace1()); }
+ZOVIMfBRepFeature_var ZOVPrtFaceFillet::GetFace2Feature() { return GetSupportFeature(ZOVKeySetPym::GetKeyFaceFilletFace2()); }
 ZOVIMfBRep_var ZOVPrtFaceFillet::GetFace1() { return GetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1()); }
 ZOVIMfBRep_var ZOVPrtFaceFillet::GetFace2() { return GetSupport(ZOVKeySetPym::GetKeyFaceFilletFace2()); }
 
@@ -234,7 +246,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
   if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (ribbon) op->Append(ribbon.get());
+  if (ribbon) op->AppendRibbon(ribbon.get());
   if (!iForItself) op->SetPreviewOption(1);
   if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
   if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);

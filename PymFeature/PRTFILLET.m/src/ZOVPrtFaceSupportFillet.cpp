@@ -30,32 +30,34 @@ ZOVImplementAbstractClass(ZOVPrtFaceSupportFillet, DataExtension, ZOVPrtFillet, 
 ZOVPrtFaceSupportFillet::ZOVPrtFaceSupportFillet() = default;
 ZOVPrtFaceSupportFillet::~ZOVPrtFaceSupportFillet() = default;
 
-ZOVIMfBRep_var ZOVPrtFaceSupportFillet::GetSupport(ZOVISpecAttrKey* iKey) {
+ZOVISpecObject_var ZOVPrtFaceSupportFillet::GetSupportObject(ZOVISpecAttrKey* iKey) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access || !access->HasAttribute(iKey)) return ZOVIMfBRep_var();
-  ZOVISpecObject_var face = access->GetSpecObject(iKey);
-  return ZOVIMfBRep_var(face.get());
+  if (!access || !access->HasAttribute(iKey)) return ZOVISpecObject_var();
+  return access->GetSpecObject(iKey);
 }
 
-void ZOVPrtFaceSupportFillet::SetSupport(ZOVISpecAttrKey* iKey, const ZOVIMfBRep_var& iFace,
-                                         const std::vector<ZOVISpecAttrKey*>& iKeys) {
+ZOVIMfBRep_var ZOVPrtFaceSupportFillet::GetSupport(ZOVISpecAttrKey* iKey) {
+  return ZOVIMfBRep_var(GetSupportObject(iKey).get());
+}
+
+void ZOVPrtFaceSupportFillet::SetSupportObject(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace,
+                                               const std::vector<ZOVISpecAttrKey*>& iKeys) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return;
-  ZOVIMfBRep_var old = GetSupport(iKey);
-  ZOVISpecObject_var face(iFace.get());
+  ZOVISpecObject_var old = GetSupportObject(iKey);
+  const ZOVISpecObject_var& face = iFace;
   if (face)
     for (ZOVISpecAttrKey* key : iKeys)
-      if (ZOVIMfBRep_var held = GetSupport(key))
-        if (ZOVPrtFilletAttributes::SameReference(ZOVISpecObject_var(held.get()), face))
-          ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+      if (ZOVISpecObject_var held = GetSupportObject(key))
+        if (ZOVPrtFilletAttributes::SameReference(held, face)) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
   ZOVIDescendants_var children(GetImpl());
-  if (old && children) children->RemoveChild(ZOVISpecObject_var(old.get()).get());
+  if (old && children) children->RemoveChild(old.get());
   if (!face) {
     access->UnsetAttributeValue(iKey);
     return;
   }
   access->SetSpecObject(iKey, face.get(), 0);
-  if (children) children->AddChild(face.get());
+  if (children && ZOVIMfBRep_var(face.get())) children->AddChild(face.get());
 }
 
 ZOVListPtrZOVCell ZOVPrtFaceSupportFillet::FacesOf(const ZOVIMfBRep_var& iSupport, ZOVBody* iInputBody) {
@@ -105,8 +107,9 @@ void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOV
 }
 
 bool ZOVPrtFaceSupportFillet::PrepareFastUpdate(ZOVTopOperator& ioOperator, ZOVUnicodeString& oTrace) {
+  // The feature object's own fast-run flag, set when its fast run began.
   int active = 0;
-  if (FAILED(IsFastRunActive(active))) active = 0;
+  if (FAILED(IsInFastRun(active))) active = 0;
   return ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(
              GetSpecObject().get(), ioOperator.GetTopData(), &ioOperator, oTrace, active != 0) == S_OK;
 }

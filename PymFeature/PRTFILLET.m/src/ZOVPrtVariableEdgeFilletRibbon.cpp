@@ -18,6 +18,8 @@
 #include "ZOVILudPoint.h"
 #include "ZOVIDimProvider.h"
 #include "ZOVIFeaturize.h"
+#include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
@@ -254,6 +256,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) && inOut && context) {
       ZOVISpecObject_var copy =
           featurize->Featurize(ZOVBaseUnknown_var(context.get()), MfFeaturizeIntersection | MfDuplicateFeature);
+      if (ZOVIMfIntersectionEdge_var edge = ZOVIMfIntersectionEdge_var(copy.get())) SetIntersectionC1Mode(edge, 1);
       if (copy) copy->Update(ZOVBaseUnknown_var());
       return copy;
     }

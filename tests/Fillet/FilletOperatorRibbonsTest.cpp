@@ -1,0 +1,251 @@
+// The operator ribbons an edge fillet's build hands to the advanced fillet operator: which spec ribbons
+// are converted, in which order, and the settings each operator ribbon carries into the run.
+#include <memory>
+#include <vector>
+
+#include "FilletFixture.h"
+#include "ZOVIFillet.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVMfPointOnEdge.h"
+
+using filletfix::A;
+using filletfix::kPi;
+
+namespace {
+
+// What the operator held as its run started.
+struct Seen {
+  int runs = 0;
+  int ribbons = 0;
+  int g1 = -1;
+  std::vector<int> propagAuto, keepMode, sameConvexity, fill, autoKeep;
+  struct Radius {
+    double value, ratio;
+    bool hasRatio, hasAdditional;
+    double additional;
+    ZOVMathPoint at;  // where the ratio places it on its edge
+  };
+  std::vector<Radius> radii;
+};
+Seen gSeen;
+void Observe(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  ++gSeen.runs;
+  gSeen.ribbons = iOperator.GetRibbons().Size();
+  gSeen.g1 = iOperator.GetG1Activation();
+  for (ZOVDynFilletRibbon* r : iOperator.GetRibbons()) {
+    gSeen.propagAuto.push_back(r->GetPropagAutoMode());
+    gSeen.keepMode.push_back(r->GetKeepEdgeMode());
+    gSeen.sameConvexity.push_back(r->GetKeepEdgeSameConvexityMode());
+    gSeen.fill.push_back(r->GetReconfigFillFunction());
+    gSeen.autoKeep.push_back(r->GetAutomaticKeepEdgeMode());
+    for (ZOVDynFilletRadius* radius : r->GetRadii()) {
+      Seen::Radius seen{radius->GetValue(), 0.0, false, false, 0.0, ZOVMathPoint()};
+      seen.hasRatio = radius->GetRatio(seen.ratio);
+      seen.hasAdditional = radius->GetAdditional(seen.additional);
+      auto* edge = dynamic_cast<ZOVEdge*>(radius->GetEdge());
+      if (edge && seen.hasRatio && edge->GetCurve()) seen.at = edge->GetCurve()->EvalPoint(ZOVMfParamAtLengthRatio(edge, seen.ratio));
+      gSeen.radii.push_back(seen);
+    }
+  }
+}
+
+class FilletOperatorRibbons : public filletfix::FilletPart {
+ protected:
+  void SetUp() override { ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&Observe); }
+  void TearDown() override {
+    ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
+  // Updates the feature and returns what the operator was given (its last run).
+  Seen Run(const ZOVISpecObject_var& iFillet, std::string* oKey = nullptr) {
+    gSeen = Seen();
+    const std::string key = padfix::UpdateFailure(iFillet).key;
+    if (oKey) *oKey = key;
+    return gSeen;
+  }
+  static void SetInteger(const ZOVISpecObject_var& iFeature, const char* iName, int iValue) {
+    ZOVISpecAttribute_var attribute = iFeature->GetAttribute(iName);
+    if (!attribute) attribute = iFeature->AddAttribute(iName, tk_integer, sp_NEUTRAL);
+    ASSERT_TRUE(attribute != NULL_var);
+    ASSERT_EQ(S_OK, attribute->SetInteger(iValue));
+  }
+};
+
+// Below level 125 the ribbon of at least two edges that a corner's setbacks lie on is converted a
+// second time, after every ribbon in its place; the edges given twice at one radius are rounded once,
+// so the solid is the same.
+TEST_F(FilletOperatorRibbons, TheRibbonOfASetbackComesAgainBelowLevel125) {
+  struct Case {
+    int level;
+    bool corner;
+    bool twice;
+  } cases[] = {{125, true, false}, {124, true, true}, {124, false, false}};
+  int once = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    SCOPED_TRACE(c.corner);
+    filletfix::FilletScene s;
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), 2.0);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    ASSERT_EQ(0, ZOVIPrtEdgeFillet_var(fillet.get())->IsFeatureKeepUnset());
+    // The second edge joins the first one's ribbon.
+    ZOVListValZOVISpecObject_var second = s.Select(cube, {{5, 10, 10}});
+    ASSERT_EQ(S_OK, s.Edit(fillet)->RemoveEdges(second));
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    ZOVIPrtEdgeRibbon_var joined;
+    for (int i = 1; i <= access->GetListSize(list) && !joined; ++i) {
+      ZOVIPrtEdgeRibbon_var ribbon(access->GetSpecObject(list, i).get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      if (objects && objects->Size() == 1) joined = ribbon;
+    }
+    ASSERT_TRUE(joined != NULL_var);
+    ASSERT_EQ(S_OK, joined->AddObjects(second));
+    if (c.corner) {
+      double setback = 1.0;
+      ASSERT_EQ(S_OK, s.Edit(fillet)->AddBlendVerticesAtCorners(&setback));
+      ASSERT_EQ(1, s.Edit(fillet)->GetBlendVertexCount());
+    }
+    gSeen = Seen();
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ASSERT_EQ(1, gSeen.runs);
+    if (once < 0) once = gSeen.ribbons;
+    if (c.twice) EXPECT_GT(gSeen.ribbons, once);
+    else EXPECT_EQ(once, gSeen.ribbons);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(1000 - 24 * A(2) - 8 * (1 - kPi / 6), padfix::Volume(body), 1e-3);
+  }
+  EXPECT_GT(once, 0);
+}
+
+// Each operator ribbon carries its spec ribbon's propagation, the fillet's trim, cliff-edge and corner
+// modes and, from level 1, the same-convexity rule of its kept edges; "G1Activation" reaches the run.
+TEST_F(FilletOperatorRibbons, EachOperatorRibbonCarriesTheFilletsModes) {
+  struct Case {
+    const char* name;
+    int propagation, trim, cliff, corner, level, g1;
+    int propagAuto, keepMode, sameConvexity, fill;
+    int autoKeep = 0;
+  } cases[] = {
+      {"automatic keep edge", 0, 0, 0, -1, -1, -1, 0, 1, 1, ZOVDynC1SingleFaceFilling, 1},
+      {"defaults", 0, 0, 0, -1, -1, -1, 0, 1, 1, ZOVDynC1SingleFaceFilling},
+      {"automatic propagation", 2, 0, 0, -1, -1, -1, 1, 1, 1, ZOVDynC1SingleFaceFilling},
+      {"trimmed ribbons", 0, 1, 0, -1, -1, -1, 1, 1, 1, ZOVDynC1SingleFaceFilling},
+      {"cliff edge mode 1", 0, 0, 1, -1, -1, 0, 0, 0, 1, ZOVDynC1SingleFaceFilling},
+      {"cliff edge mode 2 reads 0", 0, 0, 2, -1, -1, 0, 0, 1, 1, ZOVDynC1SingleFaceFilling},
+      {"corner mode 2", 0, 0, 0, 2, -1, 1, 0, 1, 1, 0},
+      {"level 0", 0, 0, 0, 1, 0, 1, 0, 1, 0, ZOVDynC1SingleFaceFilling},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    if (c.level >= 0) ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 0);
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}}), 1.0);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    if (c.propagation) ASSERT_EQ(S_OK, s.Edit(fillet)->SetPropagation(c.propagation));
+    if (c.trim) ASSERT_EQ(S_OK, s.Edit(fillet)->SetTrimRibbonMode(c.trim));
+    if (c.cliff <= 1) ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    else ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), c.cliff);
+    if (c.corner >= 0) ZOVIFillet_var(fillet.get())->SetTransitionalCornerMode(c.corner);
+    if (c.g1 >= 0) SetInteger(fillet, "G1Activation", c.g1);
+    unsigned char automatic = (unsigned char)c.autoKeep;
+    if (c.autoKeep) ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetAutoKeepEdge(&automatic));
+    std::string key;
+    const Seen seen = Run(fillet, &key);
+    ASSERT_EQ("", key);
+    ASSERT_GE(seen.ribbons, 1);
+    EXPECT_EQ(c.g1 > 0 ? 1 : 0, seen.g1);
+    for (int i = 0; i < seen.ribbons; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(c.propagAuto, seen.propagAuto[i]);
+      EXPECT_EQ(c.keepMode, seen.keepMode[i]);
+      EXPECT_EQ(c.sameConvexity, seen.sameConvexity[i]);
+      EXPECT_EQ(c.fill, seen.fill[i]);
+      EXPECT_EQ(c.autoKeep, seen.autoKeep[i]);
+    }
+    // The settings are the modeller's options: the round is the same.
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(1000 - 10 * A(1), padfix::Volume(body), 1e-4);
+  }
+}
+
+// Each radius point becomes one operator radius: its value on the chain's edge at its ratio along it;
+// the smooth law (variation 0) marks with the further value 0.0 the points that are not the chain's
+// two limits, the linear law marks none.
+TEST_F(FilletOperatorRibbons, RadiusPointsBecomeRadiiOnTheirEdgeAtTheirRatio) {
+  for (int variation : {1, 0}) {
+    SCOPED_TRACE(variation);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVISpecObject_var none;
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.25).get()), 1.0, none);
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.75).get()), 2.0, none);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    for (int i = 1; i <= access->GetListSize(list); ++i)
+      if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(access->GetSpecObject(list, i).get()))
+        var->SetVariation(variation);
+    std::string key;
+    const Seen seen = Run(fillet, &key);
+    ASSERT_EQ("", key);
+    ASSERT_EQ(2u, seen.radii.size());
+    // Where each stands: y 2.5 and 7.5 on the edge x = 10, z = 10, whichever way the edge runs.
+    for (const Seen::Radius& r : seen.radii) {
+      SCOPED_TRACE(r.value);
+      ASSERT_TRUE(r.hasRatio);
+      const double y = r.value == 1.0 ? 2.5 : 7.5;
+      EXPECT_NEAR(0.0, r.at.DistanceTo(ZOVMathPoint(10, y, 10)), 1e-6);
+      EXPECT_NEAR(0.25, std::min(r.ratio, 1.0 - r.ratio), 1e-9);
+      EXPECT_EQ(variation == 0, r.hasAdditional);
+      if (r.hasAdditional) EXPECT_EQ(0.0, r.additional);
+    }
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    // At least the smaller round everywhere, at most the larger one.
+    EXPECT_LT(padfix::Volume(body), 1000 - 10 * A(1) + 1e-6);
+    EXPECT_GT(padfix::Volume(body), 1000 - 10 * A(2) - 1e-6);
+  }
+}
+
+// The operator lets go of its limits once its result is taken, and only then.
+TEST_F(FilletOperatorRibbons, TheRunIsCompletedOnceAfterItsResult) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVBody* input = padfix::BodyOut(cube);
+  ASSERT_TRUE(input != nullptr);
+  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(s._part.Factory(), nullptr, input));
+  ASSERT_TRUE(op != nullptr);
+  EXPECT_EQ(E_FAIL, op->CompleteRun());
+  ZOVListPtrZOVCell edges;
+  ZOVListPtrZOVCell all;
+  input->GetAllCells(all, 1);
+  edges.Append(all[1]);
+  ZOVDynEdgeFilletRibbon ribbon(edges, new ZOVDynFilletRadius(1.0));
+  op->AppendRibbon(&ribbon);
+  op->AddPointLimit(ZOVMathPoint(0, 0, 0), ZOVMathDirection(1, 0, 0));
+  op->Run();
+  ASSERT_TRUE(op->GetResult() != nullptr);
+  EXPECT_EQ(1, op->GetPointLimitCount());
+  EXPECT_EQ(S_OK, op->CompleteRun());
+  EXPECT_EQ(1, op->IsRunCompleted());
+  EXPECT_EQ(0, op->GetPointLimitCount());
+  EXPECT_EQ(E_FAIL, op->CompleteRun());
+  EXPECT_TRUE(padfix::IsValidSolid(op->GetResult()));
+  for (ZOVDynFilletRadius* r : ribbon.GetRadii()) delete r;
+}
+
+}  // namespace

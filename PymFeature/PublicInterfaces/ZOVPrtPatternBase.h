@@ -29,6 +29,8 @@
 #include <vector>
 
 class ZOVBody;
+class ZOVPlane;
+class ZOVSoftwareConfiguration;
 class ZOVPrtPatternOperatorGrid;
 class ZOVPrtPatternReportStrategy;
 struct ZOVPrtContextualBuildData;
@@ -286,13 +288,24 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
                                    bool iInstanceRoad = false, ZOVDynBooleanType iType = 0,
                                    const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
-  // The pattern operator: iOwn replicated at each move (its cells created with the move's record of
-  // iInfos) and combined with iSolid by iType (the copies alone without solid); given the grid
-  // description and support plane of iGrid. Throws "PrtInt5".
-  static ZOVBody_var RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
-                                        const ZOVListPtrZOVMathTransformation& iMoves,
-                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
-                                        const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
+  // The grid build's pattern operator: iOwn replicated at each move (its cells created with the
+  // move's record of iInfos) and combined with iSolid by iType (the copies alone without solid);
+  // given the grid description, support plane and options of iGrid. Throws "PrtInt5".
+  static ZOVBody_var RunGridOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
+                                     const ZOVListPtrZOVMathTransformation& iMoves,
+                                     const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                     const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
+  // The pattern operator on a body: ioBody replicated by the transformations (the caller's) and
+  // combined with iSolid by iType, or gathered without solid; the regular grid's steps (either may
+  // be null) with the counts of GetTransfo, the plane, the spacing-list option of the type. The
+  // instances' records (GetListOfJournalInfos) with a solid or iWithInfos 1. The operator's journal
+  // goes to the pattern's procedural report; ioBody receives the result, ioFaces is emptied. No
+  // operator: the transformations freed, the plane removed, "PrtInt5"; the operator's errors go on.
+  ZOVBody_var RunPatternOperator(ZOVSoftwareConfiguration* iConfig, ZOVGeoFactory_var& iFactory,
+                                 ZOVListPtrZOVMathTransformation* iTransformations, ZOVMathTransformation* iStep1,
+                                 ZOVMathTransformation* iStep2, ZOVPlane* iPlane, ZOVBody_var& ioBody,
+                                 ZOVBody_var& iSolid, ZOVDynBooleanType iType, ZOVListPtrZOVFace& ioFaces,
+                                 unsigned char iWithInfos);
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);

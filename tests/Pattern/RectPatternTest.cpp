@@ -26,6 +26,9 @@
 #include "ZOVPrtPatternServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVPatternNumbering.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
@@ -629,3 +632,41 @@ TEST(RectPatternSiteStates, StateOneByInstanceUnlessSimpleGeometry) {
     EXPECT_NEAR(24000 - c.pockets * 8 * kPi, padfix::Volume(padfix::BodyOut(grid)), 1e-6);
   }
 }
+
+namespace {
+
+// A pattern of a pattern whose design-intent attribute holds no value (it is not valued again)
+// reads its intent from the names of its result: real copies would name their cells after it
+// ("<pattern>_"); a result whose names hold that mark says 0, one without says 1.
+TEST(RectPatternDesignIntent, WithoutValueTheNamesOfTheResultTell) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+  ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 10));
+  padfix::Circle(s, 10, 10, 3);
+  ZOVISpecObject_var pocket = part.Pocket(s, 4);
+  ZOVISpecObject_var inner = part.Grid(pocket, 3, 1, 20, 10);
+  ASSERT_EQ(0, inner->Update(NULL_var));
+  ZOVISpecObject_var outer = part.Grid(inner, 1, 2, 10, 20);
+  ASSERT_EQ(0, outer->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(outer)), 60000 - 6 * 36 * kPi, 1e-6);
+  ZOVIPrtPattern_var query(outer.get());
+  ZOVISpecAttrAccess_var access(outer.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRectPatternDesignIntent();
+  ASSERT_EQ(0, query->GetIfDesignIntent()) << "the stored value";
+  ASSERT_EQ(S_OK, access->UnsetAttributeValue(key));
+  EXPECT_EQ(0, query->UpdateDesignIntentAttribute());
+  EXPECT_FALSE(access->TestAttributeValue(key)) << "an attribute that exists is not valued again";
+  EXPECT_EQ(1, query->GetIfDesignIntent()) << "no name holds the pattern's mark";
+  // The pad renamed so that the names of the faces it made hold "Base_", the pattern named "Base".
+  ASSERT_EQ(S_OK, pad->SetName("Base_Pad"));
+  ASSERT_EQ(S_OK, outer->SetName("Base"));
+  EXPECT_EQ(0, query->GetIfDesignIntent());
+  EXPECT_FALSE(access->TestAttributeValue(key));
+  // A pattern without the attribute (an older one) gets it, valued: the item is a pattern, 0.
+  ASSERT_EQ(S_OK, outer->RemoveAttribute("DesignIntent"));
+  EXPECT_EQ(0, query->GetIfDesignIntent());
+  ASSERT_TRUE(access->TestAttributeValue(key));
+  EXPECT_EQ(0, access->GetInteger(key));
+}
+
+}  // namespace

@@ -535,7 +535,8 @@ TEST(UserPatternEdit, SingleItemUnderTheSwitchOfSeveralItems) {
   EXPECT_EQ(prt->GetIfDesignIntent(), 0);
 }
 
-// Design intent: the stored value; without one, what the item asks (-1 without item).
+// Design intent: the stored value; an attribute left without one is not valued again: the answer
+// comes from the names of the result, else (nothing built) from the item: a pocket's own, 0.
 TEST(UserPatternEdit, DesignIntentFromTheAttributeOrTheItem) {
   UserPart part;
   part.Plate();
@@ -545,8 +546,10 @@ TEST(UserPatternEdit, DesignIntentFromTheAttributeOrTheItem) {
   EXPECT_EQ(prt->GetIfDesignIntent(), 0);
   ZOVISpecAttrAccess_var(pattern.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent());
   EXPECT_EQ(prt->UpdateDesignIntentAttribute(), 0);
+  EXPECT_FALSE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
   EXPECT_EQ(prt->GetIfDesignIntent(), 0);
-  EXPECT_TRUE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
+  EXPECT_FALSE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
+  ASSERT_EQ(S_OK, ZOVISpecAttrAccess_var(pattern.get())->SetInteger(ZOVKeySetPym::GetKeyUserPatternDesignIntent(), 0));
   EXPECT_EQ(prt->GetIfSimpleGeometry(), 0);
   EXPECT_EQ(ZOVIPrtToPattern_var(pattern.get())->IsDesignIntentNeeded(), 0);
 }

@@ -34,7 +34,9 @@
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVICircPatt.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIRectPatt.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRevol.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
@@ -213,10 +215,10 @@ int ItemDesignIntent(const ZOVISpecObject_var& iItem) {
 HRESULT ZOVPrtPatternBase::UpdateDesignIntentAttribute() {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
-  if (!access) return 0;
-  // The catalog's attribute holding no value counts as missing.
-  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute(StrDesignIntent, tk_integer, 1);
-  if (!access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
+  // Made and valued once, when missing; an attribute without value is left to the name road.
+  if (!access || access->HasAttribute(key)) return 0;
+  GetSpecObject()->AddAttribute(StrDesignIntent, tk_integer, 1);
+  if (!access->HasAttribute(key)) return 0;
   int value = 0;
   if (ZOVISpecObject_var item = GetItem())
     value = std::max(0, ItemDesignIntent(item));
@@ -736,13 +738,13 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
     ZOVBody_var instances = BuildShapeGeneric(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
-  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type, iGrid);
+  return RunGridOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type, iGrid);
 }
 
-ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
-                                                  ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
-                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
-                                                  const ZOVPrtPatternOperatorGrid* iGrid) {
+ZOVBody_var ZOVPrtPatternBase::RunGridOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+                                               ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
+                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                               const ZOVPrtPatternOperatorGrid* iGrid) {
   ZOVPlane* plane = iGrid ? iGrid->GetPlane() : nullptr;
   std::unique_ptr<ZOVTopPattern> pattern(
       iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, plane, iSolid, iMoves, &iInfos)
@@ -754,6 +756,87 @@ ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTo
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   return result;
+}
+
+ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVSoftwareConfiguration* iConfig, ZOVGeoFactory_var& iFactory,
+                                                  ZOVListPtrZOVMathTransformation* iTransformations,
+                                                  ZOVMathTransformation* iStep1, ZOVMathTransformation* iStep2,
+                                                  ZOVPlane* iPlane, ZOVBody_var& ioBody, ZOVBody_var& iSolid,
+                                                  ZOVDynBooleanType iType, ZOVListPtrZOVFace& ioFaces,
+                                                  unsigned char iWithInfos) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtPattern_var hPrtPattern(spec.get());
+  ZOVICircPatt_var circ(spec.get());
+  ZOVIRectPatt_var rect(spec.get());
+  ZOVIMfProcReport_var report(spec.get());
+  ZOVAssert(!!hPrtPattern);
+
+  // The records of the instances, when the copies are combined or asked to carry them.
+  ZOVListPtrZOVRoxJournalInfo infos;
+  ZOVListPtrZOVMathTransformation own;
+  if (iSolid || iWithInfos == 1) GetListOfJournalInfos(hPrtPattern, infos, own);
+  auto release = [&] {
+    for (ZOVRoxJournalInfo* info : infos) delete info;
+    for (ZOVMathTransformation* t : own) delete t;
+  };
+
+  // The grid's counts, a direction of one instance counting as none.
+  std::unique_ptr<ZOVMathGridOfVectors> grid(hPrtPattern->GetTransfo());
+  int first = grid ? grid->GetFirstSize() : 0, second = grid ? grid->GetSecondSize() : 0;
+  if (first == 1) first = 0;
+  if (second == 1) second = 0;
+
+  std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(iConfig));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(iConfig, journal.get()));
+  const ZOVListPtrZOVMathTransformation none;
+  const ZOVListPtrZOVMathTransformation& moves = iTransformations ? *iTransformations : none;
+  std::unique_ptr<ZOVTopPattern> pattern(
+      iSolid ? ZOVCreateTopPattern(iFactory.get(), topData.get(), iType, ioBody.get(), iPlane, iSolid.get(), moves, &infos)
+             : ZOVCreateTopPattern(iFactory.get(), topData.get(), ioBody.get(), iPlane, ioFaces, moves,
+                                   infos.Size() ? &infos : nullptr));
+  if (!pattern) {
+    if (iTransformations) {
+      for (int k = 1; k <= iTransformations->Size(); ++k) {
+        delete (*iTransformations)[k];
+        (*iTransformations)[k] = nullptr;
+      }
+    }
+    if (iPlane && iFactory) iFactory->Remove(iPlane);
+    topData.reset();
+    release();
+    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
+  if (iStep1 || iStep2) {
+    if (circ)
+      pattern->SetCircularGrid(first, iStep1, second, iStep2);
+    else if (rect)
+      pattern->SetRectangularGrid(first, iStep1, second, iStep2);
+  }
+  // One spacing-list option for both types; the rectangular test first.
+  if (rect ? rect->GetFirstSpacingMode() == 3 || rect->GetSecondSpacingMode() == 3
+           : circ && circ->GetFirstSpacingMode() == 4)
+    pattern->SetSpacingList(1);
+  if (!iSolid) pattern->SetResultWithoutSolid(1);
+  if (GetContext() != 1 && !GetIfPatternOfBody()) pattern->SetPartialBody(1);
+  ZOVTry { pattern->Run(); }
+  ZOVCatch(ZOVError, error) {
+    release();
+    ZOVRethrow;
+  }
+  ZOVEndTry;
+  ioBody = pattern->GetResult();
+  release();
+  // The operator's journal goes to the report (into the journal being built when there is one).
+  ZOVRoxJournalList* reportJournal = report ? report->GetJournal() : nullptr;
+  topData.reset();
+  if (reportJournal)
+    reportJournal->InsertJournal(journal.release());
+  else if (report && SUCCEEDED(report->SetJournal(journal.get())))
+    journal.release();
+  pattern.reset();
+  ioFaces.RemoveAll();
+  if (!ioBody) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return ZOVBody_var(ioBody.get());
 }
 
 ZOVBody_var ZOVPrtPatternBase::Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType,
@@ -911,7 +994,7 @@ ZOVBody_var ZOVPrtPatternBase::PatternListContribution(const ZOVISpecObject_var&
     ZOVBody_var piece = ZOVPrtPatternServices::GetContextualBodyforPattList(config, factory, side.from, side.less,
                                                                            difference, none, nullptr, nullptr);
     if (!piece || !piece->GetNbCells(3)) continue;
-    result = RunPatternOperator(iFactory, iTopData, piece.get(), result.get(), iMoves, iInfos, side.type, iGrid);
+    result = RunGridOperator(iFactory, iTopData, piece.get(), result.get(), iMoves, iInfos, side.type, iGrid);
   }
   return result;
 }
@@ -1238,9 +1321,24 @@ void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody*
     strategy->GetPolarity(polarity);
   }
   ioRun.OpenTopData(spec);
-  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
-  ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
-  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, polarity, iGrid);
+  ZOVGeoFactory_var factory(ZOVPrtPatternServices::GetGeometryFactory(spec));
+  ZOVBody_var solid(iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr);
+  ZOVListPtrZOVMathTransformation moves;
+  for (ZOVMathTransformation* t : iMoves) moves.Append(t ? new ZOVMathTransformation(*t) : nullptr);
+  ZOVBody_var result(iElement);
+  ZOVListPtrZOVFace faces;
+  ZOVTry {
+    RunPatternOperator(ioRun.config, factory, &moves, iGrid ? iGrid->step1.get() : nullptr,
+                       iGrid ? iGrid->step2.get() : nullptr, iGrid ? iGrid->GetPlane() : nullptr, result, solid,
+                       polarity, faces, 1);
+  }
+  ZOVCatch(ZOVError, error) {
+    for (ZOVMathTransformation* t : moves) delete t;
+    if (iGrid && factory && !factory->Contains(iGrid->GetPlane())) iGrid->ForgetPlane();
+    ZOVRethrow;
+  }
+  ZOVEndTry;
+  for (ZOVMathTransformation* t : moves) delete t;
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }
 

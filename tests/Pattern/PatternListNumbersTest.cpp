@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIUserPatt.h"
+#include <memory>
 #include "ZOVILudFactory.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtPattern.h"
@@ -152,6 +155,38 @@ TEST(PatternListNumbers, UnderAxisRepeatPositionsAreRememberedByTheirVertex) {
     EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.end()), (std::vector<int>{4, 3}));
     EXPECT_EQ(Remembered(pattern), (std::vector<int>{3, 4}));
   }
+}
+
+// Points replaced by a B-rep vertex of the plate, a position the user pattern's positions refuse:
+// the next build forgets the points it remembered, with their site entries.
+TEST(PatternListNumbers, PositionsReplacedByAVertexAreForgotten) {
+  PointsPart part;
+  ZOVISpecObject_var plate = part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+  ZOVISpecObject_var pocket = part.RoundPocket();
+  ZOVISpecObject_var p1 = part.Point(30, 30, 10), p2 = part.Point(50, 30, 10);
+  ZOVListValZOVISpecObject_var points;
+  points.Append(p1);
+  points.Append(p2);
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ASSERT_EQ(Remembered(pattern), (std::vector<int>{1, 2}));
+  ZOVIUserPatt_var user(pattern.get());
+  ZOVISpecObject_var corner = ZOVMfCreateBRepNearPoint(plate, ZOVMathPoint(100, 60, 10), 0);
+  ASSERT_TRUE(corner);
+  ZOVListValZOVISpecObject_var replaced;
+  replaced.Append(p1);
+  replaced.Append(p2);
+  user->SelectPositioningElements(replaced);
+  ZOVListValZOVISpecObject_var vertex;
+  vertex.Append(corner);
+  user->SelectPositioningElements(vertex);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(user->GetPositioningElements());
+  ASSERT_EQ(elements->Size(), 1);
+  ASSERT_TRUE((*elements)[1]->IsEqual(corner.get()));
+  pattern->Update(NULL_var);
+  EXPECT_EQ(Remembered(pattern), std::vector<int>{});
+  ZOVISpecAttrAccess_var access(pattern.get());
+  EXPECT_EQ(access->GetListSize(ZOVKeySetPym::GetKeyUserPatternVertexList()), 0);
 }
 
 // A pattern on a sketch numbers nothing while it remembers no vertex (no collection needed then);

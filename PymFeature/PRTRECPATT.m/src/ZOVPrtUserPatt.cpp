@@ -1151,7 +1151,8 @@ int ZOVPrtUserPatt::UpdateUserPatternVertices() {
   const int nV = memory.Size(verticesKey), nI = memory.Size(numbersKey);
   ZOVListValZOVBaseUnknown_var positions;
   int reference = 0;
-  if (FAILED(GetPositions(positions, reference))) return 0;
+  // Positions the positions operation refuses (B-rep vertices) count as none: the remembered ones go.
+  GetPositions(positions, reference);
   const bool space = IsUserPatternOnBRep();
   if ((nV < 1 && !space) || nI != nV) return 0;
 

@@ -112,6 +112,23 @@ TEST(PatternEngineObject, TheAnchorPointIsKeptUntilItIsToCompute) {
   EXPECT_EQ(Object(row)->UpdateAnchorPointToCompute(off), 0);
 }
 
+// The item attribute: a feature stored under "Item"; a null item clears it and answers E_FAIL.
+TEST(PatternEngineObject, TheItemAttributeTakesAFeatureANullClearsIt) {
+  ObjectPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 2, 1, 20, 20);
+  ZOVISpecObject_var held;
+  ASSERT_EQ(S_OK, Object(row)->GetItemAttribute(held));
+  EXPECT_TRUE(held->IsEqual(part.pocket.get()));
+  EXPECT_EQ(E_FAIL, Object(row)->SetItemAttribute(ZOVISpecObject_var()));
+  ZOVISpecObject_var none;
+  EXPECT_EQ(E_FAIL, Object(row)->GetItemAttribute(none));
+  EXPECT_FALSE(none);
+  EXPECT_EQ(S_OK, Object(row)->SetItemAttribute(part.pocket));
+  ZOVISpecObject_var again;
+  ASSERT_EQ(S_OK, Object(row)->GetItemAttribute(again));
+  EXPECT_TRUE(again->IsEqual(part.pocket.get()));
+}
+
 // The bodies of a list gathered, one domain each; a list of sheets in context 1 is a surface list,
 // the same list in context 0 is not.
 TEST(PatternEngineObject, TheBodyOfAListAndSurfaceLists) {

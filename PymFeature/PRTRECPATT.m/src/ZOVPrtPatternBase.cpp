@@ -370,8 +370,12 @@ HRESULT ZOVPrtPatternBase::SetItemAttribute(const ZOVISpecObject_var& iItem) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return E_FAIL;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternItem();
-  if (!iItem) return access->UnsetAttributeValue(key);
-  return access->SetSpecObject(key, iItem.get(), 0);
+  // A null item clears the attribute and answers E_FAIL.
+  if (!iItem) {
+    access->UnsetAttributeValue(key);
+    return E_FAIL;
+  }
+  return SUCCEEDED(access->SetSpecObject(key, iItem.get(), 0)) ? S_OK : E_FAIL;
 }
 
 ZOVISpecObject_var ZOVPrtPatternBase::GetItem() {

@@ -307,7 +307,7 @@ HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
 
 HRESULT ZOVPrtPatternBase::RemoveItem(const ZOVISpecObject_var& iFeature) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!iFeature || !access) return E_FAIL;
+  if (!iFeature || !access || !ZOVIPrtPattern_var(GetSpecObject().get())) return E_FAIL;
   ZOVISpecObject_var item;
   if (SUCCEEDED(GetItemAttribute(item)) && item && item->IsEqual(iFeature.get()))
     access->UnsetAttributeValue(ZOVKeySetPym::GetKeyPatternItem());

@@ -335,7 +335,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                       ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
                                       const ZOVListPtrZOVRoxJournalInfo& iInfos, const ZOVPrtPatternOperatorGrid* iGrid);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
-  HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
+  HRESULT SetListSpec(const ZOVBaseUnknown_var& iFeature);
 
   // The NewPolarity1 level of the stored configuration (0 without), of this pattern or of a feature.
   int GetLevel();

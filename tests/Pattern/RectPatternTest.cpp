@@ -1,5 +1,6 @@
 // Rectangular patterns of pockets and pads: volumes of grids partly off the part, deactivated
 // copies, edits of the item, the grid's vectors and numbering, and the refused inputs.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -301,7 +302,7 @@ TEST(RectPattern, StaggeredRowsLoseTheirLastPlace) {
   ZOVListValZOVISpecObject_var features;
   features.Append(part.RoundPocket(5, 5, 2, 10, 2));
   features.Append(part.RoundPocket(5, 15, 2, 10, 2));
-  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(features));
+  ASSERT_EQ(S_OK, pattfix::ListFeatures(pattern, features));
   grid.reset(Rect(pattern)->GetTransfo());
   ASSERT_TRUE(grid);
   EXPECT_NEAR(grid->GetVector(1, 2).GetX(), 10, 1e-9);
@@ -545,7 +546,7 @@ TEST(RectPattern, AListOfFeaturesIsCopiedFeatureByFeature) {
   items.Append(boss);
   ZOVIPrtPatternObj_var object(pattern.get());
   ASSERT_TRUE(object);
-  ASSERT_EQ(object->SetListSpec(items), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(pattern, items), S_OK);
   ZOVListValZOVISpecObject_var listed;
   ASSERT_EQ(object->GetListSpec(listed), S_OK);
   ASSERT_EQ(listed.Size(), 2);

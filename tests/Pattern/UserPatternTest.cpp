@@ -1,6 +1,7 @@
 // User patterns: pockets repeated at a sketch's points (one partly off the plate), a point at the
 // item's own place, edits of the positions, a copy switched off, the instance count and the
 // refused inputs.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -488,7 +489,7 @@ TEST(UserPatternEdit, ItemsOfAListInTreeOrder) {
   ZOVListValZOVISpecObject_var listed;
   listed.Append(c);
   listed.Append(a);
-  ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(listed), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(pattern, listed), S_OK);
   ZOVIUserPatt_var user = User(pattern);
   ASSERT_EQ(user->ModifyItem(b), S_OK);
   ZOVListValZOVISpecObject_var items;

@@ -1,6 +1,7 @@
 // A pattern with design intent holding a generating tool: every moving position of the grid has
 // its block of real copies of the patterned features in the tool, found again when the grid
 // changes, deactivated with its position, rebuilt on the body entering the pattern.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,7 +44,7 @@ struct ToolPart : pattfix::WithPlanes<padfix::PadPart> {
                                                                true, n1, n2 > 0 ? n2 : 1, s1, s2, 1, 1, 0);
     ZOVListValZOVISpecObject_var list;
     for (const ZOVISpecObject_var& f : iList) list.Append(f);
-    EXPECT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
+    EXPECT_EQ(S_OK, pattfix::ListFeatures(pattern, list));
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     EXPECT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
     return pattern;

@@ -1,6 +1,7 @@
 // Copies of the patterned features put under the pattern's generating tool: the first one of an
 // empty tool built on what enters the pattern, a later first instance at the head of the tool,
 // a later instance after the tool's child before it; copies or the given features as asked.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -32,7 +33,7 @@ struct InsertPart : pattfix::WithPlanes<padfix::PadPart> {
     pattern = PartFactory()->CreateRectPatt(boss, xy, ZOVISpecObject_var(), true, true, 2, 1, 20, 0, 1, 1, 0);
     ZOVListValZOVISpecObject_var list;
     list.Append(boss);
-    ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list);
+    pattfix::ListFeatures(pattern, list);
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr();
     ZOVISpecAttrAccess_var access(pattern.get());

@@ -135,20 +135,16 @@ void ZOVPrtPatternBase::SetSpacingMode(const char* iName, int iMode) {
 
 ZOVISpecAttrKey* ZOVPrtPatternBase::ListSpecKey() { return ZOVKeySetPym::GetKeyPatternListSpec(); }
 
-HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures) {
-  ZOVISpecAttrAccess_var access = Access();
+HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVBaseUnknown_var& iFeature) {
+  // One feature appended to the rectangular or circular list; other patterns have none to append to.
+  ZOVISpecAttrAccess_var access = iFeature ? Access() : ZOVISpecAttrAccess_var();
   if (!access) return E_FAIL;
-  ZOVISpecAttrKey* key = ListSpecKey();
-  access->UnsetAttributeValue(key);
-  ZOVListValZOVISpecObject_var ordered;
-  ZOVPrtPatternServices::ManageListInput(iFeatures, ordered);
-  ZOVISpecObject_var first;
-  for (const ZOVISpecObject_var& f : ordered) {
-    if (!f || ZOVISketch_var(f.get())) continue;
-    if (!first) first = f;
-    access->SetSpecObject(key, f.get(), 0);
-  }
-  return first ? SetItemAttribute(first) : S_OK;
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (ZOVIRectPatt_var(spec.get()))
+    return access->SetSpecObject(ZOVKeySetPym::GetKeyRectPatternListSpec(), iFeature.get(), 0);
+  if (ZOVICircPatt_var(spec.get()))
+    return access->SetSpecObject(ZOVKeySetPym::GetKeyCircPatternListSpec(), iFeature.get(), 0);
+  return E_FAIL;
 }
 
 HRESULT ZOVPrtPatternBase::GetNumberOfInstances(int&, int&) { return E_NOTIMPL; }

@@ -225,9 +225,12 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   static bool TooManyPositions(long long iCount1, long long iCount2) { return iCount1 * iCount2 > kMaxPositions; }
   // "PrtPattInp40" (the positions asked, the most) thrown beyond kMaxPositions.
   void CheckCounts();
-  // The grid, checked: beyond the positions a pattern may have "PrtPattInp40", none "PrtInt5", no position along an index "PrtPattInp12", a single
-  // position "PrtPattInp6" (all thrown). The caller owns the grid.
-  ZOVMathGridOfVectors* GetVectorGrid(int& oCount2, int& oCount1);
+  // The grid, checked: beyond the positions a pattern may have "PrtPattInp40", none "PrtInt5", a single position
+  // "PrtPattInp6" (thrown); no position along an index "PrtPattInp12", recorded on the feature through the error
+  // service, whose result is answered with a null grid. The caller owns the grid.
+  int GetVectorGrid(ZOVMathGridOfVectors** oGrid, int& oCount2, int& oCount1);
+  // The grid of GetVectorGrid, never null: a grid left null throws "PrtPattInp12".
+  ZOVMathGridOfVectors* CheckedGrid(int& oCount2, int& oCount1);
   // 1 when the position's vector or rotation moves it off the item's place.
   int MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation);
   // "PrtInt6", set on the feature and returned, when no moving position is an active instance;

@@ -633,11 +633,22 @@ void ZOVPrtPatternBase::CheckCounts() {
   ZOVThrow(error);
 }
 
-ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount1) {
+int ZOVPrtPatternBase::GetVectorGrid(ZOVMathGridOfVectors** oGrid, int& oCount2, int& oCount1) {
+  if (oGrid) *oGrid = nullptr;
   CheckCounts();
   ZOVMathGridOfVectors* grid = nullptr;
-  ZOVPrtPattern::GetVectorGridOf(GetSpecObject(), grid, oCount2, oCount1);
-  // An empty grid stops the build (it would otherwise go on with no grid at all).
+  const int rc = ZOVPrtPattern::GetVectorGridOf(GetSpecObject(), grid, oCount2, oCount1);
+  if (oGrid)
+    *oGrid = grid;
+  else
+    delete grid;
+  return rc;
+}
+
+ZOVMathGridOfVectors* ZOVPrtPatternBase::CheckedGrid(int& oCount2, int& oCount1) {
+  ZOVMathGridOfVectors* grid = nullptr;
+  GetVectorGrid(&grid, oCount2, oCount1);
+  // An empty grid the error service could not record still stops the build.
   if (!grid) ZOVThrow(new ZOVPrtInputError("PrtPattInp12"));
   return grid;
 }
@@ -1057,7 +1068,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   }
 
   int count2 = 0, count1 = 0;
-  std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
+  std::unique_ptr<ZOVMathGridOfVectors> grid(CheckedGrid(count2, count1));
 
   ZOVPrtContextualBuildData run;
   run.Read(spec);
@@ -1195,7 +1206,7 @@ void ZOVPrtPatternBase::AllowGeomReroute() {
 
 void ZOVPrtPatternBase::ManageListInputs() {
   int count2 = 0, count1 = 0;
-  std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
+  std::unique_ptr<ZOVMathGridOfVectors> grid(CheckedGrid(count2, count1));
   ZOVPrtPatternGenerTool::BuildWithDesignIntent(*this, *grid);
   _buildInProgress = 0;
 }

@@ -8,6 +8,7 @@
 // point the copies are moved from.
 // "deactivate" writes the site: 0 at the positions given, -1 elsewhere. "items": [F, ...] in place of
 // (or besides) "item" patterns a list, each copy rebuilt at its place. A "set" takes the same keys.
+#include <algorithm>
 #include <optional>
 
 #include "RecipeSteps.h"
@@ -119,16 +120,24 @@ void ApplyItems(PartSession& ioPart, Entry& e, const std::vector<std::string>& i
     PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVIPrtPatternObj");
     return;
   }
-  ZOVListValZOVISpecObject_var features;
+  // The features in the order they were made (their order in the tree), each appended once; the first
+  // becomes the item.
+  std::vector<const Entry*> features;
   for (const std::string& name : iItems) {
     const Entry* item = ioPart.Find(name);
     if (!item || !item->feature) {
       PartSession::SettingFailed(e, "NotCreated", "its item " + name + " was not made");
       return;
     }
-    features.Append(item->feature);
+    if (std::find(features.begin(), features.end(), item) == features.end()) features.push_back(item);
   }
-  if (FAILED(object->SetListSpec(features)) || !pattern->SetDesignIntent(1))
+  std::vector<const Entry*> made;
+  for (const Entry& entry : ioPart.Entries()) made.push_back(&entry);
+  auto place = [&](const Entry* iEntry) { return std::find(made.begin(), made.end(), iEntry) - made.begin(); };
+  std::stable_sort(features.begin(), features.end(), [&](const Entry* a, const Entry* b) { return place(a) < place(b); });
+  bool listed = true;
+  for (const Entry* item : features) listed = listed && SUCCEEDED(object->SetListSpec(item->feature));
+  if (!listed || FAILED(object->SetItemAttribute(features.front()->feature)) || !pattern->SetDesignIntent(1))
     PartSession::SettingFailed(e, "Refused", "the pattern refuses its list of items");
 }
 

@@ -29,6 +29,8 @@
 #include <vector>
 
 class ZOVBody;
+class ZOVPlane;
+class ZOVSoftwareConfiguration;
 class ZOVPrtPatternOperatorGrid;
 class ZOVPrtPatternReportStrategy;
 struct ZOVPrtContextualBuildData;
@@ -223,9 +225,12 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   static bool TooManyPositions(long long iCount1, long long iCount2) { return iCount1 * iCount2 > kMaxPositions; }
   // "PrtPattInp40" (the positions asked, the most) thrown beyond kMaxPositions.
   void CheckCounts();
-  // The grid, checked: beyond the positions a pattern may have "PrtPattInp40", none "PrtInt5", no position along an index "PrtPattInp12", a single
-  // position "PrtPattInp6" (all thrown). The caller owns the grid.
-  ZOVMathGridOfVectors* GetVectorGrid(int& oCount2, int& oCount1);
+  // The grid, checked: beyond the positions a pattern may have "PrtPattInp40", none "PrtInt5", a single position
+  // "PrtPattInp6" (thrown); no position along an index "PrtPattInp12", recorded on the feature through the error
+  // service, whose result is answered with a null grid. The caller owns the grid.
+  int GetVectorGrid(ZOVMathGridOfVectors** oGrid, int& oCount2, int& oCount1);
+  // The grid of GetVectorGrid, never null: a grid left null throws "PrtPattInp12".
+  ZOVMathGridOfVectors* CheckedGrid(int& oCount2, int& oCount1);
   // 1 when the position's vector or rotation moves it off the item's place.
   int MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation);
   // "PrtInt6", set on the feature and returned, when no moving position is an active instance;
@@ -286,13 +291,24 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
                                    bool iInstanceRoad = false, ZOVDynBooleanType iType = 0,
                                    const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
-  // The pattern operator: iOwn replicated at each move (its cells created with the move's record of
-  // iInfos) and combined with iSolid by iType (the copies alone without solid); given the grid
-  // description and support plane of iGrid. Throws "PrtInt5".
-  static ZOVBody_var RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
-                                        const ZOVListPtrZOVMathTransformation& iMoves,
-                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
-                                        const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
+  // The grid build's pattern operator: iOwn replicated at each move (its cells created with the
+  // move's record of iInfos) and combined with iSolid by iType (the copies alone without solid);
+  // given the grid description, support plane and options of iGrid. Throws "PrtInt5".
+  static ZOVBody_var RunGridOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
+                                     const ZOVListPtrZOVMathTransformation& iMoves,
+                                     const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                     const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
+  // The pattern operator on a body: ioBody replicated by the transformations (the caller's) and
+  // combined with iSolid by iType, or gathered without solid; the regular grid's steps (either may
+  // be null) with the counts of GetTransfo, the plane, the spacing-list option of the type. The
+  // instances' records (GetListOfJournalInfos) with a solid or iWithInfos 1. The operator's journal
+  // goes to the pattern's procedural report; ioBody receives the result, ioFaces is emptied. No
+  // operator: the transformations freed, the plane removed, "PrtInt5"; the operator's errors go on.
+  ZOVBody_var RunPatternOperator(ZOVSoftwareConfiguration* iConfig, ZOVGeoFactory_var& iFactory,
+                                 ZOVListPtrZOVMathTransformation* iTransformations, ZOVMathTransformation* iStep1,
+                                 ZOVMathTransformation* iStep2, ZOVPlane* iPlane, ZOVBody_var& ioBody,
+                                 ZOVBody_var& iSolid, ZOVDynBooleanType iType, ZOVListPtrZOVFace& ioFaces,
+                                 unsigned char iWithInfos);
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);
@@ -322,7 +338,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                       ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
                                       const ZOVListPtrZOVRoxJournalInfo& iInfos, const ZOVPrtPatternOperatorGrid* iGrid);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
-  HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
+  HRESULT SetListSpec(const ZOVBaseUnknown_var& iFeature);
 
   // The NewPolarity1 level of the stored configuration (0 without), of this pattern or of a feature.
   int GetLevel();

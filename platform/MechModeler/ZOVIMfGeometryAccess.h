@@ -6,7 +6,7 @@
 
 #define ZOVIMfGeometryAccess_OPS(X)                                                                 \
   /* Appends an access to each named cell of the result, in the body's order: iMode 0 the faces,    \
-     then the edges, then the vertices; 1, 2 or 3 the faces, the edges or the vertices only. The    \
+     then the edges, then the vertices; 3, 2 or 1 the faces, the edges or the vertices only. The    \
      number appended (0 without result). */                                                        \
   X(int, GetBReps, (int iMode, ZOVListValZOVBaseUnknown_var & ioElements), (iMode, ioElements))
 #define ZOVIMfGeometryAccess_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfGeometryAccess_OPS(X)

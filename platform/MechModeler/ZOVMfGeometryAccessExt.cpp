@@ -18,7 +18,7 @@ class ZOVMfGeometryAccessExt : public virtual ZOVIMfGeometryAccess {
     ZOVBody* body = feature ? ZOVMfNaming::GetBody(feature) : nullptr;
     const int before = ioElements.Size();
     for (int dimension = 2; body && dimension >= 0; --dimension) {
-      if (iMode != 0 && dimension != 3 - iMode) continue;
+      if (iMode != 0 && dimension != iMode - 1) continue;
       for (int k = 1; k <= body->GetNbCells(dimension); ++k) {
         ZOVIBRepAccess_var element;
         ZOVTry { element = ZOVBRepDecode(body->GetCell(dimension, k), feature); }

@@ -36,6 +36,26 @@ class ZOV_EXPORT ZOVMfResultBehaviourAdapter : public virtual ZOVIMfResultBehavi
   // (a child holding the result, as a generating tool's last feature), else E_FAIL.
   virtual HRESULT GetExposedFeature(ZOVISpecObject_var& oFeature);
   virtual HRESULT HasScopeFromVisibleChild();
+  // S_OK when a node of the feature's result is a copy of a node of another feature's scope (an
+  // ancestor of its dimension there, the feature it operates on aside): its names bridge into that
+  // scope. Else E_FAIL, also without graph or scope.
+  virtual HRESULT HasBridge();
+  // The name of a face of the feature's result: its primary name, of the node (of the feature's
+  // result scope) or of the cell (as the report names it). E_FAIL for another dimension, a node of
+  // another scope or a cell without name.
+  virtual HRESULT SyntaxeFsur(const ZOVBrpObject& iNode, ZOVUnicodeString& oSyntax);
+  virtual HRESULT SyntaxeFsur(ZOVCell* iFace, ZOVUnicodeString& oSyntax);
+  // The mark the names of the feature's result carry: "#" and the naming identifier of its scope.
+  // E_FAIL without scope.
+  virtual HRESULT GetKey(ZOVUnicodeString& oKey);
+  // The label of a node the feature created, extended with its scope's key ("#12:Lateral(...)").
+  // E_FAIL for a node the feature did not create or of another scope.
+  virtual HRESULT CreateGNExtendedLabel(const ZOVBrpObject& iNode, ZOVUnicodeString& oLabel);
+  // The first feature of the road the result comes down (feature-in after feature-in). E_FAIL
+  // when the feature operates on none.
+  virtual HRESULT GetValidInitialFeature(ZOVISpecObject_var& oFeature);
+  // The feature naming the result: the exposed one (GetExposedFeature), else the feature itself.
+  virtual HRESULT GetValidMasterFeature(ZOVISpecObject_var& oFeature);
 
  private:
   // The graph and whether the node belongs to the feature's result scope.

@@ -56,8 +56,8 @@
   X(HRESULT, GetShapeOfPatternList, (ZOVBody_var & oBody), (oBody))                                       \
   X(unsigned char, IsPatternOfSurfacicList, (), ())                                                       \
   X(HRESULT, AllowGenerToolReroute, (), ())                                                               \
-  /* Lists the features in tree order, each once, the first becoming the item. */                        \
-  X(HRESULT, SetListSpec, (const ZOVListValZOVISpecObject_var& iFeatures), (iFeatures))                   \
+  /* One feature appended to a rectangular or circular pattern's list; E_FAIL otherwise. */            \
+  X(HRESULT, SetListSpec, (const ZOVBaseUnknown_var& iFeature), (iFeature))                               \
   /* 1 when the pattern keeps its instances as results of their own (no shared specification). */       \
   X(int, IsInstanceAsResult, (), ())                                                                      \
   /* Other names of the spacing list, the label conversion and the look-up by name; the index is    \

@@ -2,6 +2,7 @@
 #include "ZOVGmoDatumAdapter.h"
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 
 #include "ZOVBody.h"
 #include "ZOVIMf3DBehavior.h"
@@ -10,6 +11,7 @@
 #include "ZOVISpecAttrKey.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVOccAccess.h"
 
@@ -45,6 +47,25 @@ HRESULT ZOVGmoDatumAdapter::ConvertToDatum(ZOVISpecObject_var& oDatum, int iIsol
   if (SUCCEEDED(rc) && datums && datums->Size()) oDatum = (*datums)[1];
   delete datums;
   return SUCCEEDED(rc) && oDatum ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVGmoDatumAdapter::ConvertTransfoToDatum(const ZOVMathTransformation& iTransformation, ZOVISpecObject_var& oDatum,
+                                                  int) {
+  ZOVISpecObject_var feature(GetImpl());
+  ZOVIShapeInOutAccess_var inOut(GetImpl());
+  if (!feature || !inOut) return E_FAIL;
+  ZOVBaseUnknown_var out = inOut->GetBodyOutOnCurrentContext();
+  auto* body = dynamic_cast<ZOVBody*>(out.get());
+  gp_Trsf trsf;
+  if (!body || !body->GetFactory() || ZOVOccShape(body).IsNull() || FAILED(ZOVOccTrsf(iTransformation, trsf)))
+    return E_FAIL;
+  BRepBuilderAPI_Transform moved(ZOVOccShape(body), trsf, Standard_True);
+  if (!moved.IsDone()) return E_FAIL;
+  ZOVBody* copied = ZOVOccCreateBody(body->GetFactory(), moved.Shape());
+  ZOVISpecObject_var datum = ZOVLudDatumElements::CreateDatum(feature->GetFeatContainer().get(), copied);
+  if (!datum) return E_FAIL;
+  oDatum = datum;
+  return S_OK;
 }
 
 HRESULT ZOVGmoDatumAdapter::InsertInJournal(ZOVRoxJournalList* ioJournal, const ZOVISpecObject_var& iDatum) {

@@ -6,6 +6,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVILudDatum.h"
 
+class ZOVMathTransformation;
 class ZOVRoxJournalList;
 
 class ZOV_EXPORT ZOVGmoDatumAdapter : public virtual ZOVILudDatum {
@@ -19,6 +20,10 @@ class ZOV_EXPORT ZOVGmoDatumAdapter : public virtual ZOVILudDatum {
   virtual HRESULT IsADatum();
   // The one datum of ConvertToDatums.
   virtual HRESULT ConvertToDatum(ZOVISpecObject_var& oDatum, int iIsolate = 0);
+  // One datum holding a copy of the feature's result moved by iTransformation (E_FAIL as
+  // ConvertToDatums, and for a transformation that is not a similarity).
+  virtual HRESULT ConvertTransfoToDatum(const ZOVMathTransformation& iTransformation, ZOVISpecObject_var& oDatum,
+                                        int iIsolate = 0);
   // Relates in the journal each cell of the datum's body to the feature's result cell it copies (a
   // modification; the copy keeps the order of the cells). E_FAIL for a null journal or datum, a
   // feature without result, or bodies whose cells do not correspond.

@@ -131,7 +131,7 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   HRESULT GetItemAttribute(ZOVISpecObject_var&) { return E_FAIL; }
   HRESULT SetItemAttribute(const ZOVISpecObject_var&) { return E_FAIL; }
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var&) { return E_FAIL; }
-  HRESULT SetListSpec(const ZOVListValZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT SetListSpec(const ZOVBaseUnknown_var&) { return E_FAIL; }
   HRESULT GetGenerTool(ZOVISpecObject_var&) { return E_FAIL; }
   HRESULT GetPatternKind(int&) { return E_NOTIMPL; }
   HRESULT ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var&, const ZOVISpecObject_var&, ZOVRawCollint*, int) {

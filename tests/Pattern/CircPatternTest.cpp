@@ -141,9 +141,10 @@ TEST(CircPatternErrors, RefusedInputsKeepThePreviousResult) {
 
 }  // namespace
 
-// The design intent: the attribute's value; without one, the item's own answer (a pad between two
-// length limits can be copied, 0; one up to a limit element needs rebuilt copies, 1), stored; without
-// item, the part's "CircPatt_DesignIntent". The pattern kind follows: 20 only with design intent.
+// The design intent: the attribute's value; a pattern without the attribute (an older one) gets it,
+// valued by the item's own answer (a pad between two length limits can be copied, 0; one up to a
+// limit element needs rebuilt copies, 1), without item by the part's "CircPatt_DesignIntent". The
+// pattern kind follows: 20 only with design intent.
 TEST(CircPatternDesignIntent, TheAttributeElseTheItemElseThePartDefault) {
   struct Case {
     const char* name;
@@ -168,11 +169,11 @@ TEST(CircPatternDesignIntent, TheAttributeElseTheItemElseThePartDefault) {
     ZOVISpecAttrAccess_var access(pattern.get());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCircPatternDesignIntent();
     if (c.stored < 0)
-      access->UnsetAttributeValue(key);
+      ASSERT_EQ(S_OK, pattern->RemoveAttribute("DesignIntent"));
     else
       access->SetInteger(key, c.stored);
     if (!c.withItem) Circ(pattern)->ModifyItem(ZOVISpecObject_var());
-    if (!c.withItem) access->UnsetAttributeValue(key);
+    if (!c.withItem) ASSERT_EQ(S_OK, pattern->RemoveAttribute("DesignIntent"));
     if (c.partDefault) ZOVIShape_var(pattern.get())->SetIntegerAttribute("CircPatt_DesignIntent", 1);
     EXPECT_EQ(c.expected, Circ(pattern)->GetIfDesignIntent());
     ASSERT_TRUE(access->TestAttributeValue(key)) << "the value found is stored";
@@ -222,3 +223,4 @@ TEST(CircPattern, AnOriginPointFixesWhereTheAxisPasses) {
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(padfix::Box(BodyOut(pattern))[0], -10, 1e-6) << "without origin point the plane's origin";
 }
+

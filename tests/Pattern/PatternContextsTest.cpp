@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ZOVDynMassProperties3D.h"
+#include "ZOVI3DGeometricalElement.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -231,4 +232,11 @@ TEST(PatternContexts, APatternOfAVolumeIsPluggedOnTheLastModifierOfItsItem) {
   EXPECT_EQ(engine(sheets)->UpdateResultIn(cube), S_OK);
   EXPECT_TRUE(in(sheets) && in(sheets)->IsEqual(cube.get()));
   EXPECT_EQ(engine(other)->UpdateResultIn(cube), E_FAIL);
+  // In a set but no 3D geometrical element: refused, the body-in left as it was.
+  ZOVISpecObject_var sketch = part.InSet(ZOVISpecObject_var(part.Sketch(ZOVMathPoint(0, 0, 0)).get()));
+  ASSERT_TRUE(sketch);
+  ASSERT_FALSE(ZOVI3DGeometricalElement_var(sketch.get()));
+  ASSERT_TRUE(ZOVI3DGeometricalElement_var(cube.get()));
+  EXPECT_EQ(engine(sheets)->UpdateResultIn(sketch), E_FAIL);
+  EXPECT_TRUE(in(sheets) && in(sheets)->IsEqual(cube.get()));
 }

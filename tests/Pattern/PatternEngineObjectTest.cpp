@@ -1,6 +1,7 @@
 // The pattern object's operations besides the build: the pattern's shape built on request, the
 // sketches of a feature, instance labels, cells found by name and diameter, the anchor point's
 // cache, the body of a list, surface lists and the generating tool's sketch copies.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVPadFixture.h"
@@ -112,6 +115,64 @@ TEST(PatternEngineObject, TheAnchorPointIsKeptUntilItIsToCompute) {
   EXPECT_EQ(Object(row)->UpdateAnchorPointToCompute(off), 0);
 }
 
+// The item attribute: a feature stored under "Item"; a null item clears it and answers E_FAIL.
+TEST(PatternEngineObject, TheItemAttributeTakesAFeatureANullClearsIt) {
+  ObjectPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 2, 1, 20, 20);
+  ZOVISpecObject_var held;
+  ASSERT_EQ(S_OK, Object(row)->GetItemAttribute(held));
+  EXPECT_TRUE(held->IsEqual(part.pocket.get()));
+  EXPECT_EQ(E_FAIL, Object(row)->SetItemAttribute(ZOVISpecObject_var()));
+  ZOVISpecObject_var none;
+  EXPECT_EQ(E_FAIL, Object(row)->GetItemAttribute(none));
+  EXPECT_FALSE(none);
+  EXPECT_EQ(S_OK, Object(row)->SetItemAttribute(part.pocket));
+  ZOVISpecObject_var again;
+  ASSERT_EQ(S_OK, Object(row)->GetItemAttribute(again));
+  EXPECT_TRUE(again->IsEqual(part.pocket.get()));
+}
+
+// The list takes one feature a call, appended in the caller's order, under the key of the pattern's
+// type; the item stays. A user pattern, a null feature and a pattern without access take none.
+TEST(PatternEngineObject, TheListTakesOneFeatureACallOnARectangularOrCircularPattern) {
+  ObjectPart part;
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(70, 40, 80, 50, 10), 5);
+  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(ZOVISpecObject_var(part.Sketch(ZOVMathPoint(0, 0, 10)).get()));
+  struct Case {
+    const char* type;
+    ZOVISpecObject_var pattern;
+    ZOVISpecAttrKey* key;  // null: no list to append to
+  } cases[] = {
+      {"rectangular", part.Grid(part.pocket, 2, 1, 20, 20), ZOVKeySetPym::GetKeyRectPatternListSpec()},
+      {"circular", part.PartFactory()->CreateCircPatt(part.pocket, xy, ZOVISpecObject_var(), true, 1, 4, 0, 90, 1, 1, 0, true),
+       ZOVKeySetPym::GetKeyCircPatternListSpec()},
+      {"user", part.PartFactory()->CreateUserPatt(part.pocket, 1, positions, ZOVISpecObject_var()), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_TRUE(c.pattern);
+    ZOVIPrtPatternObj_var object(c.pattern.get());
+    ZOVISpecAttrAccess_var access(c.pattern.get());
+    ASSERT_TRUE(object && access);
+    EXPECT_EQ(E_FAIL, object->SetListSpec(ZOVBaseUnknown_var()));
+    if (!c.key) {
+      EXPECT_EQ(E_FAIL, object->SetListSpec(ZOVBaseUnknown_var(boss.get())));
+      EXPECT_EQ(0, access->GetListSize(ZOVKeySetPym::GetKeyUserPatternListSpecItem()));
+      continue;
+    }
+    ASSERT_EQ(S_OK, object->SetListSpec(ZOVBaseUnknown_var(boss.get())));
+    ASSERT_EQ(S_OK, object->SetListSpec(ZOVBaseUnknown_var(part.pocket.get())));
+    ASSERT_EQ(2, access->GetListSize(c.key));
+    EXPECT_TRUE(access->GetSpecObject(c.key, 1)->IsEqual(boss.get())) << "the caller's order, not the tree's";
+    EXPECT_TRUE(access->GetSpecObject(c.key, 2)->IsEqual(part.pocket.get()));
+    ZOVISpecObject_var item;
+    ASSERT_EQ(S_OK, object->GetItemAttribute(item));
+    EXPECT_TRUE(item->IsEqual(part.pocket.get())) << "the item is left as it was";
+  }
+}
+
 // The bodies of a list gathered, one domain each; a list of sheets in context 1 is a surface list,
 // the same list in context 0 is not.
 TEST(PatternEngineObject, TheBodyOfAListAndSurfaceLists) {
@@ -123,7 +184,7 @@ TEST(PatternEngineObject, TheBodyOfAListAndSurfaceLists) {
   ZOVListValZOVISpecObject_var list;
   list.Append(part.pocket);
   list.Append(boss);
-  ASSERT_EQ(Object(row)->SetListSpec(list), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(row, list), S_OK);
   ASSERT_EQ(0, boss->Update(NULL_var));
   EXPECT_EQ(Object(row)->GetShapeOfPatternList(listBody), S_OK);
   ASSERT_TRUE(listBody);

@@ -28,7 +28,7 @@ struct AttrPart : pattfix::WithPlanes<holefix::HolePart> {
 
 ZOVListValZOVBaseUnknown_var Faces(const ZOVISpecObject_var& iFeature) {
   ZOVListValZOVBaseUnknown_var faces;
-  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(iFeature.get())) geometry->GetBReps(1, faces);
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(iFeature.get())) geometry->GetBReps(3, faces);
   return faces;
 }
 

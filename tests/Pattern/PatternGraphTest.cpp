@@ -13,6 +13,9 @@
 #include "ZOVGmoDatumAdapter.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMathBox.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVILudDatum.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
@@ -347,6 +350,89 @@ TEST(PatternGraph, ResultBehaviourTellsWhereThePatternsNodesComeFrom) {
   ASSERT_EQ(S_OK, base->GetOperatedFeature(operated));
   // The pocket's result-out: what enters the pattern.
   EXPECT_TRUE(operated->IsEqual(ResultOut(part.pocket).get()));
+}
+
+// The naming answers of the result behaviour's base: the copies bridge into the pocket's scope;
+// the faces' names, and the created nodes' labels marked with the pattern's key; the master and
+// initial features. An unbuilt pattern has no node to bridge from.
+TEST(PatternGraph, ResultBehaviourNamesThePatternsFacesAndItsBridges) {
+  GraphPart part;
+  ZOVISpecObject_var fresh = part.Rect();
+  auto* unbuilt = ExtensionOf<ZOVMfResultBehaviourAdapter, ZOVIMfResultBehaviour>(fresh);
+  ASSERT_NE(nullptr, unbuilt);
+  ZOVUnicodeString key;
+  EXPECT_EQ(E_FAIL, unbuilt->HasBridge());
+
+  ZOVISpecObject_var pattern = fresh;
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  auto* base = unbuilt;
+  EXPECT_EQ(S_OK, base->HasBridge());
+  ZOVBrpScope* scope = ZOVMfGNServices::GetScope(pattern.get());
+  ASSERT_TRUE(scope);
+  ASSERT_EQ(S_OK, base->GetKey(key));
+  EXPECT_EQ("#" + std::to_string(scope->GetIdentifier()), std::string(key.ConvertToChar()));
+  int faces = 0, labels = 0;
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(scope)) {
+    SCOPED_TRACE(n.GetNode().name);
+    ZOVUnicodeString syntax, byCell, label;
+    if (n.GetNode().dimension != 2) {
+      EXPECT_EQ(E_FAIL, base->SyntaxeFsur(n, syntax));
+      EXPECT_EQ(E_FAIL, base->SyntaxeFsur(n.GetFirstCell(), byCell));
+      continue;
+    }
+    ++faces;
+    ASSERT_EQ(S_OK, base->SyntaxeFsur(n, syntax));
+    EXPECT_EQ(n.GetNode().name, std::string(syntax.ConvertToChar()));
+    ASSERT_EQ(S_OK, base->SyntaxeFsur(n.GetFirstCell(), byCell));
+    EXPECT_EQ(std::string(syntax.ConvertToChar()), std::string(byCell.ConvertToChar()));
+    if (n.GetReportType() == MfNodeCreated) {
+      ++labels;
+      ASSERT_EQ(S_OK, base->CreateGNExtendedLabel(n, label));
+      EXPECT_EQ(std::string(key.ConvertToChar()) + ":" + n.GetLabel(), std::string(label.ConvertToChar()));
+    } else {
+      EXPECT_EQ(E_FAIL, base->CreateGNExtendedLabel(n, label));
+    }
+  }
+  EXPECT_EQ(padfix::BodyOut(pattern)->GetNbCells(2), faces);
+  EXPECT_GT(labels, 0);
+  // A node of the pocket's scope is not the pattern's.
+  ZOVUnicodeString other;
+  ZOVBrpScope* pocket = ZOVMfGNServices::GetScope(part.pocket.get());
+  ASSERT_TRUE(pocket);
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(pocket))
+    if (n.GetNode().dimension == 2) EXPECT_EQ(E_FAIL, base->SyntaxeFsur(n, other));
+  ZOVISpecObject_var master, initial;
+  ASSERT_EQ(S_OK, base->GetValidMasterFeature(master));
+  EXPECT_TRUE(master->IsEqual(pattern.get()));
+  ASSERT_EQ(S_OK, base->GetValidInitialFeature(initial));
+  EXPECT_FALSE(initial->IsEqual(pattern.get()));
+  ZOVIShapeInOutAccess_var below(initial.get());
+  EXPECT_FALSE(below && below->GetFeatureInOnCurrentContext()) << "the walk ends at the first feature";
+}
+
+// A datum of the result moved by a transformation: the result's volume, its box shifted.
+TEST(PatternGraph, APatternsMovedDatumHoldsItsResultMoved) {
+  GraphPart part;
+  ZOVISpecObject_var pattern = BuiltRect(part);
+  auto* base = ExtensionOf<ZOVGmoDatumAdapter, ZOVILudDatum>(pattern);
+  ASSERT_NE(nullptr, base);
+  ZOVISpecObject_var made;
+  ASSERT_EQ(S_OK, base->ConvertTransfoToDatum(ZOVMathTransformation(ZOVMathVector(0, 0, 50)), made));
+  ASSERT_TRUE(made);
+  ZOVIGeometricalElement_var element(made.get());
+  ASSERT_TRUE(element);
+  auto* moved = dynamic_cast<ZOVBody*>(element->GetBodyResult().get());
+  ZOVBody* result = padfix::BodyOut(pattern);
+  ASSERT_TRUE(moved && result);
+  EXPECT_NEAR(padfix::Volume(result), padfix::Volume(moved), 1e-6);
+  const ZOVMathBox a = result->GetBoundingBox(), b = moved->GetBoundingBox();
+  EXPECT_NEAR(a.GetLow().GetZ() + 50, b.GetLow().GetZ(), 1e-6);
+  EXPECT_NEAR(a.GetHigh().GetX(), b.GetHigh().GetX(), 1e-6);
+  // A shear is no move of a solid.
+  double shear[9] = {1, 0.5, 0, 0, 1, 0, 0, 0, 1};
+  ZOVISpecObject_var none;
+  EXPECT_EQ(E_FAIL, base->ConvertTransfoToDatum(ZOVMathTransformation(shear, ZOVMathVector(0, 0, 0)), none));
+  EXPECT_FALSE(none);
 }
 
 TEST(PatternGraph, APatternsDatumIsJournalledAsTheCopyOfItsResult) {

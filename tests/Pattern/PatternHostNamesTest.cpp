@@ -252,7 +252,7 @@ TEST(PatternHostNames, TheResultOutOfAFeature) {
   EXPECT_TRUE(out->IsEqual(ZOVIShapeInOutAccess_var(part.pocket.get())->GetFeatureOutOnCurrentContext().get()));
   ZOVListValZOVBaseUnknown_var faces;
   ASSERT_TRUE(ZOVIMfGeometryAccess_var(out.get()));
-  EXPECT_EQ(BodyOut(part.pocket)->GetNbCells(2), ZOVIMfGeometryAccess_var(out.get())->GetBReps(1, faces));
+  EXPECT_EQ(BodyOut(part.pocket)->GetNbCells(2), ZOVIMfGeometryAccess_var(out.get())->GetBReps(3, faces));
   EXPECT_FALSE(ZOVMfProceduralServices::GetFeatResultOut(part.pocket.get(), 1));
   EXPECT_FALSE(ZOVMfProceduralServices::GetFeatResultOut(nullptr, 0));
 }

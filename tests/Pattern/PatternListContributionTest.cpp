@@ -1,5 +1,6 @@
 // The body a listed feature contributes in its context: a boolean of two bodies whose faces coming
 // from a reference body are reported, as created, into a report journal.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,7 +91,7 @@ TEST(PatternListContributionBuild, AFilletListedWithItsBossRoundsEveryCopy) {
     ZOVListValZOVISpecObject_var listed;
     listed.Append(boss);
     listed.Append(round);
-    ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(listed));
+    ASSERT_EQ(S_OK, pattfix::ListFeatures(pattern, listed));
     const padfix::Failure built = padfix::UpdateFailure(pattern);
     ASSERT_EQ(built.key, "") << built.diagnostic;
     const double sliver = 6 * (1 - 3.14159265358979323846 / 4);

@@ -5,13 +5,24 @@
 
 #include <vector>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIUserPatt.h"
+#include <memory>
 #include "ZOVILudFactory.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
+#include "ZOVLudDatumElements.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVBody.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVThrownKey.h"
 
 namespace {
@@ -88,6 +99,94 @@ TEST(PatternListNumbers, AnElementGoneIsForgottenWithItsSiteEntry) {
   ASSERT_EQ(object->ComputeInstanceNumbers(positions, pattern, &again, 4), S_OK);
   EXPECT_EQ(std::vector<int>(again.begin(), again.end()), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(Remembered(pattern), (std::vector<int>{1, 3, 5}));
+}
+
+// Under prt_userpatt_axisrepeat a 3D position with a body is remembered by a reference on the
+// first cell of that body, a child of the pattern, and found again through it; without the
+// switch, by itself.
+TEST(PatternListNumbers, UnderAxisRepeatPositionsAreRememberedByTheirVertex) {
+  for (int repeat : {0, 1}) {
+    SCOPED_TRACE(repeat ? "axis repeat" : "plain");
+    ZOVPrtSwitchOverride axisRepeat("prt_userpatt_axisrepeat", repeat);
+    PointsPart part;
+    part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+    ZOVISpecObject_var pocket = part.RoundPocket();
+    ZOVListValZOVISpecObject_var points;
+    points.Append(part.Point(30, 30, 10));
+    points.Append(part.Point(50, 30, 10));
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    ASSERT_EQ(Remembered(pattern), (std::vector<int>{1, 2}));
+
+    // Two datum points (each a vertex body) take the place of the two points.
+    ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(pattern);
+    ZOVISpecObject_var d1 = ZOVLudDatumElements::CreatePoint(part.Container(), factory, ZOVMathPoint(30, 40, 10));
+    ZOVISpecObject_var d2 = ZOVLudDatumElements::CreatePoint(part.Container(), factory, ZOVMathPoint(50, 40, 10));
+    ASSERT_TRUE(d1 && d2);
+    // Their vertices named, as the results of features are.
+    for (const ZOVISpecObject_var& d : {d1, d2}) {
+      ZOVBody* body = ZOVMfNaming::GetBody(d.get());
+      ASSERT_TRUE(body);
+      ASSERT_EQ(S_OK, ZOVPrtGeneralBuildServices::StoreProcReport(d.get(), body));
+    }
+    ZOVIPrtPatternObj_var object(pattern.get());
+    ZOVListValZOVBaseUnknown_var positions;
+    positions.Append(ZOVBaseUnknown_var(d1.get()));
+    positions.Append(ZOVBaseUnknown_var(d2.get()));
+    ZOVRawCollint given;
+    ASSERT_EQ(object->ComputeInstanceNumbers(positions, pattern, &given, -1), S_OK);
+    EXPECT_EQ(std::vector<int>(given.begin(), given.end()), (std::vector<int>{3, 4}));
+    ASSERT_EQ(Remembered(pattern), (std::vector<int>{3, 4}));
+    ZOVISpecAttrAccess_var access(pattern.get());
+    ZOVIDescendants_var children(pattern.get());
+    for (int k = 1; k <= 2; ++k) {
+      ZOVISpecObject_var kept = access->GetSpecObject(ZOVKeySetPym::GetKeyUserPatternVertexList(), k);
+      ASSERT_TRUE(kept);
+      EXPECT_EQ(repeat != 0, ZOVIMfBRep_var(kept.get()) != nullptr) << k;
+      EXPECT_EQ(repeat != 0, children->GetPosition(kept.get()) > 0) << k;
+      EXPECT_EQ(repeat == 0, kept->IsEqual((k == 1 ? d1 : d2).get()) != 0) << k;
+    }
+    // The same positions again, the second first: their numbers stay with them.
+    ZOVListValZOVBaseUnknown_var again;
+    again.Append(ZOVBaseUnknown_var(d2.get()));
+    again.Append(ZOVBaseUnknown_var(d1.get()));
+    ZOVRawCollint numbers;
+    ASSERT_EQ(object->ComputeInstanceNumbers(again, pattern, &numbers, -1), S_OK);
+    EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.end()), (std::vector<int>{4, 3}));
+    EXPECT_EQ(Remembered(pattern), (std::vector<int>{3, 4}));
+  }
+}
+
+// Points replaced by a B-rep vertex of the plate, a position the user pattern's positions refuse:
+// the next build forgets the points it remembered, with their site entries.
+TEST(PatternListNumbers, PositionsReplacedByAVertexAreForgotten) {
+  PointsPart part;
+  ZOVISpecObject_var plate = part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+  ZOVISpecObject_var pocket = part.RoundPocket();
+  ZOVISpecObject_var p1 = part.Point(30, 30, 10), p2 = part.Point(50, 30, 10);
+  ZOVListValZOVISpecObject_var points;
+  points.Append(p1);
+  points.Append(p2);
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ASSERT_EQ(Remembered(pattern), (std::vector<int>{1, 2}));
+  ZOVIUserPatt_var user(pattern.get());
+  ZOVISpecObject_var corner = ZOVMfCreateBRepNearPoint(plate, ZOVMathPoint(100, 60, 10), 0);
+  ASSERT_TRUE(corner);
+  ZOVListValZOVISpecObject_var replaced;
+  replaced.Append(p1);
+  replaced.Append(p2);
+  user->SelectPositioningElements(replaced);
+  ZOVListValZOVISpecObject_var vertex;
+  vertex.Append(corner);
+  user->SelectPositioningElements(vertex);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(user->GetPositioningElements());
+  ASSERT_EQ(elements->Size(), 1);
+  ASSERT_TRUE((*elements)[1]->IsEqual(corner.get()));
+  pattern->Update(NULL_var);
+  EXPECT_EQ(Remembered(pattern), std::vector<int>{});
+  ZOVISpecAttrAccess_var access(pattern.get());
+  EXPECT_EQ(access->GetListSize(ZOVKeySetPym::GetKeyUserPatternVertexList()), 0);
 }
 
 // A pattern on a sketch numbers nothing while it remembers no vertex (no collection needed then);

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "ZOVGridPatternFixture.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathPoint.h"
@@ -130,6 +133,51 @@ TEST(PatternListOperator, APlaneFromTheSketchElseTheFallback) {
       EXPECT_NEAR(std::fabs(n.GetX()), 0.0, 1e-9);
       EXPECT_NEAR(std::fabs(n.GetY()), 3 / k, 1e-9);
       EXPECT_NEAR(std::fabs(n.GetZ()), 2 / k, 1e-9);
+    }
+  }
+}
+
+// A pocket sketched on a datum plane: the pattern takes a copy of that support plane when its
+// direction lies in it; a support plane across the direction gives none, and the fallback plane is
+// used.
+TEST(PatternListOperator, ASketchsSupportPlaneIsCopiedWhenTheDirectionLiesInIt) {
+  struct Row {
+    const char* name;
+    ZOVMathPoint origin;
+    ZOVMathVector h, v;
+    bool fromSketch;
+  } rows[] = {{"a support plane z = 10", ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), true},
+              {"a support plane x = 40 across the direction", ZOVMathPoint(40, 0, 0), ZOVMathVector(0, 1, 0),
+               ZOVMathVector(0, 0, 1), false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pattfix::WithPlanes<padfix::PadPart> part;
+    part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVISketch_var sketch = factory->CreateSketch(row.origin, row.h, row.v, 1);
+    ASSERT_TRUE(sketch);
+    ZOVISpecObject_var support;
+    ASSERT_EQ(S_OK, sketch->GetPlaneElement(support));
+    ASSERT_TRUE(support);
+    ZOVIPrtProceduralView_var(sketch.get())->InsertInProceduralView(NULL_var);
+    padfix::Rectangle(sketch, 20, 2, 25, 8);
+    ZOVISpecObject_var pocket = part.Pocket(sketch, 5);
+    part.Pad(part.RectangleSketch(0, 0, 10, 10, 10), 5);
+    ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    ZOVISpecObject_var pattern =
+        part.PartFactory()->CreateRectPatt(pocket, xy, ZOVISpecObject_var(), true, true, 3, 1, 10, 10, 1, 1, 0);
+    ASSERT_TRUE(pattern);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    const ZOVTopPatternDescription d = ZOVTopPattern::GetLastRunDescription();
+    ASSERT_EQ(d.hasPlane, 1);
+    if (row.fromSketch) {
+      EXPECT_NEAR(std::fabs(d.planeNormal.GetZ()), 1.0, 1e-9);
+      EXPECT_NEAR(d.planeOrigin.GetZ(), 10.0, 1e-9);
+    } else {
+      const double k = std::sqrt(13.0);
+      EXPECT_NEAR(std::fabs(d.planeNormal.GetX()), 0.0, 1e-9);
+      EXPECT_NEAR(std::fabs(d.planeNormal.GetY()), 3 / k, 1e-9);
+      EXPECT_NEAR(std::fabs(d.planeNormal.GetZ()), 2 / k, 1e-9);
     }
   }
 }

@@ -1,5 +1,6 @@
 // Services on the list of features a pattern copies: whether the list is of one kind (all volumes,
 // or all shapes that are no volumes), as the surface-list test of a pattern reads it.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,8 +64,8 @@ TEST(PatternListServices, AListIsOfOneKindWhenAllAreVolumesOrNone) {
     if (r) ZOVIPrtPattern_var(r.get())->ModifyContext(iContext);
     return r;
   };
-  ZOVISpecObject_var surfaces1 = row(1), surfaces2 = row(1), volume = row(4);
-  ASSERT_TRUE(surfaces1 && surfaces2 && volume);
+  ZOVISpecObject_var surfaces1 = row(1), surfaces2 = row(1), surfaces3 = row(1), volume = row(4);
+  ASSERT_TRUE(surfaces1 && surfaces2 && surfaces3 && volume);
   ASSERT_TRUE(SUCCEEDED(ZOVIMf3DBehavior_var(surfaces1.get())->IsAShape()));
 
   EXPECT_EQ(ZOVPrtPatternServices::IsNotAMixedYubList(ListOf({})), 0);
@@ -75,10 +76,10 @@ TEST(PatternListServices, AListIsOfOneKindWhenAllAreVolumesOrNone) {
   EXPECT_EQ(ZOVPrtPatternServices::IsNotAMixedYubList(ListOf({pad})), 0);
 
   // A pattern of surfaces listing features of one kind is a pattern of a surface list.
-  ZOVIPrtPatternObj_var object(surfaces2.get());
-  ASSERT_EQ(object->SetListSpec(ListOf({surfaces1, surfaces2})), S_OK);
+  ZOVIPrtPatternObj_var object(surfaces3.get());
+  ASSERT_EQ(pattfix::ListFeatures(surfaces3, ListOf({surfaces1, surfaces2})), S_OK);
   EXPECT_EQ(object->IsPatternOfSurfacicList(), 1);
-  ASSERT_EQ(object->SetListSpec(ListOf({surfaces1, volume})), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(surfaces3, ListOf({surfaces1, volume})), S_OK);
   EXPECT_EQ(object->IsPatternOfSurfacicList(), 0);
 }
 

@@ -1,5 +1,6 @@
 // What other libraries read of a pattern through ZOVIPattern: the transformations and elements that
 // etiquettes name, the instance label of a face, the item and the generating tool.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -197,7 +198,7 @@ TEST(PatternQuery, ItemCountsAndGeneratingTool) {
   EXPECT_FALSE(access->TestAttributeValue(toolKey));
   ZOVListValZOVISpecObject_var items;
   items.Append(pocket);
-  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(items));
+  ASSERT_EQ(S_OK, pattfix::ListFeatures(pattern, items));
   EXPECT_EQ(S_OK, Query(pattern)->RecreateGenerToolAttr());
   ASSERT_TRUE(access->TestAttributeValue(toolKey));
   ZOVISpecObject_var tool = access->GetSpecObject(toolKey, 0);

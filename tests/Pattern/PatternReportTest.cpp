@@ -1,6 +1,7 @@
 // The report strategies of a pattern's build: which strategy a pattern gets from its context, its
 // pattern mode and its build management, the inputs each declares (with their keys) and the
 // polarity each gives the copies.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,7 +58,7 @@ TEST_P(PatternReportStrategy, FollowsTheContextTheModeAndTheManagement) {
   if (c.listed) {
     ZOVListValZOVISpecObject_var list;
     list.Append(pocket);
-    ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list);
+    pattfix::ListFeatures(pattern, list);
   }
   ZOVIPrtManageFeatBuild_var manager(pattern.get());
   manager->SetDeferredResult(c.deferred ? 1 : 0);

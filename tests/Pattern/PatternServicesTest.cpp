@@ -93,6 +93,26 @@ TEST(PatternPolarityOf, AFeatureWithoutBodyInDependsOnTheLevel) {
   EXPECT_EQ(type, 1);
 }
 
+// A mirror's polarity "None" says nothing of what it mirrors: its copies add, whatever the level and
+// its body-in, where a pocket of the same level would cut.
+TEST(PatternPolarityOf, AMirrorIsAdded) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var plane = part.Plane(ZOVMathPoint(50, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  ZOVISpecObject_var mirror = part.PartFactory()->CreateMirror(plane, ZOVListValZOVISpecObject_var());
+  ASSERT_TRUE(mirror);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  for (int level : {120, 103, 9}) {
+    ZOVDynBooleanType type = 0;
+    EXPECT_EQ(ZOVPrtPatternServices::ComputePolarityOf(mirror, level, 0, type), 0);
+    EXPECT_EQ(type, 1) << "level " << level;
+    if (level == 120) continue;
+    EXPECT_EQ(ZOVPrtPatternServices::ComputePolarityOf(pocket, level, 0, type), 0);
+    EXPECT_EQ(type, 3) << "a pocket at level " << level;
+  }
+}
+
 // Only a patternable item or a user-feature instance gives a body: the object given answers neither.
 TEST(PatternBodyFromUDF, NullAndAFeatureThatIsNeither) {
   padfix::PadPart part;

@@ -215,7 +215,16 @@ TEST(PatternSpacing, TiedCountsAndHalfStagger) {
   EXPECT_EQ(1, on);
   part.Set(ZOVKeySetPym::GetKeyRectPatternStep2(), 30);
   EXPECT_DOUBLE_EQ(15, part.Value(ZOVKeySetPym::GetKeyRectPatternStaggerStep()));
+  // The tied parameters are marked in use; a relation taken away is left in state 3.
+  ZOVIVogParm_var stagger(part.Held(ZOVKeySetPym::GetKeyRectPatternStaggerStep()).get());
+  EXPECT_EQ(3, stagger->GetSecondaryState());
+  EXPECT_EQ(3, ZOVIVogParm_var(part.Held(ZOVKeySetPym::GetKeyRectPatternNb2()).get())->GetSecondaryState());
+  ZOVIVogRelation_var tie = stagger->GetRelation();
+  ASSERT_TRUE(tie);
+  EXPECT_NE(3, tie->GetState());
   ASSERT_EQ(S_OK, rect->SetStaggerHalf(0));
+  EXPECT_EQ(3, tie->GetState());
+  EXPECT_FALSE(stagger->GetRelation());
   EXPECT_EQ(S_OK, rect->GetStaggerHalf(on));
   EXPECT_EQ(0, on);
   part.Set(ZOVKeySetPym::GetKeyRectPatternStep2(), 40);

@@ -1,6 +1,7 @@
 // Patterns and the part's geometry: the geometric container and the bodies it fills domain by domain,
 // the body of a pattern's list, a surface item of a geometrical set plugged as the pattern's body-in,
 // and the user pattern's positions on intersections and in geometrical sets.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -122,7 +123,7 @@ TEST(PatternSurfacicGeometry, TheBodyOfAListHoldsTheDomainsOfTheFirstBodies) {
   ZOVIPrtPatternObj_var object(row.get());
   ZOVListValZOVISpecObject_var list;
   list.Append(boss);
-  ASSERT_EQ(object->SetListSpec(list), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(row, list), S_OK);
   ZOVBody_var gathered;
   EXPECT_EQ(object->GetShapeOfPatternList(gathered), E_FAIL) << "the boss is not built";
   ASSERT_TRUE(gathered);
@@ -132,7 +133,7 @@ TEST(PatternSurfacicGeometry, TheBodyOfAListHoldsTheDomainsOfTheFirstBodies) {
   list.RemoveAll();
   list.Append(plate);
   list.Append(boss);
-  ASSERT_EQ(object->SetListSpec(list), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(row, list), S_OK);
   gathered = ZOVBody_var();
   ASSERT_EQ(object->GetShapeOfPatternList(gathered), S_OK);
   // The plate's body (1 solid) and the boss's (2 solids, one of them the plate's own, held once).

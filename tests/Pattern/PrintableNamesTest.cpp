@@ -107,14 +107,15 @@ TEST(PrintableNames, TheGeometricElementsOfAFeature) {
   ZOVListValZOVBaseUnknown_var all;
   EXPECT_EQ(body->GetNbCells(2) + body->GetNbCells(1) + body->GetNbCells(0), geometry->GetBReps(0, all));
   int k = 1;
-  for (int mode = 1; mode <= 3; ++mode) {
+  // Modes 3, 2 and 1: the faces, the edges and the vertices.
+  for (int mode = 3; mode >= 1; --mode) {
     ZOVListValZOVBaseUnknown_var some;
-    ASSERT_EQ(body->GetNbCells(3 - mode), geometry->GetBReps(mode, some)) << mode;
+    ASSERT_EQ(body->GetNbCells(mode - 1), geometry->GetBReps(mode, some)) << mode;
     for (int c = 1; c <= some.Size(); ++c, ++k) {
       ZOVIBRepAccess_var access(all[k].get());
       ASSERT_TRUE(access);
-      EXPECT_EQ(3 - mode, access->GetDimension());
-      ZOVCell* cell = body->GetCell(3 - mode, c);
+      EXPECT_EQ(mode - 1, access->GetDimension());
+      ZOVCell* cell = body->GetCell(mode - 1, c);
       EXPECT_EQ(ZOVNamingPrintable::GetPrintable(ZOVMfCreateBRep(hole.get(), cell).get()).str(),
                 ZOVNamingPrintable::GetPrintable(access.get()).str());
     }

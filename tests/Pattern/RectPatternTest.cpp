@@ -1,5 +1,6 @@
 // Rectangular patterns of pockets and pads: volumes of grids partly off the part, deactivated
 // copies, edits of the item, the grid's vectors and numbering, and the refused inputs.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +27,9 @@
 #include "ZOVPrtPatternServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVPatternNumbering.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
@@ -298,7 +302,7 @@ TEST(RectPattern, StaggeredRowsLoseTheirLastPlace) {
   ZOVListValZOVISpecObject_var features;
   features.Append(part.RoundPocket(5, 5, 2, 10, 2));
   features.Append(part.RoundPocket(5, 15, 2, 10, 2));
-  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(features));
+  ASSERT_EQ(S_OK, pattfix::ListFeatures(pattern, features));
   grid.reset(Rect(pattern)->GetTransfo());
   ASSERT_TRUE(grid);
   EXPECT_NEAR(grid->GetVector(1, 2).GetX(), 10, 1e-9);
@@ -542,7 +546,7 @@ TEST(RectPattern, AListOfFeaturesIsCopiedFeatureByFeature) {
   items.Append(boss);
   ZOVIPrtPatternObj_var object(pattern.get());
   ASSERT_TRUE(object);
-  ASSERT_EQ(object->SetListSpec(items), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(pattern, items), S_OK);
   ZOVListValZOVISpecObject_var listed;
   ASSERT_EQ(object->GetListSpec(listed), S_OK);
   ASSERT_EQ(listed.Size(), 2);
@@ -629,3 +633,41 @@ TEST(RectPatternSiteStates, StateOneByInstanceUnlessSimpleGeometry) {
     EXPECT_NEAR(24000 - c.pockets * 8 * kPi, padfix::Volume(padfix::BodyOut(grid)), 1e-6);
   }
 }
+
+namespace {
+
+// A pattern of a pattern whose design-intent attribute holds no value (it is not valued again)
+// reads its intent from the names of its result: real copies would name their cells after it
+// ("<pattern>_"); a result whose names hold that mark says 0, one without says 1.
+TEST(RectPatternDesignIntent, WithoutValueTheNamesOfTheResultTell) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+  ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 10));
+  padfix::Circle(s, 10, 10, 3);
+  ZOVISpecObject_var pocket = part.Pocket(s, 4);
+  ZOVISpecObject_var inner = part.Grid(pocket, 3, 1, 20, 10);
+  ASSERT_EQ(0, inner->Update(NULL_var));
+  ZOVISpecObject_var outer = part.Grid(inner, 1, 2, 10, 20);
+  ASSERT_EQ(0, outer->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(outer)), 60000 - 6 * 36 * kPi, 1e-6);
+  ZOVIPrtPattern_var query(outer.get());
+  ZOVISpecAttrAccess_var access(outer.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRectPatternDesignIntent();
+  ASSERT_EQ(0, query->GetIfDesignIntent()) << "the stored value";
+  ASSERT_EQ(S_OK, access->UnsetAttributeValue(key));
+  EXPECT_EQ(0, query->UpdateDesignIntentAttribute());
+  EXPECT_FALSE(access->TestAttributeValue(key)) << "an attribute that exists is not valued again";
+  EXPECT_EQ(1, query->GetIfDesignIntent()) << "no name holds the pattern's mark";
+  // The pad renamed so that the names of the faces it made hold "Base_", the pattern named "Base".
+  ASSERT_EQ(S_OK, pad->SetName("Base_Pad"));
+  ASSERT_EQ(S_OK, outer->SetName("Base"));
+  EXPECT_EQ(0, query->GetIfDesignIntent());
+  EXPECT_FALSE(access->TestAttributeValue(key));
+  // A pattern without the attribute (an older one) gets it, valued: the item is a pattern, 0.
+  ASSERT_EQ(S_OK, outer->RemoveAttribute("DesignIntent"));
+  EXPECT_EQ(0, query->GetIfDesignIntent());
+  ASSERT_TRUE(access->TestAttributeValue(key));
+  EXPECT_EQ(0, access->GetInteger(key));
+}
+
+}  // namespace

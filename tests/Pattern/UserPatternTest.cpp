@@ -1,6 +1,7 @@
 // User patterns: pockets repeated at a sketch's points (one partly off the plate), a point at the
 // item's own place, edits of the positions, a copy switched off, the instance count and the
 // refused inputs.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -488,7 +489,7 @@ TEST(UserPatternEdit, ItemsOfAListInTreeOrder) {
   ZOVListValZOVISpecObject_var listed;
   listed.Append(c);
   listed.Append(a);
-  ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(listed), S_OK);
+  ASSERT_EQ(pattfix::ListFeatures(pattern, listed), S_OK);
   ZOVIUserPatt_var user = User(pattern);
   ASSERT_EQ(user->ModifyItem(b), S_OK);
   ZOVListValZOVISpecObject_var items;
@@ -535,7 +536,8 @@ TEST(UserPatternEdit, SingleItemUnderTheSwitchOfSeveralItems) {
   EXPECT_EQ(prt->GetIfDesignIntent(), 0);
 }
 
-// Design intent: the stored value; without one, what the item asks (-1 without item).
+// Design intent: the stored value; an attribute left without one is not valued again: the answer
+// comes from the names of the result, else (nothing built) from the item: a pocket's own, 0.
 TEST(UserPatternEdit, DesignIntentFromTheAttributeOrTheItem) {
   UserPart part;
   part.Plate();
@@ -545,8 +547,10 @@ TEST(UserPatternEdit, DesignIntentFromTheAttributeOrTheItem) {
   EXPECT_EQ(prt->GetIfDesignIntent(), 0);
   ZOVISpecAttrAccess_var(pattern.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent());
   EXPECT_EQ(prt->UpdateDesignIntentAttribute(), 0);
+  EXPECT_FALSE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
   EXPECT_EQ(prt->GetIfDesignIntent(), 0);
-  EXPECT_TRUE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
+  EXPECT_FALSE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
+  ASSERT_EQ(S_OK, ZOVISpecAttrAccess_var(pattern.get())->SetInteger(ZOVKeySetPym::GetKeyUserPatternDesignIntent(), 0));
   EXPECT_EQ(prt->GetIfSimpleGeometry(), 0);
   EXPECT_EQ(ZOVIPrtToPattern_var(pattern.get())->IsDesignIntentNeeded(), 0);
 }

@@ -2,6 +2,7 @@
 // position, laid out by block number with the sketch copies after them; blocks of lost positions
 // leave, kept ones stay the same copies, each follows the patterned features and its position's
 // state.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,7 +51,7 @@ struct BlocksPart : pattfix::WithPlanes<padfix::PadPart> {
     ZOVListValZOVISpecObject_var list;
     list.Append(boss);
     if (iAlso) list.Append(iAlso);
-    EXPECT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
+    EXPECT_EQ(S_OK, pattfix::ListFeatures(pattern, list));
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     EXPECT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
     return pattern;

@@ -1,5 +1,6 @@
 // A design-intent circular pattern: one block per angular position after the item's, kept as the
 // crown changes, each following the item.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -38,7 +39,7 @@ struct CrownPart : padfix::PadPart {
                                             false);
     ZOVListValZOVISpecObject_var list;
     list.Append(boss);
-    ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list);
+    pattfix::ListFeatures(pattern, list);
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr();
   }

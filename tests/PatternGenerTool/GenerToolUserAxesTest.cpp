@@ -1,5 +1,6 @@
 // A design-intent user pattern at axis systems: each block is moved by its position's
 // orientation, as the copies of the pattern without design intent are.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +33,7 @@ struct AxesPart : padfix::PadPart {
     if (!pattern || !iIntent) return pattern;
     ZOVListValZOVISpecObject_var list;
     list.Append(slot);
-    ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list);
+    pattfix::ListFeatures(pattern, list);
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr();
     return pattern;

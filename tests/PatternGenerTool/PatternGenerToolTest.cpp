@@ -1,6 +1,7 @@
 // A pattern with design intent holding a generating tool: every moving position of the grid has
 // its block of real copies of the patterned features in the tool, found again when the grid
 // changes, deactivated with its position, rebuilt on the body entering the pattern.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPattern.h"
@@ -42,7 +44,7 @@ struct ToolPart : pattfix::WithPlanes<padfix::PadPart> {
                                                                true, n1, n2 > 0 ? n2 : 1, s1, s2, 1, 1, 0);
     ZOVListValZOVISpecObject_var list;
     for (const ZOVISpecObject_var& f : iList) list.Append(f);
-    EXPECT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
+    EXPECT_EQ(S_OK, pattfix::ListFeatures(pattern, list));
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     EXPECT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
     return pattern;
@@ -231,3 +233,45 @@ TEST(PatternGenerTool, WithDesignIntentTheItemIsNeeded) {
   EXPECT_EQ("PrtInp1", padfix::UpdateFailure(pattern).key);
   EXPECT_NEAR(before, Volume(BodyOut(pattern)), 1e-6) << "the previous result kept";
 }
+
+namespace {
+
+// A listed pocket given a new sketch: the copies are made again from it, each at its place (the
+// former copies would follow the new sketch where it lies, on the item's own hole), and no copy of
+// the former sketch stays in the tool.
+TEST(PatternGenerTool, AListedFeaturesNewSketchIsCopiedToEveryInstance) {
+  ToolPart part;
+  part.Pad(part.RectangleSketch(0, 0, 60, 30), 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 8, 8, 5), 3);
+  ZOVISketch_var top = part.Sketch(ZOVMathPoint(0, 0, 8));
+  padfix::Circle(top, 5, 5, 1);
+  ZOVISpecObject_var hole = part.Pocket(top, 4);
+  ZOVISpecObject_var pattern = part.Grid({hole, boss}, 3, 1, 20, 15);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 9000 + 3 * (108 - 4 * kPi), 1e-6);
+
+  ZOVISketch_var wider = part.Sketch(ZOVMathPoint(0, 0, 8));
+  padfix::Circle(wider, 4, 4, 1.5);
+  ASSERT_EQ(S_OK, ZOVIPrism_var(hole.get())->SetProfileElement(ZOVISpecObject_var(wider.get())));
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 9000 + 3 * (108 - 9 * kPi), 1e-6);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  // The wider hole of the last instance, 40 along x: its wall 1.5 from (44, 4).
+  double distance = 1;
+  ZOVMfFindNearestCell(BodyOut(pattern), ZOVMathPoint(45.5, 4, 6), 2, &distance);
+  EXPECT_NEAR(0, distance, 1e-6);
+  ZOVIDescendants_var tool(ToolOf(pattern).get());
+  ASSERT_TRUE(tool);
+  int copiesOfWider = 0;
+  for (int k = 1; k <= tool->GetChildrenCount(); ++k) {
+    ZOVISpecObject_var c = tool->GetChildAt(k);
+    if (!ZOVISketch_var(c.get())) continue;
+    ZOVISpecObject_var reference = c->GetReference();
+    ASSERT_TRUE(reference);
+    EXPECT_FALSE(reference->IsEqual(top.get())) << "a copy of the former sketch";
+    if (reference->IsEqual(wider.get())) ++copiesOfWider;
+  }
+  EXPECT_EQ(copiesOfWider, 2);
+}
+
+}  // namespace

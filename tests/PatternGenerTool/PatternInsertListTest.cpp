@@ -1,6 +1,7 @@
 // Copies of the patterned features put under the pattern's generating tool: the first one of an
 // empty tool built on what enters the pattern, a later first instance at the head of the tool,
 // a later instance after the tool's child before it; copies or the given features as asked.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,6 +16,8 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPattern.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVISketch.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ struct InsertPart : pattfix::WithPlanes<padfix::PadPart> {
     pattern = PartFactory()->CreateRectPatt(boss, xy, ZOVISpecObject_var(), true, true, 2, 1, 20, 0, 1, 1, 0);
     ZOVListValZOVISpecObject_var list;
     list.Append(boss);
-    ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list);
+    pattfix::ListFeatures(pattern, list);
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr();
     ZOVISpecAttrAccess_var access(pattern.get());
@@ -86,3 +89,43 @@ TEST(PatternInsertList, CopiesGoUnderTheToolAtTheirInstancesPlaces) {
 }
 
 }  // namespace
+
+// The factory's list form lists the features in tree order, whatever the caller's, each followed by
+// its sketches held outside it; the item is the one given. The copies cut where they should.
+TEST(PatternInsertList, TheFactorysListFormListsTheFeaturesInTreeOrderWithTheirSketches) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 60, 30), 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 8, 8, 5), 3);
+  ZOVISketch_var holeSketch = part.Sketch(ZOVMathPoint(0, 0, 5));
+  padfix::Circle(holeSketch, 15, 15, 2);
+  ZOVISpecObject_var hole = part.Pocket(holeSketch, 2);
+  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVListValZOVISpecObject_var given;
+  given.Append(hole);
+  given.Append(boss);
+  ZOVISpecObject_var pattern =
+      part.PartFactory()->CreateRectPatt(boss, xy, ZOVISpecObject_var(), true, true, 2, 1, 30, 0, 1, 1, 0, given);
+  ASSERT_TRUE(pattern);
+  ZOVISpecAttrAccess_var access(pattern.get());
+  ZOVListValZOVISpecObject_var listed;
+  for (int k = 1; k <= access->GetListSize(ZOVKeySetPym::GetKeyRectPatternListSpec()); ++k)
+    listed.Append(access->GetSpecObject(ZOVKeySetPym::GetKeyRectPatternListSpec(), k));
+  // Each feature, then its sketch (none of them is the sketch's father).
+  ZOVListValZOVISpecObject_var expected;
+  for (const ZOVISpecObject_var& f : {boss, hole}) {
+    expected.Append(f);
+    ZOVListValZOVISpecObject_var sketches;
+    ZOVPrtPatternServices::GetSketchesOfFeature(f, sketches);
+    for (const ZOVISpecObject_var& s : sketches)
+      if (ZOVISketch_var(s.get()) && !f->IsEqual(s->GetFather().get())) expected.Append(s);
+  }
+  ASSERT_EQ(listed.Size(), expected.Size());
+  EXPECT_GE(listed.Size(), 3) << "the hole's sketch at least";
+  for (int k = 1; k <= listed.Size(); ++k) EXPECT_TRUE(listed[k]->IsEqual(expected[k].get())) << k;
+  ZOVISpecObject_var item;
+  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->GetItemAttribute(item));
+  EXPECT_TRUE(item->IsEqual(boss.get()));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  // Plate 9000, two bosses 2 x 108, two holes 2 x 2 x pi x 4 (the boss's copy at x 32..38 off the hole).
+  EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), 9000 + 216 - 16 * 3.14159265358979, 1e-3);
+}

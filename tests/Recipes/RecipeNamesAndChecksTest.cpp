@@ -188,3 +188,39 @@ TEST(RecipePartSolid, ACopyPlacedBeforeTheLastFeatureDoesNotEndTheBody) {
   // The written solid holds the boss.
   EXPECT_NEAR(15, TopOfStl(stl), 1e-3);
 }
+
+// The features of "items" are listed in the order they were made, whatever the recipe's order: the
+// same copies either way. A user pattern takes no list of items.
+TEST(RecipeNames, AListOfItemsIsTakenInTheOrderTheFeaturesWereMade) {
+  const std::string part = R"({ "part": "Listed", "steps": [
+    { "sketch": "BaseOutline", "plane": "XY", "geometry": [ { "rect": [[-20, 0], [20, 10]] } ] },
+    { "pad": "Base", "profile": "BaseOutline", "length": 5 },
+    { "sketch": "RiserOutline", "plane": { "origin": [0, 0, 5], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+      "geometry": [ { "rect": [[0, 0], [20, 10]] } ] },
+    { "pad": "Riser", "profile": "RiserOutline", "length": 10 },
+    { "sketch": "Bottom", "plane": "XY", "geometry": [ { "circle": { "center": [-10, 5], "radius": 2 } } ] },
+    { "pocket": "Hole", "profile": "Bottom", "type": "up_to_last", "reverse": true },
+    { "sketch": "AlongX", "plane": "XY", "geometry": [ { "line": [[0, -10], [10, -10]] } ] },
+    STEP ] })";
+  auto run = [&](const std::string& iStep) {
+    std::string recipe = part;
+    recipe.replace(recipe.find("STEP"), 4, iStep);
+    Scratch scratch;
+    return RunRecipe(scratch, recipe);
+  };
+  const std::string grid = R"("first": "AlongX", "counts": [2, 1], "steps": [20, 0] })";
+  const recipehost::FeatureLine inOrder = recipehost::LineOf(run(R"({ "rectpattern": "Copies", "items": ["Riser", "Hole"], )" + grid), "Copies");
+  const recipehost::FeatureLine reversed = recipehost::LineOf(run(R"({ "rectpattern": "Copies", "items": ["Hole", "Riser"], )" + grid), "Copies");
+  EXPECT_EQ(inOrder.status, "ok");
+  EXPECT_EQ(reversed.status, "ok");
+  // Base and riser 4000 and the riser's copy off the base 2000, less the hole through the base (5 mm)
+  // and its copy through base and riser (15 mm), radius 2.
+  const double expected = 6000 - 3.14159265358979 * 4 * (5 + 15);
+  EXPECT_NEAR(inOrder.volume, expected, 1e-2);
+  EXPECT_NEAR(reversed.volume, expected, 1e-2);
+  EXPECT_EQ(inOrder.faces, reversed.faces);
+
+  const recipehost::FeatureLine user =
+      recipehost::LineOf(run(R"({ "userpattern": "Copies", "items": ["Hole"], "positions": "AlongX" })"), "Copies");
+  EXPECT_EQ(user.key, "Refused");
+}

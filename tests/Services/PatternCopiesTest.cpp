@@ -1,5 +1,6 @@
 // Copies of a pattern's item rebuilt at the instances' places: shafts, grooves and holes copied as
 // features and placed by their build manager, on every road of the pattern build.
+#include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -304,7 +305,7 @@ TEST(PatternCopies, AGeneratingToolBuildTakesTheToolsBodyWhole) {
   ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(boss, xy, ZOVISpecObject_var(), true, true, 3, 1, 25, 0, 1, 1, 0);
   ZOVListValZOVISpecObject_var list;
   list.Append(boss);
-  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
+  ASSERT_EQ(S_OK, pattfix::ListFeatures(pattern, list));
   ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
   ASSERT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
   ASSERT_EQ("", padfix::UpdateFailure(pattern).key);

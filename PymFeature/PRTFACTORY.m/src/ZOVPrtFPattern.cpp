@@ -23,6 +23,8 @@
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtFShapeInsertion.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVISketch.h"
 
 int ZOVPrtFPattern::PlacePattern(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern, int iContext) {
   if (ZOVIPrtPattern_var pattern = ZOVIPrtPattern_var(iPattern.get())) pattern->ModifyContext(iContext);
@@ -128,8 +130,21 @@ ZOVISpecObject_var ZOVPrtFPattern::MakeListed(const ZOVISpecObject_var& iPattern
   ZOVIPrtPatternObj_var object(iPattern.get());
   ZOVIPrtPattern_var pattern(iPattern.get());
   ZOVIPattern_var query(iPattern.get());
-  if (!object || !pattern || !query || FAILED(object->SetListSpec(iFeatures)) || pattern->SetDesignIntent(1) != 1 ||
-      FAILED(query->RecreateGenerToolAttr())) {
+  // The features in tree order, each followed by its sketches held elsewhere, appended one by one.
+  ZOVListValZOVISpecObject_var ordered;
+  ZOVPrtPatternServices::ManageListInput(iFeatures, ordered);
+  bool listed = object && pattern && query;
+  for (int k = 1; listed && k <= ordered.Size(); ++k) {
+    const ZOVISpecObject_var& feature = ordered[k];
+    if (!feature || ZOVISketch_var(feature.get())) continue;
+    listed = SUCCEEDED(object->SetListSpec(feature));
+    ZOVListValZOVISpecObject_var sketches;
+    ZOVPrtPatternServices::GetSketchesOfFeature(feature, sketches);
+    for (const ZOVISpecObject_var& sketch : sketches)
+      if (listed && ZOVISketch_var(sketch.get()) && !feature->IsEqual(sketch->GetFather().get()))
+        listed = SUCCEEDED(object->SetListSpec(sketch));
+  }
+  if (!listed || pattern->SetDesignIntent(1) != 1 || FAILED(query->RecreateGenerToolAttr())) {
     if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(iPattern.get())) view->ExtractFromProceduralView();
     ZOVISpecObject_var removed = iPattern;
     ZOVPrtFRecipe::Remove(removed);

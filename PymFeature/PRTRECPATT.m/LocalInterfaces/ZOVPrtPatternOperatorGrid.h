@@ -27,6 +27,8 @@ class ZOVPrtPatternOperatorGrid {
   ZOVPrtPatternOperatorGrid& operator=(const ZOVPrtPatternOperatorGrid&) = delete;
 
   ZOVPlane* GetPlane() const { return _plane; }
+  // The plane was removed from the factory by another owner.
+  void ForgetPlane() const { _plane = nullptr; }
   // The grid set-up of the operator (mode 1 or context 4 with a step), its irregular spacing
   // (a rectangular direction in mode 3, a circular angular spacing in mode 4) and, for a pattern
   // that does not copy the whole body, its partial-body option.
@@ -52,7 +54,7 @@ class ZOVPrtPatternOperatorGrid {
   bool _rect = false, _circ = false, _user = false;
   bool _references[2] = {false, false};
   ZOVMathVector _directions[2];
-  ZOVPlane* _plane = nullptr;
+  mutable ZOVPlane* _plane = nullptr;
 };
 
 #endif

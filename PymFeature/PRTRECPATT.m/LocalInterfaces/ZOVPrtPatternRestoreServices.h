@@ -57,7 +57,8 @@ inline HRESULT Tie(ZOVBaseUnknown* iPattern, ZOVISpecAttrKey* iReference, ZOVISp
 }
 
 // A tie chosen under a switch and recorded in the integer of iKey: 1 ties the target to the
-// reference, 0 takes the formula away, other values E_FAIL (the choice recorded all the same).
+// reference, 0 takes the formula away (its relation left in state 3), other values E_FAIL (the
+// choice recorded all the same).
 // E_FAIL while the switch is off or without attribute access.
 inline HRESULT SetTie(ZOVBaseUnknown* iPattern, ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey,
                       ZOVISpecAttrKey* iReference, ZOVISpecAttrKey* iTarget, double iRatio, int iOn) {
@@ -65,11 +66,15 @@ inline HRESULT SetTie(ZOVBaseUnknown* iPattern, ZOVPrtSwitchId iSwitch, ZOVISpec
   ZOVISpecAttrAccess_var access(iPattern);
   if (!access) return E_FAIL;
   access->SetInteger(iKey, iOn);
+  // The target is marked in use (state 3) whatever the choice.
+  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
+  if (target) target->SetSecondaryState(3);
   if (iOn == 1) return Tie(iPattern, iReference, iTarget, iRatio);
   if (iOn != 0) return E_FAIL;
-  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
-  if (ZOVIVogRelation_var relation = target ? target->GetRelation() : ZOVIVogRelation_var())
+  if (ZOVIVogRelation_var relation = target ? target->GetRelation() : ZOVIVogRelation_var()) {
+    relation->SetState(3);
     ZOVVogServices::RemoveFromRelationSet(relation.get());
+  }
   return S_OK;
 }
 

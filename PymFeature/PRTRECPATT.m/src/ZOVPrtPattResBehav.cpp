@@ -41,6 +41,14 @@ class ZOVPrtPattResBehav : public ZOVMfResultBehaviourAdapter {
     }
     return S_OK;
   }
+
+  // The face names of the result, as the base gives them.
+  HRESULT SyntaxeFsur(const ZOVBrpObject& iNode, ZOVUnicodeString& oSyntax) override {
+    return ZOVMfResultBehaviourAdapter::SyntaxeFsur(iNode, oSyntax);
+  }
+  HRESULT SyntaxeFsur(ZOVCell* iFace, ZOVUnicodeString& oSyntax) override {
+    return ZOVMfResultBehaviourAdapter::SyntaxeFsur(iFace, oSyntax);
+  }
 };
 
 ZOVImplementClassExtending(ZOVPrtPattResBehav, DataExtension, ZOVMfResultBehaviourAdapter, "RectPattern",

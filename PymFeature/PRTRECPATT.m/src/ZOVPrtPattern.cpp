@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZOVBody.h"
+#include "ZOVI3DGeometricalElement.h"
 #include "ZOVIDescendants.h"
 #include "ZOVILudTool.h"
 #include "ZOVIMf3DBehavior.h"
@@ -442,8 +443,9 @@ HRESULT ZOVPrtPattern::UpdateResultInOf(const ZOVISpecObject_var& iPattern, cons
   int context = 0;
   ContextOf(iPattern, context);
   ZOVISpecObject_var father = iItem ? iItem->GetFather() : ZOVISpecObject_var();
-  // The platform's elements of sets declare no 3D geometrical element: being in a set suffices.
-  if ((context != 1 && context != 4) || !father || !ZOVILudTool_var(father.get())) return E_FAIL;
+  if ((context != 1 && context != 4) || !father || !ZOVILudTool_var(father.get()) ||
+      !ZOVI3DGeometricalElement_var(iItem.get()))
+    return E_FAIL;
   ZOVISpecObject_var in = iItem;
   if (context == 4) {
     // The modifiers of the modifiers, this pattern left out: the last one found.

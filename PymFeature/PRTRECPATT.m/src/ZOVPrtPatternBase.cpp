@@ -34,7 +34,9 @@
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVICircPatt.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIRectPatt.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRevol.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
@@ -133,20 +135,16 @@ void ZOVPrtPatternBase::SetSpacingMode(const char* iName, int iMode) {
 
 ZOVISpecAttrKey* ZOVPrtPatternBase::ListSpecKey() { return ZOVKeySetPym::GetKeyPatternListSpec(); }
 
-HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures) {
-  ZOVISpecAttrAccess_var access = Access();
+HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVBaseUnknown_var& iFeature) {
+  // One feature appended to the rectangular or circular list; other patterns have none to append to.
+  ZOVISpecAttrAccess_var access = iFeature ? Access() : ZOVISpecAttrAccess_var();
   if (!access) return E_FAIL;
-  ZOVISpecAttrKey* key = ListSpecKey();
-  access->UnsetAttributeValue(key);
-  ZOVListValZOVISpecObject_var ordered;
-  ZOVPrtPatternServices::ManageListInput(iFeatures, ordered);
-  ZOVISpecObject_var first;
-  for (const ZOVISpecObject_var& f : ordered) {
-    if (!f || ZOVISketch_var(f.get())) continue;
-    if (!first) first = f;
-    access->SetSpecObject(key, f.get(), 0);
-  }
-  return first ? SetItemAttribute(first) : S_OK;
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (ZOVIRectPatt_var(spec.get()))
+    return access->SetSpecObject(ZOVKeySetPym::GetKeyRectPatternListSpec(), iFeature.get(), 0);
+  if (ZOVICircPatt_var(spec.get()))
+    return access->SetSpecObject(ZOVKeySetPym::GetKeyCircPatternListSpec(), iFeature.get(), 0);
+  return E_FAIL;
 }
 
 HRESULT ZOVPrtPatternBase::GetNumberOfInstances(int&, int&) { return E_NOTIMPL; }
@@ -213,10 +211,10 @@ int ItemDesignIntent(const ZOVISpecObject_var& iItem) {
 HRESULT ZOVPrtPatternBase::UpdateDesignIntentAttribute() {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
-  if (!access) return 0;
-  // The catalog's attribute holding no value counts as missing.
-  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute(StrDesignIntent, tk_integer, 1);
-  if (!access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
+  // Made and valued once, when missing; an attribute without value is left to the name road.
+  if (!access || access->HasAttribute(key)) return 0;
+  GetSpecObject()->AddAttribute(StrDesignIntent, tk_integer, 1);
+  if (!access->HasAttribute(key)) return 0;
   int value = 0;
   if (ZOVISpecObject_var item = GetItem())
     value = std::max(0, ItemDesignIntent(item));
@@ -305,7 +303,7 @@ HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
 
 HRESULT ZOVPrtPatternBase::RemoveItem(const ZOVISpecObject_var& iFeature) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!iFeature || !access) return E_FAIL;
+  if (!iFeature || !access || !ZOVIPrtPattern_var(GetSpecObject().get())) return E_FAIL;
   ZOVISpecObject_var item;
   if (SUCCEEDED(GetItemAttribute(item)) && item && item->IsEqual(iFeature.get()))
     access->UnsetAttributeValue(ZOVKeySetPym::GetKeyPatternItem());
@@ -368,8 +366,12 @@ HRESULT ZOVPrtPatternBase::SetItemAttribute(const ZOVISpecObject_var& iItem) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return E_FAIL;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternItem();
-  if (!iItem) return access->UnsetAttributeValue(key);
-  return access->SetSpecObject(key, iItem.get(), 0);
+  // A null item clears the attribute and answers E_FAIL.
+  if (!iItem) {
+    access->UnsetAttributeValue(key);
+    return E_FAIL;
+  }
+  return SUCCEEDED(access->SetSpecObject(key, iItem.get(), 0)) ? S_OK : E_FAIL;
 }
 
 ZOVISpecObject_var ZOVPrtPatternBase::GetItem() {
@@ -631,11 +633,22 @@ void ZOVPrtPatternBase::CheckCounts() {
   ZOVThrow(error);
 }
 
-ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount1) {
+int ZOVPrtPatternBase::GetVectorGrid(ZOVMathGridOfVectors** oGrid, int& oCount2, int& oCount1) {
+  if (oGrid) *oGrid = nullptr;
   CheckCounts();
   ZOVMathGridOfVectors* grid = nullptr;
-  ZOVPrtPattern::GetVectorGridOf(GetSpecObject(), grid, oCount2, oCount1);
-  // An empty grid stops the build (it would otherwise go on with no grid at all).
+  const int rc = ZOVPrtPattern::GetVectorGridOf(GetSpecObject(), grid, oCount2, oCount1);
+  if (oGrid)
+    *oGrid = grid;
+  else
+    delete grid;
+  return rc;
+}
+
+ZOVMathGridOfVectors* ZOVPrtPatternBase::CheckedGrid(int& oCount2, int& oCount1) {
+  ZOVMathGridOfVectors* grid = nullptr;
+  GetVectorGrid(&grid, oCount2, oCount1);
+  // An empty grid the error service could not record still stops the build.
   if (!grid) ZOVThrow(new ZOVPrtInputError("PrtPattInp12"));
   return grid;
 }
@@ -736,13 +749,13 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
     ZOVBody_var instances = BuildShapeGeneric(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
-  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type, iGrid);
+  return RunGridOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type, iGrid);
 }
 
-ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
-                                                  ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
-                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
-                                                  const ZOVPrtPatternOperatorGrid* iGrid) {
+ZOVBody_var ZOVPrtPatternBase::RunGridOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+                                               ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
+                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                               const ZOVPrtPatternOperatorGrid* iGrid) {
   ZOVPlane* plane = iGrid ? iGrid->GetPlane() : nullptr;
   std::unique_ptr<ZOVTopPattern> pattern(
       iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, plane, iSolid, iMoves, &iInfos)
@@ -754,6 +767,87 @@ ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTo
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   return result;
+}
+
+ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVSoftwareConfiguration* iConfig, ZOVGeoFactory_var& iFactory,
+                                                  ZOVListPtrZOVMathTransformation* iTransformations,
+                                                  ZOVMathTransformation* iStep1, ZOVMathTransformation* iStep2,
+                                                  ZOVPlane* iPlane, ZOVBody_var& ioBody, ZOVBody_var& iSolid,
+                                                  ZOVDynBooleanType iType, ZOVListPtrZOVFace& ioFaces,
+                                                  unsigned char iWithInfos) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtPattern_var hPrtPattern(spec.get());
+  ZOVICircPatt_var circ(spec.get());
+  ZOVIRectPatt_var rect(spec.get());
+  ZOVIMfProcReport_var report(spec.get());
+  ZOVAssert(!!hPrtPattern);
+
+  // The records of the instances, when the copies are combined or asked to carry them.
+  ZOVListPtrZOVRoxJournalInfo infos;
+  ZOVListPtrZOVMathTransformation own;
+  if (iSolid || iWithInfos == 1) GetListOfJournalInfos(hPrtPattern, infos, own);
+  auto release = [&] {
+    for (ZOVRoxJournalInfo* info : infos) delete info;
+    for (ZOVMathTransformation* t : own) delete t;
+  };
+
+  // The grid's counts, a direction of one instance counting as none.
+  std::unique_ptr<ZOVMathGridOfVectors> grid(hPrtPattern->GetTransfo());
+  int first = grid ? grid->GetFirstSize() : 0, second = grid ? grid->GetSecondSize() : 0;
+  if (first == 1) first = 0;
+  if (second == 1) second = 0;
+
+  std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(iConfig));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(iConfig, journal.get()));
+  const ZOVListPtrZOVMathTransformation none;
+  const ZOVListPtrZOVMathTransformation& moves = iTransformations ? *iTransformations : none;
+  std::unique_ptr<ZOVTopPattern> pattern(
+      iSolid ? ZOVCreateTopPattern(iFactory.get(), topData.get(), iType, ioBody.get(), iPlane, iSolid.get(), moves, &infos)
+             : ZOVCreateTopPattern(iFactory.get(), topData.get(), ioBody.get(), iPlane, ioFaces, moves,
+                                   infos.Size() ? &infos : nullptr));
+  if (!pattern) {
+    if (iTransformations) {
+      for (int k = 1; k <= iTransformations->Size(); ++k) {
+        delete (*iTransformations)[k];
+        (*iTransformations)[k] = nullptr;
+      }
+    }
+    if (iPlane && iFactory) iFactory->Remove(iPlane);
+    topData.reset();
+    release();
+    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
+  if (iStep1 || iStep2) {
+    if (circ)
+      pattern->SetCircularGrid(first, iStep1, second, iStep2);
+    else if (rect)
+      pattern->SetRectangularGrid(first, iStep1, second, iStep2);
+  }
+  // One spacing-list option for both types; the rectangular test first.
+  if (rect ? rect->GetFirstSpacingMode() == 3 || rect->GetSecondSpacingMode() == 3
+           : circ && circ->GetFirstSpacingMode() == 4)
+    pattern->SetSpacingList(1);
+  if (!iSolid) pattern->SetResultWithoutSolid(1);
+  if (GetContext() != 1 && !GetIfPatternOfBody()) pattern->SetPartialBody(1);
+  ZOVTry { pattern->Run(); }
+  ZOVCatch(ZOVError, error) {
+    release();
+    ZOVRethrow;
+  }
+  ZOVEndTry;
+  ioBody = pattern->GetResult();
+  release();
+  // The operator's journal goes to the report (into the journal being built when there is one).
+  ZOVRoxJournalList* reportJournal = report ? report->GetJournal() : nullptr;
+  topData.reset();
+  if (reportJournal)
+    reportJournal->InsertJournal(journal.release());
+  else if (report && SUCCEEDED(report->SetJournal(journal.get())))
+    journal.release();
+  pattern.reset();
+  ioFaces.RemoveAll();
+  if (!ioBody) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return ZOVBody_var(ioBody.get());
 }
 
 ZOVBody_var ZOVPrtPatternBase::Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType,
@@ -911,7 +1005,7 @@ ZOVBody_var ZOVPrtPatternBase::PatternListContribution(const ZOVISpecObject_var&
     ZOVBody_var piece = ZOVPrtPatternServices::GetContextualBodyforPattList(config, factory, side.from, side.less,
                                                                            difference, none, nullptr, nullptr);
     if (!piece || !piece->GetNbCells(3)) continue;
-    result = RunPatternOperator(iFactory, iTopData, piece.get(), result.get(), iMoves, iInfos, side.type, iGrid);
+    result = RunGridOperator(iFactory, iTopData, piece.get(), result.get(), iMoves, iInfos, side.type, iGrid);
   }
   return result;
 }
@@ -974,7 +1068,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   }
 
   int count2 = 0, count1 = 0;
-  std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
+  std::unique_ptr<ZOVMathGridOfVectors> grid(CheckedGrid(count2, count1));
 
   ZOVPrtContextualBuildData run;
   run.Read(spec);
@@ -1112,7 +1206,7 @@ void ZOVPrtPatternBase::AllowGeomReroute() {
 
 void ZOVPrtPatternBase::ManageListInputs() {
   int count2 = 0, count1 = 0;
-  std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
+  std::unique_ptr<ZOVMathGridOfVectors> grid(CheckedGrid(count2, count1));
   ZOVPrtPatternGenerTool::BuildWithDesignIntent(*this, *grid);
   _buildInProgress = 0;
 }
@@ -1238,9 +1332,24 @@ void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody*
     strategy->GetPolarity(polarity);
   }
   ioRun.OpenTopData(spec);
-  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
-  ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
-  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, polarity, iGrid);
+  ZOVGeoFactory_var factory(ZOVPrtPatternServices::GetGeometryFactory(spec));
+  ZOVBody_var solid(iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr);
+  ZOVListPtrZOVMathTransformation moves;
+  for (ZOVMathTransformation* t : iMoves) moves.Append(t ? new ZOVMathTransformation(*t) : nullptr);
+  ZOVBody_var result(iElement);
+  ZOVListPtrZOVFace faces;
+  ZOVTry {
+    RunPatternOperator(ioRun.config, factory, &moves, iGrid ? iGrid->step1.get() : nullptr,
+                       iGrid ? iGrid->step2.get() : nullptr, iGrid ? iGrid->GetPlane() : nullptr, result, solid,
+                       polarity, faces, 1);
+  }
+  ZOVCatch(ZOVError, error) {
+    for (ZOVMathTransformation* t : moves) delete t;
+    if (iGrid && factory && !factory->Contains(iGrid->GetPlane())) iGrid->ForgetPlane();
+    ZOVRethrow;
+  }
+  ZOVEndTry;
+  for (ZOVMathTransformation* t : moves) delete t;
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }
 

@@ -374,12 +374,28 @@ ZOVListValZOVISpecObject_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPr
     if (!ZOVISketch_var(f.get())) ++featureCount;
   sketchCount = sources.Size() - featureCount;
 
+  // A listed feature that took another sketch (one no copy in the tool comes from): the copies
+  // made from the former one would follow the new sketch where it lies, so every block is made again.
+  bool stale = false;
+  if (toolChildren->GetChildrenCount()) {
+    const ZOVListValZOVISpecObject_var copies = ChildrenAnswering<ZOVISketch_var>(toolChildren);
+    for (const ZOVISpecObject_var& s : sources) {
+      if (!ZOVISketch_var(s.get())) continue;
+      bool copied = false;
+      for (const ZOVISpecObject_var& c : copies) {
+        ZOVISpecObject_var reference = c->GetReference();
+        copied = copied || (reference && reference->IsEqual(s.get()));
+      }
+      stale = stale || !copied;
+    }
+  }
+
   // The blocks first, the sketch copies after them; the old grid counts (a tool out of step with
   // them starts again: every position new).
   SketchesLast(toolChildren);
   ZOVPrtPattern::GetOldPositionsOf(spec, toolChildren->GetChildrenCount() > 0, count1, count2, old1, old2, stored1, stored2);
   const ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(tool);
-  if (chain.Size() != OldBlocks(ioPattern, iGrid, old1, old2) * featureCount) {
+  if (stale || chain.Size() != OldBlocks(ioPattern, iGrid, old1, old2) * featureCount) {
     Block all;
     all.features = chain;
     all.sketches = ChildrenAnswering<ZOVISketch_var>(toolChildren);

@@ -260,7 +260,7 @@ namespace {
 ZOVListValZOVBaseUnknown_var ResultFaces(const ZOVISpecObject_var& iFeature) {
   ZOVListValZOVBaseUnknown_var faces;
   ZOVISpecObject_var out = ZOVMfProceduralServices::GetFeatResultOut(iFeature.get(), 0);
-  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(out.get())) geometry->GetBReps(1, faces);
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(out.get())) geometry->GetBReps(3, faces);
   return faces;
 }
 

@@ -60,6 +60,9 @@
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVTopology.h"
 
 class ZOVPrtUserPatt : public ZOVPrtPatternBase {
@@ -1039,11 +1042,49 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOn3DElements(ZOVListValZOVBaseUnkn
   memory.Read(nV, remembered, numbers);
   int last = nV ? numbers.back() : 0;
   std::vector<bool> matched(nV, false);
+  // Under prt_userpatt_axisrepeat a position is remembered through a reference on the first cell of
+  // its body, so that it is found again by that cell.
+  const bool byCell = ZOVPrtSwitch(ZOVSwitch_prt_userpatt_axisrepeat) != 0;
   for (int p = 1; p <= ioPositions.Size(); ++p) {
-    int number = Match(remembered, numbers, matched, ioPositions[p]);
+    ZOVISpecObject_var position(ioPositions[p].get());
+    ZOVBody* body = nullptr;
+    ZOVCell* cell = nullptr;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
+    if (byCell && position) {
+      bodies.reset(ZOVPrtListElementGeometries(position.get(), "ZOVBody"));
+      body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+      // A feature's body: its result.
+      if (!body) body = ZOVMfNaming::GetBody(position.get());
+      if (body && ZOVIMfGeometryAccess_var(position.get())) {
+        ZOVTry {
+          for (int dimension = 2; dimension >= 0 && !cell; --dimension)
+            if (body->GetNbCells(dimension)) cell = body->GetCell(dimension, 1);
+        }
+        ZOVCatch(ZOVReportInternalError, error) { error->Flush(); }
+        ZOVEndTry;
+      }
+    }
+    int number = 0;
+    for (int k = 0; k < nV && !number; ++k) {
+      if (matched[k]) continue;
+      if (Stands(remembered[k], ioPositions[p]) || (cell && Stands(remembered[k], ZOVBaseUnknown_var(cell)))) {
+        matched[k] = true;
+        number = numbers[k];
+      }
+    }
     if (!number) {
       number = NextNumber(last, iSkip);
-      access->SetSpecObject(verticesKey, ZOVISpecObject_var(ioPositions[p].get()).get(), 0);
+      ZOVISpecObject_var kept;
+      if (cell) {
+        ZOVTry {
+          ZOVIBRepAccess_var decoded = ZOVBRepDecode(position->GetFeatContainer().get(), cell, body);
+          if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(decoded.get())) kept = featurize->Featurize();
+        }
+        ZOVCatch(ZOVError, error) { error->Flush(); }
+        ZOVEndTry;
+      }
+      if (kept) memory.children->AddChild(kept.get());
+      access->SetSpecObject(verticesKey, kept ? kept.get() : position.get(), 0);
       access->SetInteger(numbersKey, number, 0);
     }
     ioNumbers->Append(number);
@@ -1110,7 +1151,8 @@ int ZOVPrtUserPatt::UpdateUserPatternVertices() {
   const int nV = memory.Size(verticesKey), nI = memory.Size(numbersKey);
   ZOVListValZOVBaseUnknown_var positions;
   int reference = 0;
-  if (FAILED(GetPositions(positions, reference))) return 0;
+  // Positions the positions operation refuses (B-rep vertices) count as none: the remembered ones go.
+  GetPositions(positions, reference);
   const bool space = IsUserPatternOnBRep();
   if ((nV < 1 && !space) || nI != nV) return 0;
 

@@ -343,7 +343,7 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query
     if (head == "DONOTEXIST") return ReleaseAll(collected), nullptr;
     ZOVListValZOVBaseUnknown_var elements;
     if (ZOVIMfGeometryAccess_var access = ZOVIMfGeometryAccess_var(geometry.get()))
-      access->GetBReps(3 - DimensionOf(name), elements);
+      access->GetBReps(DimensionOf(name) + 1, elements);
     for (const ZOVBaseUnknown_var& g : elements) {
       bool take = false;
       if (q.itemKind == 2) {

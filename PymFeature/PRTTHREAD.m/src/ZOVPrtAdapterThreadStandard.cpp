@@ -1030,7 +1030,7 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
         ZOVIMfGeometryAccess_var geometry(this);
         if (!geometry) return E_FAIL;
         ZOVListValZOVBaseUnknown_var elements;
-        geometry->GetBReps(1, elements);
+        geometry->GetBReps(3, elements);
         oFaces.Append(elements.Size() > 0 ? elements[1] : ZOVBaseUnknown_var());
         return S_OK;
       } else {

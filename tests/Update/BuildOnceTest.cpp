@@ -1,8 +1,9 @@
 // A feature is built once while nothing it depends on changes: a pattern's own writes into its
 // site are no change of its input, an edit of the site or a move of the pattern among the body's
-// features is.
+// features is; its result is measured once.
 #include <gtest/gtest.h>
 
+#include "ZOVDynVolumeByFaces.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtLimit.h"
 #include "ZOVISpecAttrAccess.h"
@@ -63,6 +64,17 @@ TEST(BuildOnce, APatternIsUpToDateAfterItsFirstUpdate) {
   EXPECT_NEAR(Volume(BodyOut(pattern)), 60 * 20 * 10 - 5 * 96.0, 1e-6);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_EQ(Builds(pattern), 3);
+}
+
+// A result holding placed copies of faces is measured whole, no face integrated alone first.
+TEST(BuildOnce, APatternsResultIsMeasuredWholeAtOnce) {
+  PlatePart part;
+  ZOVISpecObject_var pattern = part.Grid(part.pocket, 3, 2, 10, 10);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVDynVolumeByFaces volumes;
+  EXPECT_EQ(volumes.GetVolume(BodyOut(pattern)), Volume(BodyOut(pattern)));
+  EXPECT_EQ(volumes.GetNbIntegratedFaces(), 0);
+  EXPECT_NEAR(volumes.GetVolume(BodyOut(pattern)), 60 * 20 * 10 - 6 * 64.0, 1e-6);
 }
 
 TEST(BuildOnce, AFeatureMovedAmongTheBodysFeaturesIsBuiltAgain) {

@@ -22,6 +22,7 @@
 //   DisjointPads/N          N pads of 4 x 4 squares on sketches of their own, apart from each other,
 //                           updated from scratch (N = 100, 500)
 //   DirectOccDisjointPads/N the same pads by a face, a prism and a fuse each
+//   DirectOccDisjointFuse/N the same pads by one multi-tool fuse of their prisms
 //
 // The raise (a run of features whose tools lie apart made by one multi-tool boolean, the intermediate
 // results made only when asked for), on the 200 x 200 x 10 plate with N round features of radius 2
@@ -390,6 +391,30 @@ void DirectOccDisjointPads(benchmark::State& state) {
   SetPerFeature(state, n);
 }
 
+// The same pads by one multi-tool fuse of their prisms (the first as argument, the others as tools).
+void DirectOccDisjointFuse(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  for (auto _ : state) {
+    TopTools_ListOfShape arguments, tools;
+    for (int k = 0; k < n; ++k) {
+      double s[4];
+      Square(n, k, s);
+      (k == 0 ? arguments : tools)
+          .Append(BRepPrimAPI_MakePrism(Rectangle(s[0], s[1], s[2], s[3], 0), gp_Vec(0, 0, kFeature)).Shape());
+    }
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(arguments);
+    fuse.SetTools(tools);
+    fuse.SetNonDestructive(Standard_True);
+    fuse.Build();
+    if (VolumeOff(OccVolume(fuse.Shape()), n * kSquare * kSquare * kFeature)) {
+      state.SkipWithError("unexpected volume");
+      break;
+    }
+  }
+  SetPerFeature(state, n);
+}
+
 // --- the recipe form
 
 const double kPocketPlate = 200.0, kPocketRadius = 2.0, kPocketDepth = 5.0;
@@ -582,6 +607,7 @@ BENCHMARK(DirectOccMultiCut)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)-
 BENCHMARK(NothingChanged)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(DisjointPads)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccDisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectOccDisjointFuse)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RaiseGrooves)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -605,6 +631,7 @@ int main(int argc, char** argv) {
                                   {"ChangeFirstPadLength", "UpdatePart"},
                                   {"RecipePockets", "DirectOccPockets"},
                                   {"DisjointPads", "DirectOccDisjointPads"},
+                                  {"DisjointPads", "DirectOccDisjointFuse"},
                                   {"RaiseGrooves", "SequentialGrooves"},
                                   {"RaiseGrooves", "DirectOccMultiCut"},
                                   {"UpdatePockets", "UpdatePocketsSequential"}},

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "ZOVBooleanCheck.h"
 #include "ZOVGeoFactory.h"
@@ -270,7 +272,42 @@ bool ZOVOccDeferredBoolean::TryRaise(ZOVBody* iBody) {
 }
 
 namespace {
+int CellCount(const ZOVBody* iBody) {
+  int n = 0;
+  for (int d = 0; d <= 3; ++d) n += iBody->GetNbCells(d);
+  return n;
+}
+// The boxes of a body's solids when its shape is made of solids alone (every cell then lies in one
+// of them); null otherwise.
+const std::vector<Bnd_Box>* SolidsBoxes(const ZOVBody* iBody) {
+  const TopoDS_Shape& shape = ZOVOccShape(iBody);
+  if (shape.IsNull()) return nullptr;
+  if (shape.ShapeType() != TopAbs_SOLID) {
+    if (shape.ShapeType() != TopAbs_COMPOUND) return nullptr;
+    bool any = false;
+    for (TopoDS_Iterator it(shape); it.More(); it.Next()) {
+      if (it.Value().ShapeType() != TopAbs_SOLID) return nullptr;
+      any = true;
+    }
+    if (!any) return nullptr;
+  }
+  return &ZOVOccBodySolidBoxes(iBody);
+}
+bool BoxesApart(const ZOVBody* iBody, const ZOVBody* iOther) {
+  const std::vector<Bnd_Box>* a = SolidsBoxes(iBody);
+  const std::vector<Bnd_Box>* b = a ? SolidsBoxes(iOther) : nullptr;
+  if (!a || !b || a->empty() || b->empty()) return false;
+  for (const Bnd_Box& x : *a)
+    for (const Bnd_Box& y : *b)
+      if (x.IsVoid() || y.IsVoid() || !x.IsOut(y)) return false;
+  return true;
+}
+// Whether the two bodies have a cell in common. Bodies of solids whose boxes lie apart have none;
+// else the smaller one's cells are looked up in the other (a tool's few cells in a body that grows
+// along a run).
 bool SharesACell(const ZOVBody* iBody, const ZOVBody* iOther) {
+  if (BoxesApart(iBody, iOther)) return false;
+  if (CellCount(iOther) < CellCount(iBody)) std::swap(iBody, iOther);
   int dim = 0, at = 0;
   for (int d = 0; d <= 3; ++d)
     for (int i = 1, n = iBody->GetNbCells(d); i <= n; ++i)

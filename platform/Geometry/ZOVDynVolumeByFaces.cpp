@@ -151,17 +151,20 @@ double ZOVDynVolumeByFaces::Measure(const ZOVBody* iBody) {
   _shares->integrated = 0;
   const TopoDS_Shape shape = iBody ? ZOVOccShape(iBody) : TopoDS_Shape();
   if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More()) return 0.0;
-  ShareMap next;  // kept only once the whole body is measured: a failure keeps the shares before it
-  double volume = 0.0;
-  for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
-    const TopoDS_Shape& face = ex.Current();
-    if (!MeasuredAlone(face)) {
+  // A face that cannot be measured alone (a placed copy): the body is measured whole, before any
+  // face is integrated for nothing.
+  for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next())
+    if (!MeasuredAlone(ex.Current())) {
       _shares->kept.clear();
       _shares->keptLoops.clear();
       _shares->nextLoops.clear();
       _shares->integrated = 0;
       return ZOVDynMassProperties3D(iBody).GetVolume();
     }
+  ShareMap next;  // kept only once the whole body is measured: a failure keeps the shares before it
+  double volume = 0.0;
+  for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
+    const TopoDS_Shape& face = ex.Current();
     const FaceKey key{face.TShape().get(), int(face.Orientation())};
     auto found = _shares->kept.find(key);
     double share;

@@ -1378,8 +1378,20 @@ bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
 }
 
 const Bnd_Box& ZOVOccSolidBox(ZOVGeoFactory* iFactory, const TopoDS_Shape& iSolid) {
-  auto& boxes = iFactory->GetData()->solidBoxes;
+  ZOVGeoFactoryData* fd = iFactory->GetData();
+  auto& boxes = fd->solidBoxes;
   if (const Bnd_Box* b = boxes.Seek(iSolid)) return *b;
+  if (boxes.Extent() >= fd->solidBoxesSweepAt) {
+    // A solid held by nothing but the factory's records can no longer be asked for: its box goes.
+    std::vector<TopoDS_Shape> dead;
+    for (NCollection_DataMap<TopoDS_Shape, Bnd_Box, TopTools_ShapeMapHasher>::Iterator it(boxes); it.More(); it.Next()) {
+      const TopoDS_Shape& s = it.Key();
+      const int records = 1 + (fd->shapeTags.IsBound(s) ? 1 : 0) + (fd->soundSolids.Contains(s) ? 1 : 0);
+      if (s.TShape()->GetRefCount() <= records) dead.push_back(s);
+    }
+    for (const TopoDS_Shape& s : dead) boxes.UnBind(s);
+    fd->solidBoxesSweepAt = std::max(256, 2 * boxes.Extent());
+  }
   Bnd_Box b;
   BRepBndLib::Add(iSolid, b);
   return *boxes.Bound(iSolid, b);

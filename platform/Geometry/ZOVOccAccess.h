@@ -129,6 +129,7 @@ struct ZOVGeoFactoryData {
   NCollection_DataMap<TopoDS_Shape, unsigned int, TopTools_ShapeMapHasher> shapeTags;
   NCollection_Map<TopoDS_Shape, TopTools_OrientedShapeMapHasher> soundSolids;  // known not inverted
   NCollection_DataMap<TopoDS_Shape, Bnd_Box, TopTools_ShapeMapHasher> solidBoxes;  // with tolerances
+  int solidBoxesSweepAt = 256;  // the size at which boxes of solids nothing else holds are dropped
   NCollection_Map<TopoDS_Shape, TopTools_ShapeMapHasher> polyhedral;  // shapes made of mesh triangles
   // User attributes (ZOVUDAForRoxAttribute) by the shape they are on (owned).
   NCollection_DataMap<TopoDS_Shape, std::shared_ptr<ZOVUDAForRoxAttribute>, TopTools_ShapeMapHasher> userAttributes;

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
@@ -121,6 +124,48 @@ void ZOVOccSplitBy(BRepAlgoAPI_Splitter& ioSplitter, const TopoDS_Shape& iShape,
   ioSplitter.SetTools(tools);
   ioSplitter.SetNonDestructive(Standard_True);
   ioSplitter.Build();
+}
+
+namespace {
+bool OfSolids(const TopoDS_Shape& iShape) {
+  if (iShape.IsNull()) return false;
+  if (iShape.ShapeType() == TopAbs_SOLID) return true;
+  if (iShape.ShapeType() != TopAbs_COMPOUND && iShape.ShapeType() != TopAbs_COMPSOLID) return false;
+  bool any = false;
+  for (TopoDS_Iterator it(iShape); it.More(); it.Next()) {
+    if (it.Value().ShapeType() != TopAbs_SOLID) return false;
+    any = true;
+  }
+  return any;
+}
+}  // namespace
+
+std::vector<TopoDS_Shape> ZOVOccToolsNear(const TopoDS_Shape& iShape, const std::vector<TopoDS_Shape>& iTools, double iGap) {
+  Bnd_Box box;
+  BRepBndLib::Add(iShape, box);
+  if (box.IsVoid()) return iTools;
+  box.Enlarge(iGap);
+  std::vector<TopoDS_Shape> near;
+  for (const TopoDS_Shape& t : iTools) {
+    if (!OfSolids(t)) {
+      near.push_back(t);
+      continue;
+    }
+    std::vector<TopoDS_Shape> faces;
+    TopTools_IndexedMapOfShape seen;
+    for (TopExp_Explorer ex(t, TopAbs_FACE); ex.More(); ex.Next()) {
+      if (seen.Contains(ex.Current())) continue;
+      seen.Add(ex.Current());
+      Bnd_Box b;
+      BRepBndLib::Add(ex.Current(), b);
+      if (b.IsVoid() || !b.IsOut(box)) faces.push_back(ex.Current());
+    }
+    if (faces.empty())
+      near.push_back(t);
+    else
+      near.insert(near.end(), faces.begin(), faces.end());
+  }
+  return near;
 }
 
 double ZOVOccVolume(const TopoDS_Shape& iShape) {

@@ -137,6 +137,12 @@ ZOV_EXPORT TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& i
 ZOV_EXPORT void ZOVOccSplitBy(BRepAlgoAPI_Splitter& ioSplitter, const TopoDS_Shape& iShape,
                               const std::vector<TopoDS_Shape>& iTools);
 
+// The tools as a split of iShape meets them: a solid tool (or a compound of solids) gives way to its
+// faces whose boxes meet iShape's, enlarged by iGap (the others cannot cut it, and a splitter handed
+// the whole solid would split that solid too); a tool with none near is kept whole.
+ZOV_EXPORT std::vector<TopoDS_Shape> ZOVOccToolsNear(const TopoDS_Shape& iShape, const std::vector<TopoDS_Shape>& iTools,
+                                                     double iGap);
+
 // The signed volume a shape bounds (negative for a solid turned inside out).
 ZOV_EXPORT double ZOVOccVolume(const TopoDS_Shape& iShape);
 // True when the shape has shells and each is closed and consistently oriented.

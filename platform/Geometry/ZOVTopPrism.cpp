@@ -957,7 +957,7 @@ void ZOVTopPrism::RunSteps::TrimSide(int k) {
   int nearInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
   int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
   BRepAlgoAPI_Splitter sp;
-  ZOVOccSplitBy(sp, current, s.tools);
+  ZOVOccSplitBy(sp, current, ZOVOccToolsNear(current, s.tools, 10.0 * c.tol));
   if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ReportText(sp).c_str()));
   TopoDS_Shape split = sp.Shape();
   TopTools_IndexedMapOfShape nearFaces, farFaces;

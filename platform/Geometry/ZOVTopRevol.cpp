@@ -646,7 +646,7 @@ void ZOVTopRevol::RunSteps::RelimitSide(int k) {
   const int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
   const int otherInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
   BRepAlgoAPI_Splitter sp;
-  ZOVOccSplitBy(sp, current, s.tools);
+  ZOVOccSplitBy(sp, current, ZOVOccToolsNear(current, s.tools, 10.0 * c.tol));
   if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation"));
   TopoDS_Shape split = sp.Shape();
   // The far caps of this side and of the other, as faces of the split.

@@ -1111,6 +1111,9 @@ HRESULT ZOVSpecObject::SetPosition(ZOVISpecObject* iChild, int iPosition) {
   ZOVSpecObject* c = _children[from - 1];
   _children.erase(_children.begin() + (from - 1));
   _children.insert(_children.begin() + (iPosition - 1), c);
+  // A feature moved among the features of a body whose result stands for them takes in another
+  // result: it is built again.
+  if (from != iPosition && g_resultSourceHandler && g_resultSourceHandler(this)) c->SetUpToDate(0);
   return S_OK;
 }
 

@@ -1,6 +1,11 @@
 #include "ZOVDictionary.h"
 
+#include <cstring>
 #include <map>
+#include <unordered_map>
+
+// The meta-classes' generation (ZOVMetaClass.cpp).
+unsigned long fct_MetaObjectsGeneration();
 
 namespace {
 struct DictionaryData {
@@ -14,20 +19,38 @@ struct DictionaryData {
   };
   std::vector<Creation> creations;
   std::vector<ZOVMetaClass*> foreign;
+  // What FindRow found for (class, start-up type, interface), kept while the rows, the conditional
+  // rows and the meta-classes stay as they were; a found row's preconditions are still asked of
+  // each object.
+  struct Key {
+    const ZOVMetaClass* meta;
+    const ZOVMetaClass* late;
+    bool hasLate;
+    IID iid;
+    bool operator==(const Key& o) const { return meta == o.meta && late == o.late && hasLate == o.hasLate && iid == o.iid; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      size_t h = std::hash<const void*>()(k.meta) * 31 + std::hash<const void*>()(k.late) * 7 + k.hasLate;
+      unsigned char bytes[sizeof(IID)];
+      std::memcpy(bytes, &k.iid, sizeof(IID));
+      for (unsigned char b : bytes) h = h * 131 + b;
+      return h;
+    }
+  };
+  struct Found {
+    const ZOVDictionaryRow* row = nullptr;
+    std::vector<size_t> conditions;  // the conditional rows that may withhold it
+  };
+  std::unordered_map<Key, Found, KeyHash> found;
+  size_t foundRows = 0, foundConditionals = 0;
+  unsigned long foundGeneration = 0;
 };
 DictionaryData& Data() {
   static DictionaryData* d = new DictionaryData;
   return *d;
 }
 
-// Preconditions of the conditional rows restricting (class or type name, interface).
-bool Withheld(const char* iName, ZOVMetaClass* iInterface, ZOVBaseUnknown* iObject) {
-  for (const ZOVConditionalRow& c : Data().conditionals)
-    if (c.implementationOrType == iName && c.interfaceName == iInterface->IsA() && c.precondition &&
-        c.precondition(iObject) == 0)
-      return true;
-  return false;
-}
 }  // namespace
 
 ZOVFillDictionary::ZOVFillDictionary(ZOVMetaClass* iImplementation, ZOVMetaClass* iInterface, ZOVCreator iCreator,
@@ -97,20 +120,16 @@ std::vector<std::string> ZOVDictionary::CreationNames() {
   return names;
 }
 
-const ZOVDictionaryRow* ZOVDictionary::FindRow(const ZOVBaseUnknown* iObject, const IID& iInterface,
-                                               bool* oWithheld) {
-  if (oWithheld) *oWithheld = false;
-  if (!iObject) return nullptr;
+namespace {
+// The row of the interface for the object's class and start-up type, and the type name its
+// preconditions are read under (null for the class's own row); null when none.
+const ZOVDictionaryRow* SearchRow(const ZOVBaseUnknown* iObject, const IID& iInterface, const char** oTypeName) {
+  *oTypeName = nullptr;
   DictionaryData& d = Data();
   auto range = d.rowsByInterface.equal_range(iInterface);
   if (range.first == range.second) return nullptr;
-  ZOVBaseUnknown* obj = const_cast<ZOVBaseUnknown*>(iObject);
   auto found = [&](const ZOVDictionaryRow& row, const char* iTypeName) -> const ZOVDictionaryRow* {
-    if ((iTypeName && Withheld(iTypeName, row.interfaceMeta, obj)) ||
-        Withheld(row.implementation->IsA(), row.interfaceMeta, obj)) {
-      if (oWithheld) *oWithheld = true;
-      return nullptr;
-    }
+    *oTypeName = iTypeName;
     return &row;
   };
   // At one level a row of the asked interface itself comes before a row of a derived one.
@@ -141,6 +160,47 @@ const ZOVDictionaryRow* ZOVDictionary::FindRow(const ZOVBaseUnknown* iObject, co
     if (const ZOVDictionaryRow* row = best([](const ZOVDictionaryRow& r) { return r.implementation->Extends(root); }))
       return found(*row, root->IsA());
   return nullptr;
+}
+
+}  // namespace
+
+const ZOVDictionaryRow* ZOVDictionary::FindRow(const ZOVBaseUnknown* iObject, const IID& iInterface,
+                                               bool* oWithheld) {
+  if (oWithheld) *oWithheld = false;
+  if (!iObject) return nullptr;
+  DictionaryData& d = Data();
+  if (d.foundRows != d.rows.size() || d.foundConditionals != d.conditionals.size() ||
+      d.foundGeneration != fct_MetaObjectsGeneration()) {
+    d.found.clear();
+    d.foundRows = d.rows.size();
+    d.foundConditionals = d.conditionals.size();
+    d.foundGeneration = fct_MetaObjectsGeneration();
+  }
+  const char* late = iObject->GetLateType();
+  const DictionaryData::Key key{iObject->GetMetaObject(), late ? fct_LookupMetaObject(late) : nullptr, late && *late,
+                                iInterface};
+  auto at = d.found.find(key);
+  if (at == d.found.end()) {
+    DictionaryData::Found f;
+    const char* typeName = nullptr;
+    f.row = SearchRow(iObject, iInterface, &typeName);
+    if (f.row)
+      for (size_t i = 0; i < d.conditionals.size(); ++i) {
+        const ZOVConditionalRow& c = d.conditionals[i];
+        if (c.interfaceName == f.row->interfaceMeta->IsA() && c.precondition &&
+            ((typeName && c.implementationOrType == typeName) || c.implementationOrType == f.row->implementation->IsA()))
+          f.conditions.push_back(i);
+      }
+    at = d.found.emplace(key, std::move(f)).first;
+  }
+  const DictionaryData::Found& f = at->second;
+  ZOVBaseUnknown* obj = const_cast<ZOVBaseUnknown*>(iObject);
+  for (size_t i : f.conditions)
+    if (d.conditionals[i].precondition(obj) == 0) {
+      if (oWithheld) *oWithheld = true;
+      return nullptr;
+    }
+  return f.row;
 }
 
 ZOVMetaClass* ZOVDictionary::FindInterface(const IID& iInterface) {

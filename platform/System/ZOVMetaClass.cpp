@@ -15,7 +15,10 @@ MetaRegistry& Registry() {
   static MetaRegistry* r = new MetaRegistry;  // lives until the process ends, like the host's
   return *r;
 }
+unsigned long g_generation = 0;
+
 void Enter(ZOVMetaClass* m, bool owned) {
+  ++g_generation;
   MetaRegistry& r = Registry();
   r.byName[m->IsA()] = m;
   if (!m->GetClassId().IsNull()) r.byId[m->GetClassId()] = m;
@@ -41,11 +44,16 @@ const char* ZOVMetaClass::GetFirstLateType() const {
   return _lateTypes.empty() ? "" : _lateTypes.front()->IsA();
 }
 
+// Grows with every meta-class entered and every link between them set here (bases of late types,
+// late types extended): what the dictionary derives from them is kept while it stays the same.
+unsigned long fct_MetaObjectsGeneration() { return g_generation; }
+
 void ZOVMetaClass::SetExtensionOf(ZOVMetaClass* iLateType) {
   if (!iLateType) return;
   for (ZOVMetaClass* m : _lateTypes)
     if (m == iLateType) return;
   _lateTypes.push_back(iLateType);
+  ++g_generation;
 }
 
 bool ZOVMetaClass::Extends(const ZOVMetaClass* iLateType) const {
@@ -125,7 +133,10 @@ ZOVMetaClass* ZOVDeclareLateType(const char* iName, const char* iParentName) {
   // Refuse a parent that would close a cycle in the type tree.
   for (ZOVMetaClass* p = parent; p; p = p->GetBaseMetaObject())
     if (p == m) return m;
-  if (m->GetTypeOfClass() == ZOVKindLateType) m->SetBaseMetaObject(parent);
+  if (m->GetTypeOfClass() == ZOVKindLateType && m->GetBaseMetaObject() != parent) {
+    m->SetBaseMetaObject(parent);
+    ++g_generation;
+  }
   return m;
 }
 

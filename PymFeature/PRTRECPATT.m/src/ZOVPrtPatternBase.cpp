@@ -38,6 +38,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVSpecObject.h"
 #include "ZOVIRevol.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVMfBRepReroute.h"
@@ -1211,7 +1212,21 @@ void ZOVPrtPatternBase::ManageListInputs() {
   _buildInProgress = 0;
 }
 
+namespace {
+// The site is the pattern's own table of instance states: what the build wrote into it is the
+// build's bookkeeping, not a change of its input, so the site is left up to date (an edit made
+// before the update was taken in by the site's own update, which came first).
+void KeepSiteBuilt(const ZOVISpecObject_var& iSite) {
+  ZOVSpecObject* site = ZOVSpecObject::NativeOf(iSite.get());
+  if (!site || site->GetBuildStamp() == 0 || site->GetBuildStamp() >= site->GetSpecStamp()) return;
+  for (ZOVSpecObject* in : site->Inputs())
+    if (in->GetChangeStamp() > site->GetBuildStamp() || !in->IsUpToDate(NULL_var)) return;
+  site->SetUpToDate(1);
+}
+}  // namespace
+
 int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {
+  KeepSiteBuilt(GetSite());
   const int context = GetContext();
   if (iStatus == 1 && (context == 1 || context == 4) && !ZOVPrtSwitch(ZOVSwitch_patt_nodeletescope))
     ZOVPrtGeneralBuildServices::DeleteScope(GetSpecObject().get(), 0, 1, nullptr);

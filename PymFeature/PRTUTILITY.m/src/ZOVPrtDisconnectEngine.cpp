@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVGeometry.h"
 #include "ZOVIntersection.h"
 #include "ZOVMathBox.h"
 #include "ZOVMathLine.h"
@@ -30,6 +31,42 @@ void LimitToEdge(ZOVEdge* iEdge, ZOVCurve* iCurve) {
   l.SetStartParam(a);
   l.SetEndParam(b);
   iCurve->SetLimits(l);
+}
+
+// The ray's points on a circle of its plane and their parameters on the line, solved analytically.
+// False where the intersector must answer: a ray near tangency, out of the circle's plane, a point
+// near the curve's ends or at a grazing angle, so that every rule of the ray test reads values away
+// from its bounds by far more than the intersector's precision.
+bool CircleHits(ZOVCircle* iCircle, ZOVLine* iLine, const ZOVMathPoint& iOrigin, const ZOVMathVector& iDir,
+                double iLengthTol, double iMargin, std::vector<std::pair<ZOVMathPoint, double>>& oHits) {
+  const ZOVMathAxis axis = iCircle->GetAxis();
+  const ZOVMathVector x(axis.GetFirstDirection()), y(axis.GetSecondDirection()), z(axis.GetThirdDirection());
+  const ZOVMathPoint c = iCircle->GetCenter();
+  const double r = iCircle->GetRadius();
+  const ZOVMathVector w = iOrigin - c;
+  if (std::fabs(iDir * z) > 1e-9 || std::fabs(w * z) > iMargin) return false;
+  const double along = w * iDir;
+  const double h2 = w.SquareNorm() - along * along;
+  const double h = std::sqrt(h2 > 0.0 ? h2 : 0.0);
+  if (std::fabs(h - r) <= iMargin) return false;
+  if (h > r) return true;
+  ZOVCrvLimits cl;
+  iCircle->GetLimits(cl);
+  const double a = cl.GetStart(), b = cl.GetEnd();
+  const ZOVMathPoint c0 = iCircle->EvalPoint(ZOVCrvParam(a)), c1 = iCircle->EvalPoint(ZOVCrvParam(b));
+  const double half = std::sqrt(r * r - h2);
+  for (double t : {-along - half, -along + half}) {
+    const ZOVMathPoint p = iOrigin + t * iDir;
+    if (p.DistanceTo(c0) <= iLengthTol + iMargin || p.DistanceTo(c1) <= iLengthTol + iMargin) return false;
+    double angle = std::atan2((p - c) * y, (p - c) * x);
+    while (angle < a) angle += 2.0 * M_PI;
+    while (angle >= a + 2.0 * M_PI) angle -= 2.0 * M_PI;
+    if (angle > b) continue;
+    ZOVMathVector tangent = iCircle->GetDerivative(ZOVCrvParam(angle));
+    if (tangent.Normalize() != 0 || (iDir ^ tangent).Norm() < 1e-2) return false;
+    oHits.emplace_back(p, iLine->GetParam(p).GetParam());
+  }
+  return true;
 }
 }  // namespace
 
@@ -116,6 +153,7 @@ int ZOVPrtDisconnectEngine::RayTest(ZOVCurve* iCurve, const ZOVMathVector& iTang
   ZOVToleranceServices tolerances(factory);
   double lengthTol = tolerances.GetToleranceForLengthes(1);
   double angleTol = tolerances.GetToleranceForMathDirectionsNorms();
+  const double margin = 0.01 * lengthTol;  // far above the intersector's precision
   // The rays run across the whole body.
   ZOVMathBox box = _body->GetBoundingBox();
   double reach = 2.0 * box.GetLow().DistanceTo(box.GetHigh()) + 1.0;
@@ -130,38 +168,61 @@ int ZOVPrtDisconnectEngine::RayTest(ZOVCurve* iCurve, const ZOVMathVector& iTang
     std::vector<double> params;
     bool givenUp = false;
     const ZOVMathLine ray(point, d);
-    for (int k = 0; k < iNb && !givenUp; ++k) {
-      ZOVEdge* edge = EdgeOf(iLoop[k]);
-      ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
-      if (!curve) continue;
-      if (iLimitLoopCurves) {
-        // A curve limited to its edge lies in the edge's box: a ray that misses the box misses it.
-        ZOVMathBox edgeBox;
-        edge->GetBoundingBox(edgeBox);
-        if (!edgeBox.IsEmpty() && !edgeBox.IsIntersecting(ray, lengthTol)) continue;
-        LimitToEdge(edge, curve);
-      }
-      std::unique_ptr<ZOVIntersectionCrvCrv> inter(ZOVCreateIntersection(factory, _configuration, line, curve, 0));
-      inter->Run();
-      if (inter->GetNumberOfCurves() > 0) givenUp = true;
-      ZOVCrvLimits cl;
-      curve->GetLimits(cl);
-      ZOVMathPoint c0 = curve->EvalPoint(ZOVCrvParam(cl.GetStart())), c1 = curve->EvalPoint(ZOVCrvParam(cl.GetEnd()));
-      for (int i = 1; i <= inter->GetNumberOfPoints() && !givenUp; ++i) {
-        ZOVMathPoint p;
-        ZOVCrvParam onLine, onCurve;
-        inter->GetPoint(i, p, onLine, onCurve);
-        if (p.DistanceTo(c0) <= lengthTol || p.DistanceTo(c1) <= lengthTol) {
-          givenUp = true;  // through a vertex
+    // Circles first solved analytically; where that leaves any doubt the ray is cast again through
+    // the intersector alone.
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool analytic = pass == 0;
+      bool certain = true;
+      params.clear();
+      givenUp = false;
+      for (int k = 0; k < iNb && !givenUp; ++k) {
+        ZOVEdge* edge = EdgeOf(iLoop[k]);
+        ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+        if (!curve) continue;
+        if (iLimitLoopCurves) {
+          // A curve limited to its edge lies in the edge's box: a ray that misses the box misses it.
+          ZOVMathBox edgeBox;
+          edge->GetBoundingBox(edgeBox);
+          if (!edgeBox.IsEmpty() && !edgeBox.IsIntersecting(ray, lengthTol)) continue;
+          LimitToEdge(edge, curve);
+        }
+        if (ZOVCircle* circle = analytic ? dynamic_cast<ZOVCircle*>(curve) : nullptr) {
+          std::vector<std::pair<ZOVMathPoint, double>> hits;
+          if (CircleHits(circle, line, point, d, lengthTol, margin, hits)) {
+            for (const auto& hit : hits) params.push_back(hit.second);
+            continue;
+          }
+          certain = false;
           break;
         }
-        ZOVMathVector t = Unit(curve->GetDerivative(onCurve));
-        if ((d ^ t).Norm() < angleTol) {
-          givenUp = true;  // grazing
-          break;
+        std::unique_ptr<ZOVIntersectionCrvCrv> inter(ZOVCreateIntersection(factory, _configuration, line, curve, 0));
+        inter->Run();
+        if (inter->GetNumberOfCurves() > 0) givenUp = true;
+        ZOVCrvLimits cl;
+        curve->GetLimits(cl);
+        ZOVMathPoint c0 = curve->EvalPoint(ZOVCrvParam(cl.GetStart())), c1 = curve->EvalPoint(ZOVCrvParam(cl.GetEnd()));
+        for (int i = 1; i <= inter->GetNumberOfPoints() && !givenUp; ++i) {
+          ZOVMathPoint p;
+          ZOVCrvParam onLine, onCurve;
+          inter->GetPoint(i, p, onLine, onCurve);
+          if (p.DistanceTo(c0) <= lengthTol || p.DistanceTo(c1) <= lengthTol) {
+            givenUp = true;  // through a vertex
+            break;
+          }
+          ZOVMathVector t = Unit(curve->GetDerivative(onCurve));
+          if ((d ^ t).Norm() < angleTol) {
+            givenUp = true;  // grazing
+            break;
+          }
+          params.push_back(onLine.GetParam());
         }
-        params.push_back(onLine.GetParam());
       }
+      if (analytic && certain && !givenUp)
+        for (size_t i = 0; i < params.size() && certain; ++i) {
+          certain = std::fabs(params[i] - (low - lengthTol)) > margin;
+          for (size_t j = 0; j < i && certain; ++j) certain = std::fabs(params[i] - params[j]) > lengthTol + margin;
+        }
+      if (certain) break;
     }
     factory->Remove(line);
     if (givenUp) continue;

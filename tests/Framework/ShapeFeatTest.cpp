@@ -16,6 +16,7 @@
 #include "ZOVIMfScopeAccess.h"
 #include "ZOVIMmiUseGeometricalElement.h"
 #include "ZOVIModelEvents.h"
+#include "ZOVSpecObject.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetMechMod.h"
@@ -92,8 +93,12 @@ TEST_F(ShapeFeat, InstantiationMakesTheResultOutAndTheActivityParameter) {
   // Active, through its activity parameter.
   EXPECT_TRUE(Held(f, ZOVSpecAttrKeyOf(MaActivity)) != NULL_var);
   EXPECT_EQ(0, ZOVIMechanicalProperties_var(f.get())->IsInactive());
-  // The feature is not built by its instantiation.
+  // The feature is not built by its instantiation; its new result-out is updated (built once).
   EXPECT_EQ(0, Log().computations);
+  ZOVSpecObject* result = ZOVSpecObject::NativeOf(out);
+  ASSERT_TRUE(result != nullptr);
+  EXPECT_EQ(1, result->GetBuildCount());
+  EXPECT_EQ(0, ZOVSpecObject::NativeOf(f)->GetBuildCount());
   // Inserted and built, it keeps that result-out.
   ZOVISpecObject_var inserted = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
   ZOVISpecObject_var before = Held(inserted, ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT());

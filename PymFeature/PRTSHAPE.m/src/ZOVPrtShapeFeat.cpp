@@ -123,9 +123,8 @@ ZOVISpecObject_var ZOVPrtShapeFeat::Instanciate(const ZOVUnicodeString& iName, Z
       if (result) {
         access->SetSpecObject(listKey, result, 0, 0);
         access->SetSpecObject(resultOut, result, 0, 0);
-        // The new result holds nothing yet: it is up to date as it is. (Updating it would update
-        // the feature that produces it, before the caller has given the feature its inputs.)
-        result->SetUpToDate(1);
+        // An error of the new result's update is the caller's.
+        result->Update(NULL_var);
       }
     }
   }

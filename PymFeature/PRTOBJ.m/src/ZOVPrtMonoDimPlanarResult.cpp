@@ -22,6 +22,7 @@
 #include "ZOVSpecObject.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
+#include "ZOVLudUtilitiesBody.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVToleranceServices.h"
 
@@ -93,8 +94,8 @@ int Planarity(ZOVBaseUnknown* iElement) {
   for (int i = 1; i <= nv && (U ^ V).Norm() <= 0.001; ++i) {
     auto* vertex = dynamic_cast<ZOVVertex*>(vertices[i]);
     usedVertices = i;
-    if (!vertex) continue;
-    ZOVMathPoint P = vertex->GetMathPoint();
+    ZOVMathPoint P;
+    if (FAILED(ZOVLudUtilitiesBody::GetMathPointFromVertex(vertex, P))) continue;
     if (i == 1) {
       P0 = P;
     } else if (U.Norm() <= r) {

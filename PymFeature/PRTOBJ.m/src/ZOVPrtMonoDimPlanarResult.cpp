@@ -20,7 +20,6 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVSpecObject.h"
-#include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
 #include "ZOVLudUtilitiesBody.h"
 #include "ZOVTopLayDown.h"
@@ -308,9 +307,12 @@ ZOVBody_var SkinOf(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVPlane* iSur
   return ZOVBody_var();
 }
 
-// Each domain of the body laid down on the skin, the pieces assembled in one body; null when no
-// domain lies on it (nothing is left in the factory then).
+// Each domain of the body laid down on the skin, the pieces' domains taken by one body of the kind of
+// the first domain; null when no domain lies on it (nothing is left in the factory then).
 ZOVBody_var LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {
+  if (iBody->GetNbDomains() == 0) return ZOVBody_var();
+  ZOVBody* result = ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(iFactory, iBody->GetDomain(1));
+  if (!result) return ZOVBody_var();
   ZOVListPtrZOVBody laid;
   bool any = false;
   for (int d = 1; d <= iBody->GetNbDomains(); ++d) {
@@ -325,27 +327,17 @@ ZOVBody_var LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBo
       continue;
     }
     int diagnostic = op->GetDiagnostic();
-    if ((diagnostic == 302 || diagnostic == 303) && op->GetResult()) {
-      laid.Append(op->GetResult());
+    ZOVBody* piece = op->GetResult();
+    if ((diagnostic == 302 || diagnostic == 303) && piece) {
+      laid.Append(piece);
+      for (int k = 1; k <= piece->GetNbDomains(); ++k) result->AddDomain(piece->GetDomain(k));
       any = true;
     }
   }
-  ZOVBody_var result;
-  if (any && laid.Size() == 1) return ZOVBody_var(laid[1]);
-  if (any) {
-    std::unique_ptr<ZOVTopAssemble> op(ZOVCreateTopAssemble(iFactory, iTopData, laid));
-    try {
-      if (op) {
-        op->Run();
-        result = op->GetResult();
-      }
-    } catch (ZOVError* e) {
-      e->Flush();
-    }
-  }
-  for (ZOVBody* b : laid)
-    if (b != result.get()) RemoveFromFactory(b);
-  return result;
+  ZOVBody_var kept(any ? result : nullptr);
+  if (!any) RemoveFromFactory(result);
+  for (ZOVBody* b : laid) RemoveFromFactory(b);
+  return kept;
 }
 
 }  // namespace

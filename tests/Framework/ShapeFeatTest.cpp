@@ -15,7 +15,10 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfScopeAccess.h"
 #include "ZOVIMmiUseGeometricalElement.h"
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVIModelEvents.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVPrtDataModelServices.h"
 #include "ZOVSpecObject.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -219,6 +222,14 @@ TEST_F(ShapeFeat, ContextualScopeIsTheScopeOfItsResultOutElement) {
   // Its result-out is a result object, no geometrical element: no scope.
   EXPECT_EQ(nullptr, element->GetScope());
   EXPECT_EQ(S_OK, element->SetScope(nullptr));
+  // What it reads it with: the object an attribute holds, S_FALSE for a name it lacks.
+  ZOVISpecAttrAccess_var access(contextual.get());
+  ZOVISpecObject_var held;
+  EXPECT_EQ(S_OK, ZOVPrtDataModelServices::GetSpecFromAttrAccess(access.get(), "ResultOUT", held));
+  EXPECT_TRUE(held != NULL_var);
+  EXPECT_EQ(S_FALSE, ZOVPrtDataModelServices::GetSpecFromAttrAccess(access.get(), "NoSuchAttribute", held));
+  EXPECT_TRUE(held == NULL_var);
+  EXPECT_EQ(E_INVALIDARG, ZOVPrtDataModelServices::GetSpecFromAttrAccess(nullptr, "ResultOUT", held));
 }
 
 TEST_F(ShapeFeat, MechanicalPropertiesPreconditionRefusesTheFirstFeatureOfThePartsBody) {
@@ -226,6 +237,12 @@ TEST_F(ShapeFeat, MechanicalPropertiesPreconditionRefusesTheFirstFeatureOfThePar
   ZOVISpecObject_var second = part.Block("TstPocket", "Pocket1", 3, 8, 4, 4, 5);
   EXPECT_EQ(0, ZOVPrtShapePropertiesPreCond(first));
   EXPECT_EQ(1, ZOVPrtShapePropertiesPreCond(second));
+  // Its fathers: the part's body first, the part last.
+  ZOVListValZOVISpecObject_var fathers;
+  ASSERT_EQ(S_OK, ZOVIMechanicalFeature_var(first.get())->ListMechanicalFathers(fathers));
+  ASSERT_LE(2, fathers.Size());
+  EXPECT_TRUE(fathers[1]->IsEqual(part.Part()->GetMainTool().get()));
+  EXPECT_TRUE(fathers[fathers.Size()]->IsEqual(part.Part().get()));
   ZOVISpecObject_var body = part.Part()->CreateTool(MfTool);
   part.Part()->SetCurrentTool(body);
   ZOVISpecObject_var other = part.Block("TstPad", "Pad2", 0, 0, 1, 1, 1);

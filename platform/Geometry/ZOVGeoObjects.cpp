@@ -13,6 +13,8 @@
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAPI.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -1086,6 +1088,17 @@ ZOVLine* ZOVGeoFactory::CreateLine(const ZOVMathPoint& iStart, const ZOVMathPoin
   double len = iStart.DistanceTo(iEnd);
   if (len <= Precision::Confusion()) return nullptr;
   return CreateLine(iStart, ZOVMathDirection(iEnd - iStart), 0.0, len);
+}
+
+ZOVPCurve* ZOVGeoFactory::CreatePLine(const ZOVSurParam& iStart, const ZOVSurParam& iEnd, ZOVSurface* iSurface) {
+  Handle(Geom_Plane) plane = iSurface ? Handle(Geom_Plane)::DownCast(ZOVOccSurface(iSurface)) : Handle(Geom_Plane)();
+  if (plane.IsNull()) return nullptr;
+  const gp_Pnt2d a(iStart.GetU(), iStart.GetV()), b(iEnd.GetU(), iEnd.GetV());
+  const double len = a.Distance(b);
+  if (len <= Precision::Confusion()) return nullptr;
+  Handle(Geom2d_Line) line2d = new Geom2d_Line(a, gp_Dir2d(gp_Vec2d(a, b)));
+  Handle(Geom_Curve) line = GeomAPI::To3d(line2d, plane->Pln());
+  return ZOVOccCreatePCurve(this, line2d, line, 0.0, len, iSurface);
 }
 
 ZOVLine* ZOVGeoFactory::CreateLine(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iDirection, double iStart, double iEnd) {

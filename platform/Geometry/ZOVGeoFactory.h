@@ -40,6 +40,9 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVIGeomContainer {
   ZOVLine* CreateLine(const ZOVMathPoint& iStart, const ZOVMathPoint& iEnd);
   ZOVLine* CreateLine(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iDirection, double iStart = -1.0e4,
                       double iEnd = 1.0e4);
+  // The line of a plane's parameters from iStart to iEnd (a p-curve on the plane, its parameter the
+  // length along it). Null without plane, on another surface or for coincident ends.
+  ZOVPCurve* CreatePLine(const ZOVSurParam& iStart, const ZOVSurParam& iEnd, ZOVSurface* iSurface);
   // Arc of circle in the plane of the axis (first and second directions), from iStartAngle to
   // iEndAngle radians measured from the first direction.
   ZOVCircle* CreateCircle(const ZOVMathAxis& iAxis, double iRadius, double iStartAngle = 0.0,

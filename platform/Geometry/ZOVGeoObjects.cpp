@@ -13,6 +13,8 @@
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAPI.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -54,6 +56,7 @@ ZOVImplementGeoClass(ZOVPointOnCurve, ZOVPoint)
 ZOVImplementGeoClass(ZOVCurve, ZOVGeometry)
 ZOVImplementGeoClass(ZOVLine, ZOVCurve)
 ZOVImplementGeoClass(ZOVCircle, ZOVCurve)
+ZOVImplementGeoClass(ZOVPCurve, ZOVCurve)
 ZOVImplementGeoClass(ZOVSurface, ZOVGeometry)
 ZOVImplementGeoClass(ZOVPlane, ZOVSurface)
 ZOVImplementGeoClass(ZOVBody, ZOVGeometry)
@@ -614,6 +617,27 @@ ZOVDomain* ZOVBody::GetDomain(int iPosition) const {
   return (iPosition >= 1 && iPosition <= (int)v.size()) ? v[iPosition - 1] : nullptr;
 }
 
+int ZOVBody::GetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells) const {
+  if (!iFirst || !iSecond) return 0;
+  ZOVListPtrZOVCell a, b;
+  iFirst->GetBorderCells(a);
+  iSecond->GetBorderCells(b);
+  int n = 0;
+  for (ZOVCell* x : a)
+    for (ZOVCell* y : b) {
+      if (!x->IsSameCell(y)) continue;
+      bool known = false;
+      for (ZOVCell* c : ioCells) known = known || c->IsSameCell(x);
+      if (!known) {
+        x->AddRef();
+        ioCells.Append(x);
+        ++n;
+      }
+      break;
+    }
+  return n;
+}
+
 int ZOVBody::GetHighestDimension() const {
   IndexBody(this);
   for (int k = 3; k >= 0; --k)
@@ -1001,6 +1025,10 @@ int ExactShape(const TopoDS_Shape& s) {
 int ZOVVebbTopTools::IsARoxExactTopology(const ZOVBody* iBody) { return iBody ? ExactShape(ZOVOccShape(iBody)) : 0; }
 int ZOVVebbTopTools::IsARoxExactTopology(const ZOVCell* iCell) { return iCell ? ExactShape(ZOVOccShape(iCell)) : 0; }
 
+ZOVBody* ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(ZOVGeoFactory* iFactory, const ZOVDomain*) {
+  return iFactory ? iFactory->CreateBody() : nullptr;
+}
+
 int ZOVVebbTopTools::IsValid(const ZOVBody* iBody) {
   if (!iBody || ZOVOccShape(iBody).IsNull()) return 0;
   try {
@@ -1061,6 +1089,17 @@ ZOVLine* ZOVGeoFactory::CreateLine(const ZOVMathPoint& iStart, const ZOVMathPoin
   double len = iStart.DistanceTo(iEnd);
   if (len <= Precision::Confusion()) return nullptr;
   return CreateLine(iStart, ZOVMathDirection(iEnd - iStart), 0.0, len);
+}
+
+ZOVPCurve* ZOVGeoFactory::CreatePLine(const ZOVSurParam& iStart, const ZOVSurParam& iEnd, ZOVSurface* iSurface) {
+  Handle(Geom_Plane) plane = iSurface ? Handle(Geom_Plane)::DownCast(ZOVOccSurface(iSurface)) : Handle(Geom_Plane)();
+  if (plane.IsNull()) return nullptr;
+  const gp_Pnt2d a(iStart.GetU(), iStart.GetV()), b(iEnd.GetU(), iEnd.GetV());
+  const double len = a.Distance(b);
+  if (len <= Precision::Confusion()) return nullptr;
+  Handle(Geom2d_Line) line2d = new Geom2d_Line(a, gp_Dir2d(gp_Vec2d(a, b)));
+  Handle(Geom_Curve) line = GeomAPI::To3d(line2d, plane->Pln());
+  return ZOVOccCreatePCurve(this, line2d, line, 0.0, len, iSurface);
 }
 
 ZOVLine* ZOVGeoFactory::CreateLine(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iDirection, double iStart, double iEnd) {
@@ -1453,6 +1492,28 @@ ZOVCurve* ZOVOccCreateCurve(ZOVGeoFactory* iFactory, const Handle(Geom_Curve)& i
   ZOVCurve* c = MakeCurveObject(d);
   Hold(iFactory, c);
   return c;
+}
+
+ZOVPCurve* ZOVOccCreatePCurve(ZOVGeoFactory* iFactory, const Handle(Geom2d_Curve)& iPCurve,
+                              const Handle(Geom_Curve)& iCurve, double iFirst, double iLast, ZOVSurface* iSurface) {
+  if (!iFactory || !iSurface || iPCurve.IsNull() || iCurve.IsNull()) return nullptr;
+  ZOVPCurveData* d = new ZOVPCurveData;
+  d->curve = iCurve;
+  d->first = iFirst;
+  d->last = iLast;
+  d->pcurve = iPCurve;
+  d->surface = iSurface;
+  Enter(iFactory, d);
+  ZOVPCurve* c = new ZOVPCurve(d);
+  Hold(iFactory, c);
+  return c;
+}
+
+ZOVSurface* ZOVPCurve::GetSurface() const { return static_cast<ZOVPCurveData*>(_data)->surface.get(); }
+
+ZOVSurParam ZOVPCurve::EvalParam(const ZOVCrvParam& iParam) const {
+  const gp_Pnt2d uv = static_cast<ZOVPCurveData*>(_data)->pcurve->Value(iParam.GetParam());
+  return ZOVSurParam(uv.X(), uv.Y());
 }
 
 ZOVSurface* ZOVOccCreateSurface(ZOVGeoFactory* iFactory, const Handle(Geom_Surface)& iSurface, double iU0, double iU1,

@@ -65,8 +65,22 @@ std::string ZOVBrpObject::GetLabel() const {
   return _node.record;
 }
 
+ZOVBrpScope* ZOVBrpGraph::CreateScope(int iTag) {
+  std::unique_ptr<ZOVBrpScope>& held = _labelScopes[(unsigned int)iTag];
+  held.reset(new ZOVBrpScope((unsigned int)iTag));
+  return held.get();
+}
+
+HRESULT ZOVBrpGraph::DeleteScope(int iTag) {
+  return _labelScopes.erase((unsigned int)iTag) ? S_OK : S_FALSE;
+}
+
 ZOVBrpScope* ZOVBrpGraph::FindScope(int iTag, int iReportType) const {
   if (iReportType != MfResultReport && iReportType != MfShapeReport) return nullptr;
+  if (iReportType == MfResultReport) {
+    auto label = _labelScopes.find((unsigned int)iTag);
+    if (label != _labelScopes.end()) return label->second.get();
+  }
   ZOVISpecObject_var member = ZOVMfFindSpecObject(iTag, _container);
   ZOVSpecObject* self = ZOVSpecObject::NativeOf(member.get());
   ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(member.get());

@@ -16,6 +16,7 @@
 // other than this scope's own, else its creator).
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,8 @@ class ZOV_EXPORT ZOVBrpObject {
   int GetReportType() const { return _node.reportType; }
   // The label the scope's feature gave a node it created: the number of the input that generated it
   // for a limit cap ("1" end, "2" start), else its creation record (role and the names of the
-  // objects it was built from: "Lateral(ExtrudedFrom:#1:2DLine.1)"). Empty for a node the feature did not create.
+  // objects it was built from: "Lateral(ExtrudedFrom:#1:2DLine.1)"); a label scope's node, its text.
+  // Empty for a node the feature did not create.
   std::string GetLabel() const;
   // The cell the node stands for in the scope's body, or null.
   ZOVCell* GetFirstCell() const { return _scope ? _scope->GetFirstCell(_node) : nullptr; }
@@ -56,6 +58,11 @@ class ZOV_EXPORT ZOVBrpGraph {
   // (MfShapeReport) scope, a result object's the producer's result scope. Null when no object of the
   // document has the tag or it holds no named body of that kind (borrowed; lives with the feature).
   ZOVBrpScope* FindScope(int iTag, int iReportType = MfResultReport) const;
+  // A label scope is found first under its tag (MfResultReport).
+  // A new label scope under the tag, replacing the one held there (owned by the graph).
+  ZOVBrpScope* CreateScope(int iTag);
+  // Drops the label scope held under the tag: S_FALSE when there is none.
+  HRESULT DeleteScope(int iTag);
   // The same by the object's own tag (ZOVMfGetDiezele); null for a null object.
   ZOVBrpScope* FindScopeOf(ZOVBaseUnknown* iObject, int iReportType = MfResultReport) const;
   // Every result scope of the document, in the order of its members.
@@ -94,6 +101,7 @@ class ZOV_EXPORT ZOVBrpGraph {
   // The nodes scopes of the feature of that tag hold for a name (result, then own shape).
   void NodesNamed(unsigned int iTag, const std::string& iName, int iDimension, std::vector<ZOVBrpObject>& ioNodes) const;
   ZOVIContainer* _container;  // the document's feature container (it owns the graph)
+  std::map<unsigned int, std::unique_ptr<ZOVBrpScope>> _labelScopes;
   // By scope identifier, then cell tag.
   std::map<unsigned int, std::map<unsigned int, CopyInformation>> _copies;
 };

@@ -11,9 +11,14 @@
 // generated a created cell: 1 for an end cap, 2 for a start cap of a sketch-based feature, else 0.
 // A node's ancestors in another scope are that scope's nodes that name the same thing (the names
 // agree up to their modification marks).
+//
+// A label scope is held by the naming graph under a tag (ZOVBrpGraph::CreateScope): the scope of a
+// geometrical element whose build labels its own cells. Its nodes are the ones the build created,
+// each with a text label and the cell it stands for, in the body added to the scope.
 #include <string>
 #include <vector>
 
+#include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
 class ZOVMfProcReportExt;
@@ -34,6 +39,14 @@ struct ZOV_EXPORT ZOVBrpNode {
 class ZOV_EXPORT ZOVBrpScope {
  public:
   ZOVBrpScope(ZOVMfProcReportExt* iReport, int iReportType) : _report(iReport), _type(iReportType) {}
+  // A label scope under that tag (its identifier).
+  explicit ZOVBrpScope(unsigned int iTag) : _report(nullptr), _type(0), _tag(iTag) {}
+  bool IsLabelScope() const { return _report == nullptr; }
+  // Label scopes: a new node (a created node, not a modification node) labelled iLabel, standing for
+  // the cell; the body the scope names (its nodes' cells are found in it; null: none).
+  ZOVBrpNode CreateNode(const std::string& iLabel, ZOVCell* iObject);
+  void AddAssociatedObject(ZOVBody* iBody);
+  ZOVBody* GetAssociatedBody() const { return _body.get(); }
   ZOVSpecObject* GetFeature() const;
   unsigned int GetIdentifier() const;
   // The nodes of the body the feature holds now (faces, then edges, then vertices, in the body's
@@ -47,8 +60,11 @@ class ZOV_EXPORT ZOVBrpScope {
   std::vector<ZOVBrpNode> FindNodesAssociatedToObject(const ZOVCell* iCell) const;
 
  private:
-  ZOVMfProcReportExt* _report;  // the scope lives with it
+  ZOVMfProcReportExt* _report;  // the scope lives with it (null: a label scope)
   int _type;
+  unsigned int _tag = 0;
+  std::vector<ZOVBrpNode> _nodes;
+  ZOVBody_var _body;
 };
 
 class ZOV_EXPORT ZOVMfGNServices {
@@ -56,6 +72,11 @@ class ZOV_EXPORT ZOVMfGNServices {
   // The scope of a feature's result (MfResultReport) or own shape (MfShapeReport); borrowed, valid
   // as long as the feature. Null for an object that is no feature.
   static ZOVBrpScope* GetScope(ZOVBaseUnknown* iFeature, int iReportType = 0);
+  // The B-rep objects of a body that a B-rep object (ZOVIBRepAccess) stands for, as decoded accesses
+  // of the feature whose current result is the body, appended: mode 0 its own cells found in the body,
+  // 1 the cells the body's feature made from them (ZOVGetGeneratedBReps). E_INVALIDARG without object
+  // or body; throws ZOVReportInternalError when no feature holds the body.
+  static HRESULT UnGroup(ZOVBaseUnknown* iBRep, ZOVBody* iBody, int iMode, ZOVListValZOVBaseUnknown_var& ioBReps);
 };
 
 #endif

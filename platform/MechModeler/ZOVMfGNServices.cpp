@@ -46,9 +46,27 @@ ZOVBrpNode NodeOf(const std::string& iName, unsigned int iTag, int iDimension, u
 
 ZOVSpecObject* ZOVBrpScope::GetFeature() const { return _report ? _report->GetFeature() : nullptr; }
 
-unsigned int ZOVBrpScope::GetIdentifier() const { return _report ? _report->GetNamingIdentifier() : 0; }
+unsigned int ZOVBrpScope::GetIdentifier() const { return _report ? _report->GetNamingIdentifier() : _tag; }
+
+ZOVBrpNode ZOVBrpScope::CreateNode(const std::string& iLabel, ZOVCell* iObject) {
+  ZOVBrpNode n;
+  if (!IsLabelScope()) return n;
+  n.reportType = MfNodeCreated;
+  n.record = iLabel;
+  if (iObject) {
+    n.tag = iObject->GetPersistentTag();
+    n.dimension = iObject->GetDimension();
+  }
+  _nodes.push_back(n);
+  return n;
+}
+
+void ZOVBrpScope::AddAssociatedObject(ZOVBody* iBody) {
+  if (IsLabelScope()) _body = ZOVBody_var(iBody);
+}
 
 std::vector<ZOVBrpNode> ZOVBrpScope::GetListOfGNNodes() const {
+  if (IsLabelScope()) return _nodes;
   std::vector<ZOVBrpNode> nodes;
   const ZOVMfNameTable* table = _report ? _report->GetCurrentTable(_type) : nullptr;
   ZOVBody* body = table ? _report->GetHeldBody(_type) : nullptr;
@@ -65,7 +83,10 @@ std::vector<ZOVBrpNode> ZOVBrpScope::GetListOfGNNodes() const {
 }
 
 ZOVCell* ZOVBrpScope::GetFirstCell(const ZOVBrpNode& iNode) const {
-  ZOVBody* body = _report && _report->GetCurrentTable(_type) ? _report->GetHeldBody(_type) : nullptr;
+  ZOVBody* body = IsLabelScope() ? _body.get()
+                  : _report->GetCurrentTable(_type) ? _report->GetHeldBody(_type)
+                                                    : nullptr;
+  if (IsLabelScope() && !iNode.tag) return nullptr;
   for (int i = 1; body && i <= body->GetNbCells(iNode.dimension); ++i)
     if (body->GetCell(iNode.dimension, i)->GetPersistentTag() == iNode.tag) return body->GetCell(iNode.dimension, i);
   return nullptr;

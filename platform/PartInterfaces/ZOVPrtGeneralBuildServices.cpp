@@ -1,5 +1,8 @@
 #include "ZOVPrtGeneralBuildServices.h"
 
+#include "ZOVBrpGraph.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfGeometricalElement.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVSpecObject.h"
 
@@ -45,6 +48,9 @@ HRESULT ZOVPrtGeneralBuildServices::DeleteProcReport(ZOVBaseUnknown* iFeature, Z
 }
 
 HRESULT ZOVPrtGeneralBuildServices::DeleteScope(ZOVBaseUnknown* iFeature, WhichScope iScope, int, ZOVBaseUnknown*) {
+  // A label scope held under the feature's tag goes whole.
+  if (ZOVBrpGraph* graph = iFeature ? ZOVMfGeometricalElement::GetGraph(iFeature) : nullptr)
+    graph->DeleteScope(ZOVMfGetDiezele(iFeature));
   HRESULT rc;
   ZOVMfProcReportExt* r = ReportOf(iFeature, rc);
   return r ? r->DeleteScope(iScope) : rc;

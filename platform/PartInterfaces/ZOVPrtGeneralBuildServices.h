@@ -34,7 +34,8 @@ class ZOV_EXPORT ZOVPrtGeneralBuildServices {
   static HRESULT DeleteProcReport(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iContext = nullptr);
   // Drops the names of that scope (-1: all) that describe bodies the feature no longer holds. The
   // names of the bodies it holds stay: a build that fails after this leaves the previous result, and
-  // the references to it, decodable. iFlag is not used.
+  // the references to it, decodable. The label scope the document's naming graph holds under the
+  // feature's tag is dropped whole. iFlag is not used.
   static HRESULT DeleteScope(ZOVBaseUnknown* iFeature, WhichScope iScope = 0, int iFlag = 0,
                              ZOVBaseUnknown* iContext = nullptr);
   static HRESULT DeleteScopeAndProcReport(ZOVBaseUnknown* iFeature, WhichScope iScope = 0,

@@ -11,7 +11,10 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIWF3DUpgrade.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVBrpGraph.h"
 #include "ZOVMf3DGeometricalElement.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVPrtGeneralBuildServices.h"
 
 using namespace holefix;
 
@@ -125,6 +128,51 @@ TEST(HoleProfileWire, TheBodyIsMadeAgainOnlyWhenThePlaneOrThePointsChange) {
   ASSERT_EQ(3, count);
   EXPECT_EQ(3.0, points[3]);
   delete[] points;
+}
+
+// The labels live in the document's naming graph, in a scope under the wire's tag that names the
+// wire body: edges from the last to the first, then the two ends. Dropping the scope drops the
+// labels; the next geometry build makes a new scope.
+TEST(HoleProfileWire, TheLabelScopeIsHeldByTheDocumentsGraphUnderTheWiresTag) {
+  Wire w;
+  w.Set({4, 0, 4, 2, 0, 2, 0, 0}, 0);
+  ZOVBrpGraph* graph = ZOVMfGeometricalElement::GetGraph(w.wire.get());
+  ASSERT_TRUE(graph);
+  const int tag = ZOVMfGetDiezele(w.wire.get());
+  ZOVBrpScope* scope = graph->FindScope(tag);
+  ASSERT_TRUE(scope);
+  EXPECT_TRUE(scope->IsLabelScope());
+  EXPECT_EQ((unsigned int)tag, scope->GetIdentifier());
+  EXPECT_EQ(w.Body(), scope->GetAssociatedBody());
+  EXPECT_EQ(scope, ZOVIGeometricalElement_var(w.wire.get())->GetScope());
+  std::vector<std::string> labels;
+  std::vector<int> dimensions;
+  for (const ZOVBrpObject& node : ZOVBrpGraph::GetNodes(scope)) {
+    labels.push_back(node.GetLabel());
+    dimensions.push_back(node.GetNode().dimension);
+    ASSERT_TRUE(node.GetFirstCell()) << node.GetLabel();
+  }
+  EXPECT_EQ((std::vector<std::string>{"1", "98", "99", "100", "101"}), labels);
+  EXPECT_EQ((std::vector<int>{1, 1, 1, 0, 0}), dimensions);
+  // The edges are lines on the wire's plane (z = the plane's origin height, within the box of the points).
+  ZOVMathBox box;
+  w.Body()->GetBoundingBox(box);
+  ZOVISpecAttrAccess_var access(w.wire.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySkt2DWirePts();
+  const ZOVMathVector normal = ZOVMathVector(access->GetDouble(key, 1), access->GetDouble(key, 2), access->GetDouble(key, 3)) ^
+                               ZOVMathVector(access->GetDouble(key, 4), access->GetDouble(key, 5), access->GetDouble(key, 6));
+  const ZOVMathPoint origin(access->GetDouble(key, 7), access->GetDouble(key, 8), access->GetDouble(key, 9));
+  EXPECT_NEAR(0.0, (box.GetLow() - origin) * normal, 1e-6);
+  EXPECT_NEAR(0.0, (box.GetHigh() - origin) * normal, 1e-6);
+
+  EXPECT_EQ(S_OK, ZOVPrtGeneralBuildServices::DeleteScope(w.wire.get(), 0, 1, nullptr));
+  EXPECT_FALSE(graph->FindScope(tag));
+  EXPECT_TRUE(w.Labelled("99").empty());
+  w.Set({4, 0, 4, 2, 0, 2}, 0);
+  ZOVBrpScope* again = graph->FindScope(tag);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(4u, ZOVBrpGraph::GetNodes(again).size());
+  EXPECT_EQ(1u, w.Labelled("99").size());
 }
 
 // A wire whose points make no edge holds no body rather than its older one.

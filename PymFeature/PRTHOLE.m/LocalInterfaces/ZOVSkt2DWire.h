@@ -3,13 +3,17 @@
 // The 2D wire feature ("Skt2DWire") that carries a hole's profile: a plane and a polyline of 2D
 // points stored under "WirePts" (first direction, second direction and origin, three reals each,
 // then the points as pairs u, v), the mode under "WireMode". Its build makes the wire body, held by
-// the feature, and labels its edges and end vertices in the feature's own scope.
+// the feature, and labels its edges and end vertices in the scope the document's naming graph holds
+// under the feature's tag.
 #include <vector>
 
 #include "ZOVClassMacros.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVI2DWire.h"
 #include "ZOVMf3DGeometricalElement.h"
+
+class ZOVBrpGraph;
+class ZOVBrpScope;
 
 class ZOVSkt2DWire : public ZOVMf3DGeometricalElement {
   ZOVDeclareClass;
@@ -32,9 +36,11 @@ class ZOVSkt2DWire : public ZOVMf3DGeometricalElement {
 
  private:
   HRESULT BuildGeometry();
-  HRESULT MakeWire(ZOVBody_var& oWire, int& oLines);
-  void LabelWire(ZOVBody* iWire, int iLines);
+  HRESULT MakeWire(ZOVPlane* iPlane, ZOVBody_var& oWire, int& oLines);
+  void LabelWire(ZOVBrpScope* iScope, ZOVBody* iWire, int iLines);
 
+  unsigned int _tag = 0;         // the naming tag of the wire's scope (fetched at the first build)
+  ZOVBrpGraph* _graph = nullptr;  // the part's naming graph
   ZOVGeoFactory_var _factory;
   double _plane[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
   unsigned char _mode = 0;

@@ -5,19 +5,24 @@
 #include <memory>
 #include <string>
 
+#include "ZOVBrpGraph.h"
 #include "ZOVI3DGeometricalElement.h"
+#include "ZOVIContainerOfDocument.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalFeature.h"
+#include "ZOVIMfBrepContainer.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfScopeAccess.h"
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIMmiUseGeometricalElement.h"
-#include "ZOVIPrtContainer.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVIWF3DUpgrade.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
@@ -69,7 +74,10 @@ HRESULT WriteList(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, 
 }  // namespace
 
 ZOVSkt2DWire::ZOVSkt2DWire() = default;
-ZOVSkt2DWire::~ZOVSkt2DWire() { _factory = nullptr; }
+ZOVSkt2DWire::~ZOVSkt2DWire() {
+  _factory = nullptr;
+  _graph = nullptr;
+}
 
 HRESULT ZOVSkt2DWire::SetPoints(int iCount, const double* iPoints, unsigned char iMode) {
   if (iCount < 1 || !iPoints) return E_INVALIDARG;
@@ -128,12 +136,21 @@ int ZOVSkt2DWire::EdgeLabel(int iRank, int iCount, int iMode) {
 
 int ZOVSkt2DWire::Build() {
   if (ZOVIUpdateError_var error{this}) error->UnsetUpdateError();
-  if (!_factory) {
+  if (_tag == 0) _tag = (unsigned int)ZOVMfBRepServices::GetDiezele(this);
+  if (!_graph || !_factory) {
     ZOVTry {
-      ZOVIPrtContainer_var part(GetFeatContainer().get());
-      if (part) _factory = ZOVGeoFactory_var(part->GetGeometricContainer().get());
+      ZOVIContainerOfDocument_var document(GetFeatContainer().get());
+      ZOVListValZOVBaseUnknown_var containers;
+      if (document) document->ListContainers(containers);
+      for (int i = 1; i <= containers.Size(); ++i)
+        if (ZOVIMfBrepContainer_var brep{containers[i].get()}) _graph = brep->GetGraph();
+      if (document) _factory = ZOVGeoFactory_var(document->GetGeometricContainer().get());
     }
-    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      _graph = nullptr;
+      _factory = nullptr;
+    }
     ZOVEndTry;
   }
   ZOVISpecAttrAccess_var access(this);
@@ -157,12 +174,9 @@ int ZOVSkt2DWire::Build() {
   return 0;
 }
 
-HRESULT ZOVSkt2DWire::MakeWire(ZOVBody_var& oWire, int& oLines) {
+HRESULT ZOVSkt2DWire::MakeWire(ZOVPlane* iPlane, ZOVBody_var& oWire, int& oLines) {
   oLines = 0;
-  const ZOVMathVector first(_plane[0], _plane[1], _plane[2]), second(_plane[3], _plane[4], _plane[5]);
-  const ZOVMathPoint origin(_plane[6], _plane[7], _plane[8]);
   const double threshold = ZOVToleranceServices(_factory.get()).GetToleranceForDistances();
-  auto at = [&](int k) { return origin + _points[2 * k] * first + _points[2 * k + 1] * second; };
   ZOVListPtrZOVCurve lines;
   HRESULT rc = S_OK;
   ZOVTry {
@@ -170,7 +184,13 @@ HRESULT ZOVSkt2DWire::MakeWire(ZOVBody_var& oWire, int& oLines) {
       const double du = std::fabs(_points[2 * k] - _points[2 * k + 2]);
       const double dv = std::fabs(_points[2 * k + 1] - _points[2 * k + 3]);
       if (du <= threshold && dv <= threshold) continue;
-      lines.Append(_factory->CreateLine(at(k), at(k + 1)));
+      const ZOVSurParam from(_points[2 * k], _points[2 * k + 1]), to(_points[2 * k + 2], _points[2 * k + 3]);
+      ZOVPCurve* line = _factory->CreatePLine(from, to, iPlane);
+      if (!line) {
+        rc = E_FAIL;
+        break;
+      }
+      lines.Append(line);
     }
   }
   ZOVCatch(ZOVError, e) {
@@ -193,31 +213,40 @@ HRESULT ZOVSkt2DWire::MakeWire(ZOVBody_var& oWire, int& oLines) {
   }
   // The wire's edges carry their own curves.
   for (ZOVCurve* line : lines) _factory->Remove(line);
-  return oWire ? S_OK : E_FAIL;
+  return SUCCEEDED(rc) && oWire ? S_OK : E_FAIL;
 }
 
 HRESULT ZOVSkt2DWire::BuildGeometry() {
-  if (!_factory) return E_FAIL;
+  if (!_graph || !_factory) return E_FAIL;
+  const ZOVMathVector first(_plane[0], _plane[1], _plane[2]), second(_plane[3], _plane[4], _plane[5]);
+  const ZOVMathPoint origin(_plane[6], _plane[7], _plane[8]);
+  ZOVPlane* plane = _factory->CreatePlane(ZOVMathPlane(origin, first, second));
+  if (!plane) return E_FAIL;
   ZOVBody_var wire;
   int lines = 0;
+  HRESULT rc = MakeWire(plane, wire, lines);
+  _factory->Remove(plane);
   // A profile that makes no wire holds none: its hole fails rather than keep an older profile.
-  if (FAILED(MakeWire(wire, lines))) {
+  if (FAILED(rc)) {
     SetResultBody(nullptr);
     return E_FAIL;
   }
+  if (_graph->FindScope((int)_tag)) ZOVPrtGeneralBuildServices::DeleteScope(this, 0, 1, nullptr);
+  ZOVBrpScope* scope = _graph->CreateScope((int)_tag);
+  if (!scope) return E_FAIL;
+  LabelWire(scope, wire.get(), lines);
   SetResultBody(wire.get());
-  if (!CreateLabelScope()) return E_FAIL;
-  LabelWire(wire.get(), lines);
+  scope->AddAssociatedObject(wire.get());
   return S_OK;
 }
 
-void ZOVSkt2DWire::LabelWire(ZOVBody* iWire, int iLines) {
+void ZOVSkt2DWire::LabelWire(ZOVBrpScope* iScope, ZOVBody* iWire, int iLines) {
   ZOVWire* chain = iWire->GetNbDomains() == 1 ? dynamic_cast<ZOVWire*>(iWire->GetDomain(1)) : nullptr;
   if (!chain || chain->GetNbEdges() != iLines) return;
-  for (int k = iLines; k >= 1; --k) AddLabel(chain->GetEdge(k), std::to_string(EdgeLabel(k, iLines, _mode)));
+  for (int k = iLines; k >= 1; --k) iScope->CreateNode(std::to_string(EdgeLabel(k, iLines, _mode)), chain->GetEdge(k));
   short first = 1, last = 1;
   ZOVEdge* start = chain->GetEdge(1, &first);
   ZOVEdge* end = chain->GetEdge(iLines, &last);
-  if (start) AddLabel(start->GetVertex(first > 0 ? 0 : 1), "100");
-  if (end) AddLabel(end->GetVertex(last > 0 ? 1 : 0), "101");
+  if (start) iScope->CreateNode("100", start->GetVertex(first > 0 ? 0 : 1));
+  if (end) iScope->CreateNode("101", end->GetVertex(last > 0 ? 1 : 0));
 }

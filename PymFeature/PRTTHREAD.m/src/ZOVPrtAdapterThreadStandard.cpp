@@ -10,6 +10,7 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVILudTransfo.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfGeometryAccess.h"
@@ -151,8 +152,14 @@ PartList ListOf(ZOVBaseUnknown* iFeature, const char* iName, int iElementKind) {
   list.key = list.access ? list.access->GetAttrKey(iName) : nullptr;
   return list;
 }
-PartList DesignTableList(ZOVBaseUnknown* iFeature) { return ListOf(iFeature, strHole_ListDTable, tk_specobject); }
+PartList ReturnDesignTableList(ZOVBaseUnknown* iFeature) { return ListOf(iFeature, strHole_ListDTable, tk_specobject); }
 PartList AggregatedList(ZOVBaseUnknown* iFeature) { return ListOf(iFeature, kAggregated, tk_component); }
+// Appends a table made from a standard file to the aggregated tables: 0 when appended, else E_FAIL.
+HRESULT AgregationOfStdDesignTable(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iTable) {
+  PartList list = AggregatedList(iFeature);
+  if (!list || !iTable) return E_FAIL;
+  return SUCCEEDED(list.access->SetSpecObject(list.key, iTable.get(), 0)) ? S_OK : E_FAIL;
+}
 
 ZOVUnicodeString NameOf(const ZOVISpecObject_var& iTable) { return iTable ? iTable->GetName() : ZOVUnicodeString(); }
 
@@ -575,14 +582,20 @@ ZOVISpecObject_var ZOVPrtCreateThreadTable(ZOVBaseUnknown* iFeature, const ZOVUn
   ZOVISpecObject_var spec(iFeature);
   ZOVIVogRelationFactory_var relations(spec ? spec->GetFeatContainer().get() : nullptr);
   if (!relations) return ZOVISpecObject_var();
+  // The standard is loaded in the document's standard manager first.
+  ZOVIStandardManager_var manager = ZOVMfGetStandardManager(iFeature);
+  if (!manager) return ZOVISpecObject_var();
+  ZOVListValZOVUnicodeString loaded;
+  if (FAILED(manager->ListStandards(loaded))) return ZOVISpecObject_var();
+  if (loaded.Locate(iName) == 0 && FAILED(manager->LoadStandard(iName + ".xml", "thread"))) return ZOVISpecObject_var();
   ZOVThreadStandardTable standard;
   if (FAILED(standard.Load(iName))) return ZOVISpecObject_var();
   ZOVIDesignTable_var table = relations->CreateDesignTable(iName, iName, iPath, 1, 1);
   if (!table) return ZOVISpecObject_var();
   table->SetMode(1);
   ZOVISpecObject_var tableSpec(table.get());
-  if (PartList list = DesignTableList(iFeature)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
-  if (PartList list = AggregatedList(iFeature)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
+  if (PartList list = ReturnDesignTableList(iFeature)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
+  AgregationOfStdDesignTable(iFeature, tableSpec);
   if (ZOVIVogRelation_var relation{table.get()}) relation->SetState(2);
   ZOVIVogSheet_var sheet = FillSheet(relations.get(), standard, iPath);
   if (sheet) table->SetSheet(sheet.get());
@@ -590,7 +603,7 @@ ZOVISpecObject_var ZOVPrtCreateThreadTable(ZOVBaseUnknown* iFeature, const ZOVUn
   return tableSpec;
 }
 
-ZOVListValZOVISpecObject_var ZOVPrtPartThreadTables(ZOVBaseUnknown* iFeature) { return DesignTableList(iFeature).Tables(); }
+ZOVListValZOVISpecObject_var ZOVPrtPartThreadTables(ZOVBaseUnknown* iFeature) { return ReturnDesignTableList(iFeature).Tables(); }
 
 ZOVListValZOVISpecObject_var ZOVPrtThreadTableUsers(const ZOVISpecObject_var& iTable) {
   return iTable ? UsersOf(iTable, false) : ZOVListValZOVISpecObject_var();
@@ -632,21 +645,21 @@ void ZOVPrtAdapterThreadStandard::FindDesignTableListValue(const ZOVISpecObject_
 void ZOVPrtAdapterThreadStandard::StoreThreadDesignTable(const ZOVUnicodeString& iName, ZOVISpecObject_var& oTable) {
   oTable = ZOVISpecObject_var();
   if (iName == " ") return;
-  ZOVListValZOVISpecObject_var tables = DesignTableList(this).Tables();
+  ZOVListValZOVISpecObject_var tables = ReturnDesignTableList(this).Tables();
   for (int i = 1; i <= tables.Size() && !oTable; ++i)
     if (tables[i] && NameOf(tables[i]) == iName) oTable = tables[i];
 }
 
 void ZOVPrtAdapterThreadStandard::GetNumberUserTable(int& oCount) {
   oCount = -1;
-  if (!DesignTableList(this)) return;
+  if (!ReturnDesignTableList(this)) return;
   ZOVListValZOVUnicodeString names;
   GetNameOfLstUserTable(names);
   oCount = names.Size();
 }
 
 void ZOVPrtAdapterThreadStandard::GetNameOfLstUserTable(ZOVListValZOVUnicodeString& oNames) {
-  ZOVListValZOVISpecObject_var tables = DesignTableList(this).Tables();
+  ZOVListValZOVISpecObject_var tables = ReturnDesignTableList(this).Tables();
   for (int i = 1; i <= tables.Size(); ++i) {
     ZOVUnicodeString name = NameOf(tables[i]);
     if (tables[i] && !IsDefaultStandard(this, name)) oNames.Append(name);
@@ -662,7 +675,7 @@ void ZOVPrtAdapterThreadStandard::GetKeyOfThread(ZOVUnicodeString& oHeading) {
 }
 
 void ZOVPrtAdapterThreadStandard::RemoveDesignTable(const ZOVListValZOVUnicodeString& iNames) {
-  PartList list = DesignTableList(this);
+  PartList list = ReturnDesignTableList(this);
   if (!list) return;
   for (int n = 1; n <= iNames.Size(); ++n) {
     ZOVListValZOVISpecObject_var tables = list.Tables();
@@ -693,7 +706,7 @@ HRESULT ZOVPrtDeleteThreadTable(ZOVBaseUnknown* iFeature, const ZOVISpecObject_v
   if (!table) return E_FAIL;
   ZOVBaseUnknown_var keep(iTable.get());
   const HRESULT rc = RemoveAggregation(iFeature, iTable);
-  if (PartList list = DesignTableList(iFeature)) list.access->RemoveValue(list.key, iTable.get());
+  if (PartList list = ReturnDesignTableList(iFeature)) list.access->RemoveValue(list.key, iTable.get());
   ZOVIVogSheet_var sheet = table->GetSheet();
   table->SetSheet(nullptr);
   if (sheet) Delete(sheet.get());
@@ -744,7 +757,7 @@ HRESULT ZOVPrtAdapterThreadStandard::CleanDefaultStandardInPart(const ZOVISpecOb
   oFlag = 1;
   ZOVISpecObject_var self(this);
   if (self && users[1].get() == self.get()) {
-    if (PartList list = DesignTableList(this)) list.access->RemoveValue(list.key, iTable.get());
+    if (PartList list = ReturnDesignTableList(this)) list.access->RemoveValue(list.key, iTable.get());
     RemoveAgregationOfStdDesignTable(iTable);
   }
   return E_FAIL;

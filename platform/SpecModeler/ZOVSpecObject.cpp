@@ -972,15 +972,24 @@ int ZOVSpecObject::UpdateNative(const ZOVBaseUnknown_var& iDomain) {
   return rc;
 }
 
+namespace {
+thread_local int g_freshProductScopes = 0;
+}  // namespace
+
+ZOVSpecObject::FreshProductScope::FreshProductScope() { ++g_freshProductScopes; }
+ZOVSpecObject::FreshProductScope::~FreshProductScope() { --g_freshProductScopes; }
+
 int ZOVSpecObject::UpdateInPass(const ZOVBaseUnknown_var& iDomain) {
   if (_epoch == g_epoch && !NeedsBuild()) return 0;
   FlagGuard guard(_updating);
 
   // What this object is the product of comes first, then what it points to.
-  // A fresh product of a producer that has nothing to build from yet (never built, placed nowhere,
-  // no input: just made) is updated alone; the producer builds once it is placed and given inputs.
+  // Within a fresh-product scope, a fresh product of a producer that has nothing to build from yet
+  // (never built, placed nowhere, no input: just made) is updated alone; the producer builds once it
+  // is placed and given inputs.
   if (ZOVSpecObject* p = GetProducer()) {
-    const bool producerEmpty = _buildStamp == 0 && p->_buildStamp == 0 && !p->_father && p->Inputs().empty();
+    const bool producerEmpty = g_freshProductScopes > 0 && _buildStamp == 0 && p->_buildStamp == 0 &&
+                               !p->_father && p->Inputs().empty();
     ZOVISpecObject_var dp = Dispatch(p);
     if (dp && !p->_updating && !producerEmpty) dp->Update(iDomain);
   }

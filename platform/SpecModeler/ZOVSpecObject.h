@@ -216,6 +216,17 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   // Native spec object behind any interface of an object (the base object), or null.
   static ZOVSpecObject* NativeOf(ZOVBaseUnknown* iObject);
 
+  // While one lives on this thread, updating a fresh product of a producer that has nothing to
+  // build from yet (never built, placed nowhere, no input: a feature being made) updates the
+  // product alone. Outside it, a product's update builds its producer first, as ever.
+  class FreshProductScope {
+   public:
+    FreshProductScope();
+    ~FreshProductScope();
+    FreshProductScope(const FreshProductScope&) = delete;
+    FreshProductScope& operator=(const FreshProductScope&) = delete;
+  };
+
  protected:
   explicit ZOVSpecObject(const char* iType);
   ~ZOVSpecObject() override;

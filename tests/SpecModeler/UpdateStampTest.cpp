@@ -258,12 +258,16 @@ TEST_F(UpdateFixture, KeptAnswersOfProductsFollowTheirProducer) {
 }
 
 TEST_F(UpdateFixture, AFreshProductOfAProducerWithNothingToBuildFromUpdatesAlone) {
-  // A producer just made, with no input yet: updating its new product builds the product only.
+  // A producer just made, with no input yet: within a fresh-product scope, updating its new product
+  // builds the product only.
   ZOVSpecObject* producer = Node("Producer");
   ZOVSpecObject* product = Node("Fresh");
   producer->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(product), 0);
   ASSERT_EQ(producer, product->GetProducer());
-  EXPECT_EQ(0, Update(product));
+  {
+    ZOVSpecObject::FreshProductScope fresh;
+    EXPECT_EQ(0, Update(product));
+  }
   EXPECT_EQ(1, Builds()["Fresh"]);
   EXPECT_EQ(0, Builds()["Producer"]);
   EXPECT_FALSE(product->IsUpToDate(NULL_var));  // its producer is still to build
@@ -277,17 +281,21 @@ TEST_F(UpdateFixture, AFreshProductOfAProducerWithNothingToBuildFromUpdatesAlone
   ZOVSpecObject* its = Node("Its");
   placed->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(its), 0);
   ASSERT_EQ(S_OK, a->AddChild(static_cast<ZOVISpecObject*>(placed), 0));
-  Update(its);
+  {
+    ZOVSpecObject::FreshProductScope fresh;
+    Update(its);
+  }
   EXPECT_EQ(1, Builds()["Placed"]);
-  // A product updated before, of a producer with no input, builds its producer as ever.
+  // Outside the scope, a lone producer with no input builds at its product's first update (a
+  // standalone sketch whose plane a pattern reads): one update leaves both up to date.
   ZOVSpecObject* lone = Node("Lone");
-  ZOVSpecObject* older = Node("Older");
-  lone->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(older), 0);
-  Update(older);
-  EXPECT_EQ(0, Builds()["Lone"]);
-  Update(older);
+  ZOVSpecObject* its2 = Node("Its2");
+  lone->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(its2), 0);
+  Update(its2);
   EXPECT_EQ(1, Builds()["Lone"]);
-  EXPECT_TRUE(older->IsUpToDate(NULL_var));
+  EXPECT_TRUE(its2->IsUpToDate(NULL_var));
+  Update(its2);
+  EXPECT_EQ(1, Builds()["Lone"]);
 }
 
 TEST_F(UpdateFixture, KeptAnswersInADependencyCycleAgreeWhereverTheyAreAsked) {

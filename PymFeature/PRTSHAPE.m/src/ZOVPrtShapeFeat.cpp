@@ -16,6 +16,7 @@
 #include "ZOVBrpScope.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfGeometricalElement.h"
+#include "ZOVSpecObject.h"
 
 ZOVImplementAbstractClass(ZOVPrtShapeFeat, DataExtension, ZOVMfSolidGeom, nullptr);
 
@@ -123,7 +124,9 @@ ZOVISpecObject_var ZOVPrtShapeFeat::Instanciate(const ZOVUnicodeString& iName, Z
       if (result) {
         access->SetSpecObject(listKey, result, 0, 0);
         access->SetSpecObject(resultOut, result, 0, 0);
-        // An error of the new result's update is the caller's.
+        // An error of the new result's update is the caller's. The feature has no inputs yet: it
+        // builds once the caller has placed it and given it them.
+        ZOVSpecObject::FreshProductScope fresh;
         result->Update(NULL_var);
       }
     }

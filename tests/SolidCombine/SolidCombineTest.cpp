@@ -5,6 +5,7 @@
 #include "ZOVCaseName.h"
 
 #include "../Recipes/RecipeHost.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSolidCombine.h"
@@ -135,6 +136,46 @@ TEST_P(SolidCombineErrors, FailAndKeepThePreviousResult) {
 
 INSTANTIATE_TEST_SUITE_P(SolidCombine, SolidCombineErrors, ::testing::ValuesIn(kErrors),
                          casename::CaseName<CombineErrorCase>);
+
+// A disc of radius 10 padded 5 along Z under the crossing point; the combine's first component is
+// one of its faces, extruded along a direction of its own, the second the disc normal to X. A
+// direction the face meets tangentially, or faces from both sides, is refused before anything is
+// extruded.
+TEST(SolidCombine, ASurfaceComponentIsCheckedForItsExtrusionAlongItsDirection) {
+  const struct {
+    const char* name;
+    double face[3];  // a point of the face
+    ZOVMathVector direction;
+    const char* key;
+  } cases[] = {
+      {"the top disc along its plane", {2500, 2500, 2405}, ZOVMathVector(0, 1, 0), "PrtPrismInp10"},
+      {"the curved side along its axis", {2510, 2500, 2402}, ZOVMathVector(0, 0, 1), "PrtPrismInp10"},
+      {"the curved side across it: faced from both sides", {2510, 2500, 2402}, ZOVMathVector(0, 1, 0), "PrtPrismInp10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(2500, 2500, 2400), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Circle(disc, 0, 0, 10);
+    ZOVISpecObject_var base = part.Pad(disc, 5);
+    ASSERT_EQ(0, base->Update(NULL_var));
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(c.face[0], c.face[1], c.face[2]), 2);
+    ASSERT_TRUE(face != NULL_var);
+    ZOVISketch_var second =
+        part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(second, 0, 0, 10);
+    ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(face, ZOVISpecObject_var(second.get()));
+    ZOVISolidCombine_var combine(f.get());
+    ASSERT_TRUE(combine);
+    EXPECT_EQ(1, ZOVIPrtSolidCombine_var(f.get())->IsFirstProfileASurface());
+    ZOVISpecObject_var axis;
+    combine->GetFirstComponentDirection(axis);
+    ASSERT_EQ(S_OK, ZOVIPrtAxis1_var(axis.get())->SetDirection(c.direction));
+    padfix::Failure failure = padfix::UpdateFailure(f);
+    EXPECT_EQ(c.key, failure.key);
+    EXPECT_EQ(0x20010, failure.id);
+  }
+}
 
 const std::string kDiscs = R"({ "sketch": "A", "plane": { "origin": [2500, 2500, 2500], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
       "geometry": [ { "circle": { "center": [0, 0], "radius": 10 } } ] },

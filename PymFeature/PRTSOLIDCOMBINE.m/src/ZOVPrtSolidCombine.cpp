@@ -99,9 +99,16 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
     const int flat = !facts ? 0 : k == 0 ? facts->IsFirstDirectionInProfilePlane() : facts->IsSecondDirectionInProfilePlane();
     if (flat) ZOVThrow(new ZOVPrtSolidCombineInputError(inPlane[k]));
     if (!r.profiles[k]) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+    // A surface component is checked for its extrusion along its direction, a sketched one as a
+    // solid combine profile.
+    if (r.surfaces[k]) {
+      if (r.profiles[k]->CheckPrismDirection(ZOVMathDirection(r.directions[k])))
+        ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp10"));
+      continue;
+    }
     ZOVIPrtSolidCombineProfile_var check(profiles[k].get());
     int code = 0;
-    if (!r.surfaces[k] && check && !check->CheckProfile(code)) ThrowProfileError(code, k);
+    if (check && !check->CheckProfile(code)) ThrowProfileError(code, k);
   }
   // Equal directions, or opposite ones within the same angular tolerance, give no bounded common
   // volume.

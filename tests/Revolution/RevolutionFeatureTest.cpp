@@ -591,6 +591,11 @@ TEST(RevolutionReuseRecord, OneDifferingValueMakesTheRecordsDiffer) {
     r.OldShape = 0;
     r.BothMode = 1;
     r.OperationCode = 1;
+    for (int k = 0; k < 2; ++k) {
+      r.ReservedValues[k] = 0.0;
+      r.Options[k] = 2;
+      r.Offsets[k] = 0.0;
+    }
   };
   struct {
     const char* name;
@@ -603,6 +608,14 @@ TEST(RevolutionReuseRecord, OneDifferingValueMakesTheRecordsDiffer) {
       {"old shape", [](ZOVPrtRevolOpMngmentInput& r) { r.OldShape = 1; }, 0},
       {"first angle NaN", [](ZOVPrtRevolOpMngmentInput& r) { r.FirstAngle = std::nan(""); }, 0},
       {"operation code", [](ZOVPrtRevolOpMngmentInput& r) { r.OperationCode = 2; }, 0},
+      {"start angle by 1e-12", [](ZOVPrtRevolOpMngmentInput& r) { r.SecondAngle = 1e-12; }, 0},
+      {"axis origin by 1e-12", [](ZOVPrtRevolOpMngmentInput& r) { r.Axis = ZOVMathAxis(ZOVMathPoint(1e-12, 0, 0),
+           ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)); }, 1},
+      {"an input body tag on one side", [](ZOVPrtRevolOpMngmentInput& r) { r.BodyInTag = 7; }, 0},
+      {"the end option", [](ZOVPrtRevolOpMngmentInput& r) { r.Options[1] = 0; }, 0},
+      {"the start geometry", [](ZOVPrtRevolOpMngmentInput& r) { r.LimitGeometryTags[0] = 12; }, 0},
+      {"the start cells, the same geometry", [](ZOVPrtRevolOpMngmentInput& r) { r.LimitTags[0].Append(13); }, 0},
+      {"the end reserved value", [](ZOVPrtRevolOpMngmentInput& r) { r.ReservedValues[1] = 1.0; }, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

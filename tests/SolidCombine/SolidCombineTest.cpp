@@ -7,6 +7,11 @@
 #include "../Recipes/RecipeHost.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVIPrtAxis1.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVPrtPrismOperatorManager.h"
+#include "ZOVPrtSolidCombineOpMngmentInput.h"
+#include "ZOVTopPrism.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSolidCombine.h"
 #include "ZOVISolidCombine.h"
@@ -175,6 +180,54 @@ TEST(SolidCombine, ASurfaceComponentIsCheckedForItsExtrusionAlongItsDirection) {
     EXPECT_EQ(c.key, failure.key);
     EXPECT_EQ(0x20010, failure.id);
   }
+}
+
+// With an operator manager held for the feature, a preview's extrusions are taken back by the next
+// build with the same inputs; the build keeps no reference, so the build after it extrudes again.
+TEST(SolidCombine, ABuildAfterAPreviewTakesBackItsResult) {
+  Crossing c;
+  ZOVIPrtManageFeatBuild_var manager(c.Feature().get());
+  ASSERT_TRUE(manager != NULL_var);
+  manager->SetOperatorManager(new ZOVPrtPrismOperatorManager(c.Feature()));
+  ASSERT_EQ(0, ZOVIPrtPreview_var(c.Feature().get())->ComputePreview());
+  const unsigned long previewed = ZOVTopPrism::GetRunCount();
+  ASSERT_EQ("", padfix::UpdateFailure(c.Feature()).key);
+  EXPECT_EQ(previewed, ZOVTopPrism::GetRunCount()) << "no extrusion run";
+  EXPECT_NEAR(16.0 * 1000 / 3, Volume(padfix::BodyOut(c.Feature())), 1e-3);
+  c.Axis(1)->SetDirection(ZOVMathVector(-1, 0, 0));
+  ASSERT_EQ("", padfix::UpdateFailure(c.Feature()).key);
+  EXPECT_EQ(previewed + 2, ZOVTopPrism::GetRunCount()) << "both extrusions run again";
+  EXPECT_NEAR(16.0 * 1000 / 3, Volume(padfix::BodyOut(c.Feature())), 1e-3);
+}
+
+// The input record of a solid combine: directions within 1e-10 and the input body's tag.
+TEST(SolidCombineReuseRecord, DirectionsWithin1e10AndTheInputBody) {
+  auto Fill = [](ZOVPrtSolidCombineOpMngmentInput& r) {
+    r.FirstDirection = ZOVMathVector(0, 0, 1);
+    r.SecondDirection = ZOVMathVector(1, 0, 0);
+  };
+  const struct {
+    const char* name;
+    void (*change)(ZOVPrtSolidCombineOpMngmentInput&);
+    int identical;
+  } cases[] = {
+      {"nothing", [](ZOVPrtSolidCombineOpMngmentInput&) {}, 1},
+      {"a direction off by 1e-12", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.SecondDirection = ZOVMathVector(1, 1e-12, 0); }, 1},
+      {"a direction off by 1e-9", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.FirstDirection = ZOVMathVector(0, 1e-9, 1); }, 0},
+      {"a direction absent", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.FirstDirection.reset(); }, 0},
+      {"an input body on one side", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.BodyInTag = 3; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVPrtSolidCombineOpMngmentInput a, b;
+    Fill(a);
+    Fill(b);
+    c.change(b);
+    EXPECT_EQ(c.identical, a.IsIdentical(&b));
+    EXPECT_EQ(c.identical, b.IsIdentical(&a));
+  }
+  ZOVPrtSolidCombineOpMngmentInput a;
+  EXPECT_EQ(0, a.IsIdentical(nullptr));
 }
 
 const std::string kDiscs = R"({ "sketch": "A", "plane": { "origin": [2500, 2500, 2500], "normal": [0, 0, 1], "xdir": [1, 0, 0] },

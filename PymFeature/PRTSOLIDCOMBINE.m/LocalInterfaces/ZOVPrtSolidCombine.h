@@ -24,7 +24,12 @@ class ZOVPrtSolidCombine : public ZOVPrtContourShape {
  private:
   void ReadAndCheckInputs(ZOVPrtSolidCombineRun& r);
   void CreateCombineReport(ZOVPrtSolidCombineRun& r);
+  // With an operator manager and an input identical to its reference, the kept body and copies of
+  // its journals instead of the extrusions (a preview's result taken by the next build).
+  bool ReuseEarlierRun(ZOVPrtSolidCombineRun& r);
   void RunExtrusions(ZOVPrtSolidCombineRun& r);
+  // The extrusions' result kept with the input as the operator manager's reference.
+  void KeepRun(ZOVPrtSolidCombineRun& r);
   void StoreCombineResult(ZOVPrtSolidCombineRun& r);
 };
 

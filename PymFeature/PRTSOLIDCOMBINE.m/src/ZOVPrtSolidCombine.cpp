@@ -16,7 +16,10 @@
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtOperatorManager.h"
 #include "ZOVPrtProfileRun.h"
+#include "ZOVPrtSolidCombineOpMngmentInput.h"
+#include "ZOVPrtSolidCombineOpMngmentResult.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVRoxJournal.h"
@@ -70,9 +73,13 @@ int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoft
     r.ReadSettings(*this, iType, ModifSolidCombine1);
     ReadAndCheckInputs(r);
     if (iFlag == 0) CreateCombineReport(r);
-    RunExtrusions(r);
+    if (!ReuseEarlierRun(r)) {
+      RunExtrusions(r);
+      KeepRun(r);
+    }
     StoreCombineResult(r);
     r.run.HandConfiguration(ioConfiguration);
+    r.DropReference();
   });
   return 1;
 }
@@ -116,6 +123,39 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
   if ((facts && facts->AreComponentDirectionsEqual()) || angles.AreDirectionsParallel(r.directions[0], r.directions[1], 1))
     ZOVThrow(new ZOVPrtSolidCombineInputError("PrtSolCombInp1"));
   r.length = r.run.GetFactory() ? r.run.GetFactory()->GetLengthBeyondExtent() : 0.0;
+}
+
+bool ZOVPrtSolidCombine::ReuseEarlierRun(ZOVPrtSolidCombineRun& r) {
+  // Only with an operator manager the build manager holds for the feature (none is registered here).
+  auto* input = r.BeginRecord<ZOVPrtSolidCombineOpMngmentInput>();
+  if (!input) return false;
+  r.ReadBodyIn();
+  FillProfileOpMngmentInput(r.profiles[0], &input->FirstProfile);
+  FillProfileOpMngmentInput(r.profiles[1], &input->SecondProfile);
+  input->FirstDirection = r.directions[0];
+  input->SecondDirection = r.directions[1];
+  if (r.bodyIn) input->BodyInTag = r.bodyIn->GetPersistentTag();
+  auto* reference = dynamic_cast<ZOVPrtSolidCombineOpMngmentResult*>(r.opManager->GetReferenceResult());
+  if (!reference || !r.opManager->IdenticalInput(input)) return false;
+  delete input;
+  r.input = nullptr;
+  r.run.HoldRecords(r.opManager, nullptr, reference);
+  r.shape = reference->Body;
+  ZOVRoxJournalList* kept[3] = {reference->FirstJournal, reference->SecondJournal, reference->IntersectionJournal};
+  for (int k = 0; k < 3; ++k) r.opJournals[k] = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(kept[k]));
+  reference->RestoreTransactionInfos();
+  return true;
+}
+
+void ZOVPrtSolidCombine::KeepRun(ZOVPrtSolidCombineRun& r) {
+  if (!r.opManager || !r.input) return;
+  auto* result = new ZOVPrtSolidCombineOpMngmentResult(ZOVRoxJournalList::CopyOf(r.opJournals[0]),
+                                                       ZOVRoxJournalList::CopyOf(r.opJournals[1]),
+                                                       ZOVRoxJournalList::CopyOf(r.opJournals[2]), r.shape);
+  result->StoreTransactionInfos();
+  r.run.HoldRecords(r.opManager, r.input, result);
+  r.run.HandRecords();
+  r.input = nullptr;
 }
 
 void ZOVPrtSolidCombine::CreateCombineReport(ZOVPrtSolidCombineRun& r) {

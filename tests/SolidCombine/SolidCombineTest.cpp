@@ -230,6 +230,20 @@ TEST(SolidCombineReuseRecord, DirectionsWithin1e10AndTheInputBody) {
   EXPECT_EQ(0, a.IsIdentical(nullptr));
 }
 
+// Two cylinders that do not meet: the operator's empty result is reported with the message of
+// "PrtInt4" in a build; the previous result stays.
+TEST(SolidCombine, CylindersThatDoNotMeetReportAnEmptyResult) {
+  padfix::PadPart part;
+  ZOVISketch_var first = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  padfix::Circle(first, 0, 0, 10);
+  ZOVISketch_var second = part.Sketch(ZOVMathPoint(2500, 2600, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(second, 0, 0, 10);
+  ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(ZOVISpecObject_var(first.get()), ZOVISpecObject_var(second.get()));
+  padfix::Failure failure = padfix::UpdateFailure(f);
+  EXPECT_EQ("PrtInt4", failure.key);
+  EXPECT_EQ(0x20004, failure.id);
+}
+
 const std::string kDiscs = R"({ "sketch": "A", "plane": { "origin": [2500, 2500, 2500], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
       "geometry": [ { "circle": { "center": [0, 0], "radius": 10 } } ] },
     { "sketch": "B", "plane": { "origin": [2500, 2500, 2500], "normal": [1, 0, 0], "xdir": [0, 1, 0] },

@@ -8,7 +8,9 @@
 //   PrtSolCombInp5/6          the first / second direction lies in its profile's plane
 //   PrtSolCombInp8/9          the first / second profile holds more than one element
 //   PrtSketchInp1 (0x20001)   a profile holds no element
+//   PrtPrismInp10 (0x20010)   a surface component cannot be extruded along its direction
 //   PrtSolCombInp1 (0x20001)  the two directions are parallel
+//   PrtInt4 (0x20004)         the two extrusions have no common volume (the operator's empty result)
 // A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
 #include "ZOVPrtContourShape.h"
 

@@ -26,6 +26,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVTopPrism.h"
 
 namespace {
@@ -80,6 +81,10 @@ int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoft
     StoreCombineResult(r);
     r.run.HandConfiguration(ioConfiguration);
     r.DropReference();
+  }, [](ZOVError* iCaught, ZOVBaseUnknown*) -> ZOVError* {
+    // The extrusions' empty common volume is told with the message of "PrtInt4".
+    auto* input = dynamic_cast<ZOVTopOpInError*>(iCaught);
+    return input && input->GetId() == ZOVTopErrors::EmptyResult.id ? ZOVPrtNewUpdateErrorOfKey("PrtInt4") : nullptr;
   });
   return 1;
 }

@@ -230,6 +230,24 @@ TEST(SolidCombineReuseRecord, DirectionsWithin1e10AndTheInputBody) {
   EXPECT_EQ(0, a.IsIdentical(nullptr));
 }
 
+// Over a block elsewhere in the body, the common volume is added to it.
+TEST(SolidCombine, OverABodyTheCommonVolumeIsAdded) {
+  padfix::PadPart part;
+  ZOVISketch_var base = part.Sketch();
+  padfix::Rectangle(base, 0, 0, 10, 10);
+  ZOVISpecObject_var block = part.Pad(base, 10);
+  ASSERT_EQ(0, block->Update(NULL_var));
+  ZOVISketch_var first = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  padfix::Circle(first, 0, 0, 10);
+  ZOVISketch_var second = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(second, 0, 0, 10);
+  ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(ZOVISpecObject_var(first.get()), ZOVISpecObject_var(second.get()));
+  ASSERT_EQ("", padfix::UpdateFailure(f).key);
+  ZOVBody* body = padfix::BodyOut(f);
+  EXPECT_EQ(2, body->GetNbCells(3));
+  EXPECT_NEAR(1000 + 16.0 * 1000 / 3, Volume(body), 1e-3);
+}
+
 // Two cylinders that do not meet: the operator's empty result is reported with the message of
 // "PrtInt4" in a build; the previous result stays.
 TEST(SolidCombine, CylindersThatDoNotMeetReportAnEmptyResult) {

@@ -90,6 +90,7 @@ int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoft
 }
 
 void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
+  r.ReadBodyIn();
   ZOVISolidCombine_var combine(GetOwner());
   ZOVISpecObject_var profiles[2], axes[2];
   combine->GetFirstComponentProfile(profiles[0]);
@@ -134,7 +135,6 @@ bool ZOVPrtSolidCombine::ReuseEarlierRun(ZOVPrtSolidCombineRun& r) {
   // Only with an operator manager the build manager holds for the feature (none is registered here).
   auto* input = r.BeginRecord<ZOVPrtSolidCombineOpMngmentInput>();
   if (!input) return false;
-  r.ReadBodyIn();
   FillProfileOpMngmentInput(r.profiles[0], &input->FirstProfile);
   FillProfileOpMngmentInput(r.profiles[1], &input->SecondProfile);
   input->FirstDirection = r.directions[0];
@@ -186,6 +186,8 @@ void ZOVPrtSolidCombine::RunExtrusions(ZOVPrtSolidCombineRun& r) {
     std::unique_ptr<ZOVTopPrism> op(
         ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), profileBody, &direction, r.length, r.length));
     if (!op) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    // The first extrusion is given the input body, without boolean.
+    if (k == 0 && r.bodyIn) op->SetOperandBody(r.bodyIn);
     if (k == 0 && r.level >= 2) op->SetFreezeMode(0);
     if (k == 1) {
       op->SetBooleanFlag(1);

@@ -297,6 +297,12 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   std::unique_ptr<ZOVTopRevol> op(
       ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), placed, r.axis, r.firstAngle, r.secondAngle));
   if (op) {
+    if (OldShapeNecessity()) op->SetOldShapeRequested(1);
+    // A wire profile swept as a solid, or as a merged thin wall, is an open wire to the operator.
+    const bool wireProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
+                             profileBody->GetDomain(1)->GetLowDimension() == 1;
+    if (wireProfile && (r.thin == 0 || (r.thin == 1 && r.mergeThin == 1))) op->SetOpenWireMode();
+    if (r.side != 0) op->SetSide(r.side);
     r.GiveThin(op.get());
     if (r.level >= 2) op->SetRelimitationMode(5, 1);
     GiveOpenEndLimits(r, op.get());

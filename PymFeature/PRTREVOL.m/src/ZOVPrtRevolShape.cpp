@@ -96,6 +96,10 @@ struct ZOVPrtRevolRun : ZOVPrtProfileRun {
   bool upTo = false;
   ZOVPrtPrismLimitData limits[2];
   int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
+  // The limit types the operator is given: an open end's axial type off the axis, else the limit's
+  // computed mode on the up-to road (0 for an angle); through all taken as up to next by an adding
+  // feature on the up-to road.
+  int operatorTypes[2] = {0, 0};
   int side = 0;
   ZOVMathLine axisLine;
   ZOVMathAxis axis;
@@ -251,6 +255,12 @@ void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
   }
   r.limitTypes[0] = GetStartLimitType();
   r.limitTypes[1] = GetEndLimitType();
+  for (int k = 0; k < 2; ++k) {
+    int& t = r.operatorTypes[k];
+    t = r.upTo && r.limits[k].read ? (int)r.limits[k].mode : 0;
+    if (!r.closed && !r.onAxis) t = r.endTypes[k];
+    if (r.upTo && t == 4 && r.booleanType == ZOVBooleanUnion) t = 2;
+  }
   const bool angles = r.limitTypes[0] == 0 && r.limitTypes[1] == 0;
   // The start angle turns backward from the profile on both roads; a limit up to an element leaves
   // its angle to the operator.
@@ -356,8 +366,8 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   in.MergeThin = (short)r.mergeThin;
   in.OldShape = (signed char)OldShapeNecessity();
   in.BothMode = (signed char)r.operatorBoolean;
-  in.EndLimitType = GetEndLimitType();
-  in.StartLimitType = GetStartLimitType();
+  in.EndLimitType = r.operatorTypes[1];
+  in.StartLimitType = r.operatorTypes[0];
   in.OperationCode = (int)r.booleanType;
   in.Side = (short)r.side;
   if (r.bodyIn) in.BodyInTag = (int)r.bodyIn->GetPersistentTag();

@@ -176,16 +176,16 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   HRESULT GetBestResult(int& oBest) {
     oBest = 0;
     ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRemoveFaceBestResult();
-    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey(strBestResult) : nullptr;
+    if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
     oBest = access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
     if (oBest == -1) oBest = 0;
     return 0;
   }
   HRESULT SetBestResult(int iBest) {
     ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRemoveFaceBestResult();
-    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey(strBestResult) : nullptr;
+    if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
     return access->SetInteger(key, iBest);
   }
   HRESULT SetKeepEdges(int iKeep) {

@@ -4,7 +4,10 @@
 // real attribute of the filter with a boolean activity attribute.
 //   default range (null name or "Default"): "DefeaturingFilterMinValue", "DefeaturingFilterMaxValue",
 //     and their activities "DefeaturingFilterMinValueSet", "DefeaturingFilterMaxValueSet";
-//   range r: r + "Min", r + "Max", r + "MinSet", r + "MaxSet";   single value v: v, v + "Set".
+//   range r and single value v: the resources r + ".AttributeMinStr", ".AttributeMaxStr",
+//     ".AttributeActivityMinStr", ".AttributeActivityMaxStr", v + ".AttributeValStr",
+//     ".AttributeActivityValStr" of the filter's resource catalog (its type name), their type the
+//     resource ".ValueType".
 // A value outside the range's absolute bounds is refused, and so is a bound at or across the other
 // bound of its range while that one is active. When a bound is activated across the other
 // one, it is moved back (a minimum to max / 1.5, a maximum to min x 1.6, within the absolute
@@ -99,7 +102,9 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
     return GetRangeValueType(iRange) == Angle ? 0.5 : 1.0;
   }
   virtual double InitializeValues_GetUnscaledMaximum(const ZOVUnicodeString* iRange) { return 5.0; }
-  virtual Type GetRangeValueType(const ZOVUnicodeString* iRange);
+  // The default type for the default range; for a named range r, the resource r + ".ValueType"
+  // ("Length" 1, "Angle" 2, anything else 0).
+  Type GetRangeValueType(const ZOVUnicodeString* iRange);
   // 0 when a and b are equal for the tolerance services of the filter (lengths within the length
   // tolerance, angles whose difference is no valid angle), 1 when b is the greater, -1 when b is the
   // smaller.
@@ -140,6 +145,13 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   // The configuration of the defeaturing holding the filter is at the level of the newer values.
   int IsRightLevelForNewFilterParameters();
   std::string TypeName();
+  // A resource of the filter's resource catalog (empty when missing), a message of its message
+  // catalog with its parameters; the catalog is the filter's type name.
+  ZOVUnicodeString ReadFromRsc(const ZOVUnicodeString& iCatalog, const ZOVUnicodeString& iKey);
+  ZOVUnicodeString ReadFromNls(const ZOVUnicodeString& iCatalog, const ZOVUnicodeString& iKey,
+                               const ZOVListVal<ZOVUnicodeString>& iParameters);
+  // Asks the filter's node to be redrawn (when it answers ZOVIRedrawEvent).
+  void RedrawNode();
   // The names of a value's attribute and of its activity attribute (empty for no value).
   std::string GetAttributeValueStr(const ZOVUnicodeString* iRange, ValueKind iKind);
   std::string GetAttributeActivityStr(const ZOVUnicodeString* iRange, ValueKind iKind);
@@ -166,7 +178,7 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   // The displayed name of a value's parameter: the message r + ".MinParameterName",
   // ".MaxParameterName" or ".SingleValueParameterName" of the filter's catalog, else that key.
   HRESULT InitCkeAlias(const ZOVUnicodeString* iRange, ValueKind iKind);
-  // The message "DefaultRange.ExternalName" of the filter's catalog, else "Default".
+  // The resource "DefaultRange.ExternalName" of the filter's catalog, else "Default".
   ZOVUnicodeString GetDefaultRangeExternalName();
   HRESULT SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
   HRESULT Get(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);

@@ -41,6 +41,7 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown, public ZOVPrtAttrAccess
   virtual int IsCrossedTwice(const ZOVMathDirection& iDirection);
   virtual int IsLineCrossingBox(const ZOVBaseUnknown_var& iLine);
   virtual int IsMultiBody();
+  virtual int CheckPrismDirection(const ZOVMathDirection& iDirection);
 
   // --- internal operations
   // The profile's contour when it has exactly one and that one is open, else empty.

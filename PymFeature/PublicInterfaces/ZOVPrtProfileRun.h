@@ -124,6 +124,8 @@ struct ZOV_EXPORT ZOVPrtProfileRun {
   int ProfileBodyMode() const { return thin ? 0 : (flag ? 7 : 5); }
   // The operator run; its result, and its boolean result and journal when it makes the boolean.
   void RunOperator(ZOVTopExtrude* iOperator);
+  // The operator's check before its run: the last of its input errors is thrown, the others flushed.
+  static void CheckOperatorInputs(ZOVTopExtrude* iOperator);
 
   // The operator manager's record of this computation: a new input record held by the run (null
   // when deferred or without operator manager), to be filled by the family.

@@ -27,7 +27,7 @@ class ZOV_EXPORT ZOVPrtShapeBuilder {
   // Releases the build services when held; 0.
   virtual HRESULT ReleaseBuildServices();
   // Build of a feature whose boolean type is 0, given the feature's type name: 0, builds nothing.
-  virtual int BuildNamed(ZOVUnicodeString iTypeName);
+  virtual int BuildByTypeName(ZOVUnicodeString iTypeName);
   // Build with the feature's boolean type (1 add, 3 remove, ...): 0, builds nothing.
   virtual int Build(ZOVDynBooleanType iType);
   // Type-name hook: the feature object hands its type name over (TransmitTypeName); does nothing.

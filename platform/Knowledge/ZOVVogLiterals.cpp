@@ -1,5 +1,7 @@
 #include "ZOVVogLiterals.h"
 
+#include "ZOVMsgCatalog.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -194,6 +196,14 @@ ZOVIVogParm_var ZOVVog_MakeParm(const ZOVUnicodeString& iName, ZOVISpecAttrAcces
   ZOVSpecObject* owner = ZOVSpecObject::NativeOf(iAccess);
   if (!owner || !iKey) return NULL_var;
   return Make(owner, iKey, iName, iType);
+}
+
+HRESULT ZOVVogSetNLSNamingInfos(ZOVBaseUnknown* iParm, const char* iCatalog, const char* iKey) {
+  // The displayed name is no user's rename: whatever the parameter's access.
+  ZOVIVogParm_var parm(iParm);
+  ZOVSpecObject* named = parm ? ZOVSpecObject::NativeOf(parm.get()) : nullptr;
+  if (!named || !iCatalog || !*iCatalog || !iKey || !*iKey) return E_INVALIDARG;
+  return named->SetName(ZOVMsgCatalog::BuildMessage(iCatalog, iKey, ZOVListVal<ZOVUnicodeString>(), iKey));
 }
 
 ZOVIVogParm_var ZOVVog_GetParm(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iCreate) {

@@ -24,6 +24,10 @@ ZOV_EXPORT ZOVIVogParm_var ZOVVog_MakeParm(const ZOVUnicodeString& iName, ZOVISp
 // missing (named after the attribute), as ZOVVog_MakeParm does. NULL_var otherwise.
 ZOV_EXPORT ZOVIVogParm_var ZOVVog_GetParm(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iCreate = 0);
 
+// Gives a parameter its displayed name from a message catalog: the message of the key, the key itself
+// when the catalog has none, whatever the parameter's access. E_INVALIDARG without parameter, catalog or key.
+ZOV_EXPORT HRESULT ZOVVogSetNLSNamingInfos(ZOVBaseUnknown* iParm, const char* iCatalog, const char* iKey);
+
 // Presents the object's literal parameters to the visitor, in the order they were made, when iKind
 // is 1 (parameters; literals have no other kind); stops at the visitor's first failure and returns
 // it. Literals have no children: iRecursive changes nothing. E_INVALIDARG for a null visitor.

@@ -48,7 +48,8 @@ ZOV_EXPORT ZOVISpecObject_var ZOVMfCreateBRep(ZOVBaseUnknown* iFeature, ZOVCell*
 // or a feature that is no spec object. The name is not checked against the result.
 ZOV_EXPORT ZOVISpecObject_var ZOVMfCreateBRep(ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iCellName, int iKind);
 
-// The cell of a dimension (0 to 2) of the body nearest to a point (the first of equally near ones),
+// The cell of a dimension (0 to 3) of the body nearest to a point (the first of equally near ones;
+// a volume holding the point is at distance 0),
 // and its distance; null for an empty body. No reference is added.
 ZOV_EXPORT ZOVCell* ZOVMfFindNearestCell(ZOVBody* iBody, const ZOVMathPoint& iPoint, int iDimension,
                                          double* oDistance = nullptr);

@@ -20,6 +20,7 @@
 //   "MfWireRedge"   edge of a wire       ZOVIMfWireRedge and ZOVIMfRedge
 //   "MfFedge" functional edge            ZOVIMfFedge
 //   "MfFvertex" vertex                   ZOVIMfFvertex
+//   "MfVolume"  volume of a result       ZOVIMfVolume
 //
 // Cells handed out carry one reference each, which the receiver releases (cell->Release()).
 #include "ZOVSpecTypes.h"
@@ -38,6 +39,7 @@ extern ZOV_EXPORT const char MfBorderRedgeType[];  // "MfBorderRedge"
 extern ZOV_EXPORT const char MfWireRedgeType[];    // "MfWireRedge"
 extern ZOV_EXPORT const char MfFedgeType[];        // "MfFedge"
 extern ZOV_EXPORT const char MfFvertexType[];      // "MfFvertex"
+extern ZOV_EXPORT const char MfVolumeType[];       // "MfVolume"
 
 // Kind codes (GetBRepKind).
 enum ZOVMfBRepKind {
@@ -48,7 +50,8 @@ enum ZOVMfBRepKind {
   MfBRepKindBorderRedge = 4,
   MfBRepKindWireRedge = 5,
   MfBRepKindFedge = 6,
-  MfBRepKindFvertex = 7
+  MfBRepKindFvertex = 7,
+  MfBRepKindVolume = 8
 };
 
 // Decoding status (GetStatus).
@@ -75,12 +78,13 @@ ZOVDeclareInterface(ZOVIMfBRepFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZO
 #define ZOVIMfBRep_OPS(X)                                                                               \
   /* Name of the selected cell. */                                                                      \
   X(ZOVUnicodeString, GetCellName, (), ())                                                              \
-  /* Dimension of the selected cells: 2 face, 1 edge, 0 vertex. */                                      \
+  /* Dimension of the selected cells: 3 volume, 2 face, 1 edge, 0 vertex. */                          \
   X(int, GetDimension, (), ())                                                                          \
   X(int, GetBRepKind, (), ())                                                                           \
   /* Cells by option, in the selected feature's result. Faces and vertices: their cells, whatever the  \
      option. Edges: the faces beside them, option 0 both sides, 1 the side where the edge runs along   \
-     the face's boundary, 2 the other side. Throws as GetCells does. */                                 \
+     the face's boundary, 2 the other side. Volumes: the faces bounding them, in the order of their   \
+     shells, whatever the option. Throws as GetCells does. */                                          \
   X(ZOVListPtrZOVCell*, GetCellsByOption, (int iOption), (iOption))                                            \
   /* Second listing: the cells in a context appended to the caller's list, without throwing; S_OK, or \
      E_FAIL with nothing appended. */                                                                   \
@@ -150,6 +154,12 @@ ZOVDeclareInterface(ZOVIMfWireRedge, ZOVIMfRedge, ZOVIMfRedge_ALLOPS, ZOVIMfWire
   X(HRESULT, GetVertices, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVVertex& ioVertices), (iContext, ioVertices))
 #define ZOVIMfFvertex_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfFvertex_OPS(X)
 ZOVDeclareInterface(ZOVIMfFvertex, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFvertex_OPS, "")
+
+// A volume of a result: its volumes in a context, appended (one reference each); E_FAIL when broken.
+#define ZOVIMfVolume_OPS(X) \
+  X(HRESULT, GetVolumes, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioVolumes), (iContext, ioVolumes))
+#define ZOVIMfVolume_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfVolume_OPS(X)
+ZOVDeclareInterface(ZOVIMfVolume, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfVolume_OPS, "")
 
 // A decoded cell of a feature's result (ZOVBRepDecode), before it is made a reference (ZOVIFeaturize).
 class ZOVIBRepAccess;

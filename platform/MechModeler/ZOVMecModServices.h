@@ -28,6 +28,9 @@ class ZOV_EXPORT ZOVMecModServices {
   // Whether a feature may be inserted into the shape body (hybrid body or ordered set) holding its input:
   // S_OK when the feature is a shape or a volume, or when it already lies in that body; E_FAIL otherwise.
   // The list of further inputs is accepted for compatibility.
+  // Takes the feature out of the shape body (body or set) holding it; the feature stays in its
+  // container. E_FAIL for an object that is no spec object or lies in no tool.
+  static HRESULT RemoveFromShapeBody(ZOVBaseUnknown* iFeature);
   static HRESULT ValidateInsertInShapeBody(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iInput,
                                            ZOVListValZOVBaseUnknown_var* iOtherInputs = nullptr);
 };

@@ -38,6 +38,7 @@ const char MfBorderRedgeType[] = "MfBorderRedge";
 const char MfWireRedgeType[] = "MfWireRedge";
 const char MfFedgeType[] = "MfFedge";
 const char MfFvertexType[] = "MfFvertex";
+const char MfVolumeType[] = "MfVolume";
 const char MfSuperWireRedgeType[] = "MfSuperWireRedge";
 
 namespace {
@@ -59,6 +60,7 @@ struct LateTypes {
     ZOVDeclareLateType(MfSuperWireRedgeType, MfWireRedgeType);
     ZOVDeclareLateType(MfFedgeType, MfBRepType);
     ZOVDeclareLateType(MfFvertexType, MfBRepType);
+    ZOVDeclareLateType(MfVolumeType, MfBRepType);
   }
 } g_lateTypes;
 
@@ -73,6 +75,7 @@ const char* TypeOfKind(int iKind) {
     case MfBRepKindWireRedge: return MfWireRedgeType;
     case MfBRepKindFedge: return MfFedgeType;
     case MfBRepKindFvertex: return MfFvertexType;
+    case MfBRepKindVolume: return MfVolumeType;
     default: return nullptr;
   }
 }
@@ -83,7 +86,7 @@ int KindOfObject(ZOVSpecObject* iObject) {
       {MfBorderRedgeType, MfBRepKindBorderRedge}, {MfWireRedgeType, MfBRepKindWireRedge},
       {MfRedgeType, MfBRepKindRedge},             {MfFedgeType, MfBRepKindFedge},
       {MfRsurType, MfBRepKindRsur},               {MfFsurType, MfBRepKindFsur},
-      {MfFvertexType, MfBRepKindFvertex}};
+      {MfFvertexType, MfBRepKindFvertex}, {MfVolumeType, MfBRepKindVolume}};
   for (const auto& k : kinds)
     if (iObject->IsSubTypeOf(k.first)) return k.second;
   return MfBRepKindNone;
@@ -94,6 +97,7 @@ int DimensionOfKind(int iKind) {
     case MfBRepKindRsur:
     case MfBRepKindFsur: return 2;
     case MfBRepKindFvertex: return 0;
+    case MfBRepKindVolume: return 3;
     case MfBRepKindNone: return -1;
     default: return 1;
   }
@@ -103,6 +107,7 @@ int DimensionOfKind(int iKind) {
 int KindOfCell(ZOVCell* iCell, int iMode) {
   bool functional = (iMode & MfFunctionalBRep) != 0;
   switch (iCell ? iCell->GetDimension() : -1) {
+    case 3: return MfBRepKindVolume;
     case 2: return functional ? MfBRepKindFsur : MfBRepKindRsur;
     case 0: return MfBRepKindFvertex;
     case 1: {
@@ -232,6 +237,24 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
 
   ZOVListPtrZOVCell* GetCellsByOption(int iOption) override {
     ZOVListPtrZOVCell* cells = GetCells(ZOVISpecObject_var());
+    if (GetDimension() == 3) {
+      // Volumes: the faces of their shells.
+      auto* faces = new ZOVListPtrZOVCell;
+      for (ZOVCell* v : *cells)
+        for (int d = 1; d <= v->GetNbDomains(); ++d) {
+          ZOVShell* shell = dynamic_cast<ZOVShell*>(v->GetDomain(d));
+          for (int k = 1; shell && k <= shell->GetNbFaces(); ++k) {
+            ZOVCell* f = shell->GetFace(k);
+            if (f && !faces->Locate(f)) {
+              f->AddRef();
+              faces->Append(f);
+            }
+          }
+        }
+      ReleaseCells(*cells);
+      delete cells;
+      return faces;
+    }
     if (GetDimension() != 1) return cells;
     // Edges: the faces beside them.
     auto* faces = new ZOVListPtrZOVCell;
@@ -632,6 +655,26 @@ class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex, pub
   }
 };
 
+class ZOVMfVolumeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfVolume {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetVolumes(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioVolumes) override {
+    ZOVListPtrZOVCell cells;
+    if (Decode(iContext, cells) != MfBRepValid) {
+      ReleaseCells(cells);
+      return E_FAIL;
+    }
+    for (ZOVCell* c : cells) {
+      if (c->GetDimension() == 3)
+        ioVolumes.Append(c);
+      else
+        c->Release();
+    }
+    return S_OK;
+  }
+};
+
 #define ZOV_BREP_ROWS(Cls)                 \
   ZOVImplementBOA(ZOVIMfBRepFeature, Cls); \
   ZOVImplementBOA(ZOVIMfBRep, Cls);        \
@@ -673,6 +716,9 @@ ZOVImplementClass(ZOVMfFvertexImpl, CodeExtension, ZOVBaseUnknown, "MfFvertex");
 ZOV_BREP_ROWS(ZOVMfFvertexImpl);
 ZOVImplementBOA(ZOVIMfFvertex, ZOVMfFvertexImpl);
 ZOVImplementBOA(ZOVIMfPoint, ZOVMfFvertexImpl);
+ZOVImplementClass(ZOVMfVolumeImpl, CodeExtension, ZOVBaseUnknown, "MfVolume");
+ZOV_BREP_ROWS(ZOVMfVolumeImpl);
+ZOVImplementBOA(ZOVIMfVolume, ZOVMfVolumeImpl);
 
 // ---------------------------------------------------------------------------------------------
 // Decoded accesses
@@ -1006,7 +1052,7 @@ ZOVISpecObject_var ZOVMfCreateBRep(ZOVBaseUnknown* iFeature, const ZOVUnicodeStr
 }
 
 ZOVCell* ZOVMfFindNearestCell(ZOVBody* iBody, const ZOVMathPoint& iPoint, int iDimension, double* oDistance) {
-  if (!iBody || iDimension < 0 || iDimension > 2) return nullptr;
+  if (!iBody || iDimension < 0 || iDimension > 3) return nullptr;
   TopoDS_Shape point = BRepBuilderAPI_MakeVertex(ZOVOccPnt(iPoint)).Vertex();
   ZOVCell* best = nullptr;
   double bestDistance = 0.0;

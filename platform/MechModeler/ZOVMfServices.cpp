@@ -9,6 +9,7 @@
 #include "ZOVBrpGraph.h"
 #include "ZOVClassMacros.h"
 #include "ZOVDynBoolean.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMfBrepContainer.h"
 #include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMfProcReport.h"
@@ -131,6 +132,19 @@ ZOVISpecObject_var ZOVMfPrtContainer::CreateGeom3DStartUp(const ZOVIContainer_va
 
 // ---------------------------------------------------------------------------------------------
 // Services
+
+HRESULT ZOVMecModServices::RemoveFromShapeBody(ZOVBaseUnknown* iFeature) {
+  ZOVISpecObject_var feature(iFeature);
+  ZOVISpecObject_var tool = feature ? GetTool(iFeature) : ZOVISpecObject_var();
+  ZOVISpecObject_var father = feature ? feature->GetFather() : ZOVISpecObject_var();
+  ZOVIDescendants_var children(father.get());
+  if (!tool || !children) return E_FAIL;
+  const HRESULT removed = children->RemoveChild(feature.get());
+  // The features after it consume what was before it.
+  ZOVSpecObject* former = ZOVSpecObject::NativeOf(father.get());
+  if (SUCCEEDED(removed) && former && ZOVMfModel::IsSolidTool(former)) ZOVMfModel::Replug(former);
+  return removed;
+}
 
 HRESULT ZOVMecModServices::SetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature, int iFlag) {
   ZOVSpecObject* f = ZOVSpecObject::NativeOf(iFeature);

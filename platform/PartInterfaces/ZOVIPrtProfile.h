@@ -57,7 +57,10 @@
   X(int, IsCrossedTwice, (const ZOVMathDirection& iDirection), (iDirection))                        \
   /* 1 when the line (a ZOVLine; the X axis when empty) meets the box of the profile's body. */    \
   X(int, IsLineCrossingBox, (const ZOVBaseUnknown_var& iLine), (iLine))                             \
-  X(int, IsMultiBody, (), ())
+  X(int, IsMultiBody, (), ())                                                                       \
+  /* Non-zero when the profile cannot be extruded along the unit direction: its faces (or, without  \
+     face, its plane) meet the direction tangentially somewhere, or face it on both sides. */      \
+  X(int, CheckPrismDirection, (const ZOVMathDirection& iDirection), (iDirection))
 #define ZOVIPrtProfile_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtProfile_OPS(X)
 ZOVDeclareInterface(ZOVIPrtProfile, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtProfile_OPS, "")
 

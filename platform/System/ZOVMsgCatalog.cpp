@@ -1,4 +1,5 @@
 #include "ZOVMsgCatalog.h"
+#include "ZOVRscCatalog.h"
 
 #include <fstream>
 #include <map>
@@ -27,13 +28,14 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-const Texts* Load(const char* iCatalog) {
+const Texts* Load(const char* iCatalog, const char* iExtension = ".nls") {
   if (!iCatalog || !*iCatalog) return nullptr;
-  auto it = Cache().find(iCatalog);
+  const std::string file = std::string(iCatalog) + iExtension;
+  auto it = Cache().find(file);
   if (it != Cache().end()) return &it->second;
-  std::string path = ZOVJoinPathInside(ZOVResourceDirectory() + "/msgcatalog", std::string(iCatalog) + ".nls");
+  std::string path = ZOVJoinPathInside(ZOVResourceDirectory() + "/msgcatalog", file);
   std::ifstream in(path);
-  Texts& t = Cache()[iCatalog];
+  Texts& t = Cache()[file];
   std::string line;
   while (std::getline(in, line)) {
     std::string l = Trim(line);
@@ -102,3 +104,9 @@ int ZOVMsgCatalog::HasKey(const char* iCatalog, const char* iKey) {
 }
 
 void ZOVMsgCatalog::Reset() { Cache().clear(); }
+
+ZOVUnicodeString ZOVRscCatalog::BuildResource(const char* iCatalog, const char* iKey) {
+  const Texts* t = Load(iCatalog, ".rsc");
+  auto found = (t && iKey) ? t->find(iKey) : Texts::const_iterator();
+  return t && iKey && found != t->end() ? ZOVUnicodeString(found->second.c_str()) : ZOVUnicodeString();
+}

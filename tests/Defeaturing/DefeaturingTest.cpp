@@ -338,22 +338,25 @@ TEST(Defeaturing, TheDefaultRangesQuantityIsNamedByItsExternalName) {
   std::ifstream base(ZOVResourceDirectory() + "/msgcatalog/ZOVEPrtDefeaturingBaseFilterWithRange.nls");
   const std::string criteria((std::istreambuf_iterator<char>(base)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(criteria.empty());
+  // The external name is a resource; the names of the quantities are messages.
+  const std::string messages = "FilteredElementsType = \"Chamfers\";\nChord.NameOfRangedValues = \"chord\";\n"
+                               "Default.NameOfRangedValues = \"length\";\n";
   const struct {
     const char* name;
-    const char* catalog;
+    const char* resources;
     const char* described;
   } cases[] = {
-      {"external name", "FilteredElementsType = \"Chamfers\";\nDefaultRange.ExternalName = \"Chord\";\n"
-                        "Chord.NameOfRangedValues = \"chord\";\nDefault.NameOfRangedValues = \"unused\";\n",
-       "Chamfers: all chord"},
-      {"none", "FilteredElementsType = \"Chamfers\";\nDefault.NameOfRangedValues = \"length\";\n",
-       "Chamfers: all length"},
+      {"external name", "DefaultRange.ExternalName = \"Chord\";\n", "Chamfers: all chord"},
+      {"none", "", "Chamfers: all length"},
+      {"the external name given as a message only", nullptr, "Chamfers: all length"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ZOVTempResourceDir resources;
     resources.Write("msgcatalog/ZOVEPrtDefeaturingBaseFilterWithRange.nls", criteria);
-    resources.Write("msgcatalog/DefeaturingChamferFilter.nls", c.catalog);
+    resources.Write("msgcatalog/DefeaturingChamferFilter.nls",
+                    c.resources ? messages : messages + "DefaultRange.ExternalName = \"Chord\";\n");
+    if (c.resources) resources.Write("msgcatalog/DefeaturingChamferFilter.rsc", c.resources);
     ZOVMsgCatalog::Reset();
     EXPECT_EQ(c.described, std::string(f->GetDescription().str()));
   }

@@ -7,6 +7,8 @@
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVTempResourceDir.h"
 #include "ZOVPadFixture.h"
 #include "ZOVVogLiterals.h"
 
@@ -152,4 +154,45 @@ TEST(DefeaturingFilterParmRestore, ASingleValueDescribesItselfByItsAccess) {
   parm->SetAccessLevel(ZOVVogAccessReadWrite);
   ASSERT_EQ(0, draft->DeactivateSingleParameterValue(&wall));
   EXPECT_EQ("Drafts: all angle", std::string(described->GetDescription().str()));
+}
+
+// A named range's attributes and type are resources of the filter's catalog: the hole filter's depth
+// as shipped is a length range of its "DepthMin" / "DepthMax" attributes; typed an angle it refuses a
+// value beyond 90 degrees; without its resources it has no attribute. Its parameters are named by
+// the messages of the filter's catalog.
+TEST(DefeaturingFilterParmRestore, ANamedRangesAttributesAndTypeAreTheFiltersResources) {
+  const std::string attributes = "Depth.AttributeMinStr = \"DepthMin\";\nDepth.AttributeMaxStr = \"DepthMax\";\n"
+                                 "Depth.AttributeActivityMinStr = \"DepthMinSet\";\n"
+                                 "Depth.AttributeActivityMaxStr = \"DepthMaxSet\";\n";
+  const struct {
+    const char* name;
+    std::string resources;
+    HRESULT set;  // of a maximum of 120 mm
+  } cases[] = {
+      {"a length", attributes + "Depth.ValueType = \"Length\";\n", S_OK},
+      {"an angle", attributes + "Depth.ValueType = \"Angle\";\n", E_FAIL},
+      {"no resources", "", E_FAIL},
+  };
+  const ZOVUnicodeString depth("Depth");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FilterPart p;
+    ZOVTempResourceDir resources;
+    resources.Write("msgcatalog/DefeaturingHoleFilter.rsc", c.resources);
+    resources.Write("msgcatalog/DefeaturingHoleFilter.nls", "Depth.MaxParameterName = \"Hole depth, at most\";\n");
+    ZOVMsgCatalog::Reset();
+    ZOVIPrtDefeaturingFilterWithRange_var hole = p.Filter("DefeaturingHoleFilter");
+    ASSERT_TRUE(hole != NULL_var);
+    EXPECT_EQ(c.set, hole->SetMaximumValue(120, &depth));
+    double value = 0;
+    if (c.set == S_OK) {
+      EXPECT_EQ(0, hole->GetMaximumValue(value, &depth));
+      EXPECT_DOUBLE_EQ(120, value);
+      ZOVIVogParm_var parm = Parm(hole, "DepthMax");
+      ASSERT_TRUE(parm != NULL_var);
+      EXPECT_EQ("Hole depth, at most", std::string(parm->GetName().str()));
+    }
+    if (c.resources.empty()) EXPECT_EQ(E_FAIL, hole->GetMaximumValue(value, &depth));
+  }
+  ZOVMsgCatalog::Reset();
 }

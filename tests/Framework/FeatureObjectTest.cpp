@@ -185,7 +185,7 @@ class ActivableBuilder : public ZOVPrtShapeBuilder {
 TEST(ShapeBuilder, NeutralDefaultsAndBuildServices) {
   NeutralBuilder b;
   EXPECT_EQ(0, b.Build(ZOVBooleanUnion));
-  EXPECT_EQ(0, b.BuildNamed("Pad"));
+  EXPECT_EQ(0, b.BuildByTypeName("Pad"));
   EXPECT_EQ(0, b.BuildShape(ZOVBooleanRemoval, 1, nullptr));
   b.InitSpecification("Pad");
   EXPECT_TRUE(b.GetTypeName().IsNull());

@@ -200,7 +200,7 @@ TstBuilderCalls& BuilderCalls() {
 
 class TstRecordingBuilder : public ZOVPrtShapeBuilder {
  public:
-  int BuildNamed(ZOVUnicodeString iTypeName) override {
+  int BuildByTypeName(ZOVUnicodeString iTypeName) override {
     ++BuilderCalls().named;
     BuilderCalls().lastName = iTypeName.str();
     return 0;

@@ -70,7 +70,7 @@ TEST(DeleteBooleanInContext, TheToolGoesBackUnderTheTargetAndTheOperationGoes) {
   }
 }
 
-TEST(DeleteBooleanInContext, NullArgumentsAndAMoveThatCannotBeDoneChangeNothing) {
+TEST(DeleteBooleanInContext, NullArgumentsChangeNothing) {
   AddedBody s;
   ZOVISpecObject_var root = s.Root();
   ZOVISpecObject_var father = s.tool->GetFather();
@@ -78,22 +78,40 @@ TEST(DeleteBooleanInContext, NullArgumentsAndAMoveThatCannotBeDoneChangeNothing)
   const struct Case {
     const char* name;
     ZOVISpecObject_var tool, target, operation;
-    int position;
-    HRESULT status;
   } cases[] = {
-      {"no tool", ZOVISpecObject_var(), root, s.operation, 1, 0},
-      {"no target", s.tool, ZOVISpecObject_var(), s.operation, 1, 0},
-      {"no operation", s.tool, root, ZOVISpecObject_var(), 1, 0},
-      {"the tool under itself", s.tool, s.tool, s.operation, 1, E_FAIL},
-      {"a position past the target's children", s.tool, root, s.operation, 99, E_FAIL},
+      {"no tool", ZOVISpecObject_var(), root, s.operation},
+      {"no target", s.tool, ZOVISpecObject_var(), s.operation},
+      {"no operation", s.tool, root, ZOVISpecObject_var()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.status, s.service->RemoveBooleanInContext(c.tool, c.target, c.operation, c.position));
+    EXPECT_EQ(0, s.service->RemoveBooleanInContext(c.tool, c.target, c.operation, 1));
     EXPECT_EQ(father.get(), s.tool->GetFather().get());
     EXPECT_EQ(position, ZOVIDescendants_var(father.get())->GetPosition(s.tool.get()));
     EXPECT_TRUE(s.operation->GetFather() != NULL_var);
     EXPECT_NEAR(2000 - 125, s.MainVolume(), 1e-6);
+  }
+}
+
+// A move the tree refuses leaves the tool where it stands; the operation is deleted all the same and
+// only the ordering of the target decides the answer.
+TEST(DeleteBooleanInContext, ARefusedMoveStillDeletesTheOperation) {
+  const struct Case {
+    const char* name;
+    bool underItself;  // else under the part, past its children
+    int position;
+    HRESULT status;
+  } cases[] = {{"the tool under itself", true, 1, 0}, {"a position past the part's children", false, 99, E_FAIL}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddedBody s;
+    ZOVISpecObject_var father = s.tool->GetFather();
+    ZOVISpecObject_var target = c.underItself ? s.tool : s.Root();
+    EXPECT_EQ(c.status, s.service->RemoveBooleanInContext(s.tool, target, s.operation, c.position));
+    EXPECT_EQ(father.get(), s.tool->GetFather().get());
+    EXPECT_TRUE(s.operation->GetFather() == NULL_var);
+    EXPECT_NEAR(1000, s.MainVolume(), 1e-6);  // A alone: B no longer added
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(s.b)), 1e-6);
   }
 }
 
@@ -106,20 +124,35 @@ TEST(DeleteBooleanInContext, WithoutOrderingServicesTheRemovalStillAnswers0) {
   EXPECT_TRUE(s.operation->GetFather() == NULL_var);
 }
 
+// The new body comes from the container's root factory, at the position less one among the part's
+// children (1 or less: last); an object that is no root factory answers E_FAIL.
 TEST(DeleteBooleanInContext, AFeatureMovesIntoANewBody) {
-  AddedBody s;
-  ZOVListValZOVISpecObject_var before;
-  s.Part()->ListTools(before);
-  ZOVISpecObject_var root = s.Root();
-  EXPECT_EQ(0, s.service->MoveIntoNewBody(root.get(), nullptr, s.b, 1));
-  ZOVListValZOVISpecObject_var after;
-  s.Part()->ListTools(after);
-  EXPECT_EQ(before.Size() + 1, after.Size());
-  ZOVISpecObject_var body = s.b->GetFather();
-  ASSERT_TRUE(body != NULL_var);
-  EXPECT_NE(s.tool.get(), body.get());
-  EXPECT_EQ(root.get(), body->GetFather().get());
-  EXPECT_EQ(E_FAIL, s.service->MoveIntoNewBody(s.b.get(), nullptr, s.a, 1));  // no root factory
+  const struct Case {
+    const char* name;
+    int position;
+    int expected;  // the new body's place among the part's children; 0: last
+  } cases[] = {{"last", 1, 0}, {"first", 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddedBody s;
+    ZOVListValZOVISpecObject_var before;
+    s.Part()->ListTools(before);
+    ZOVISpecObject_var root = s.Root();
+    ZOVBaseUnknown_var container(static_cast<ZOVIContainer*>(s.part.Container()));
+    EXPECT_EQ(0, s.service->MoveIntoNewBody(container.get(), nullptr, s.b, c.position));
+    ZOVListValZOVISpecObject_var after;
+    s.Part()->ListTools(after);
+    EXPECT_EQ(before.Size() + 1, after.Size());
+    ZOVISpecObject_var body = s.b->GetFather();
+    ASSERT_TRUE(body != NULL_var);
+    EXPECT_NE(s.tool.get(), body.get());
+    EXPECT_EQ(root.get(), body->GetFather().get());
+    ZOVIDescendants_var children(root.get());
+    EXPECT_EQ(c.expected ? c.expected : children->GetChildrenCount(), children->GetPosition(body.get()));
+    // No root factory: the part itself, or a feature.
+    EXPECT_EQ(E_FAIL, s.service->MoveIntoNewBody(root.get(), nullptr, s.a, 1));
+    EXPECT_EQ(E_FAIL, s.service->MoveIntoNewBody(s.b.get(), nullptr, s.a, 1));
+  }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVPrtRevolOpMngmentInput.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVPrtOperatorManager.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSketcherNames.h"
 #include "ZOVTopRevol.h"
@@ -526,6 +528,65 @@ TEST_F(RevolutionUpTo, AnOpenThinProfileKeptOnOneSideCannotTurnUpToAnElement) {
   EXPECT_NEAR(before / 8.0, Volume(padfix::BodyOut(feature)), 1e-3);
 }
 
+// The reuse record keeps the limit types the operator is given, not the declared ones.
+const ZOVPrtRevolOpMngmentInput* PreviewRecord(const ZOVISpecObject_var& iFeature) {
+  EXPECT_EQ(0, ZOVIPrtPreview_var(iFeature.get())->ComputePreview());
+  ZOVIPrtManageFeatBuild_var manager(iFeature.get());
+  ZOVPrtOperatorManager* operators = manager ? manager->GetOperatorManager() : nullptr;
+  return operators ? dynamic_cast<const ZOVPrtRevolOpMngmentInput*>(operators->GetReferenceInput()) : nullptr;
+}
+
+TEST_F(RevolutionUpTo, TheRecordKeepsTheOperatorsLimitTypes) {
+  ZOVSetPrtSwitch(ZOVSwitch_optim_update, 1);
+  struct Case {
+    const char* name;
+    bool upToPlane;     // the shaft's end limit up to a plane (else angles)
+    bool upToSwitch;    // limits kept in the limit sub-features
+    int start, end;     // the types recorded
+  };
+  const Case cases[] = {
+      {"angles on the limits' road", false, true, 0, 0},
+      {"angles on the parameter road", false, false, 0, 0},
+      {"an end up to a plane: the element mode, not the declared type", true, true, 0, ZOVPrtLimitingElement},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSetPrtSwitch(ZOVSwitch_prt_revol_upto, c.upToSwitch ? 1 : 0);
+    padfix::PadPart part;
+    ZOVISketch_var s = ProfileSketch(part);
+    Ring(s);
+    ZOVIRevol_var shaft = Shaft(part, s);
+    if (c.upToPlane) {
+      ASSERT_EQ(S_OK, shaft->SetEndLimitType(ZOVPrtLimitUpToPlane));
+      ASSERT_EQ(S_OK, shaft->SetEndLimitElement(AxisPlane(part, 45)));
+    }
+    const ZOVPrtRevolOpMngmentInput* record = PreviewRecord(ZOVISpecObject_var(shaft.get()));
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(record->StartLimitType && record->EndLimitType);
+    EXPECT_EQ(c.start, *record->StartLimitType);
+    EXPECT_EQ(c.end, *record->EndLimitType);
+  }
+}
+
+// An open groove's ends off the axis: through all (4) from level 3, up to next (2) below.
+TEST(RevolutionReuseRecord, AnOpenGroovesEndsRecordTheirAxialTypes) {
+  ZOVSetPrtSwitch(ZOVSwitch_optim_update, 1);
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifRevol1);
+  for (auto [level, type] : {std::pair<int, int>{2, 2}, {3, 4}}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, level);
+    padfix::PadPart part;
+    ZOVISpecObject_var groove = GrooveInACylinder(part, &Step);
+    const ZOVPrtRevolOpMngmentInput* record = PreviewRecord(groove);
+    ASSERT_TRUE(record);
+    // The step's first end (20, 45) lies off the axis, and so does its last (40, 20).
+    EXPECT_EQ(type, record->StartLimitType.value_or(-1));
+    EXPECT_EQ(type, record->EndLimitType.value_or(-1));
+  }
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, current);
+  ZOVResetPrtSwitches();
+}
+
 TEST(Revolution, UpgradeToLimitsMovesTheAnglesIntoLimits) {
   padfix::PadPart part;
   ZOVISketch_var s = ProfileSketch(part);
@@ -591,6 +652,11 @@ TEST(RevolutionReuseRecord, OneDifferingValueMakesTheRecordsDiffer) {
     r.OldShape = 0;
     r.BothMode = 1;
     r.OperationCode = 1;
+    for (int k = 0; k < 2; ++k) {
+      r.ReservedValues[k] = 0.0;
+      r.Options[k] = 2;
+      r.Offsets[k] = 0.0;
+    }
   };
   struct {
     const char* name;
@@ -603,6 +669,14 @@ TEST(RevolutionReuseRecord, OneDifferingValueMakesTheRecordsDiffer) {
       {"old shape", [](ZOVPrtRevolOpMngmentInput& r) { r.OldShape = 1; }, 0},
       {"first angle NaN", [](ZOVPrtRevolOpMngmentInput& r) { r.FirstAngle = std::nan(""); }, 0},
       {"operation code", [](ZOVPrtRevolOpMngmentInput& r) { r.OperationCode = 2; }, 0},
+      {"start angle by 1e-12", [](ZOVPrtRevolOpMngmentInput& r) { r.SecondAngle = 1e-12; }, 0},
+      {"axis origin by 1e-12", [](ZOVPrtRevolOpMngmentInput& r) { r.Axis = ZOVMathAxis(ZOVMathPoint(1e-12, 0, 0),
+           ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)); }, 1},
+      {"an input body tag on one side", [](ZOVPrtRevolOpMngmentInput& r) { r.BodyInTag = 7; }, 0},
+      {"the end option", [](ZOVPrtRevolOpMngmentInput& r) { r.Options[1] = 0; }, 0},
+      {"the start geometry", [](ZOVPrtRevolOpMngmentInput& r) { r.LimitGeometryTags[0] = 12; }, 0},
+      {"the start cells, the same geometry", [](ZOVPrtRevolOpMngmentInput& r) { r.LimitTags[0].Append(13); }, 0},
+      {"the end reserved value", [](ZOVPrtRevolOpMngmentInput& r) { r.ReservedValues[1] = 1.0; }, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

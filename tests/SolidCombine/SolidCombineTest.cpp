@@ -5,7 +5,13 @@
 #include "ZOVCaseName.h"
 
 #include "../Recipes/RecipeHost.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIPrtAxis1.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVPrtPrismOperatorManager.h"
+#include "ZOVPrtSolidCombineOpMngmentInput.h"
+#include "ZOVTopPrism.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSolidCombine.h"
 #include "ZOVISolidCombine.h"
@@ -135,6 +141,126 @@ TEST_P(SolidCombineErrors, FailAndKeepThePreviousResult) {
 
 INSTANTIATE_TEST_SUITE_P(SolidCombine, SolidCombineErrors, ::testing::ValuesIn(kErrors),
                          casename::CaseName<CombineErrorCase>);
+
+// A disc of radius 10 padded 5 along Z under the crossing point; the combine's first component is
+// one of its faces, extruded along a direction of its own, the second the disc normal to X. A
+// direction the face meets tangentially, or faces from both sides, is refused before anything is
+// extruded.
+TEST(SolidCombine, ASurfaceComponentIsCheckedForItsExtrusionAlongItsDirection) {
+  const struct {
+    const char* name;
+    double face[3];  // a point of the face
+    ZOVMathVector direction;
+    const char* key;
+  } cases[] = {
+      {"the top disc along its plane", {2500, 2500, 2405}, ZOVMathVector(0, 1, 0), "PrtPrismInp10"},
+      {"the curved side along its axis", {2510, 2500, 2402}, ZOVMathVector(0, 0, 1), "PrtPrismInp10"},
+      {"the curved side across it: faced from both sides", {2510, 2500, 2402}, ZOVMathVector(0, 1, 0), "PrtPrismInp10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(2500, 2500, 2400), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Circle(disc, 0, 0, 10);
+    ZOVISpecObject_var base = part.Pad(disc, 5);
+    ASSERT_EQ(0, base->Update(NULL_var));
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(c.face[0], c.face[1], c.face[2]), 2);
+    ASSERT_TRUE(face != NULL_var);
+    ZOVISketch_var second =
+        part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(second, 0, 0, 10);
+    ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(face, ZOVISpecObject_var(second.get()));
+    ZOVISolidCombine_var combine(f.get());
+    ASSERT_TRUE(combine);
+    EXPECT_EQ(1, ZOVIPrtSolidCombine_var(f.get())->IsFirstProfileASurface());
+    ZOVISpecObject_var axis;
+    combine->GetFirstComponentDirection(axis);
+    ASSERT_EQ(S_OK, ZOVIPrtAxis1_var(axis.get())->SetDirection(c.direction));
+    padfix::Failure failure = padfix::UpdateFailure(f);
+    EXPECT_EQ(c.key, failure.key);
+    EXPECT_EQ(0x20010, failure.id);
+  }
+}
+
+// With an operator manager held for the feature, a preview's extrusions are taken back by the next
+// build with the same inputs; the build keeps no reference, so the build after it extrudes again.
+TEST(SolidCombine, ABuildAfterAPreviewTakesBackItsResult) {
+  Crossing c;
+  ZOVIPrtManageFeatBuild_var manager(c.Feature().get());
+  ASSERT_TRUE(manager != NULL_var);
+  manager->SetOperatorManager(new ZOVPrtPrismOperatorManager(c.Feature()));
+  ASSERT_EQ(0, ZOVIPrtPreview_var(c.Feature().get())->ComputePreview());
+  const unsigned long previewed = ZOVTopPrism::GetRunCount();
+  ASSERT_EQ("", padfix::UpdateFailure(c.Feature()).key);
+  EXPECT_EQ(previewed, ZOVTopPrism::GetRunCount()) << "no extrusion run";
+  EXPECT_NEAR(16.0 * 1000 / 3, Volume(padfix::BodyOut(c.Feature())), 1e-3);
+  c.Axis(1)->SetDirection(ZOVMathVector(-1, 0, 0));
+  ASSERT_EQ("", padfix::UpdateFailure(c.Feature()).key);
+  EXPECT_EQ(previewed + 2, ZOVTopPrism::GetRunCount()) << "both extrusions run again";
+  EXPECT_NEAR(16.0 * 1000 / 3, Volume(padfix::BodyOut(c.Feature())), 1e-3);
+}
+
+// The input record of a solid combine: directions within 1e-10 and the input body's tag.
+TEST(SolidCombineReuseRecord, DirectionsWithin1e10AndTheInputBody) {
+  auto Fill = [](ZOVPrtSolidCombineOpMngmentInput& r) {
+    r.FirstDirection = ZOVMathVector(0, 0, 1);
+    r.SecondDirection = ZOVMathVector(1, 0, 0);
+  };
+  const struct {
+    const char* name;
+    void (*change)(ZOVPrtSolidCombineOpMngmentInput&);
+    int identical;
+  } cases[] = {
+      {"nothing", [](ZOVPrtSolidCombineOpMngmentInput&) {}, 1},
+      {"a direction off by 1e-12", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.SecondDirection = ZOVMathVector(1, 1e-12, 0); }, 1},
+      {"a direction off by 1e-9", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.FirstDirection = ZOVMathVector(0, 1e-9, 1); }, 0},
+      {"a direction absent", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.FirstDirection.reset(); }, 0},
+      {"an input body on one side", [](ZOVPrtSolidCombineOpMngmentInput& r) { r.BodyInTag = 3; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVPrtSolidCombineOpMngmentInput a, b;
+    Fill(a);
+    Fill(b);
+    c.change(b);
+    EXPECT_EQ(c.identical, a.IsIdentical(&b));
+    EXPECT_EQ(c.identical, b.IsIdentical(&a));
+  }
+  ZOVPrtSolidCombineOpMngmentInput a;
+  EXPECT_EQ(0, a.IsIdentical(nullptr));
+}
+
+// Over a block elsewhere in the body, the common volume is added to it.
+TEST(SolidCombine, OverABodyTheCommonVolumeIsAdded) {
+  padfix::PadPart part;
+  ZOVISketch_var base = part.Sketch();
+  padfix::Rectangle(base, 0, 0, 10, 10);
+  ZOVISpecObject_var block = part.Pad(base, 10);
+  ASSERT_EQ(0, block->Update(NULL_var));
+  ZOVISketch_var first = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  padfix::Circle(first, 0, 0, 10);
+  ZOVISketch_var second = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(second, 0, 0, 10);
+  ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(ZOVISpecObject_var(first.get()), ZOVISpecObject_var(second.get()));
+  ASSERT_EQ("", padfix::UpdateFailure(f).key);
+  ZOVBody* body = padfix::BodyOut(f);
+  EXPECT_EQ(2, body->GetNbCells(3));
+  EXPECT_NEAR(1000 + 16.0 * 1000 / 3, Volume(body), 1e-3);
+}
+
+// Two cylinders that do not meet: the operator's empty result is reported with the message of
+// "PrtInt4" in a build; the previous result stays.
+TEST(SolidCombine, CylindersThatDoNotMeetReportAnEmptyResult) {
+  padfix::PadPart part;
+  ZOVISketch_var first = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  padfix::Circle(first, 0, 0, 10);
+  ZOVISketch_var second = part.Sketch(ZOVMathPoint(2500, 2600, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(second, 0, 0, 10);
+  ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(ZOVISpecObject_var(first.get()), ZOVISpecObject_var(second.get()));
+  padfix::Failure failure = padfix::UpdateFailure(f);
+  EXPECT_EQ("PrtInt4", failure.key);
+  EXPECT_EQ(0x20004, failure.id);
+}
 
 const std::string kDiscs = R"({ "sketch": "A", "plane": { "origin": [2500, 2500, 2500], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
       "geometry": [ { "circle": { "center": [0, 0], "radius": 10 } } ] },

@@ -9,9 +9,12 @@
 
 #include "ZOVAutoPartitioning.h"
 #include "ZOVBodyAnalyzer.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVISplit.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVLudDatumElements.h"
@@ -145,6 +148,89 @@ TEST(Partition, AFaceSharedByTwoVolumesDividesOneOfThem) {
   const std::vector<double> expected = upper ? std::vector<double>{30000, 30000, 180000} : std::vector<double>{60000, 90000, 90000};
   for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(expected[i], volumes[i], 1e-3) << i;
   EXPECT_NEAR(240000, padfix::Volume(body), 1e-3);
+}
+
+// The partition level a feature is stamped with at its creation, for one scope.
+struct PartitionLevel {
+  int _saved;
+  explicit PartitionLevel(int iLevel) : _saved(ZOVSoftwareConfiguration::GetCurrentLevel(ModifPartitioning)) {
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifPartitioning, iLevel);
+  }
+  ~PartitionLevel() { ZOVSoftwareConfiguration::SetCurrentLevel(ModifPartitioning, _saved); }
+};
+
+// Two blocks apart in one body, each its own volume: a 100 x 60 x 40 block and a 50 x 60 x 40 one
+// from x = 200; the plane y = 30 halves both.
+struct ApartBlocks : padfix::Block {
+  ZOVISpecObject_var _second;
+  ApartBlocks() : padfix::Block(100, 60, 40) {
+    ZOVISketch_var s = _part.Sketch();
+    padfix::Rectangle(s, 200, 0, 250, 60);
+    _second = _part.Pad(s, 40);
+    EXPECT_EQ(0, _second->Update(NULL_var));
+    EXPECT_EQ(2, padfix::BodyOut(_second)->GetNbCells(3));
+  }
+  // A partition of the body by a plane normal to y at the blocks' middle.
+  ZOVISpecObject_var Halving(int iLevel) {
+    PartitionLevel level(iLevel);
+    return Partition(_part, Plane(_part, ZOVMathPoint(0, 30, 0), ZOVMathVector(0, 1, 0)));
+  }
+};
+
+// A volume reference, resolved by its faces (level 4) or by its own volume (level 5): the volume it
+// selects, and only it, is divided.
+TEST(Partition, AVolumeReferenceDividesTheVolumeItSelects) {
+  struct Case {
+    const char* name;
+    int level;
+    double x;  // inside the volume selected
+    std::vector<double> volumes;
+  };
+  const Case cases[] = {
+      {"level 4, the first block, by its faces", 4, 50, {120000, 120000, 120000}},
+      {"level 4, the second block, by its faces", 4, 225, {60000, 60000, 240000}},
+      {"level 5, the first block itself", 5, 50, {120000, 120000, 120000}},
+      {"level 5, the second block itself", 5, 225, {60000, 60000, 240000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApartBlocks b;
+    ZOVISpecObject_var volume = ZOVMfCreateBRepNearPoint(b._second, ZOVMathPoint(c.x, 30, 20), 3);
+    ASSERT_TRUE(ZOVIMfVolume_var(volume.get()) != NULL_var);
+    EXPECT_EQ(3, ZOVIMfBRep_var(volume.get())->GetDimension());
+    ZOVListPtrZOVCell selected;
+    ASSERT_EQ(S_OK, ZOVIMfVolume_var(volume.get())->GetVolumes(ZOVISpecObject_var(), selected));
+    ASSERT_EQ(1, selected.Size());
+    ZOVMathBox box;
+    selected[1]->GetBoundingBox(box);
+    EXPECT_TRUE(box.IsContaining(ZOVMathPoint(c.x, 30, 20)));
+    for (ZOVCell* v : selected) v->Release();
+    ZOVISpecObject_var split = b.Halving(c.level);
+    EXPECT_EQ(0, ZOVIPrtSplit_var(split.get())->AddSplitVolume(volume));
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    std::vector<double> volumes = SolidVolumes(padfix::BodyOut(split));
+    ASSERT_EQ(c.volumes.size(), volumes.size());
+    for (size_t i = 0; i < volumes.size(); ++i) EXPECT_NEAR(c.volumes[i], volumes[i], 1e-6 * c.volumes[i]) << i;
+  }
+}
+
+// A volume of another body: its faces border no shell of the body (level 4), its volume is none of
+// the body's (level 5); the previous result stays.
+TEST(Partition, AVolumeReferenceOfAnotherBodyFailsAtEitherLevel) {
+  for (int level : {4, 5}) {
+    SCOPED_TRACE(level);
+    ApartBlocks b;
+    ZOVISpecObject_var split = b.Halving(level);
+    ZOVIPrtSplit_var data(split.get());
+    data->AddSplitVolume(ZOVMfCreateBRepNearPoint(b._second, ZOVMathPoint(50, 30, 20), 3));
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    ASSERT_EQ(3, padfix::BodyOut(split)->GetNbCells(3));
+    data->RemoveAllSplitVolumes();
+    padfix::Block other(10, 10, 10);
+    data->AddSplitVolume(ZOVMfCreateBRepNearPoint(other._pad, ZOVMathPoint(5, 5, 5), 3));
+    EXPECT_EQ("PrtInt4", padfix::UpdateFailure(split).key);
+    EXPECT_EQ(3, padfix::BodyOut(split)->GetNbCells(3)) << "the previous result stays";
+  }
 }
 
 // An L-shaped block 60 deep (z from -60 to 0): a base of y 0 to 100 and x 0 to 20, and a tower of y 0

@@ -181,6 +181,49 @@ TEST_F(SweepPiecesLimits, FromLevel4EveryWireIsLimitedByTheBodyBeforeTheSweep) {
   EXPECT_EQ("TopOpInLimitNotReached", padfix::UpdateFailure(rib).key);
 }
 
+// Two crossing wires at z = 10 swept by a disc of radius 2 moved to each: the later wire is swept on
+// the union so far below level 4, the sweeps united afterwards from level 4; either way the result
+// is their union (the crossing counted once), added to nothing or removed from the plate.
+TEST_F(SweepPiecesLimits, CrossingWiresGiveTheUnionOfTheirSweepsAtEveryLevel) {
+  struct Case {
+    const char* name;
+    bool rib;
+    int level;  // 0: the current one
+  };
+  const Case cases[] = {{"a rib alone below level 4", true, 3},
+                        {"a rib alone", true, 0},
+                        {"a slot in the plate below level 4", false, 3},
+                        {"a slot in the plate", false, 0}};
+  const double pieces = 4 * kPi * 80 + 4 * kPi * 50 - 128.0 / 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifSweepTwist, c.level);
+    Plate p(!c.rib);
+    if (p.plate) ASSERT_EQ("", padfix::UpdateFailure(p.plate).key);
+    ZOVISketch_var path = p.part.Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Line(path, 10, 30, 90, 30);
+    padfix::Line(path, 50, 5, 50, 55);
+    ZOVISketch_var away = p.part.Sketch(ZOVMathPoint(200, 200, 200));
+    padfix::Circle(away, 0, 0, 2);
+    ZOVISpecObject_var s(away.get()), w(path.get());
+    ZOVISpecObject_var f = c.rib ? p.part.PartFactory()->CreateRib(s, w) : p.part.PartFactory()->CreateSlot(s, w);
+    ZOVISweep_var sweep = c.rib ? ZOVISweep_var(ZOVIRib_var(f.get()).get()) : ZOVISweep_var(ZOVISlot_var(f.get()).get());
+    sweep->SetDirection(ZOVMathVector(0, 0, 1));
+    ZOVIPrtSweep_var(f.get())->SetMoveProfileToPath(true);
+    ASSERT_EQ("", padfix::UpdateFailure(f).key);
+    ZOVBody* body = padfix::BodyOut(f);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(1, body->GetNbCells(3));
+    EXPECT_NEAR(c.rib ? pieces : kPlate - pieces, Volume(body), 0.05);
+    std::vector<double> box = padfix::Box(body);
+    if (c.rib) {
+      EXPECT_NEAR(10, box[0], 1e-3);
+      EXPECT_NEAR(5, box[2], 1e-3);
+    }
+  }
+}
+
 // A disc of radius 12 along a quarter turn of radius 10: the section turns over itself.
 ZOVISweep_var TwistedRib(padfix::PadPart& iPart) {
   ZOVISketch_var path = iPart.Sketch();

@@ -137,4 +137,17 @@ TEST(ThicknessFamily, FromLevel110TheThicknessParameterIsNotPublished) {
   }
 }
 
+// The thickness's and its skin's adapters register under the host's meta-classes.
+TEST(ThicknessFamily, AdaptersDeriveFromTheHostMetaClasses) {
+  ThickBlock b;
+  ZOVISpecObject_var skin = b.Access()->GetSpecObject(ZOVKeySetPym::GetKeyThicknessThickSkin(), 1);
+  ASSERT_TRUE(skin != NULL_var);
+  EXPECT_EQ("ZOVMf3DBehaviorImpl", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior_var(b.thick.get()).get()));
+  EXPECT_EQ("ZOVIMf3DBehavior2", famcheck::BaseMetaClassOf(ZOVIMf3DBehavior2_var(b.thick.get()).get()));
+  EXPECT_EQ("ZOVIniInputDescriptionAdaptor", famcheck::BaseMetaClassOf(ZOVIInputDescription_var(b.thick.get()).get()));
+  EXPECT_EQ("ZOVIShapeFeatureProperties", famcheck::BaseMetaClassOf(ZOVIShapeFeatureProperties_var(b.thick.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(b.thick.get()).get()));
+  EXPECT_EQ("ZOVISpecVisibleChild", famcheck::BaseMetaClassOf(ZOVISpecVisibleChild_var(skin.get()).get()));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ZOVDistanceMin.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVIntersection.h"
+#include "ZOVLiveFaceOperators.h"
 #include "ZOVTopSkin.h"
 #include "ZOVTopSplitShell.h"
 
@@ -157,6 +158,50 @@ TEST(TopPropagation, FacesThroughTangencyAndBoundaries) {
   ZOVListPtrZOVCell same;
   ZOVTopPropagateFaces(box, top, same);
   EXPECT_EQ(same.Size(), 1);
+}
+
+// The edge propagation of one start edge gives a body of the edges reached; the live-face selection
+// gives the faces reached through smooth edges, those of a second body only when it holds them.
+TEST(TopPropagation, OneEdgesPropagationBodyAndTheLiveFaces) {
+  Factory f;
+  ZOVBody* r = FilletedBox(f);
+  ZOVEdge* topFront = EdgeNear(r, 4, 20, 5);
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    ZOVTopData td(nullptr, nullptr);
+    std::unique_ptr<ZOVTopEdgePropagation> op(ZOVCreateTopEdgePropagation(f, &td, r, topFront));
+    ASSERT_TRUE(op);
+    op->SetOption(1, 1);
+    op->SetOption(2, type);
+    op->Run();
+    ZOVBody* reached = op->GetResult();
+    ASSERT_TRUE(reached);
+    ASSERT_EQ(type == 0 ? 1 : 3, reached->GetNbCells(1));
+    for (int i = 1; i <= reached->GetNbCells(1); ++i) EXPECT_TRUE(r->FindSameCell(reached->GetCell(1, i)));
+  }
+  EXPECT_EQ(nullptr, ZOVCreateTopEdgePropagation(f, nullptr, r, nullptr));
+
+  ZOVListPtrZOVCell front;
+  front.Append(FaceNear(r, 4, 20, 2.5));
+  const struct {
+    const char* name;
+    ZOVBody* second;
+    int faces;
+  } cases[] = {
+      {"no second body", nullptr, 3},
+      {"the body itself", r, 3},
+      {"another body", Box(f, 0, 0, 0, 1, 1, 1), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ZOVGMKorvaneSelectFaceOpe> select(
+        ZOVCreateLiveSelectFaceOpe(nullptr, r, c.second, ZOVGMKorvaneSelectFaceTangentPropagation, front));
+    ASSERT_TRUE(select);
+    select->Run();
+    ZOVListPtrZOVCell faces;
+    select->GetFaceListResult(faces);
+    EXPECT_EQ(c.faces, faces.Size());
+  }
 }
 
 TEST(DistanceMin, NearestPointOfACurveWithinLimits) {

@@ -40,6 +40,8 @@ class ZOVPrtSketchProfileExt : public virtual ZOVIPrtProfile {
   int IsCrossedTwice(const ZOVMathDirection& iDirection) override;
   int IsLineCrossingBox(const ZOVBaseUnknown_var& iLine) override;
   int IsMultiBody() override;
+  // The sketch's plane against the direction.
+  int CheckPrismDirection(const ZOVMathDirection& iDirection) override;
 
  private:
   ZOVIPrtSketch_var Sketch();

@@ -1,6 +1,9 @@
 #include "ZOVPrtProfileBase.h"
 
 #include <cmath>
+
+#include "ZOVMathPlane.h"
+#include "ZOVToleranceServices.h"
 #include <map>
 #include <memory>
 
@@ -508,6 +511,47 @@ int ZOVPrtProfileBase::IsMultiBody() {
   int multi = bodies.Size() > 1 ? 1 : 0;
   ReleaseAll(bodies);
   return multi;
+}
+
+int ZOVPrtProfileBase::CheckPrismDirection(const ZOVMathDirection& iDirection) {
+  const ZOVToleranceServices tolerances(GetImpl());
+  // The sine of the angular tolerance: a normal closer than that to orthogonal meets it tangentially.
+  const double tangent = std::sin(tolerances.GetToleranceForRadAngles());
+  int faces = 0, facing = 0, refused = 0;
+  // Normals on a grid of the face's parameters, all on one side of the direction.
+  auto check = [&](const ZOVFace* iFace) {
+    ++faces;
+    ZOVSurLimits limits;
+    iFace->GetLimits(limits);
+    const int n = 5;
+    for (int u = 0; u <= n && !refused; ++u)
+      for (int v = 0; v <= n && !refused; ++v) {
+        const double dot = iFace->EvalNormal(limits.GetLocalParam(double(u) / n, double(v) / n)) * iDirection;
+        const int side = dot > tangent ? 1 : dot < -tangent ? -1 : 0;
+        if (side == 0 || (facing && side != facing)) refused = 1;
+        facing = side;
+      }
+  };
+  // The faces of face elements, then those of the element bodies.
+  for (int i = 1; i <= ElementCount() && !refused; ++i) {
+    ZOVIMfRsur_var reference(Element(i).get());
+    ZOVListPtrZOVFace selected;
+    if (!reference || FAILED(reference->GetFaces(ZOVISpecObject_var(), selected))) continue;
+    for (ZOVFace* f : selected) {
+      if (!refused) check(f);
+      f->Release();
+    }
+  }
+  ZOVListPtrZOVBody bodies;
+  GetBodies(bodies, nullptr);
+  for (ZOVBody* b : bodies)
+    for (int i = 1; !refused && i <= b->GetNbCells(2); ++i)
+      if (auto* face = dynamic_cast<ZOVFace*>(b->GetCell(2, i))) check(face);
+  ReleaseAll(bodies);
+  if (faces) return refused;
+  ZOVMathPlane plane;
+  if (FAILED(GetSketchMathPlane(plane))) return 0;
+  return tolerances.AreDirectionsOrthogonal(plane.GetNormal(), iDirection) ? 1 : 0;
 }
 
 int ZOVPrtProfileBase::IsLineCrossingBox(const ZOVBaseUnknown_var& iLine) {

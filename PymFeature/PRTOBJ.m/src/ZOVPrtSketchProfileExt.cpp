@@ -10,6 +10,8 @@
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtProfileBase.h"
+#include "ZOVMathPlane.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVShellFromClosedWire.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -76,6 +78,13 @@ int ZOVPrtSketchProfileExt::IntersectLine(const ZOVMathDirection&, ZOVMathPoint&
 int ZOVPrtSketchProfileExt::IsCrossedTwice(const ZOVMathDirection&) { return 0; }
 int ZOVPrtSketchProfileExt::IsLineCrossingBox(const ZOVBaseUnknown_var&) { return 0; }
 int ZOVPrtSketchProfileExt::IsMultiBody() { return 0; }
+
+int ZOVPrtSketchProfileExt::CheckPrismDirection(const ZOVMathDirection& iDirection) {
+  ZOVMathPlane plane;
+  if (FAILED(GetSketchMathPlane(plane))) return 0;
+  const ZOVToleranceServices tolerances(GetImpl());
+  return tolerances.AreDirectionsOrthogonal(plane.GetNormal(), iDirection) ? 1 : 0;
+}
 
 HRESULT ZOVPrtSketchProfileExt::GetBody(int iOptions, ZOVBody_var& oBody) {
   ZOVIPrtSketch_var sketch = Sketch();

@@ -352,12 +352,8 @@ void ZOVPrtPrism::ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int
   ZOVPrtGivePrismLimit(&op, 1, r.endLimit, r.endMode);
   if (r.thin) {
     r.GiveThin(&op);
-  } else if (ZOVListPtr<ZOVError>* errors = op.GetListOfInputErrors()) {
-    // The last input error is thrown, the others flushed.
-    std::unique_ptr<ZOVListPtr<ZOVError>> list(errors);
-    ZOVError* last = list->Size() ? (*list)[list->Size()] : nullptr;
-    for (int i = 1; i < list->Size(); ++i) (*list)[i]->Flush();
-    if (last) ZOVThrow(last);
+  } else {
+    ZOVPrtProfileRun::CheckOperatorInputs(&op);
   }
 }
 

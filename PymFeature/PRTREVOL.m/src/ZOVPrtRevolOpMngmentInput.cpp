@@ -28,16 +28,23 @@ ZOVPrtRevolOpMngmentInput::~ZOVPrtRevolOpMngmentInput() = default;
 int ZOVPrtRevolOpMngmentInput::IsIdentical(const ZOVPrtOpMngmentInput* iOther) const {
   auto* o = dynamic_cast<const ZOVPrtRevolOpMngmentInput*>(iOther);
   if (!o || !ProfilePart.IsIdentical(&o->ProfilePart) || !SameAxis(Axis, o->Axis)) return 0;
-  const bool same = Same(FirstAngle, o->FirstAngle) && Same(SecondAngle, o->SecondAngle) &&
-                    Same(OldShape, o->OldShape) && Same(BothMode, o->BothMode) && Same(EndLimitType, o->EndLimitType) && Same(StartLimitType, o->StartLimitType) &&
-                    Same(OperationCode, o->OperationCode) && Same(BodyInTag, o->BodyInTag) &&
+  if (ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) && (!Same(Offsets[1], o->Offsets[1]) || !Same(Offsets[0], o->Offsets[0])))
+    return 0;
+  if (!Same(FirstAngle, o->FirstAngle) || !Same(SecondAngle, o->SecondAngle) || !Same(OldShape, o->OldShape) ||
+      !Same(BothMode, o->BothMode))
+    return 0;
+  // The end limit, then the start limit.
+  const std::optional<int>* types[2] = {&StartLimitType, &EndLimitType};
+  const std::optional<int>* otherTypes[2] = {&o->StartLimitType, &o->EndLimitType};
+  for (int k : {1, 0}) {
+    if (!Same(*types[k], *otherTypes[k]) || !Same(ReservedValues[k], o->ReservedValues[k]) ||
+        !(LimitTags[k] == o->LimitTags[k]) || !Same(LimitGeometryTags[k], o->LimitGeometryTags[k]) ||
+        !Same(LimitBodyTags[k], o->LimitBodyTags[k]) || !Same(Options[k], o->Options[k]))
+      return 0;
+  }
+  const bool same = Same(OperationCode, o->OperationCode) && Same(BodyInTag, o->BodyInTag) &&
                     Same(ThinThickness1, o->ThinThickness1) && Same(ThinThickness2, o->ThinThickness2) &&
                     Same(NeutralFiber, o->NeutralFiber) && Same(Thin, o->Thin) && Same(MergeThin, o->MergeThin) &&
                     Same(Side, o->Side);
-  if (!same) return 0;
-  for (int k = 0; k < 2; ++k) {
-    if (!(LimitTags[k] == o->LimitTags[k]) || !Same(LimitBodyTags[k], o->LimitBodyTags[k])) return 0;
-    if (ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) && !Same(Offsets[k], o->Offsets[k])) return 0;
-  }
   return same ? 1 : 0;
 }

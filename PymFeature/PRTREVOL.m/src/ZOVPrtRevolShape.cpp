@@ -4,9 +4,11 @@
 
 #include "ZOVIGroove.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtRevol.h"
 #include "ZOVIPrtRevolProfile.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -81,6 +83,7 @@ struct ZOVPrtRevolRun : ZOVPrtProfileRun {
   using ZOVPrtProfileRun::ZOVPrtProfileRun;
 
   ZOVIPrtProfile_var profile;
+  HRESULT surface = E_FAIL;  // 0 when the profile is a surface (IsProfileASurface)
   bool closed = true;
   bool onAxis = true;  // an open profile's two ends lie on the axis
   // An open profile's ends (0 the first extremity, 1 the last): the axial limit type of an end off
@@ -93,6 +96,10 @@ struct ZOVPrtRevolRun : ZOVPrtProfileRun {
   bool upTo = false;
   ZOVPrtPrismLimitData limits[2];
   int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
+  // The limit types the operator is given: an open end's axial type off the axis, else the limit's
+  // computed mode on the up-to road (0 for an angle); through all taken as up to next by an adding
+  // feature on the up-to road.
+  int operatorTypes[2] = {0, 0};
   int side = 0;
   ZOVMathLine axisLine;
   ZOVMathAxis axis;
@@ -126,15 +133,31 @@ int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
   return 0;
 }
 
-// A preview on the limits' road whose profile crosses the axis: the axis element is cleared so that
-// another can be chosen, and "PrtRevolInp7" is reported. Any other error is thrown on.
+// A preview's errors: a naming error becomes "PrtInt3"; on the limits' road the operator's errors
+// become the revolution's keys (a profile crossing the axis or perpendicular to it clears the axis
+// element so that another can be chosen) or "PrtInt4"/"PrtInt8". Anything else is thrown on.
 void ZOVPrtRevol::ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught) {
-  if (r.flag != 1 || !r.upTo || !dynamic_cast<ZOVTopOpInError*>(iCaught) ||
-      ZOVUnicodeString(iCaught->GetMsgId()) != "TopOpInAxisProfileIntersection")
+  if (r.flag != 1) throw;
+  const char* key = nullptr;
+  bool clearAxis = false;
+  if (dynamic_cast<ZOVReportInternalError*>(iCaught)) {
+    key = "PrtInt3";
+  } else if (!r.upTo) {
     throw;
-  SetAxisElement(ZOVISpecObject_var());
-  iCaught->Flush();
-  ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp7"));
+  } else if (dynamic_cast<ZOVTopOpIntError*>(iCaught)) {
+    key = "PrtInt4";
+  } else if (dynamic_cast<ZOVTopOpInError*>(iCaught)) {
+    const ZOVUnicodeString id(iCaught->GetMsgId());
+    clearAxis = id == "TopOpInAxisProfileIntersection" || id == "TopOpInProfilePerpendicularToAxis";
+    key = id == "TopOpInAxisProfileIntersection" ? "PrtRevolInp7" : id == "TopOpInProfilePerpendicularToAxis" ? "PrtRevolInp9" : "PrtInt8";
+  } else {
+    throw;
+  }
+  if (clearAxis) SetAxisElement(ZOVISpecObject_var());
+  // On the parameter road the naming error is not released.
+  if (r.upTo) iCaught->Flush();
+  if (key[3] == 'R') ZOVThrow(new ZOVPrtRevolInputError(key));
+  ZOVThrow(new ZOVPrtInternalError(key));
 }
 
 void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
@@ -152,7 +175,9 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
   ZOVISpecObject_var profile = GetProfile();
   r.profile = ZOVIPrtProfile_var(profile.get());
   ZOVIPrtRevolProfile_var revolProfile(r.profile.get());
-  if (revolProfile) {
+  ZOVIPrtRevol_var facts(GetOwner());
+  r.surface = facts ? facts->IsProfileASurface() : E_FAIL;
+  if (revolProfile && FAILED(r.surface)) {
     // Open ends off the axis are refused only without an input feature: over a body they are
     // extended along the axis to its faces.
     ZOVIShape_var shape(GetOwner());
@@ -160,10 +185,17 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
     int code = 0;
     if (!revolProfile->CheckProfile(flag, code)) ThrowProfileError(code, r.thin, !!GetSketch());
   }
-  if (r.profile && r.profile->GetNbContours() == 1) {
-    ZOVIPrtContour_var contour;
-    r.profile->GetContour(1, contour);
-    r.closed = !contour || contour->IsClosed();
+  if (revolProfile && FAILED(revolProfile->CheckOpenProfileForRevolution()))
+    ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp5"));
+  if (FAILED(r.surface)) {
+    if (r.profile && r.profile->GetNbContours() == 1) {
+      ZOVIPrtContour_var contour;
+      r.profile->GetContour(1, contour);
+      r.closed = !contour || contour->IsClosed();
+    }
+  } else if (!facts || FAILED(facts->CheckProfileDomains())) {
+    // A surface profile of two or more domains.
+    ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp8"));
   }
 
   if (!GetAxisLine(r.axisLine) || r.axisLine.GetDirection().SquareNorm() == 0.0)
@@ -223,6 +255,12 @@ void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
   }
   r.limitTypes[0] = GetStartLimitType();
   r.limitTypes[1] = GetEndLimitType();
+  for (int k = 0; k < 2; ++k) {
+    int& t = r.operatorTypes[k];
+    t = r.upTo && r.limits[k].read ? (int)r.limits[k].mode : 0;
+    if (!r.closed && !r.onAxis) t = r.endTypes[k];
+    if (r.upTo && t == 4 && r.booleanType == ZOVBooleanUnion) t = 2;
+  }
   const bool angles = r.limitTypes[0] == 0 && r.limitTypes[1] == 0;
   // The start angle turns backward from the profile on both roads; a limit up to an element leaves
   // its angle to the operator.
@@ -258,7 +296,8 @@ void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
 
 void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   std::unique_ptr<ZOVTopData> topData(new ZOVTopData(r.run.GetConfiguration(), r.OpenOperatorJournal()));
-  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.ProfileBodyMode());
+  // A surface profile is revolved as it is.
+  ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), SUCCEEDED(r.surface) ? 0 : r.ProfileBodyMode());
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
   ZOVBody* placed = profileBody && !r.placement.IsIdentity()
@@ -268,6 +307,12 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   std::unique_ptr<ZOVTopRevol> op(
       ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), placed, r.axis, r.firstAngle, r.secondAngle));
   if (op) {
+    if (OldShapeNecessity()) op->SetOldShapeRequested(1);
+    // A wire profile swept as a solid, or as a merged thin wall, is an open wire to the operator.
+    const bool wireProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
+                             profileBody->GetDomain(1)->GetLowDimension() == 1;
+    if (wireProfile && (r.thin == 0 || (r.thin == 1 && r.mergeThin == 1))) op->SetOpenWireMode();
+    if (r.side != 0) op->SetSide(r.side);
     r.GiveThin(op.get());
     if (r.level >= 2) op->SetRelimitationMode(5, 1);
     GiveOpenEndLimits(r, op.get());
@@ -277,11 +322,15 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
     if (r.closed && r.side == -1) op->SetOuter(-1);
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
+    // The operator's own check before its run, by level: from 6 always, at 5 for a solid revolution,
+    // below for a surface profile.
+    if (r.level >= 6 || (r.level == 5 && !r.thin) || (r.level <= 4 && SUCCEEDED(r.surface)))
+      ZOVPrtProfileRun::CheckOperatorInputs(op.get());
     r.RunOperator(op.get());
     op.reset();
   }
   topData.reset();
-  if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
+  if (profileBody && faceProfile && FAILED(r.surface)) r.run.RemoveBody(profileBody);
   if (placed != profileBody.get()) r.run.RemoveBody(placed);
   if (!r.shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.shape);
@@ -317,15 +366,24 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   in.MergeThin = (short)r.mergeThin;
   in.OldShape = (signed char)OldShapeNecessity();
   in.BothMode = (signed char)r.operatorBoolean;
-  in.EndLimitType = GetEndLimitType();
-  in.StartLimitType = GetStartLimitType();
+  in.EndLimitType = r.operatorTypes[1];
+  in.StartLimitType = r.operatorTypes[0];
   in.OperationCode = (int)r.booleanType;
   in.Side = (short)r.side;
   if (r.bodyIn) in.BodyInTag = (int)r.bodyIn->GetPersistentTag();
-  for (int k = 0; r.upTo && k < 2; ++k) {
-    r.limits[k].GetTags(in.LimitTags[k]);
-    in.LimitBodyTags[k] = r.limits[k].GetBodyTag();
-    in.Offsets[k] = r.limits[k].mode == ZOVPrtLimitingLength ? 0.0 : r.limits[k].extent;
+  for (int k = 0; k < 2; ++k) {
+    const ZOVPrtPrismLimitData& limit = r.limits[k];
+    in.ReservedValues[k] = 0.0;
+    // The cells and the body on the up-to road only; the geometry's tag, the option and the offset
+    // always (an angular limit: option 2, offset 0).
+    if (r.upTo) {
+      for (const ZOVCell_var& cell : limit.cells)
+        if (cell) in.LimitTags[k].Append((int)cell->GetPersistentTag());
+      if (const unsigned int body = limit.GetBodyTag()) in.LimitBodyTags[k] = body;
+    }
+    if (auto* g = dynamic_cast<ZOVGeometry*>(limit.geometry.get())) in.LimitGeometryTags[k] = g->GetPersistentTag();
+    in.Options[k] = r.upTo && limit.read ? limit.supportType : 2;
+    in.Offsets[k] = r.upTo && limit.mode != ZOVPrtLimitingLength ? limit.extent : 0.0;
   }
   return r.TakeBackRecord();
 }

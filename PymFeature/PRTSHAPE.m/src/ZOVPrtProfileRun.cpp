@@ -1,6 +1,8 @@
 // The steps the profile-based families' shape computations share.
 #include "ZOVPrtProfileRun.h"
 
+#include <memory>
+
 #include <cmath>
 
 #include "ZOVIPrtManageFeatBuild.h"
@@ -102,6 +104,15 @@ void ZOVPrtProfileRun::RunOperator(ZOVTopExtrude* iOperator) {
     booleanJournal = run.HoldJournal(iOperator->GetBooleanJournal());
   }
   invariant = iOperator->IsResultInvariant();
+}
+
+void ZOVPrtProfileRun::CheckOperatorInputs(ZOVTopExtrude* iOperator) {
+  ZOVListPtr<ZOVError>* errors = iOperator ? iOperator->GetListOfInputErrors() : nullptr;
+  if (!errors) return;
+  std::unique_ptr<ZOVListPtr<ZOVError>> list(errors);
+  ZOVError* last = list->Size() ? (*list)[list->Size()] : nullptr;
+  for (int i = 1; i < list->Size(); ++i) (*list)[i]->Flush();
+  if (last) ZOVThrow(last);
 }
 
 bool ZOVPrtProfileRun::OpensRecord() {

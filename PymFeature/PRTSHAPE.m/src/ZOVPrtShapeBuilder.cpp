@@ -19,7 +19,7 @@ HRESULT ZOVPrtShapeBuilder::ReleaseBuildServices() {
   return S_OK;
 }
 
-int ZOVPrtShapeBuilder::BuildNamed(ZOVUnicodeString) { return 0; }
+int ZOVPrtShapeBuilder::BuildByTypeName(ZOVUnicodeString) { return 0; }
 int ZOVPrtShapeBuilder::Build(ZOVDynBooleanType) { return 0; }
 void ZOVPrtShapeBuilder::InitSpecification(const ZOVUnicodeString&) {}
 int ZOVPrtShapeBuilder::BuildShape(ZOVDynBooleanType, int, ZOVSoftwareConfiguration**) { return 0; }

@@ -48,7 +48,7 @@ void ZOVPrtShapeImpl::TransmitTypeName() {
 int ZOVPrtShapeImpl::Build() {
   if (!_builder) return 0;
   if (_booleanType != 0) return _builder->Build(_booleanType);
-  return _builder->BuildNamed(_typeName);
+  return _builder->BuildByTypeName(_typeName);
 }
 
 int ZOVPrtShapeImpl::BuildShape() {

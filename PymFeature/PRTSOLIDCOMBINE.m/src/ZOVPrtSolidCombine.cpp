@@ -16,13 +16,17 @@
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtOperatorManager.h"
 #include "ZOVPrtProfileRun.h"
+#include "ZOVPrtSolidCombineOpMngmentInput.h"
+#include "ZOVPrtSolidCombineOpMngmentResult.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVTopPrism.h"
 
 namespace {
@@ -70,14 +74,23 @@ int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoft
     r.ReadSettings(*this, iType, ModifSolidCombine1);
     ReadAndCheckInputs(r);
     if (iFlag == 0) CreateCombineReport(r);
-    RunExtrusions(r);
+    if (!ReuseEarlierRun(r)) {
+      RunExtrusions(r);
+      KeepRun(r);
+    }
     StoreCombineResult(r);
     r.run.HandConfiguration(ioConfiguration);
+    r.DropReference();
+  }, [](ZOVError* iCaught, ZOVBaseUnknown*) -> ZOVError* {
+    // The extrusions' empty common volume is told with the message of "PrtInt4".
+    auto* input = dynamic_cast<ZOVTopOpInError*>(iCaught);
+    return input && input->GetId() == ZOVTopErrors::EmptyResult.id ? ZOVPrtNewUpdateErrorOfKey("PrtInt4") : nullptr;
   });
   return 1;
 }
 
 void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
+  r.ReadBodyIn();
   ZOVISolidCombine_var combine(GetOwner());
   ZOVISpecObject_var profiles[2], axes[2];
   combine->GetFirstComponentProfile(profiles[0]);
@@ -99,9 +112,16 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
     const int flat = !facts ? 0 : k == 0 ? facts->IsFirstDirectionInProfilePlane() : facts->IsSecondDirectionInProfilePlane();
     if (flat) ZOVThrow(new ZOVPrtSolidCombineInputError(inPlane[k]));
     if (!r.profiles[k]) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+    // A surface component is checked for its extrusion along its direction, a sketched one as a
+    // solid combine profile.
+    if (r.surfaces[k]) {
+      if (r.profiles[k]->CheckPrismDirection(ZOVMathDirection(r.directions[k])))
+        ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp10"));
+      continue;
+    }
     ZOVIPrtSolidCombineProfile_var check(profiles[k].get());
     int code = 0;
-    if (!r.surfaces[k] && check && !check->CheckProfile(code)) ThrowProfileError(code, k);
+    if (check && !check->CheckProfile(code)) ThrowProfileError(code, k);
   }
   // Equal directions, or opposite ones within the same angular tolerance, give no bounded common
   // volume.
@@ -109,6 +129,38 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
   if ((facts && facts->AreComponentDirectionsEqual()) || angles.AreDirectionsParallel(r.directions[0], r.directions[1], 1))
     ZOVThrow(new ZOVPrtSolidCombineInputError("PrtSolCombInp1"));
   r.length = r.run.GetFactory() ? r.run.GetFactory()->GetLengthBeyondExtent() : 0.0;
+}
+
+bool ZOVPrtSolidCombine::ReuseEarlierRun(ZOVPrtSolidCombineRun& r) {
+  // Only with an operator manager the build manager holds for the feature (none is registered here).
+  auto* input = r.BeginRecord<ZOVPrtSolidCombineOpMngmentInput>();
+  if (!input) return false;
+  FillProfileOpMngmentInput(r.profiles[0], &input->FirstProfile);
+  FillProfileOpMngmentInput(r.profiles[1], &input->SecondProfile);
+  input->FirstDirection = r.directions[0];
+  input->SecondDirection = r.directions[1];
+  if (r.bodyIn) input->BodyInTag = r.bodyIn->GetPersistentTag();
+  auto* reference = dynamic_cast<ZOVPrtSolidCombineOpMngmentResult*>(r.opManager->GetReferenceResult());
+  if (!reference || !r.opManager->IdenticalInput(input)) return false;
+  delete input;
+  r.input = nullptr;
+  r.run.HoldRecords(r.opManager, nullptr, reference);
+  r.shape = reference->Body;
+  ZOVRoxJournalList* kept[3] = {reference->FirstJournal, reference->SecondJournal, reference->IntersectionJournal};
+  for (int k = 0; k < 3; ++k) r.opJournals[k] = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(kept[k]));
+  reference->RestoreTransactionInfos();
+  return true;
+}
+
+void ZOVPrtSolidCombine::KeepRun(ZOVPrtSolidCombineRun& r) {
+  if (!r.opManager || !r.input) return;
+  auto* result = new ZOVPrtSolidCombineOpMngmentResult(ZOVRoxJournalList::CopyOf(r.opJournals[0]),
+                                                       ZOVRoxJournalList::CopyOf(r.opJournals[1]),
+                                                       ZOVRoxJournalList::CopyOf(r.opJournals[2]), r.shape);
+  result->StoreTransactionInfos();
+  r.run.HoldRecords(r.opManager, r.input, result);
+  r.run.HandRecords();
+  r.input = nullptr;
 }
 
 void ZOVPrtSolidCombine::CreateCombineReport(ZOVPrtSolidCombineRun& r) {
@@ -134,6 +186,8 @@ void ZOVPrtSolidCombine::RunExtrusions(ZOVPrtSolidCombineRun& r) {
     std::unique_ptr<ZOVTopPrism> op(
         ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), profileBody, &direction, r.length, r.length));
     if (!op) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    // The first extrusion is given the input body, without boolean.
+    if (k == 0 && r.bodyIn) op->SetOperandBody(r.bodyIn);
     if (k == 0 && r.level >= 2) op->SetFreezeMode(0);
     if (k == 1) {
       op->SetBooleanFlag(1);

@@ -58,9 +58,11 @@ class ZOVPrtSuSplit {
 
   // --- the split's partition, in the topological data given (its journal filled)
   // The volumes of the working body that the split's partition elements designate, each once: for a
-  // face reference, the one volume bounded by the shell holding its first face. "PrtInt4" without
-  // elements.
-  void GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells);
+  // face reference, the one volume bounded by the shell holding its first face; for a volume
+  // reference, by its faces (iByVolume false: the volume whose shell they all border, or the one
+  // shell a face borders alone) or by its own volumes. "PrtInt4" without elements, or for a volume
+  // reference's face bordering no or more than two shells.
+  void GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells, bool iByVolume = false);
   // The chosen volumes divided at the skin, every piece kept (with "ForceCreation", one volume and a
   // partition level of 10 or more, the cut faces' items rewritten with the side of each piece).
   // "PrtInt4" without elements or when they designate no volume, "PrtInt3" when nothing is divided.

@@ -376,9 +376,69 @@ ZOVFace* SingleInfiniteFace(ZOVBody* iSkin) {
   return face && face->IsInfinite() ? face : nullptr;
 }
 
+// The shells of the body holding a face (up to three: a third tells a face of more than two).
+int AdjacentShells(ZOVBody* iBody, ZOVFace* iFace, ZOVShell* oShells[3]) {
+  int found = 0;
+  for (int i = 1; iFace && i <= iBody->GetNbCells(3) && found < 3; ++i) {
+    ZOVCell* v = iBody->GetCell(3, i);
+    for (int k = 1; k <= v->GetNbDomains() && found < 3; ++k) {
+      ZOVShell* shell = dynamic_cast<ZOVShell*>(v->GetDomain(k));
+      for (int f = 1; shell && f <= shell->GetNbFaces(); ++f)
+        if (ZOVFace* face = shell->GetFace(f); face && face->IsSameCell(iFace)) {
+          oShells[found++] = shell;
+          break;
+        }
+    }
+  }
+  return found;
+}
+
+// A volume reference resolved by its faces, from the last: a face bordering one shell of the body
+// chooses it; faces bordering two tally both, and a shell that every face borders is chosen.
+ZOVCell* VolumeByFaces(ZOVBody* iBody, ZOVIMfBRep* iReference) {
+  std::unique_ptr<ZOVListPtrZOVCell> cells(iReference->GetCellsByOption(0));
+  ZOVCell* chosenVolume = nullptr;
+  ZOVShell* candidate[2] = {nullptr, nullptr};
+  int count[2] = {0, 0};
+  auto tally = [&](ZOVShell* iShell, int iOwn) {
+    const int other = 1 - iOwn;
+    if (!candidate[iOwn]) {
+      candidate[iOwn] = iShell;
+      count[iOwn] = 1;
+    } else if (iShell == candidate[iOwn]) {
+      ++count[iOwn];
+    } else if (iShell == candidate[other]) {
+      ++count[other];
+    }
+  };
+  const int n = cells ? cells->Size() : 0;
+  for (int i = n; i >= 1 && !chosenVolume; --i) {
+    ZOVFace* face = dynamic_cast<ZOVFace*>((*cells)[i]);
+    if (!face) continue;
+    ZOVFace* own = dynamic_cast<ZOVFace*>(iBody->FindSameCell(face));
+    ZOVShell* shells[3] = {nullptr, nullptr, nullptr};
+    const int answer = own ? AdjacentShells(iBody, own, shells) : 0;
+    ZOVShell* chosen = nullptr;
+    if (answer == 1) {
+      chosen = shells[0];
+    } else if (answer == 2) {
+      tally(shells[0], 0);
+      tally(shells[1], 1);
+    } else {
+      for (ZOVCell* c : *cells) c->Release();
+      ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    }
+    if (!chosen) chosen = count[0] == n ? candidate[0] : count[1] == n ? candidate[1] : nullptr;
+    if (chosen) chosenVolume = VolumeOfShell(iBody, chosen);
+  }
+  if (cells)
+    for (ZOVCell* c : *cells) c->Release();
+  return chosenVolume;
+}
+
 }  // namespace
 
-void ZOVPrtSuSplit::GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells) {
+void ZOVPrtSuSplit::GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells, bool iByVolume) {
   ZOVIPrtSplit_var data(_owner);
   ZOVListValZOVISpecObject_var elements;
   if (data) data->GetSplitVolumes(elements);
@@ -387,6 +447,20 @@ void ZOVPrtSuSplit::GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells)
   ZOVIShapeInOutAccess_var inOut(Spec().get());
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
   for (const ZOVISpecObject_var& element : elements) {
+    if (ZOVIMfVolume_var volume = ZOVIMfVolume_var(element.get())) {
+      if (!iByVolume) {
+        if (ZOVCell* v = VolumeByFaces(iBody, volume.get()); v && !oCells.Locate(v)) oCells.Append(v);
+        continue;
+      }
+      ZOVListPtrZOVCell volumes;
+      volume->GetVolumes(ZOVISpecObject_var(), volumes);
+      for (ZOVCell* c : volumes) {
+        ZOVCell* own = c->GetDimension() == 3 ? iBody->FindSameCell(c) : nullptr;
+        if (own && !oCells.Locate(own)) oCells.Append(own);
+        c->Release();
+      }
+      continue;
+    }
     if (!ZOVIMfRsur_var(element.get())) continue;
     ZOVListPtrZOVCell faces;
     ZOVPrtCellsInBody(element, featureIn, iBody, faces);
@@ -406,11 +480,11 @@ void ZOVPrtSuSplit::GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells)
 
 ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {
   ZOVIPrtSplit_var data(_owner);
-  ZOVListPtrZOVCell cells;
-  GetPartitionCells(iBody, cells);
   ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
   const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
   const int partitionLevel = config ? config->GetModificationLevel(ModifPartitioning) : 0;
+  ZOVListPtrZOVCell cells;
+  GetPartitionCells(iBody, cells, partitionLevel >= 5);
   ZOVListPtrZOVBody skins;
   skins.Append(iSkin);
   std::unique_ptr<ZOVDynSplit> split(ZOVVebbCreateDisconnectOneCellOnly(iFactory, iTopData, iBody, cells, skins));

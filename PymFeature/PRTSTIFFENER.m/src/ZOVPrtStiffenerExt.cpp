@@ -97,7 +97,7 @@ HRESULT ZOVPrtStiffenerExt::UpdateDepthDirectionFromContour() {
   ZOVMathPoint point;
   ZOVMathDirection direction(1, 0, 0);
   int side = 0;
-  if (body) contour->GetPointAndDirection(ZOVBaseUnknown_var(body.get()), point, direction, side);
+  contour->GetPointAndDirection(ZOVBaseUnknown_var(body.get()), point, direction, side);
   WriteDepthDirection(stiffener, side);
   return S_OK;
 }

@@ -16,7 +16,9 @@ class ZOVPrtStiffenerProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVListValZOVISpecObject_var SketchCandidates() override { return SpecificationCandidates(); }
   ZOVListValZOVISpecObject_var SpecificationCandidates() override {
     ZOVListValZOVISpecObject_var all;
-    if (ZOVIStiffener_var stiffener = ZOVIStiffener_var(GetImpl())) all.Append(ZOVPrtElementsOfProfile(stiffener->GetProfile()));
+    // An object that is no stiffener raises the null-object error.
+    ZOVIStiffener_var stiffener(GetImpl());
+    all.Append(ZOVPrtElementsOfProfile(stiffener->GetProfile()));
     return all;
   }
 };

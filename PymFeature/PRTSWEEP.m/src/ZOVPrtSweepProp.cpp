@@ -22,8 +22,8 @@ class ZOVPrtSweepProp : public ZOVPrtAdapterShapeFeatureProperties {
   // the pulling direction's element (when the sweep has one) and the support.
   ZOVListValZOVISpecObject_var Candidates(bool iSpecifications) {
     ZOVListValZOVISpecObject_var all;
+    // An object that is no sweep raises the null-object error.
     ZOVISweep_var sweep(GetImpl());
-    if (!sweep) return all;
     all.Append(ZOVPrtElementsOfProfile(sweep->GetProfile(), 1));
     ZOVIPrtCenterCurve_var center(sweep->GetCenterCurve().get());
     ZOVISpecObject_var curve;

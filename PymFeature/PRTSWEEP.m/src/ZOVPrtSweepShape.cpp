@@ -81,7 +81,7 @@ struct ZOVPrtSweepRun : ZOVPrtProfileRun {
     int mode = 0;
     ZOVBaseUnknown_var body, feature;
   } limits[2];
-  ZOVBody* limitingSoFar = nullptr;  // below twist level 4, what the pieces swept so far limit
+  ZOVBody* limitingSoFar = nullptr;  // below twist level 4, the union of the pieces swept so far
   ZOVMathTransformation placement;   // the build manager's
 };
 
@@ -366,8 +366,8 @@ ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBo
 
 // The profile placed at the start of each wire of the path (the anchor, or the support's normal
 // there, across the wire's start tangent), swept along that wire; the sweeps united in one boolean.
-// From twist level 5 each placing has a journal of its own. Below level 4 the limits of a wire after
-// the first are taken on the sweeps of the wires before it (their union, made only then).
+// From twist level 5 each placing has a journal of its own. Below level 4 each wire after the first
+// is swept in both mode on the union of the sweeps before it, which also limits it.
 ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile) {
   ZOVListPtrZOVBody pieces;
   ZOVListValZOVMathPoint points;
@@ -380,25 +380,13 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     ZOVThrow(new ZOVPrtInputError("PrtInp1"));
 
   const bool supported = bool(GetSupport());
-  const bool limited = r.limits[0].mode == ZOVPrtLimitingSolidNext || r.limits[1].mode == ZOVPrtLimitingSolidNext;
+  const bool onUnion = r.level < 4;
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   ZOVListPtrZOVBody swept;
-  ZOVBody_var soFar;  // the union of the sweeps so far, for the limits below level 4
+  ZOVBody_var soFar;  // below level 4, the union of the sweeps so far
   const ZOVToleranceServices angles(r.run.GetFactory());
   for (int i = 1; i <= pieces.Size(); ++i) {
-    if (limited && r.level < 4 && i > 1) {
-      if (i == 2) {
-        soFar = swept[1];
-      } else {
-        ZOVListPtrZOVBody last;
-        last.Append(swept[i - 1]);
-        ZOVBody_var before = soFar;
-        soFar = UniteBodies(r, iTopData, before, last, false);
-        r.run.HoldBody(soFar);
-        if (before != swept[1]) r.run.RemoveBody(before);
-      }
-      r.limitingSoFar = soFar;
-    }
+    if (onUnion && i > 1) r.limitingSoFar = soFar;
     const ZOVMathVector tangent(ownTangents[i - 1].get());
     ZOVMathVector anchor(1, 0, 0);
     GetDirection(anchor);
@@ -428,20 +416,58 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       wire = MoveBody(r, &runData, pieces[i]);
       r.run.RemoveBody(pieces[i]);
     }
-    ZOVBody* piece = SweepOnce(r, &runData, placed, wire);
-    if (!piece) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    // Below level 4 a wire after the first is swept in both mode on the union so far.
+    const bool onSoFar = onUnion && i > 1;
+    const int ownBoolean = r.operatorBoolean;
+    const ZOVDynBooleanType ownType = r.booleanType;
+    ZOVBody_var ownBodyIn = r.bodyIn;
+    if (onSoFar) {
+      r.operatorBoolean = 1;
+      r.booleanType = ZOVBooleanUnion;
+      r.bodyIn = soFar;
+    }
+    ZOVBody* piece = nullptr;
+    ZOVBody* united = nullptr;
+    ZOVRoxJournalList* unionJournal = nullptr;
+    try {
+      piece = SweepOnce(r, &runData, placed, wire);
+      if (onSoFar) {
+        united = r.booleanBody;
+        unionJournal = r.booleanJournal;
+        r.booleanBody = nullptr;
+        r.booleanJournal = nullptr;
+      }
+    } catch (...) {
+      r.operatorBoolean = ownBoolean;
+      r.booleanType = ownType;
+      r.bodyIn = ownBodyIn;
+      throw;
+    }
+    r.operatorBoolean = ownBoolean;
+    r.booleanType = ownType;
+    r.bodyIn = ownBodyIn;
+    if (!piece || (onSoFar && !united)) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     r.run.HoldBody(piece);
-    swept.Append(piece);
+    if (onSoFar) {
+      r.run.RemoveBody(piece);
+      r.run.RemoveBody(soFar);
+      soFar = united;
+    } else if (onUnion) {
+      soFar = piece;
+    } else {
+      swept.Append(piece);
+    }
     if (placed != iProfile) r.run.RemoveBody(placed);
     // The ends of each wire, in the run's journal (from level 4) or in the report's.
     if (r.level >= 4)
       ReportPathEnds(runJournal, wire, i);
     r.opJournal->InsertJournal(r.run.HandJournal(runJournal));
+    if (unionJournal) r.opJournal->InsertJournal(r.run.HandJournal(unionJournal));
     if (r.level < 4) ReportPathEnds(r.reportJournal, wire, 0);
     r.run.RemoveBody(wire);
   }
   r.limitingSoFar = nullptr;
-  if (soFar && soFar != swept[1]) r.run.RemoveBody(soFar);
+  if (onUnion) return soFar;
   if (swept.Size() == 1) return swept[1];
   ZOVBody* first = swept[1];
   swept.RemovePosition(1);

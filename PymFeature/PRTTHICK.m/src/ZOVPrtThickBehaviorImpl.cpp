@@ -7,6 +7,6 @@ class ZOVPrtThickBehaviorImpl : public ZOVPrtContextBehavior<ZOVKeySetPym::GetKe
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtThickBehaviorImpl, BOAImplementation, ZOVPrtShape3DBehaviorExt, "Thickness");
+ZOVImplementClass(ZOVPrtThickBehaviorImpl, BOAImplementation, ZOVMf3DBehaviorImpl, "Thickness");
 ZOVImplementBOA(ZOVIMf3DBehavior, ZOVPrtThickBehaviorImpl);
 

@@ -15,5 +15,5 @@ class ZOVPrtThickInputDescription : public ZOVPrtSkinFamilyInputDescription {
   }
 };
 
-ZOVImplementClass(ZOVPrtThickInputDescription, BOAImplementation, ZOVPrtAdapterInputDescription, "Thickness");
+ZOVImplementClass(ZOVPrtThickInputDescription, BOAImplementation, ZOVIniInputDescriptionAdaptor, "Thickness");
 ZOVImplementBOA(ZOVIInputDescription, ZOVPrtThickInputDescription);

@@ -9,6 +9,6 @@ class ZOVPrtThickProp : public ZOVPrtSkinFamilyProp<ZOVKeySetPym::GetKeyThicknes
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtThickProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "Thickness");
+ZOVImplementClass(ZOVPrtThickProp, BOAImplementation, ZOVIShapeFeatureProperties, "Thickness");
 ZOVImplementBOA(ZOVIShapeFeatureProperties, ZOVPrtThickProp);
 ZOVImplementTIE(ZOVIShapeFeaturePropertiesPro, ZOVPrtThickProp);

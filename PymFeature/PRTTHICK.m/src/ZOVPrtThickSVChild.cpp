@@ -8,6 +8,6 @@ class ZOVPrtThickSVChild : public ZOVPrtSkinFamilySVChild<ZOVKeySetPym::GetKeyTh
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtThickSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "Thickness");
+ZOVImplementClass(ZOVPrtThickSVChild, BOAImplementation, ZOVISpecVisibleChild, "Thickness");
 ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtThickSVChild);
 

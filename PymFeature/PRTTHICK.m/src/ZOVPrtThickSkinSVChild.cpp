@@ -7,6 +7,6 @@ class ZOVPrtThickSkinSVChild : public ZOVPrtSkinOwnSVChild {
   ZOVDeclareClass;
 };
 
-ZOVImplementClass(ZOVPrtThickSkinSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "ThickSkin");
+ZOVImplementClass(ZOVPrtThickSkinSVChild, BOAImplementation, ZOVISpecVisibleChild, "ThickSkin");
 ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtThickSkinSVChild);
 

@@ -110,15 +110,14 @@ HRESULT ZOVEPrtDefeaturing::CreateFilter(const ZOVUnicodeString& iType, int iWit
       if (LifeCycleObject_var life = LifeCycleObject_var(made.get())) life->remove(0);
     return E_FAIL;
   }
-  bool ok = !iWithDefaults || SUCCEEDED(filter->UseDefaultValues(ZOVIPrtDefeaturing_var(spec.get())));
-  ok = ok && SUCCEEDED(AddFilter(filter));
-  // The newer values only for a filter that joined the defeaturing.
-  if (ok && ZOVMfAlgoConfigServices::GetLevel(spec, ModifDefeaturing) >= 10)
+  const bool defaults = !iWithDefaults || SUCCEEDED(filter->UseDefaultValues(ZOVIPrtDefeaturing_var(spec.get())));
+  const bool ok = defaults && SUCCEEDED(AddFilter(filter));
+  // From level 10, the newer values, then the filter's parameters named, ranged and their access set.
+  if (defaults && ZOVMfAlgoConfigServices::GetLevel(spec, ModifDefeaturing) >= 10) {
     if (ZOVIPrtDefeaturingFilterWithRange_var ranged = ZOVIPrtDefeaturingFilterWithRange_var(filter.get()))
       ranged->InitializeNewParameterValues();
-  // The filter's parameters named, ranged and their access set.
-  if (ok)
     if (ZOVIParmRestore_var restore = ZOVIParmRestore_var(filter.get())) restore->RestoreParameters();
+  }
   if (!ok) {
     if (LifeCycleObject_var life = LifeCycleObject_var(made.get())) life->remove(0);
     return E_FAIL;

@@ -12,6 +12,8 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVIRedrawEvent.h"
+#include "ZOVRscCatalog.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVPrtBuildRun.h"
@@ -70,9 +72,13 @@ double ZOVEPrtDefeaturingBaseFilterWithRange::GetScaledAbsoluteMaximum(const ZOV
   return scaled ? value : ZOVExtremeScaleServices::ScaleTheValue(value, GetImpl());
 }
 
-ZOVEPrtDefeaturingBaseFilterWithRange::Type ZOVEPrtDefeaturingBaseFilterWithRange::GetRangeValueType(const ZOVUnicodeString*) {
+ZOVEPrtDefeaturingBaseFilterWithRange::Type ZOVEPrtDefeaturingBaseFilterWithRange::GetRangeValueType(const ZOVUnicodeString* iRange) {
   ZOVISpecObject_var spec(GetImpl());
   if (!spec) return NoType;
+  if (!IsDefaultRange(iRange)) {
+    const std::string type = ReadFromRsc(ZOVUnicodeString(TypeName().c_str()), ZOVUnicodeString((iRange->str() + ".ValueType").c_str())).str();
+    return type == "Length" ? Length : type == "Angle" ? Angle : NoType;
+  }
   if (spec->IsSubTypeOf(strDefeaturingBaseFilterWithLengthRange)) return Length;
   if (spec->IsSubTypeOf(strDefeaturingBaseFilterWithAngleRange)) return Angle;
   return NoType;
@@ -81,6 +87,22 @@ ZOVEPrtDefeaturingBaseFilterWithRange::Type ZOVEPrtDefeaturingBaseFilterWithRang
 std::string ZOVEPrtDefeaturingBaseFilterWithRange::TypeName() {
   ZOVISpecObject_var spec(GetImpl());
   return spec ? spec->GetType().str() : std::string();
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::ReadFromRsc(const ZOVUnicodeString& iCatalog,
+                                                                    const ZOVUnicodeString& iKey) {
+  if (!GetImpl() || iCatalog.GetLengthInByte() == 0) return ZOVUnicodeString();
+  return ZOVRscCatalog::BuildResource(iCatalog.str().c_str(), iKey.str().c_str());
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::ReadFromNls(const ZOVUnicodeString& iCatalog,
+                                                                    const ZOVUnicodeString& iKey,
+                                                                    const ZOVListVal<ZOVUnicodeString>& iParameters) {
+  return ZOVMsgCatalog::BuildMessage(iCatalog.str().c_str(), iKey.str().c_str(), iParameters, "");
+}
+
+void ZOVEPrtDefeaturingBaseFilterWithRange::RedrawNode() {
+  if (ZOVIRedrawEvent_var redraw = ZOVIRedrawEvent_var(GetImpl())) redraw->Redraw();
 }
 
 std::string ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeValueStr(const ZOVUnicodeString* iRange, ValueKind iKind) {
@@ -95,13 +117,17 @@ std::string ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeActivityStr(const
 std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeString* iRange, ValueKind iKind,
                                                              bool iActivity) {
   if (iKind == NoValue) return std::string();
-  if (iKind == Single) return iRange ? iRange->str() + (iActivity ? "Set" : "") : std::string();
-  if (IsDefaultRange(iRange)) {
+  // A single value (of the default range too) by its own name.
+  if (iKind == Single && !iRange) return std::string();
+  if (iKind != Single && IsDefaultRange(iRange)) {
     if (GetRangeValueType(iRange) == NoType) return std::string();
-    std::string name = iKind == Minimum ? strDefeaturingFilterMinValue : strDefeaturingFilterMaxValue;
-    return iActivity ? name + "Set" : name;
+    if (iKind == Minimum) return iActivity ? strDefeaturingFilterMinValueSet : strDefeaturingFilterMinValue;
+    return iActivity ? strDefeaturingFilterMaxValueSet : strDefeaturingFilterMaxValue;
   }
-  return iRange->str() + (iKind == Minimum ? "Min" : "Max") + (iActivity ? "Set" : "");
+  const char* suffix = iKind == Single   ? (iActivity ? ".AttributeActivityValStr" : ".AttributeValStr")
+                       : iKind == Minimum ? (iActivity ? ".AttributeActivityMinStr" : ".AttributeMinStr")
+                                          : (iActivity ? ".AttributeActivityMaxStr" : ".AttributeMaxStr");
+  return ReadFromRsc(ZOVUnicodeString(TypeName().c_str()), ZOVUnicodeString((iRange->str() + suffix).c_str())).str();
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue) {
@@ -316,7 +342,9 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateAccess(const ZOVUnicodeStri
   if (!parm || FAILED(GetValueActivity(iRange, iKind, active))) return E_FAIL;
   int level = active ? ZOVVogAccessReadWrite : ZOVVogAccessLocked;
   if (active && iKind == Single && parm->GetAccessLevel() == ZOVVogAccessReadOnly) level = ZOVVogAccessReadOnly;
-  return FAILED(parm->SetAccessLevel(level)) ? E_FAIL : 0;
+  if (FAILED(parm->SetAccessLevel(level))) return E_FAIL;
+  RedrawNode();
+  return 0;
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateRange(const ZOVUnicodeString* iRange, ValueKind iKind) {
@@ -358,25 +386,18 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateRange(const ZOVUnicodeStrin
 
 ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDefaultRangeExternalName() {
   const std::string type = TypeName();
-  ZOVUnicodeString name = type.empty() ? ZOVUnicodeString()
-                                       : ZOVMsgCatalog::BuildMessage(type.c_str(), "DefaultRange.ExternalName",
-                                                                     ZOVListVal<ZOVUnicodeString>(), "");
+  ZOVUnicodeString name = ReadFromRsc(ZOVUnicodeString(type.c_str()), ZOVUnicodeString("DefaultRange.ExternalName"));
   return name.GetLengthInByte() == 0 ? ZOVUnicodeString("Default") : name;
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitCkeAlias(const ZOVUnicodeString* iRange, ValueKind iKind) {
   if (iKind == NoValue) return E_FAIL;
-  ZOVISpecAttrAccess_var access(GetImpl());
   ZOVIVogParm_var parm = GetParameter(iRange, iKind);
   const std::string type = TypeName();
-  if (!parm || !access || type.empty()) return E_FAIL;
+  if (!parm || !GetImpl() || type.empty()) return E_FAIL;
   std::string name = IsDefaultRange(iRange) ? GetDefaultRangeExternalName().str() : iRange->str();
   name += iKind == Minimum ? ".MinParameterName" : iKind == Maximum ? ".MaxParameterName" : ".SingleValueParameterName";
-  ZOVUnicodeString shown =
-      ZOVMsgCatalog::BuildMessage(type.c_str(), name.c_str(), ZOVListVal<ZOVUnicodeString>(), "");
-  if (shown.GetLengthInByte() == 0) shown = ZOVUnicodeString(name.c_str());
-  ZOVISpecAttrKey* key = access->GetAttrKey(GetAttributeValueStr(iRange, iKind).c_str());
-  return ZOVVog_MakeParm(shown, access.get(), key) ? 0 : E_FAIL;
+  return ZOVVogSetNLSNamingInfos(parm.get(), type.c_str(), name.c_str());
 }
 
 // --- defaults

@@ -56,9 +56,6 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
   }
 
  protected:
-  Type GetRangeValueType(const ZOVUnicodeString* iRange) override {
-    return iRange && *iRange == kRibbonAngle ? Angle : ZOVEPrtDefeaturingBaseFilterWithRange::GetRangeValueType(iRange);
-  }
   HRESULT CheckAdditionalOperatorInputs() override {
     if (Ribbons() && (FAILED(CheckMinAndMaxValues(&kRibbonLength)) || FAILED(CheckMinAndMaxValues(&kRibbonAngle))))
       return E_FAIL;

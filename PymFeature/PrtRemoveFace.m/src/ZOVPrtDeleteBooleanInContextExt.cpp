@@ -1,12 +1,14 @@
 // A boolean operation taken out of the tree with its tool body put back under the target body, and
-// a feature moved into a new body. A move that cannot be completed is undone and answers E_FAIL.
-#include "LifeCycleObject.h"
+// a feature moved into a new body.
 #include "ZOVClassMacros.h"
+#include "ZOVIContainer.h"
+#include "ZOVICutAndPastable.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalRootFactory.h"
 #include "ZOVIPrtDeleteBooleanInContext.h"
-#include "ZOVIPrtPart.h"
 #include "ZOVISpecObject.h"
+#include "ZOVMecModServices.h"
 #include "ZOVMmiImplementServicesAccess.h"
 
 class ZOVPrtDeleteBooleanInContextExt : public virtual ZOVIPrtDeleteBooleanInContext {
@@ -17,28 +19,22 @@ class ZOVPrtDeleteBooleanInContextExt : public virtual ZOVIPrtDeleteBooleanInCon
                                  const ZOVISpecObject_var& iOperation, int iPosition) override {
     if (!iTool || !iTarget || !iOperation) return 0;
     ZOVIMechanicalFeature_var mechanical(iTool.get());
+    if (mechanical) mechanical->ChangeMechanicalFather(iTarget.get());
     ZOVIDescendants_var targetChildren(iTarget.get());
-    LifeCycleObject_var life(iOperation.get());
-    if (!mechanical || !targetChildren || !life) return E_FAIL;
-    // Where the tool stands now, to put it back if the move cannot be completed.
-    ZOVISpecObject_var oldFather = iTool->GetFather();
-    ZOVIDescendants_var oldChildren(oldFather.get());
-    const int oldPosition = oldChildren ? oldChildren->GetPosition(iTool.get()) : 0;
-    auto undo = [&] {
-      if (!oldFather) return;
-      mechanical->ChangeMechanicalFather(oldFather.get());
-      if (oldChildren && oldPosition > 0) oldChildren->SetPosition(iTool.get(), oldPosition);
-    };
-    if (FAILED(mechanical->ChangeMechanicalFather(iTarget.get())) ||
-        FAILED(targetChildren->AddChild(iTool.get(), iPosition + 1))) {
-      undo();
-      return E_FAIL;
+    if (targetChildren) targetChildren->AddChild(iTool.get(), iPosition + 1);
+    // The operation leaves its body, then the container deletes it with what goes with it.
+    ZOVIContainer_var container = iOperation->GetFeatContainer();
+    ZOVMecModServices::RemoveFromShapeBody(iOperation.get());
+    bool deleted = false;
+    ZOVICutAndPastable_var cutAndPaste(container.get());
+    if (cutAndPaste) {
+      ZOVListValZOVBaseUnknown_var selection, collected;
+      selection.Append(ZOVBaseUnknown_var(iOperation.get()));
+      collected = selection;
+      cutAndPaste->BoundaryExtract(collected, nullptr, nullptr);
+      deleted = cutAndPaste->Remove(collected, nullptr) >= 0;
     }
-    // The operation leaves its body and the model.
-    if (life->remove(0) < 0) {
-      undo();
-      return E_FAIL;
-    }
+    if (!deleted) return 0;
     ZOVMmiOrderingServices* ordering = nullptr;
     ZOVMmiImplementServicesAccess::CreateMmiOrderingServices(ordering);
     if (!ordering) return 0;
@@ -47,17 +43,15 @@ class ZOVPrtDeleteBooleanInContextExt : public virtual ZOVIPrtDeleteBooleanInCon
     return ordered != 0 ? E_FAIL : 0;
   }
 
-  HRESULT MoveIntoNewBody(ZOVBaseUnknown* iRootFactory, ZOVBaseUnknown*, const ZOVISpecObject_var& iFeature,
+  HRESULT MoveIntoNewBody(ZOVBaseUnknown* iRootFactory, ZOVBaseUnknown* iReference, const ZOVISpecObject_var& iFeature,
                           int iPosition) override {
-    ZOVIPrtPart_var part(iRootFactory);
-    if (!part) return E_FAIL;
-    ZOVISpecObject_var body = part->CreateTool("MechanicalTool");
-    if (!body) return E_FAIL;
-    ZOVIDescendants_var partChildren(ZOVISpecObject_var(body->GetFather()).get());
-    if (partChildren && iPosition - 1 >= 1) partChildren->SetPosition(body.get(), iPosition - 1);
+    ZOVIMechanicalRootFactory_var factory(iRootFactory);
+    if (!factory) return E_FAIL;
+    ZOVISpecObject_var body;
+    const HRESULT status = factory->CreatePartBody(ZOVUnicodeString(), iReference, body, iPosition - 1);
     ZOVIMechanicalFeature_var mechanical(iFeature.get());
-    if (mechanical) mechanical->ChangeMechanicalFather(body.get());
-    return 0;
+    if (body && mechanical) mechanical->ChangeMechanicalFather(body.get());
+    return status;
   }
 };
 

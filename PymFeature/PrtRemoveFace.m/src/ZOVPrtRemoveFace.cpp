@@ -34,6 +34,7 @@
 #include "ZOVRemoveFace.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVLiveFaceOperators.h"
 #include "ZOVTopPropagation.h"
 #include "ZOVVebbAdvancedRemoveFaceOpe.h"
 #include "ZOVVebbDefeatureOpe.h"
@@ -175,16 +176,16 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   HRESULT GetBestResult(int& oBest) {
     oBest = 0;
     ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRemoveFaceBestResult();
-    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey(strBestResult) : nullptr;
+    if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
     oBest = access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
     if (oBest == -1) oBest = 0;
     return 0;
   }
   HRESULT SetBestResult(int iBest) {
     ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRemoveFaceBestResult();
-    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey(strBestResult) : nullptr;
+    if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
     return access->SetInteger(key, iBest);
   }
   HRESULT SetKeepEdges(int iKeep) {
@@ -656,20 +657,35 @@ HRESULT ZOVPrtRemoveFace::PropagateEdges(ZOVBody* iBody, int iMode, ZOVListValZO
   ZOVListPtrZOVCell seeds;
   for (const ZOVBaseUnknown_var& c : start)
     if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c.get())) seeds.Append(e);
-  // Mode 1: the edges alone; otherwise along tangency.
+  // Mode 1: the edges alone; otherwise along tangency. Each start edge propagated on its own, with
+  // the feature's configuration.
   const int type = iMode == 1 ? 0 : 1;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVSoftwareConfiguration* config = spec ? ZOVMfAlgoConfigServices::GetConfiguration(spec.get()) : nullptr;
   ZOVListPtrZOVCell edges;
   for (ZOVCell* seed : seeds) {
+    if (!config || edges.Locate(seed)) continue;
+    ZOVTopData data(config);
+    std::unique_ptr<ZOVTopEdgePropagation> propagation(
+        ZOVCreateTopEdgePropagation(factory, &data, iBody, dynamic_cast<ZOVEdge*>(seed)));
     ZOVTry {
-      ZOVListPtrZOVCell one, reached;
-      one.Append(seed);
-      ZOVTopPropagateEdges(iBody, one, type, reached);
-      for (ZOVCell* r : reached)
-        if (r->GetDimension() == 1 && !edges.Locate(r)) edges.Append(r);
+      if (propagation) {
+        propagation->SetOption(1, 1);
+        propagation->SetOption(2, type);
+        propagation->Run();
+        // The edges of its result, as the body's own.
+        ZOVBody* reached = propagation->GetResult();
+        for (int i = 1; reached && i <= reached->GetNbCells(1); ++i)
+          if (ZOVCell* own = iBody->FindSameCell(reached->GetCell(1, i)); own && !edges.Locate(own)) edges.Append(own);
+      }
     }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
   }
+  if (config) config->Release();
   for (ZOVCell* e : edges) {
     bool isStart = false;
     for (const ZOVBaseUnknown_var& s : start) {
@@ -703,9 +719,27 @@ HRESULT ZOVPrtRemoveFace::SelectLiveFaces(ZOVBody* iSecondBody, ZOVListValZOVBas
   }
   // Live faces: those reached through smooth edges from the faces to remove, kept when the second
   // body (when given) holds them too.
-  ZOVListPtrZOVCell reached;
-  ZOVTopPropagateFaces(first, start, reached);
-  for (ZOVCell* f : reached)
-    if (!iSecondBody || iSecondBody->FindSameCell(f)) oFaces.Append(ZOVBaseUnknown_var(f));
-  return 0;
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject().get());
+  ZOVIMfProcReport_var report(GetSpecObject().get());
+  HRESULT rc = 0;
+  {
+    ZOVTopData data(config, report ? report->GetJournal() : nullptr);
+    ZOVTry {
+      std::unique_ptr<ZOVGMKorvaneSelectFaceOpe> select(
+          ZOVCreateLiveSelectFaceOpe(&data, first, iSecondBody, ZOVGMKorvaneSelectFaceTangentPropagation, start));
+      if (select) {
+        select->Run();
+        ZOVListPtrZOVCell faces;
+        select->GetFaceListResult(faces);
+        for (ZOVCell* f : faces) oFaces.Append(ZOVBaseUnknown_var(f));
+      }
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      rc = E_FAIL;
+    }
+    ZOVEndTry;
+  }
+  if (config) config->Release();
+  return rc;
 }

@@ -1,0 +1,22 @@
+#ifndef ZOVIMechanicalRootFactory_h
+#define ZOVIMechanicalRootFactory_h
+// Creation of the part's tools: geometrical sets and bodies. Answered by feature containers
+// ("ZOVFeatCont"); the part is the container's.
+#include "ZOVSpecTypes.h"
+#include "ZOVUnicodeString.h"
+
+#define ZOVIMechanicalRootFactory_OPS(X)                                                           \
+  /* A new geometrical set under the part, named iName when not empty; iFather is the part        \
+     (another object answers null). */                                                             \
+  X(ZOVISpecObject_var, CreateGeometricalSet, (const ZOVUnicodeString& iName, ZOVBaseUnknown* iFather), \
+    (iName, iFather))                                                                              \
+  /* A new body under the part, named iName when not empty, at iPosition among the part's          \
+     children when it is 1 or more (else last). iReference is kept for the host's use. 0, or       \
+     E_FAIL and a null body when the container has no part. */                                     \
+  X(HRESULT, CreatePartBody,                                                                       \
+    (const ZOVUnicodeString& iName, ZOVBaseUnknown* iReference, ZOVISpecObject_var& oBody, int iPosition), \
+    (iName, iReference, oBody, iPosition))
+#define ZOVIMechanicalRootFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMechanicalRootFactory_OPS(X)
+ZOVDeclareInterface(ZOVIMechanicalRootFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMechanicalRootFactory_OPS, "")
+
+#endif

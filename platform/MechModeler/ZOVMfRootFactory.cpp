@@ -1,0 +1,45 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
+// The part's tools created through its feature container.
+#include "ZOVClassMacros.h"
+#include "ZOVIContainer.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalRootFactory.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMechModNames.h"
+
+class ZOVMfRootFactory : public virtual ZOVIMechanicalRootFactory {
+  ZOVDeclareClass;
+
+ public:
+  ZOVISpecObject_var CreateGeometricalSet(const ZOVUnicodeString& iName, ZOVBaseUnknown* iFather) override {
+    ZOVISpecObject_var part = Part();
+    if (!part || (iFather && ZOVISpecObject_var(iFather).get() != part.get())) return ZOVISpecObject_var();
+    return Create(MfGeometricalSet, iName);
+  }
+
+  HRESULT CreatePartBody(const ZOVUnicodeString& iName, ZOVBaseUnknown*, ZOVISpecObject_var& oBody,
+                         int iPosition) override {
+    oBody = Create(MfTool, iName);
+    if (!oBody) return E_FAIL;
+    ZOVIDescendants_var children(Part().get());
+    if (children && iPosition >= 1 && iPosition <= children->GetChildrenCount())
+      children->SetPosition(oBody.get(), iPosition);
+    return 0;
+  }
+
+ private:
+  ZOVISpecObject_var Part() {
+    ZOVIPrtContainer_var container(GetImpl());
+    return container ? container->GetPart() : ZOVISpecObject_var();
+  }
+  ZOVISpecObject_var Create(const char* iType, const ZOVUnicodeString& iName) {
+    ZOVIPrtPart_var part(Part().get());
+    ZOVISpecObject_var tool = part ? part->CreateTool(iType) : ZOVISpecObject_var();
+    if (tool && !iName.IsNull() && iName.GetLengthInChar() > 0) tool->SetName(iName);
+    return tool;
+  }
+};
+ZOVImplementClass(ZOVMfRootFactory, DataExtension, ZOVBaseUnknown, "ZOVFeatCont");
+ZOVImplementBOA(ZOVIMechanicalRootFactory, ZOVMfRootFactory);

@@ -21,7 +21,8 @@
 //       catalog, identifier and message, the feature's B-rep specifications at fault added;
 //     ZOVReportInternalError -> the same with the message of "PrtInt3", features at fault added;
 //     ZOVTopOpInError, ZOVTopOpIntError -> the same (those of "TopOpInAllTopo_ERR_7505" as
-//       ZOVPrtInternalError 0x20008 "PrtInt8");
+//       ZOVPrtInternalError 0x20008 "PrtInt8"), the topology the operator located kept with it
+//       (BuildTopoBody);
 //   set on the feature, the caught error flushed; any other error passes unchanged.
 //   partial run: ZOVReportInternalError -> ZOVPrtInternalError "PrtInt3", ZOVTopOpIntError ->
 //     "PrtInt4", ZOVTopOpInError "TopOpInAllTopo_ERR_7505" -> "PrtInt8"; others pass unchanged.

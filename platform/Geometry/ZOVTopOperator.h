@@ -39,6 +39,11 @@ class ZOV_EXPORT ZOVTopOperator {
   const ZOVListVal<ZOVUnicodeString>& GetUnhonouredOptions() const { return _unhonoured; }
   int HasUnhonouredOptions() const { return _unhonoured.Size() > 0; }
 
+  // Diagnoses of the run that did not stop it (owned by the operator), and their removal.
+  const ZOVListPtr<ZOVTopOperatorError>& GetWarnings() const { return _warnings; }
+  int GetNbWarnings() const { return _warnings.Size(); }
+  void RemoveAllWarning();
+
  protected:
   ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
   // The computation; sets the result with SetResult and writes the journal; throws on failure.
@@ -48,6 +53,8 @@ class ZOV_EXPORT ZOVTopOperator {
     _heldResult = iBody;
   }
   void RecordUnhonoured(const ZOVUnicodeString& iText);
+  // Takes over the warning's reference.
+  void AddWarning(ZOVTopOperatorError* iWarning);
 
  private:
   ZOVGeoFactory_var _factory;
@@ -56,6 +63,7 @@ class ZOV_EXPORT ZOVTopOperator {
   ZOVBody_var _heldResult;  // the result lives at least as long as the operator
   bool _ran = false;
   ZOVListVal<ZOVUnicodeString> _unhonoured;
+  ZOVListPtr<ZOVTopOperatorError> _warnings;
 };
 
 #endif

@@ -247,6 +247,9 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
   } else if (IsOperatorError(iCaught)) {
     update = AllTopoUpdateError(iCaught, false);
     if (!update) update = ZOVMfNewUpdateErrorFrom(iCaught);
+    SetOnOwner(update);
+    BuildTopoBody(_spec.get(), iCaught);
+    return update;
   }
   if (update) SetOnOwner(update);
   return update;

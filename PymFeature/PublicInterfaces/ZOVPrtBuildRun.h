@@ -105,8 +105,10 @@ class ZOV_EXPORT ZOVPrtBuildRun {
 
   // The run of a feature that modifies result-in, or the template build around a run: its errors
   // are reported on the target (the feature, or the father that carries its errors), or, with
-  // iReport 0 (a preview), thrown on.
-  void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport);
+  // iReport 0 (a preview), thrown on. A setter, when given, sets the error in place of the target's
+  // own update-error interface.
+  using ErrorSetter = std::function<void(ZOVMfErrUpdate* iUpdate)>;
+  void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport, const ErrorSetter& iSetter = nullptr);
 
   // First step. A build: the feature's warning of the last build removed (the template's Build has
   // cleared the update error and started the build). A partial run: the update error cleared and the
@@ -174,6 +176,7 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   ZOVBaseUnknown* _owner = nullptr;
   ZOVISpecObject_var _spec;
   ZOVISpecObject_var _target;
+  ErrorSetter _setter;
   bool _contextual = false;
   bool _report = true;
   bool _partial = false;

@@ -436,6 +436,9 @@ void ZOVPrtQCGetPointDistanceFromSurface(const ZOVListValZOVBaseUnknown_var& iAr
       projection->Run();
       if (projection->GetNumberOfResults() > 0) distance = projection->GetDistance();
     }
+    // A point made for a point element's vertex leaves the factory again.
+    if (geometry && factory && !ZOVILudPoint_var(FeatureArgument(iArguments, 1).get()) && factory->Contains(geometry.get()))
+      factory->Remove(geometry.get());
   }
   Real(oResult, distance);
 }

@@ -53,6 +53,7 @@ ZOVImplementGeoClass(ZOVPointOnCurve, ZOVPoint)
 ZOVImplementGeoClass(ZOVCurve, ZOVGeometry)
 ZOVImplementGeoClass(ZOVLine, ZOVCurve)
 ZOVImplementGeoClass(ZOVCircle, ZOVCurve)
+ZOVImplementGeoClass(ZOVPCurve, ZOVCurve)
 ZOVImplementGeoClass(ZOVSurface, ZOVGeometry)
 ZOVImplementGeoClass(ZOVPlane, ZOVSurface)
 ZOVImplementGeoClass(ZOVBody, ZOVGeometry)
@@ -613,6 +614,27 @@ ZOVDomain* ZOVBody::GetDomain(int iPosition) const {
   return (iPosition >= 1 && iPosition <= (int)v.size()) ? v[iPosition - 1] : nullptr;
 }
 
+int ZOVBody::GetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells) const {
+  if (!iFirst || !iSecond) return 0;
+  ZOVListPtrZOVCell a, b;
+  iFirst->GetBorderCells(a);
+  iSecond->GetBorderCells(b);
+  int n = 0;
+  for (ZOVCell* x : a)
+    for (ZOVCell* y : b) {
+      if (!x->IsSameCell(y)) continue;
+      bool known = false;
+      for (ZOVCell* c : ioCells) known = known || c->IsSameCell(x);
+      if (!known) {
+        x->AddRef();
+        ioCells.Append(x);
+        ++n;
+      }
+      break;
+    }
+  return n;
+}
+
 int ZOVBody::GetHighestDimension() const {
   IndexBody(this);
   for (int k = 3; k >= 0; --k)
@@ -999,6 +1021,10 @@ int ExactShape(const TopoDS_Shape& s) {
 
 int ZOVVebbTopTools::IsARoxExactTopology(const ZOVBody* iBody) { return iBody ? ExactShape(ZOVOccShape(iBody)) : 0; }
 int ZOVVebbTopTools::IsARoxExactTopology(const ZOVCell* iCell) { return iCell ? ExactShape(ZOVOccShape(iCell)) : 0; }
+
+ZOVBody* ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(ZOVGeoFactory* iFactory, const ZOVDomain*) {
+  return iFactory ? iFactory->CreateBody() : nullptr;
+}
 
 int ZOVVebbTopTools::IsValid(const ZOVBody* iBody) {
   if (!iBody || ZOVOccShape(iBody).IsNull()) return 0;
@@ -1426,6 +1452,28 @@ ZOVCurve* ZOVOccCreateCurve(ZOVGeoFactory* iFactory, const Handle(Geom_Curve)& i
   ZOVCurve* c = MakeCurveObject(d);
   Hold(iFactory, c);
   return c;
+}
+
+ZOVPCurve* ZOVOccCreatePCurve(ZOVGeoFactory* iFactory, const Handle(Geom2d_Curve)& iPCurve,
+                              const Handle(Geom_Curve)& iCurve, double iFirst, double iLast, ZOVSurface* iSurface) {
+  if (!iFactory || !iSurface || iPCurve.IsNull() || iCurve.IsNull()) return nullptr;
+  ZOVPCurveData* d = new ZOVPCurveData;
+  d->curve = iCurve;
+  d->first = iFirst;
+  d->last = iLast;
+  d->pcurve = iPCurve;
+  d->surface = iSurface;
+  Enter(iFactory, d);
+  ZOVPCurve* c = new ZOVPCurve(d);
+  Hold(iFactory, c);
+  return c;
+}
+
+ZOVSurface* ZOVPCurve::GetSurface() const { return static_cast<ZOVPCurveData*>(_data)->surface.get(); }
+
+ZOVSurParam ZOVPCurve::EvalParam(const ZOVCrvParam& iParam) const {
+  const gp_Pnt2d uv = static_cast<ZOVPCurveData*>(_data)->pcurve->Value(iParam.GetParam());
+  return ZOVSurParam(uv.X(), uv.Y());
 }
 
 ZOVSurface* ZOVOccCreateSurface(ZOVGeoFactory* iFactory, const Handle(Geom_Surface)& iSurface, double iU0, double iU1,

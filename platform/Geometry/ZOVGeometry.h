@@ -25,6 +25,7 @@ enum ZOVGeometricTypeId : unsigned int {
   ZOVCurveType = 0x6020004,
   ZOVLineType = 0x6021004,
   ZOVCircleType = 0x6022004,
+  ZOVPCurveType = 0x6024004,
   ZOVSurfaceType = 0x6080004,
   ZOVPlaneType = 0x6090004,
   ZOVBodyType = 0x8014005,
@@ -164,6 +165,21 @@ class ZOV_EXPORT ZOVCircle : public ZOVCurve {
   ZOVMathCircle GetMathCircle() const { return ZOVMathCircle(GetAxis(), GetRadius()); }
 };
 
+class ZOVSurface;
+
+// A curve lying on a surface: a curve of the surface's parameters (u, v), seen in space. Its
+// parameter is the parameter curve's.
+class ZOV_EXPORT ZOVPCurve : public ZOVCurve {
+  static unsigned int ZOVPCurveTypeIdValue() { return ZOVPCurveType; }
+  ZOVDeclareGeoClass(ZOVPCurve, ZOVCurve)
+ public:
+  explicit ZOVPCurve(ZOVGeometryData* iData) : ZOVCurve(iData) {}
+  // The surface carrying the curve (no reference added).
+  ZOVSurface* GetSurface() const;
+  // The surface's parameters at a parameter of the curve.
+  ZOVSurParam EvalParam(const ZOVCrvParam& iParam) const;
+};
+
 // A surface with its limits.
 class ZOV_EXPORT ZOVSurface : public ZOVGeometry {
   static unsigned int ZOVSurfaceTypeIdValue() { return ZOVSurfaceType; }
@@ -197,6 +213,7 @@ typedef ZOVVar<ZOVPointOnCurve> ZOVPointOnCurve_var;
 typedef ZOVVar<ZOVCurve> ZOVCurve_var;
 typedef ZOVVar<ZOVLine> ZOVLine_var;
 typedef ZOVVar<ZOVCircle> ZOVCircle_var;
+typedef ZOVVar<ZOVPCurve> ZOVPCurve_var;
 typedef ZOVVar<ZOVSurface> ZOVSurface_var;
 typedef ZOVVar<ZOVPlane> ZOVPlane_var;
 typedef ZOVListPtr<ZOVPoint> ZOVListPtrZOVPoint;

@@ -12,6 +12,7 @@
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
@@ -56,6 +57,12 @@ struct ZOVPointOnCurveData : ZOVPointData {
 struct ZOVCurveData : ZOVGeometryData {
   Handle(Geom_Curve) curve;
   double first = 0.0, last = 0.0;
+};
+
+// A p-curve: its curve in space (the ZOVCurveData part, same parameter) and its parameter curve.
+struct ZOVPCurveData : ZOVCurveData {
+  Handle(Geom2d_Curve) pcurve;
+  ZOVVar<ZOVSurface> surface;
 };
 
 struct ZOVSurfaceData : ZOVGeometryData {
@@ -227,6 +234,11 @@ ZOV_EXPORT Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst
 ZOV_EXPORT Handle(Geom_Surface) ZOVOccSurface(const ZOVSurface* iSurface);
 // Objects of the factory on OpenCASCADE geometry.
 ZOV_EXPORT ZOVCurve* ZOVOccCreateCurve(ZOVGeoFactory* iFactory, const Handle(Geom_Curve)& iCurve, double iFirst, double iLast);
+// A p-curve of the factory: the parameter curve on the surface between iFirst and iLast, with its
+// curve in space (the same parametrisation). Null without factory, surface or curves.
+ZOV_EXPORT ZOVPCurve* ZOVOccCreatePCurve(ZOVGeoFactory* iFactory, const Handle(Geom2d_Curve)& iPCurve,
+                                         const Handle(Geom_Curve)& iCurve, double iFirst, double iLast,
+                                         ZOVSurface* iSurface);
 ZOV_EXPORT ZOVSurface* ZOVOccCreateSurface(ZOVGeoFactory* iFactory, const Handle(Geom_Surface)& iSurface,
                                            double iU0, double iU1, double iV0, double iV1);
 

@@ -1,6 +1,6 @@
 #ifndef ZOVProjection_h
 #define ZOVProjection_h
-// Projection of a point on a curve within its limits: the feet of the perpendiculars, nearest first,
+// Projections. A point on a curve within its limits: the feet of the perpendiculars, nearest first,
 // each a new point of the factory (held by it: remove it when done) with its curve parameter. A curve
 // end nearer than every foot is no projection.
 // Run throws ZOVTopOpInError NullInput without point or curve.
@@ -34,5 +34,37 @@ class ZOV_EXPORT ZOVProjectionPtCrv : public ZOVGeoOperator {
 // Null without factory, point or curve.
 ZOV_EXPORT ZOVProjectionPtCrv* ZOVCreateProjection(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                                                    ZOVPoint* iPoint, ZOVCurve* iCurve);
+
+// Projection of a curve (within its limits) on a surface within the surface's limits: each solution is
+// a p-curve on the surface (ZOVPCurve, a new object of the factory: remove it when done) with its
+// distance, the largest gap between the curve and the surface. A curve whose projection leaves the
+// surface's limits, or that the modeller cannot project, has no solution.
+// Run throws ZOVTopOpInError NullInput without curve or surface.
+class ZOV_EXPORT ZOVProjectionCrvSur : public ZOVGeoOperator {
+ public:
+  ZOVProjectionCrvSur(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration, ZOVCurve* iCurve,
+                      ZOVSurface* iSurface);
+  ~ZOVProjectionCrvSur() override;
+  int GetNumberOfSolutions() const { return (int)_solutions.size(); }
+  // The solution at a position from 1 (held by the factory), or null.
+  ZOVGeometry* GetSolution(int iPosition) const;
+  double GetDistance(int iPosition) const;
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  struct Solution {
+    ZOVGeometry* geometry;
+    double distance;
+  };
+  ZOVCurve_var _curve;
+  ZOVSurface_var _surface;
+  std::vector<Solution> _solutions;
+};
+
+// Null without factory, curve or surface.
+ZOV_EXPORT ZOVProjectionCrvSur* ZOVCreateProjection(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                                    ZOVCurve* iCurve, ZOVSurface* iSurface);
 
 #endif

@@ -97,5 +97,14 @@ ZOV_EXPORT ZOVTopRibbonHomotopy* ZOVTopCreateRibbonHomotopy(ZOVGeoFactory* iFact
                                                             ZOVBody* iBody, ZOVFace* iFace1, ZOVFace* iFace2,
                                                             ZOVFace* iRemovedFace, const ZOVMathDirection* iDirection,
                                                             const ZOVMathPoint& iPoint, ZOVFilletTool* iTool);
+// The short form under the name the direct-manipulation services use.
+inline ZOVTopRibbonHomotopy* ZOVVebbCreateRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                                         ZOVEdge* iEdge, const ZOVMathPoint& iPoint, ZOVFilletTool* iTool) {
+  return ZOVTopCreateRibbonHomotopy(iFactory, iTopData, iBody, iEdge, iPoint, iTool);
+}
+// A new constant fillet tool of that radius (the caller deletes it).
+inline ZOVConstantFilletTool* ZOVVebbCreateConstantFilletTool(ZOVSoftwareConfiguration* iConfiguration, double iRadius) {
+  return new ZOVConstantFilletTool(iConfiguration, iRadius);
+}
 
 #endif

@@ -55,6 +55,9 @@ class ZOV_EXPORT ZOVBody : public ZOVGeometry {
   int ContainsCell(const ZOVCell* iCell) const;
   // The cell of this body on the same sub-shape as a cell of another body, or null.
   ZOVCell* FindSameCell(const ZOVCell* iCell) const;
+  // The cells one dimension below that bound both cells (two faces: their common edges), each once,
+  // appended with one reference each. Returns how many.
+  int GetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells) const;
 
   void GetBoundingBox(ZOVMathBox& oBox) const;
   ZOVMathBox GetBoundingBox() const {
@@ -259,6 +262,9 @@ class ZOV_EXPORT ZOVVebbTopTools {
   static int IsARoxExactTopology(const ZOVCell* iCell);
   // 1 when the body passes the topology and geometry checks.
   static int IsValid(const ZOVBody* iBody);
+  // A new empty body of the factory that takes domains of the kind of iDomain (ZOVBody::AddDomain);
+  // bodies of this modeller take every kind. Null without factory.
+  static ZOVBody* CreateBodyWithTheSameTypeOf(ZOVGeoFactory* iFactory, const ZOVDomain* iDomain);
 };
 
 #endif

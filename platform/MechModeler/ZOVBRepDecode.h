@@ -11,11 +11,19 @@
 // result was stored without a report ("MfBRepNotNamed") or the cell is not a cell of it
 // ("MfCellNotInResult").
 ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature);
-// The same, with the feature found among the container's members (the container, or any of its
-// objects): the one whose current result is the body. The decode and select types are accepted for
+// A cell decoded in a body: the feature is the one whose current result is the body (null: the
+// cell's), found among the container's members (the container, or any of its objects; null: the
+// part whose geometry holds the body). Throws as above, "MfBRepNoFeature" when no feature holds it.
+ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecodeCellInBody(ZOVCell* iCell, ZOVBody* iBody,
+                                                      ZOVBaseUnknown* iContainer = nullptr);
+// ZOVBRepDecodeCellInBody with the container first. The decode and select types are accepted for
 // compatibility.
 ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecode(ZOVBaseUnknown* iContainer, ZOVCell* iCell, ZOVBody* iBody,
                                             int iDecodeType = 0, int iSelectType = 0);
+// The member of the container (the container, or any of its objects; null: the part whose geometry
+// holds the body) whose current result is the body, or null.
+class ZOVSpecObject;
+ZOV_EXPORT ZOVSpecObject* ZOVMfFeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBody);
 // A reference decoded into its cells in a context (null: the selected feature): appended with one
 // reference each. S_OK; E_FAIL with nothing appended and the status (ZOVMfBRepStatus) when broken;
 // E_INVALIDARG for an object that is no B-rep reference.
@@ -28,6 +36,10 @@ ZOV_EXPORT HRESULT ZOVBRepDecode(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iCo
 ZOV_EXPORT ZOVILinkableObject_var ZOVBRepDecodeAxis(ZOVBaseUnknown* iAccess);
 // An axis through a support, not decoded (empty for an empty support).
 ZOV_EXPORT ZOVILinkableObject_var ZOVBRepAxisOn(const ZOVILinkableObject_var& iSupport);
+
+// An access to the cells of a geometrical element's result (ZOVMf3DGeometricalElement) carrying a
+// label, of one dimension: its name is the label; empty for an object that is no feature.
+ZOV_EXPORT ZOVIBRepAccess_var ZOVMfCreateLabelAccess(ZOVBaseUnknown* iElement, const char* iLabel, int iDimension);
 
 // A reference to a cell of the feature's current result (decoded and featurized; iMode as for
 // ZOVIFeaturize), or empty when the cell is not a named cell of it.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
 class ZOVMfProcReportExt;
@@ -56,6 +57,11 @@ class ZOV_EXPORT ZOVMfGNServices {
   // The scope of a feature's result (MfResultReport) or own shape (MfShapeReport); borrowed, valid
   // as long as the feature. Null for an object that is no feature.
   static ZOVBrpScope* GetScope(ZOVBaseUnknown* iFeature, int iReportType = 0);
+  // The B-rep objects of a body that a B-rep object (ZOVIBRepAccess) stands for, as decoded accesses
+  // of the feature whose current result is the body, appended: mode 0 its own cells found in the body,
+  // 1 the cells the body's feature made from them (ZOVGetGeneratedBReps). E_INVALIDARG without object
+  // or body; throws ZOVReportInternalError when no feature holds the body.
+  static HRESULT UnGroup(ZOVBaseUnknown* iBRep, ZOVBody* iBody, int iMode, ZOVListValZOVBaseUnknown_var& ioBReps);
 };
 
 #endif

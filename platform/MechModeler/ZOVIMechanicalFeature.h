@@ -14,7 +14,10 @@
   X(HRESULT, GetExternalSpecifications, (ZOVListValZOVISpecObject_var & ioInternal,                 \
                                          ZOVListValZOVISpecObject_var & ioExternal), (ioInternal, ioExternal)) \
   /* The features it is made from (ZOVIParentChildrenList), each once (appended). */               \
-  X(HRESULT, GetParents, (ZOVListValZOVISpecObject_var & ioParents), (ioParents))
+  X(HRESULT, GetParents, (ZOVListValZOVISpecObject_var & ioParents), (ioParents))                  \
+  /* Its fathers in the tree, nearest first (its body or set, the sets holding that, ..., the       \
+     part), appended. */                                                                           \
+  X(HRESULT, ListMechanicalFathers, (ZOVListValZOVISpecObject_var & ioFathers), (ioFathers))
 #define ZOVIMechanicalFeature_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMechanicalFeature_OPS(X)
 ZOVDeclareInterface(ZOVIMechanicalFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMechanicalFeature_OPS, "")
 

@@ -96,7 +96,13 @@ ZOVDeclareInterface(ZOVIMfBRepFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZO
   /* The version the reference was made at: MFBRepVersion_Dun3 for new references, 0 for references    \
      stored before versions were recorded; E_FAIL without attribute access. */                         \
   X(HRESULT, GetVersion, (double& oVersion), (oVersion))                                                \
-  X(HRESULT, SetVersion, (double iVersion), (iVersion))
+  X(HRESULT, SetVersion, (double iVersion), (iVersion))                                                 \
+  /* 1 when the other (a reference or a decoded access) designates the same cells (ZOVMfIsSameBRep). */  \
+  X(int, IsSameBRep, (ZOVBaseUnknown * iOther), (iOther))                                               \
+  /* The cells in a context as decoded accesses (ZOVIBRepAccess) of the context's result (the           \
+     selecting feature's for an empty context), one per name, appended: E_FAIL when none decodes. */    \
+  X(HRESULT, GetBRepAccesses, (const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioAccesses), \
+    (iContext, ioAccesses))
 #define ZOVIMfBRep_ALLOPS(X) ZOVIMfBRepFeature_ALLOPS(X) ZOVIMfBRep_OPS(X)
 ZOVDeclareInterface(ZOVIMfBRep, ZOVIMfBRepFeature, ZOVIMfBRepFeature_ALLOPS, ZOVIMfBRep_OPS, "")
 
@@ -146,6 +152,9 @@ ZOVDeclareInterface(ZOVIMfWireRedge, ZOVIMfRedge, ZOVIMfRedge_ALLOPS, ZOVIMfWire
 ZOVDeclareInterface(ZOVIMfFvertex, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFvertex_OPS, "")
 
 // A decoded cell of a feature's result (ZOVBRepDecode), before it is made a reference (ZOVIFeaturize).
+class ZOVIBRepAccess;
+typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
+
 #define ZOVIBRepAccess_OPS(X)                                                                           \
   X(ZOVISpecObject_var, GetFeature, (), ())                                                             \
   X(ZOVUnicodeString, GetCellName, (), ())                                                              \
@@ -158,7 +167,19 @@ ZOVDeclareInterface(ZOVIMfFvertex, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFvertex_
      iThrough 0 the cells naming the same thing (kept or modified); 1 also those linked through the   \
      cells the journals made from others (copies, ...), at any depth. Returns how many. */          \
   X(int, GetRelatedAccesses, (const ZOVISpecObject_var& iFeature, int iThrough, ZOVListValZOVBaseUnknown_var& ioAccesses), \
-    (iFeature, iThrough, ioAccesses))
+    (iFeature, iThrough, ioAccesses))                                                                   \
+  /* Its elementary accesses, one per name it stands for (names are flat: the access itself),          \
+     appended with one reference each. */                                                               \
+  X(HRESULT, GetElementaryAccesses, (ZOVListPtrZOVIBRepAccess & ioAccesses), (ioAccesses))            \
+  /* The cells one dimension below its cells (a face: its edges), each once, appended with one         \
+     reference each: option 0 in its feature's result; 1 as the current result of its body holds them   \
+     (the feature that leaves its feature in the current context). Returns how many. */                \
+  X(int, GetBoundaryCells, (int iOption, ZOVListPtrZOVCell & ioCells), (iOption, ioCells))           \
+  /* Its edges as decoded accesses of its feature's result (an edge: itself; a face: the edges         \
+     bounding it), each once, appended. Returns how many. */                                           \
+  X(int, GetEdgeAccesses, (ZOVListValZOVBaseUnknown_var & ioEdges), (ioEdges))                        \
+  /* 1 when this and the other access are edges sharing a cell now. */                                \
+  X(int, MatchesEdge, (ZOVBaseUnknown * iOther), (iOther))
 #define ZOVIBRepAccess_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIBRepAccess_OPS(X)
 ZOVDeclareInterface(ZOVIBRepAccess, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIBRepAccess_OPS, "")
 

@@ -1,7 +1,7 @@
 #ifndef ZOVIREdge_h
 #define ZOVIREdge_h
-// An edge reference of a result (the kinds "MfRedge", "MfBorderRedge", "MfWireRedge"), seen from the
-// faces beside it.
+// An edge of a result, seen from the faces beside it: an edge reference (the kinds "MfRedge",
+// "MfBorderRedge", "MfWireRedge") or a decoded edge access.
 #include "ZOVILinkableObject.h"
 
 #define ZOVIREdge_OPS(X)                                                                            \
@@ -9,7 +9,10 @@
      result: side 1 the face whose boundary runs along the edge, side 2 the other one; null for     \
      another side, a side without face (a border or wire edge) or a reference that decodes to no    \
      edge. */                                                                                      \
-  X(ZOVILinkableObject_var, GetElementOnSide, (int iSide), (iSide))
+  X(ZOVILinkableObject_var, GetElementOnSide, (int iSide), (iSide))                                   \
+  /* 1 when the edge still designates an edge of the current result lying between two faces (a       \
+     sharp edge a fillet or a draft can use); else 0. */                                             \
+  X(int, IsEdgeValid, (), ())
 #define ZOVIREdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIREdge_OPS(X)
 ZOVDeclareInterface(ZOVIREdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIREdge_OPS, "")
 

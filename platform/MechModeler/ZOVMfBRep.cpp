@@ -18,12 +18,15 @@
 #include "ZOVIMfSuperBRep.h"
 #include "ZOVIREdge.h"
 #include "ZOVIRSur.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMf3DGeometricalElement.h"
 #include "ZOVMfBRepReroute.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVOccAccess.h"
+#include "ZOVMfPrtContainer.h"
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 
@@ -143,6 +146,20 @@ void ReleaseCells(ZOVListPtrZOVCell& ioCells) {
   ioCells.RemoveAll();
 }
 
+// 1 when one of the cells is an edge between two faces of its body (a sharp edge a fillet or a
+// draft can use). The cells are released.
+int ReleaseAndTellEdgeValid(ZOVListPtrZOVCell& ioCells) {
+  int valid = 0;
+  for (ZOVCell* c : ioCells) {
+    if (c->GetDimension() != 1) continue;
+    ZOVListPtrZOVCell faces;
+    c->GetBoundedCells(faces);
+    if (faces.Size() >= 2) valid = 1;
+  }
+  ReleaseCells(ioCells);
+  return valid;
+}
+
 // 1 when the edge runs along the face's boundary, -1 against it, 0 when it does not bound it.
 int OrientationInFace(ZOVCell* iEdge, ZOVCell* iFace) {
   int n = iFace->GetNbDomains();
@@ -205,6 +222,8 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
 
   // The other is a reference or a decoded access.
   int IsSameAs(ZOVBaseUnknown* iOther) override { return ZOVMfIsSameBRep(AsUnknown(Self()), iOther); }
+  int IsSameBRep(ZOVBaseUnknown* iOther) override { return ZOVMfIsSameBRep(AsUnknown(Self()), iOther); }
+  HRESULT GetBRepAccesses(const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioAccesses) override;
 
   // ZOVIMfBRep
   ZOVUnicodeString GetCellName() override { return ZOVUnicodeString(CellName().c_str()); }
@@ -403,6 +422,11 @@ class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge, public 
   }
 
   // ZOVIREdge
+  int IsEdgeValid() override {
+    ZOVListPtrZOVCell cells;
+    if (Decode(ZOVISpecObject_var(), cells) != MfBRepValid) return ReleaseCells(cells), 0;
+    return ReleaseAndTellEdgeValid(cells);
+  }
   ZOVILinkableObject_var GetElementOnSide(int iSide) override {
     ZOVILinkableObject_var element;
     if (iSide != 1 && iSide != 2) return element;
@@ -672,6 +696,15 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
   }
   int GetRelatedAccesses(const ZOVISpecObject_var& iFeature, int iThrough,
                          ZOVListValZOVBaseUnknown_var& ioAccesses) override;
+  HRESULT GetElementaryAccesses(ZOVListPtrZOVIBRepAccess& ioAccesses) override {
+    ZOVIBRepAccess* self = this;
+    self->AddRef();
+    ioAccesses.Append(self);
+    return S_OK;
+  }
+  int GetBoundaryCells(int iOption, ZOVListPtrZOVCell& ioCells) override;
+  int GetEdgeAccesses(ZOVListValZOVBaseUnknown_var& ioEdges) override;
+  int MatchesEdge(ZOVBaseUnknown* iOther) override;
 
   ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
     ZOVSpecObject* f = ZOVMfNaming::FeatureOf(_feature);
@@ -706,13 +739,115 @@ class ZOVMfFaceAccess : public ZOVMfBRepAccess, public virtual ZOVIRSur {
   ZOVISpecObject_var GetFeature() override { return ZOVMfBRepAccess::GetFeature(); }
 };
 
+// A decoded edge: seen from the faces beside it too.
+class ZOVMfEdgeAccess : public ZOVMfBRepAccess, public virtual ZOVIREdge {
+ public:
+  using ZOVMfBRepAccess::ZOVMfBRepAccess;
+  int IsEdgeValid() override {
+    ZOVListPtrZOVCell cells;
+    if (FAILED(GetCells(cells))) return ReleaseCells(cells), 0;
+    return ReleaseAndTellEdgeValid(cells);
+  }
+  ZOVILinkableObject_var GetElementOnSide(int iSide) override {
+    ZOVILinkableObject_var element;
+    ZOVListPtrZOVCell cells;
+    if ((iSide != 1 && iSide != 2) || FAILED(GetCells(cells)) || cells.Size() == 0) return ReleaseCells(cells), element;
+    ZOVListPtrZOVCell near;
+    cells[1]->GetBoundedCells(near);
+    for (ZOVCell* f : near)
+      if ((iSide == 1) == (OrientationInFace(cells[1], f) >= 0)) {
+        element = ZOVILinkableObject_var(ZOVMfCreateBRep(GetFeature().get(), f).get());
+        break;
+      }
+    ReleaseCells(cells);
+    return element;
+  }
+};
+
 ZOVIBRepAccess_var NewAccess(ZOVSpecObject* iFeature, const std::string& iName, int iDimension, int iKind) {
   ZOVIBRepAccess_var access;
   if (iDimension == 2)
     access.Attach(new ZOVMfFaceAccess(iFeature, iName, iDimension, iKind));
+  else if (iDimension == 1)
+    access.Attach(new ZOVMfEdgeAccess(iFeature, iName, iDimension, iKind));
   else
     access.Attach(new ZOVMfBRepAccess(iFeature, iName, iDimension, iKind));
   return access;
+}
+
+// The accesses of cells in a feature's result, one per name, appended (cells without name skipped).
+int AppendDecoded(const ZOVListPtrZOVCell& iCells, ZOVBaseUnknown* iFeature, ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  std::set<std::string> seen;
+  int added = 0;
+  for (ZOVCell* c : iCells) {
+    ZOVIBRepAccess_var access;
+    ZOVTry { access = ZOVBRepDecode(c, iFeature); }
+    ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (!access || !seen.insert(access->GetCellName().str()).second) continue;
+    ioAccesses.Append(ZOVBaseUnknown_var(access.get()));
+    ++added;
+  }
+  return added;
+}
+
+void AppendOnce(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
+  for (ZOVCell* c : ioCells)
+    if (c->IsSameCell(iCell)) return;
+  iCell->AddRef();
+  ioCells.Append(iCell);
+}
+
+int ZOVMfBRepAccess::GetBoundaryCells(int iOption, ZOVListPtrZOVCell& ioCells) {
+  if (_dimension < 1) return 0;
+  ZOVSpecObject* own = ZOVMfNaming::FeatureOf(_feature);
+  ZOVSpecObject* in = own;
+  if (iOption == 1 && own)
+    if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(AsUnknown(own)))
+      if (ZOVISpecObject_var out = inOut->GetFeatureOutOnCurrentContext())
+        if (ZOVSpecObject* leaving = ZOVMfNaming::FeatureOf(out.get())) in = leaving;
+  ZOVListPtrZOVCell cells;
+  if (DecodeName(in, _name, _dimension, cells) != MfBRepValid) return ReleaseCells(cells), 0;
+  const int before = ioCells.Size();
+  for (ZOVCell* c : cells) {
+    ZOVListPtrZOVCell border;
+    c->GetBorderCells(border);
+    for (ZOVCell* b : border) AppendOnce(ioCells, b);
+  }
+  ReleaseCells(cells);
+  return ioCells.Size() - before;
+}
+
+int ZOVMfBRepAccess::GetEdgeAccesses(ZOVListValZOVBaseUnknown_var& ioEdges) {
+  ZOVListPtrZOVCell cells, edges;
+  if (FAILED(GetCells(cells))) return ReleaseCells(cells), 0;
+  for (ZOVCell* c : cells) {
+    if (c->GetDimension() == 1) {
+      AppendOnce(edges, c);
+    } else if (c->GetDimension() == 2) {
+      ZOVListPtrZOVCell border;
+      c->GetBorderCells(border);
+      for (ZOVCell* b : border) AppendOnce(edges, b);
+    }
+  }
+  ReleaseCells(cells);
+  const int added = AppendDecoded(edges, _feature.get(), ioEdges);
+  ReleaseCells(edges);
+  return added;
+}
+
+int ZOVMfBRepAccess::MatchesEdge(ZOVBaseUnknown* iOther) {
+  ZOVIBRepAccess_var other(iOther);
+  if (_dimension != 1 || !other || other->GetDimension() != 1) return 0;
+  ZOVListPtrZOVCell mine, theirs;
+  GetCells(mine);
+  other->GetCells(theirs);
+  int match = 0;
+  for (ZOVCell* a : mine)
+    for (ZOVCell* b : theirs) match = match || a->IsSameCell(b);
+  ReleaseCells(mine);
+  ReleaseCells(theirs);
+  return match;
 }
 
 // The name with the names of the cells it was made from, at any depth.
@@ -757,11 +892,53 @@ int ZOVMfBRepAccess::GetRelatedAccesses(const ZOVISpecObject_var& iFeature, int 
   return added;
 }
 
-ZOVSpecObject* FeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
+}  // namespace
+
+namespace {
+// The cells of a geometrical element's result carrying a label, of one dimension.
+class ZOVMfLabelAccess : public ZOVMfBRepAccess {
+ public:
+  using ZOVMfBRepAccess::ZOVMfBRepAccess;
+  HRESULT GetCells(ZOVListPtrZOVCell& ioCells) override {
+    ZOVMf3DGeometricalElement* element = ZOVMf3DGeometricalElement::Of(GetFeature().get());
+    ZOVListPtrZOVCell labelled;
+    if (element) element->GetCellsOfLabel(GetCellName().str().c_str(), labelled);
+    int found = 0;
+    for (ZOVCell* c : labelled) {
+      if (c->GetDimension() == GetDimension()) {
+        ioCells.Append(c);
+        ++found;
+      } else {
+        c->Release();
+      }
+    }
+    return found ? S_OK : E_FAIL;
+  }
+};
+}  // namespace
+
+ZOVIBRepAccess_var ZOVMfCreateLabelAccess(ZOVBaseUnknown* iElement, const char* iLabel, int iDimension) {
+  ZOVIBRepAccess_var access;
+  ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iElement);
+  if (f && iLabel) access.Attach(new ZOVMfLabelAccess(f, iLabel, iDimension, MfBRepKindNone));
+  return access;
+}
+
+HRESULT ZOVMfBRepImpl::GetBRepAccesses(const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  ZOVListPtrZOVCell cells;
+  if (Decode(iContext, cells) != MfBRepValid) return ReleaseCells(cells), E_FAIL;
+  ZOVBaseUnknown* in = iContext ? static_cast<ZOVBaseUnknown*>(iContext.get()) : AsUnknown(Feature());
+  const int added = AppendDecoded(cells, in, ioAccesses);
+  ReleaseCells(cells);
+  return added ? S_OK : E_FAIL;
+}
+
+ZOVSpecObject* ZOVMfFeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
   if (!iBody) return nullptr;
   ZOVSpecContainer* container = dynamic_cast<ZOVSpecContainer*>(iContainer ? iContainer->GetBaseObject() : nullptr);
   if (!container)
     if (ZOVSpecObject* s = ZOVSpecObject::NativeOf(iContainer)) container = s->GetContainer();
+  if (!container && !iContainer) container = ZOVMfPrtContainer::OfGeometricContainer(iBody->GetFactory());
   if (!container) return nullptr;
   ZOVListValZOVISpecObject_var members;
   container->ListMembersHere(nullptr, members);
@@ -775,7 +952,6 @@ ZOVSpecObject* FeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
   return nullptr;
 }
 
-}  // namespace
 
 ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature) {
   ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);
@@ -792,11 +968,15 @@ ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature) {
   return NewAccess(f, (*names)[0], own->GetDimension(), KindOfCell(own, 0));
 }
 
-ZOVIBRepAccess_var ZOVBRepDecode(ZOVBaseUnknown* iContainer, ZOVCell* iCell, ZOVBody* iBody, int, int) {
+ZOVIBRepAccess_var ZOVBRepDecodeCellInBody(ZOVCell* iCell, ZOVBody* iBody, ZOVBaseUnknown* iContainer) {
   ZOVBody* body = iBody ? iBody : (iCell ? iCell->GetBody() : nullptr);
-  ZOVSpecObject* f = FeatureHoldingBody(iContainer, body);
+  ZOVSpecObject* f = ZOVMfFeatureHoldingBody(iContainer, body);
   if (!f) ZOVThrow(new ZOVReportInternalError("MfBRepNoFeature"));
   return ZOVBRepDecode(iCell, AsUnknown(f));
+}
+
+ZOVIBRepAccess_var ZOVBRepDecode(ZOVBaseUnknown* iContainer, ZOVCell* iCell, ZOVBody* iBody, int, int) {
+  return ZOVBRepDecodeCellInBody(iCell, iBody, iContainer);
 }
 
 HRESULT ZOVBRepDecode(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, ZOVListPtrZOVCell& ioCells, int* oStatus) {

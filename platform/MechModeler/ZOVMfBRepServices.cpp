@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ZOVBrpScope.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVMfMechanicalFeature.h"
@@ -22,13 +23,6 @@ ZOVBaseUnknown* AsUnknown(ZOVSpecObject* iObject) { return static_cast<ZOVISpecO
 void ReleaseCells(ZOVListPtrZOVCell& ioCells) {
   for (ZOVCell* c : ioCells) c->Release();
   ioCells.RemoveAll();
-}
-
-void AppendCell(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
-  for (ZOVCell* c : ioCells)
-    if (c->IsSameCell(iCell)) return;
-  iCell->AddRef();
-  ioCells.Append(iCell);
 }
 
 // The bodies of a spec object's geometry, in order (held by the list).
@@ -214,35 +208,19 @@ HRESULT ZOVMfGetBRepsFromKey(ZOVBaseUnknown* iFeature, const char* iKey, ZOVBase
   return S_OK;
 }
 
-int ZOVMfGetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells) {
-  if (!iFirst || !iSecond) return 0;
-  ZOVListPtrZOVCell a, b;
-  iFirst->GetBorderCells(a);
-  iSecond->GetBorderCells(b);
-  int n = 0;
-  for (ZOVCell* x : a)
-    for (ZOVCell* y : b)
-      if (x->IsSameCell(y)) {
-        int before = ioCells.Size();
-        AppendCell(ioCells, x);
-        n += ioCells.Size() - before;
-        break;
-      }
-  return n;
-}
-
-HRESULT ZOVBRepDecodeBetween(const ZOVListValZOVBaseUnknown_var& iFirst, const ZOVListValZOVBaseUnknown_var& iSecond,
-                             ZOVListValZOVBaseUnknown_var& ioAccesses) {
+HRESULT ZOVBRepDecode(const ZOVListValZOVBaseUnknown_var& iFirst, const ZOVListValZOVBaseUnknown_var& iSecond,
+                      ZOVBaseUnknown* iGeometricalElement, ZOVListValZOVBaseUnknown_var& ioAccesses) {
   if (iFirst.Size() == 0 || iSecond.Size() == 0) return S_OK;
   ZOVIBRepAccess_var lead(iFirst[1].get());
-  ZOVISpecObject_var feature = lead ? lead->GetFeature() : ZOVISpecObject_var();
+  ZOVBaseUnknown_var feature(iGeometricalElement);
+  if (!feature && lead) feature = ZOVBaseUnknown_var(lead->GetFeature().get());
   if (!feature) return E_INVALIDARG;
   ZOVListPtrZOVCell a, b, edges;
   for (int i = 1; i <= iFirst.Size(); ++i) CellsOf(iFirst[i].get(), a);
   for (int i = 1; i <= iSecond.Size(); ++i) CellsOf(iSecond[i].get(), b);
   for (ZOVCell* x : a)
     for (ZOVCell* y : b)
-      if (!x->IsSameCell(y)) ZOVMfGetCommonCells(x, y, edges);
+      if (!x->IsSameCell(y)) x->GetBody()->GetCommonCells(x, y, edges);
   ReleaseCells(a);
   ReleaseCells(b);
   std::set<std::string> seen;
@@ -261,45 +239,40 @@ HRESULT ZOVBRepDecodeBetween(const ZOVListValZOVBaseUnknown_var& iFirst, const Z
   return S_OK;
 }
 
-HRESULT ZOVMfGetElementaryAccesses(ZOVBaseUnknown* iAccess, ZOVListValZOVBaseUnknown_var& ioAccesses) {
-  ZOVIBRepAccess_var access(iAccess);
-  if (!access) return E_INVALIDARG;
-  ioAccesses.Append(ZOVBaseUnknown_var(access.get()));
+HRESULT ZOVMfGNServices::UnGroup(ZOVBaseUnknown* iBRep, ZOVBody* iBody, int iMode, ZOVListValZOVBaseUnknown_var& ioBReps) {
+  ZOVIBRepAccess_var brep(iBRep);
+  if (!brep || !iBody) return E_INVALIDARG;
+  ZOVSpecObject* holder = ZOVMfFeatureHoldingBody(nullptr, iBody);
+  if (!holder) ZOVThrow(new ZOVReportInternalError("MfBRepNoFeature"));
+  ZOVListPtrZOVCell cells;
+  brep->GetCells(cells);
+  ZOVTry {
+    std::set<std::string> seen;
+    for (ZOVCell* c : cells) {
+      if (iMode == 1) {
+        ZOVListValZOVBaseUnknown_var made;
+        ZOVGetGeneratedBReps(AsUnknown(holder), brep->GetFeature().get(), c, made);
+        for (int i = 1; i <= made.Size(); ++i) {
+          ZOVIBRepAccess_var m(made[i].get());
+          if (m && seen.insert(m->GetCellName().str()).second) ioBReps.Append(made[i]);
+        }
+      } else if (ZOVCell* own = iBody->FindSameCell(c)) {
+        ZOVIBRepAccess_var m = ZOVBRepDecode(own, AsUnknown(holder));
+        if (seen.insert(m->GetCellName().str()).second) ioBReps.Append(ZOVBaseUnknown_var(m.get()));
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    ReleaseCells(cells);
+    ZOVRethrow(e);
+  }
+  ZOVEndTry;
+  ReleaseCells(cells);
   return S_OK;
 }
 
-int ZOVMfGetBoundaryCells(ZOVBaseUnknown* iAccess, ZOVBaseUnknown* iFeature, ZOVListPtrZOVCell& ioCells) {
-  ZOVSpecObject* own = nullptr;
-  std::string name;
-  int dimension = -1;
-  if (!FeatureAndName(iAccess, own, name, dimension) || dimension < 1) return 0;
-  ZOVSpecObject* f = iFeature ? ZOVMfNaming::FeatureOf(iFeature) : own;
-  ZOVIMfProcReport_var report(f ? AsUnknown(f) : nullptr);
-  if (!report) return 0;
-  ZOVListPtrZOVCell cells;
-  report->ListCellsNamed(ZOVUnicodeString(name.c_str()), dimension, cells, MfResultReport);
-  int before = ioCells.Size();
-  for (ZOVCell* c : cells) {
-    ZOVListPtrZOVCell border;
-    c->GetBorderCells(border);
-    for (ZOVCell* b : border) AppendCell(ioCells, b);
-  }
-  ReleaseCells(cells);
-  return ioCells.Size() - before;
-}
-
-int ZOVMfIsEdgeValid(ZOVBaseUnknown* iEdge) {
-  ZOVListPtrZOVCell cells;
-  CellsOf(iEdge, cells);
-  int valid = 0;
-  for (ZOVCell* c : cells) {
-    if (c->GetDimension() != 1) continue;
-    ZOVListPtrZOVCell faces;
-    c->GetBoundedCells(faces);
-    if (faces.Size() >= 2) valid = 1;
-  }
-  ReleaseCells(cells);
-  return valid;
+HRESULT ZOVBRepDecode(ZOVBaseUnknown* iGeometricalElement, const char* iKey, ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  return ZOVMfGetBRepsFromKey(iGeometricalElement, iKey, nullptr, ioAccesses);
 }
 
 bool ZOVMfGetBRepIdentity(ZOVBaseUnknown* iObject, ZOVMfBRepIdentity& oIdentity) {

@@ -2,7 +2,9 @@
 #define ZOVMfBRepServices_h
 // Topology services on named results, for the commands that select faces and edges of a feature's
 // result (drafts, fillets): the cells of an input, the faces a feature generated from a cell of an
-// input, the faces under a naming key, the edges between two sets of faces, and edge validity.
+// input, the faces under a naming key, the edges between two sets of faces. The queries of one access
+// or reference (elementary accesses, boundary cells, edges, edge validity) are operations of
+// ZOVIBRepAccess, ZOVIREdge and ZOVIMfBRep; those of a feature's result of ZOVIMfGeometryAccess.
 //
 // Every access handed out is a ZOVIBRepAccess (ZOVIMfBRep.h) decoded in the feature's current
 // result, held as a ZOVBaseUnknown_var; featurize it (ZOVIFeaturize) to make a reference. Names are
@@ -45,28 +47,14 @@ ZOV_EXPORT HRESULT ZOVGetGeneratedBReps(ZOVBaseUnknown* iFeature, ZOVBaseUnknown
 ZOV_EXPORT HRESULT ZOVMfGetBRepsFromKey(ZOVBaseUnknown* iFeature, const char* iKey, ZOVBaseUnknown* iInput,
                                         ZOVListValZOVBaseUnknown_var& ioAccesses);
 
-// The edges of the current result between a face of the first accesses and another face of the second
-// (decoded in the result of the first access's feature), each once; appended.
-ZOV_EXPORT HRESULT ZOVBRepDecodeBetween(const ZOVListValZOVBaseUnknown_var& iFirst,
-                                        const ZOVListValZOVBaseUnknown_var& iSecond,
-                                        ZOVListValZOVBaseUnknown_var& ioAccesses);
-
-// Elementary accesses of an access: one per name it stands for. Names are flat, so an access is its own
-// elementary access (appended with a new reference); E_INVALIDARG for an object that is no access.
-ZOV_EXPORT HRESULT ZOVMfGetElementaryAccesses(ZOVBaseUnknown* iAccess, ZOVListValZOVBaseUnknown_var& ioAccesses);
-
-// The cells one dimension below that bound both cells (a face pair: their common edges); appended with
-// one reference each. Returns how many.
-ZOV_EXPORT int ZOVMfGetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells);
-
-// 1 when an edge access (or edge reference, decoded in its selected feature) still designates an edge of
-// the current result lying between two faces (a sharp edge a fillet or a draft can use); else 0.
-ZOV_EXPORT int ZOVMfIsEdgeValid(ZOVBaseUnknown* iEdge);
-
-// The cells one dimension below those that an access or a reference designates in the current result of
-// a feature (null: the access's own feature; a face gives its edges, as the feature's result holds
-// them), each once; appended with one reference each. Returns how many.
-ZOV_EXPORT int ZOVMfGetBoundaryCells(ZOVBaseUnknown* iAccess, ZOVBaseUnknown* iFeature, ZOVListPtrZOVCell& ioCells);
+// The edges of the current result between a face of the first accesses and another face of the second,
+// decoded in the geometrical element's result (null: the first access's feature), each once; appended.
+ZOV_EXPORT HRESULT ZOVBRepDecode(const ZOVListValZOVBaseUnknown_var& iFirst, const ZOVListValZOVBaseUnknown_var& iSecond,
+                                 ZOVBaseUnknown* iGeometricalElement, ZOVListValZOVBaseUnknown_var& ioAccesses);
+// The faces of a geometrical element's current result named under a key (ZOVMfGetBRepsFromKey without
+// input); appended. Throws as ZOVGetGeneratedBReps.
+ZOV_EXPORT HRESULT ZOVBRepDecode(ZOVBaseUnknown* iGeometricalElement, const char* iKey,
+                                 ZOVListValZOVBaseUnknown_var& ioAccesses);
 
 // 1 when two accesses or references designate the same cells: the same feature and names designating
 // each other.

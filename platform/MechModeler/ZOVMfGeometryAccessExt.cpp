@@ -3,6 +3,8 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIMfGeometryAccess.h"
+#include "ZOVMf3DGeometricalElement.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 
@@ -28,6 +30,41 @@ class ZOVMfGeometryAccessExt : public virtual ZOVIMfGeometryAccess {
       }
     }
     return ioElements.Size() - before;
+  }
+
+  int GetBReps(const ZOVUnicodeString& iLabel, ZOVListValZOVBaseUnknown_var& ioElements, int iOption) override {
+    ZOVMf3DGeometricalElement* element = ZOVMf3DGeometricalElement::Of(GetImpl());
+    ZOVListPtrZOVCell cells;
+    if (element) element->GetCellsOfLabel(iLabel.str().c_str(), cells);
+    bool found[3] = {false, false, false};
+    for (ZOVCell* c : cells) {
+      if (c->GetDimension() >= 0 && c->GetDimension() <= 2) found[c->GetDimension()] = true;
+      c->Release();
+    }
+    const int before = ioElements.Size();
+    for (int dimension = 2; dimension >= 0; --dimension) {
+      if (!found[dimension] || (iOption == 1 && dimension != 2) || (iOption == 2 && dimension != 1)) continue;
+      ZOVIBRepAccess_var access = ZOVMfCreateLabelAccess(GetImpl(), iLabel.str().c_str(), dimension);
+      if (access) ioElements.Append(ZOVBaseUnknown_var(access.get()));
+    }
+    return ioElements.Size() - before;
+  }
+
+  HRESULT GetCells(ZOVListPtrZOVCell& ioCells) override { return ZOVMfGetElementCells(GetImpl(), ioCells); }
+
+  HRESULT GetBRepsFromKey(const char* iKey, ZOVBaseUnknown* iInput, ZOVListValZOVBaseUnknown_var& ioAccesses,
+                          int) override {
+    return ZOVMfGetBRepsFromKey(GetImpl(), iKey, iInput, ioAccesses);
+  }
+
+  HRESULT GetAccessCells(ZOVBaseUnknown* iAccess, ZOVListPtrZOVCell& ioCells) override {
+    const int before = ioCells.Size();
+    if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iAccess)) {
+      access->GetCells(ioCells);
+    } else if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(iAccess)) {
+      reference->ListCells(ZOVISpecObject_var(), ioCells);
+    }
+    return ioCells.Size() > before ? S_OK : E_FAIL;
   }
 };
 

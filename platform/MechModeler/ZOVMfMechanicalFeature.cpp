@@ -165,6 +165,14 @@ void ZOVMfMechanicalFeature::ListChildren(ZOVSpecObject* iFeature, ZOVListValZOV
   }
 }
 
+HRESULT ZOVMfMechanicalFeature::ListMechanicalFathers(ZOVListValZOVISpecObject_var& ioFathers) {
+  ZOVSpecObject* self = GetNative();
+  int guard = 0;
+  for (ZOVSpecObject* f = self ? self->GetFatherObject() : nullptr; f && guard < 1024; f = f->GetFatherObject(), ++guard)
+    ioFathers.Append(ZOVSpecObject::Dispatch(f));
+  return S_OK;
+}
+
 HRESULT ZOVMfMechanicalFeature::GetParents(ZOVListValZOVISpecObject_var& ioParents) {
   ListParents(GetNative(), ioParents);
   return S_OK;

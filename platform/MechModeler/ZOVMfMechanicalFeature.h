@@ -53,6 +53,7 @@ class ZOV_EXPORT ZOVMfMechanicalFeature : public ZOVSpecObjectExt,
   // (a result as the feature producing it), less the feature itself and what it aggregates; each
   // once, in the order of the inputs.
   HRESULT GetParents(ZOVListValZOVISpecObject_var& ioParents) override;
+  HRESULT ListMechanicalFathers(ZOVListValZOVISpecObject_var& ioFathers) override;
   // iLeaveOut: an input not to follow (its features count only when reached otherwise).
   static void ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents,
                           ZOVSpecObject* iLeaveOut = nullptr);

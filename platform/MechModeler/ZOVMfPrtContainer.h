@@ -38,6 +38,9 @@ class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
   ZOVISpecObject_var CreateGeom3DStartUp(const ZOVIContainer_var& iContainer) override;
   // ZOVINamingContext: the member whose procedural report was given that tag.
   ZOVISpecObject_var FindTaggedObject(int iTag) override;
+  // The open part container whose geometric container is that object (a part's geometry factory),
+  // or null. No reference added.
+  static ZOVMfPrtContainer* OfGeometricContainer(ZOVBaseUnknown* iGeometric);
 
  protected:
   explicit ZOVMfPrtContainer(const char* iName);

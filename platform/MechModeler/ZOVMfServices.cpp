@@ -1,8 +1,10 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
 // Container of the part, mechanical services, transactions, insertion operations, the update
 // error of features and the update-engine hooks.
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ZOVBrpGraph.h"
 #include "ZOVClassMacros.h"
@@ -24,8 +26,20 @@
 // ---------------------------------------------------------------------------------------------
 // Part container
 
-ZOVMfPrtContainer::ZOVMfPrtContainer(const char* iName) : ZOVSpecContainer(iName, "ZOVPrtCont") {}
+namespace {
+// The open part containers, in creation order.
+std::vector<ZOVMfPrtContainer*>& OpenContainers() {
+  static std::vector<ZOVMfPrtContainer*> open;
+  return open;
+}
+}  // namespace
+
+ZOVMfPrtContainer::ZOVMfPrtContainer(const char* iName) : ZOVSpecContainer(iName, "ZOVPrtCont") {
+  OpenContainers().push_back(this);
+}
 ZOVMfPrtContainer::~ZOVMfPrtContainer() {
+  auto& open = OpenContainers();
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
   // The B-rep container may outlive the document: its graph no longer reads it.
   if (ZOVIMfBrepContainer_var brep = ZOVIMfBrepContainer_var(_brep.get()))
     if (ZOVBrpGraph* graph = brep->GetGraph()) graph->Detach();
@@ -66,6 +80,13 @@ ZOVSpecObject* ZOVMfPrtContainer::GetPartObject() {
 
 ZOVISpecObject_var ZOVMfPrtContainer::GetPart() { return ZOVSpecObject::Dispatch(GetPartObject()); }
 ZOVBaseUnknown_var ZOVMfPrtContainer::GetGeometricContainer() { return _geometric; }
+
+ZOVMfPrtContainer* ZOVMfPrtContainer::OfGeometricContainer(ZOVBaseUnknown* iGeometric) {
+  if (!iGeometric) return nullptr;
+  for (ZOVMfPrtContainer* c : OpenContainers())
+    if (c->_geometric && c->_geometric->IsEqual(iGeometric)) return c;
+  return nullptr;
+}
 
 HRESULT ZOVMfPrtContainer::SetGeometricContainer(ZOVBaseUnknown* iGeometricContainer) {
   _geometric = iGeometricContainer;

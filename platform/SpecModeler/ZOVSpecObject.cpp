@@ -977,9 +977,12 @@ int ZOVSpecObject::UpdateInPass(const ZOVBaseUnknown_var& iDomain) {
   FlagGuard guard(_updating);
 
   // What this object is the product of comes first, then what it points to.
+  // A fresh product of a producer that has nothing to build from yet (never built, placed nowhere,
+  // no input: just made) is updated alone; the producer builds once it is placed and given inputs.
   if (ZOVSpecObject* p = GetProducer()) {
+    const bool producerEmpty = _buildStamp == 0 && p->_buildStamp == 0 && !p->_father && p->Inputs().empty();
     ZOVISpecObject_var dp = Dispatch(p);
-    if (dp && !p->_updating) dp->Update(iDomain);
+    if (dp && !p->_updating && !producerEmpty) dp->Update(iDomain);
   }
   // A copy: updating an input may write into this object.
   std::vector<ZOVSpecObject*> inputs(Inputs());

@@ -164,6 +164,12 @@ TEST_F(PlanarResultTest, ContoursOfTheResult) {
   ZOVIPrtMonoDimPlanarResult_var planar = Planar(element);
   ASSERT_TRUE(planar != NULL_var);
   ASSERT_EQ(2, planar->GetNbContours());
+  // Both wires laid down, taken by one body.
+  ZOVBody_var laid;
+  ASSERT_EQ(S_OK, planar->GetResultBody(laid, nullptr));
+  ASSERT_TRUE(laid != NULL_var);
+  EXPECT_EQ(2, laid->GetNbDomains());
+  EXPECT_EQ(5, laid->GetNbCells(1));
   int open = 0, closed = 0;
   for (int i = 1; i <= 2; ++i) {
     ZOVIPrtContour_var contour;

@@ -4,6 +4,7 @@
 
 #include "FaceFilletFixture.h"
 #include "ZOVIInputDescription.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
@@ -249,4 +250,30 @@ TEST_F(AutoFilletFamily, SliverFacesAreLinkedOnlyOnceTheirListExists) {
   EXPECT_EQ(faces[2], dynamic_cast<ZOVFace*>(list[1].get()));
   ASSERT_EQ(S_OK, _fillet->RemoveSliverFaceList());
   EXPECT_EQ(0, linked().Size());
+}
+
+TEST_F(AutoFilletFamily, ASliverFaceLinkTellsTheFeatureWhoseResultHoldsIt) {
+  ZOVBody* body = padfix::BodyOut(_cube);
+  ASSERT_TRUE(body != nullptr);
+  ZOVFace* face = dynamic_cast<ZOVFace*>(body->GetCell(2, 1));
+  ZOVILinkableObject_var link(face);
+  ASSERT_TRUE(link != NULL_var);
+  ZOVISpecObject_var holder = link->GetLinkedFeature();
+  ASSERT_TRUE(holder != NULL_var);
+  EXPECT_TRUE(holder->IsEqual(_cube.get()));
+  EXPECT_TRUE(link->GetContainerOfDocument() != NULL_var);
+  ZOVILinkableObject_var edge(body->GetCell(1, 1));
+  EXPECT_TRUE(edge == NULL_var);  // edges are not linked this way
+  // The stored link is the face's.
+  ASSERT_EQ(S_OK, _fillet->CreateSliverFaceList());
+  ZOVListPtrZOVFace faces;
+  faces.Append(face);
+  ASSERT_EQ(S_OK, _fillet->SetSliverFaces(faces));
+  ZOVISpecAttrAccess_var access(_feature.get());
+  ZOVListValZOVBaseUnknown_var stored;
+  access->ListObjects(access->GetAttrKey("listFacesSlivers"), stored);
+  ASSERT_EQ(1, stored.Size());
+  ZOVILinkableObject_var kept(stored[1].get());
+  ASSERT_TRUE(kept != NULL_var);
+  EXPECT_TRUE(kept->GetLinkedFeature()->IsEqual(_cube.get()));
 }

@@ -15,7 +15,11 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfScopeAccess.h"
 #include "ZOVIMmiUseGeometricalElement.h"
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVIModelEvents.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVPrtDataModelServices.h"
+#include "ZOVSpecObject.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetMechMod.h"
@@ -92,8 +96,12 @@ TEST_F(ShapeFeat, InstantiationMakesTheResultOutAndTheActivityParameter) {
   // Active, through its activity parameter.
   EXPECT_TRUE(Held(f, ZOVSpecAttrKeyOf(MaActivity)) != NULL_var);
   EXPECT_EQ(0, ZOVIMechanicalProperties_var(f.get())->IsInactive());
-  // The feature is not built by its instantiation.
+  // The feature is not built by its instantiation; its new result-out is updated (built once).
   EXPECT_EQ(0, Log().computations);
+  ZOVSpecObject* result = ZOVSpecObject::NativeOf(out);
+  ASSERT_TRUE(result != nullptr);
+  EXPECT_EQ(1, result->GetBuildCount());
+  EXPECT_EQ(0, ZOVSpecObject::NativeOf(f)->GetBuildCount());
   // Inserted and built, it keeps that result-out.
   ZOVISpecObject_var inserted = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
   ZOVISpecObject_var before = Held(inserted, ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT());
@@ -214,6 +222,14 @@ TEST_F(ShapeFeat, ContextualScopeIsTheScopeOfItsResultOutElement) {
   // Its result-out is a result object, no geometrical element: no scope.
   EXPECT_EQ(nullptr, element->GetScope());
   EXPECT_EQ(S_OK, element->SetScope(nullptr));
+  // What it reads it with: the object an attribute holds, S_FALSE for a name it lacks.
+  ZOVISpecAttrAccess_var access(contextual.get());
+  ZOVISpecObject_var held;
+  EXPECT_EQ(S_OK, ZOVPrtDataModelServices::GetSpecFromAttrAccess(access.get(), "ResultOUT", held));
+  EXPECT_TRUE(held != NULL_var);
+  EXPECT_EQ(S_FALSE, ZOVPrtDataModelServices::GetSpecFromAttrAccess(access.get(), "NoSuchAttribute", held));
+  EXPECT_TRUE(held == NULL_var);
+  EXPECT_EQ(E_FAIL, ZOVPrtDataModelServices::GetSpecFromAttrAccess(nullptr, "ResultOUT", held));
 }
 
 TEST_F(ShapeFeat, MechanicalPropertiesPreconditionRefusesTheFirstFeatureOfThePartsBody) {
@@ -221,6 +237,12 @@ TEST_F(ShapeFeat, MechanicalPropertiesPreconditionRefusesTheFirstFeatureOfThePar
   ZOVISpecObject_var second = part.Block("TstPocket", "Pocket1", 3, 8, 4, 4, 5);
   EXPECT_EQ(0, ZOVPrtShapePropertiesPreCond(first));
   EXPECT_EQ(1, ZOVPrtShapePropertiesPreCond(second));
+  // Its fathers: the part's body first, the part last.
+  ZOVListValZOVISpecObject_var fathers;
+  ASSERT_EQ(S_OK, ZOVIMechanicalFeature_var(first.get())->ListMechanicalFathers(fathers));
+  ASSERT_LE(2, fathers.Size());
+  EXPECT_TRUE(fathers[1]->IsEqual(part.Part()->GetMainTool().get()));
+  EXPECT_TRUE(fathers[fathers.Size()]->IsEqual(part.Part().get()));
   ZOVISpecObject_var body = part.Part()->CreateTool(MfTool);
   part.Part()->SetCurrentTool(body);
   ZOVISpecObject_var other = part.Block("TstPad", "Pad2", 0, 0, 1, 1, 1);

@@ -139,6 +139,72 @@ TEST(PointCurve, ProjectionOnALineWithinItsLimits) {
   EXPECT_EQ(none->GetNumberOfPoints(), 0);
 }
 
+TEST(CurveSurface, ProjectionOnASurfaceWithinItsLimits) {
+  Factory f;
+  ZOVPlane* plane = f->CreatePlane(ZOVMathPlane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)),
+                                   ZOVSurLimits(-10, 10, -10, 10));
+  const struct Case {
+    const char* name;
+    ZOVMathPoint from, to;
+    int solutions;
+    double distance;
+  } cases[] = {
+      {"a segment in the plane", {-2, 1, 0}, {5, 3, 0}, 1, 0.0},
+      {"a segment above it", {-2, 1, 3}, {5, 3, 3}, 1, 3.0},
+      {"a slanted segment", {0, 0, 0}, {4, 0, 2}, 1, 2.0},
+      {"a segment leaving the limits", {0, 0, 0}, {50, 0, 0}, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVLine* line = f->CreateLine(c.from, c.to);
+    std::unique_ptr<ZOVProjectionCrvSur> op(ZOVCreateProjection(f, nullptr, static_cast<ZOVCurve*>(line), plane));
+    ASSERT_TRUE(op != nullptr);
+    op->Run();
+    ASSERT_EQ(c.solutions, op->GetNumberOfSolutions());
+    if (!c.solutions) continue;
+    EXPECT_NEAR(c.distance, op->GetDistance(1), 1e-7);
+    ZOVGeometry* solution = op->GetSolution(1);
+    ASSERT_TRUE(solution && solution->IsATypeOf(ZOVPCurveType));
+    ZOVPCurve* onPlane = static_cast<ZOVPCurve*>(solution);
+    EXPECT_EQ(plane, onPlane->GetSurface());
+    // Its ends are the segment's ends dropped on the plane, at the same (u, v) as the surface gives.
+    ZOVCrvParam start, end;
+    onPlane->GetStartParam(start);
+    onPlane->GetEndParam(end);
+    for (const auto& e : {std::make_pair(start, c.from), std::make_pair(end, c.to)}) {
+      const ZOVMathPoint dropped(e.second.GetX(), e.second.GetY(), 0);
+      EXPECT_NEAR(0.0, onPlane->EvalPoint(e.first).DistanceTo(dropped), 1e-6);
+      EXPECT_NEAR(0.0, plane->EvalPoint(onPlane->EvalParam(e.first)).DistanceTo(dropped), 1e-6);
+    }
+    EXPECT_EQ(S_OK, f->Remove(solution));
+  }
+  EXPECT_EQ(nullptr, ZOVCreateProjection(f, nullptr, static_cast<ZOVCurve*>(nullptr), plane));
+}
+
+TEST(CurveSurface, ACircleOnACylinderLiesOnIt) {
+  Factory f;
+  ZOVBody* cylinder = Cylinder(f, 0, 0, 0, 10.0, 5.0);
+  ZOVFace* side = nullptr;
+  for (int i = 1; i <= cylinder->GetNbCells(2) && !side; ++i) {
+    ZOVFace* face = dynamic_cast<ZOVFace*>(cylinder->GetCell(2, i));
+    if (face && !dynamic_cast<ZOVPlane*>(face->GetSurface())) side = face;
+  }
+  ASSERT_NE(nullptr, side);
+  ZOVCircle* inside = f->CreateCircle(ZOVMathAxis(ZOVMathPoint(0, 0, 4), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)),
+                                      5.0, 0.0, 1.0);
+  std::unique_ptr<ZOVProjectionCrvSur> on(ZOVCreateProjection(f, nullptr, static_cast<ZOVCurve*>(inside), side->GetSurface()));
+  on->Run();
+  ASSERT_EQ(1, on->GetNumberOfSolutions());
+  EXPECT_NEAR(0.0, on->GetDistance(1), 1e-7);
+  // A larger circle stands off the side by the radii's difference.
+  ZOVCircle* outside = f->CreateCircle(ZOVMathAxis(ZOVMathPoint(0, 0, 4), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)),
+                                       7.0, 0.0, 1.0);
+  std::unique_ptr<ZOVProjectionCrvSur> off(ZOVCreateProjection(f, nullptr, static_cast<ZOVCurve*>(outside), side->GetSurface()));
+  off->Run();
+  ASSERT_EQ(1, off->GetNumberOfSolutions());
+  EXPECT_NEAR(2.0, off->GetDistance(1), 1e-6);
+}
+
 TEST(TopIntersect, SectionsByDimension) {
   Factory f;
   // A skin across a box: the part of the skin inside it.

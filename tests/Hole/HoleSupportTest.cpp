@@ -11,7 +11,11 @@
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVIExecLogEnv.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVBrpScope.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecAttrAccess.h"
@@ -227,7 +231,55 @@ TEST(HoleSupport, TheProfileFacesAreTheDrillsWall) {
     EXPECT_NEAR(3, box.GetLow().GetX(), 1e-3);
     EXPECT_NEAR(7, box.GetHigh().GetX(), 1e-3);
     cells[1]->Release();
+    // Asked again, the same face is not listed twice.
+    ASSERT_EQ(S_OK, P(hole)->GetProfileFaces(faces));
+    EXPECT_EQ(1, faces.Size());
     faces[1]->Release();
+  }
+}
+
+TEST(HoleSupport, TheProfilesLabelledCellsUngroupIntoTheFacesTheHoleMadeFromThem) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ASSERT_EQ("", UpdateKey(hole));
+  ZOVISpecObject_var profile;
+  P(hole)->GetHoleProfile(profile);
+  ZOVIMfGeometryAccess_var geometry(profile.get());
+  ASSERT_TRUE(geometry != NULL_var);
+  const struct Case {
+    const char* label;
+    int option, objects, dimension;
+  } cases[] = {
+      {"1", 3, 1, 1},    // the wall
+      {"100", 3, 1, 0},  // the first end
+      {"100", 2, 0, 0},  // edges only: none
+      {"77", 3, 0, 0},   // no such label
+  };
+  ZOVBody* result = padfix::BodyOut(hole);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ZOVListValZOVBaseUnknown_var objects;
+    EXPECT_EQ(c.objects, geometry->GetBReps(ZOVUnicodeString(c.label), objects, c.option));
+    ASSERT_EQ(c.objects, objects.Size());
+    if (!c.objects) continue;
+    ZOVIBRepAccess_var brep(objects[1].get());
+    ASSERT_TRUE(brep != NULL_var);
+    EXPECT_EQ(c.dimension, brep->GetDimension());
+    if (c.dimension != 1) continue;
+    // The wall edge swept: one lateral face of the hole's result, decoded in that body.
+    ZOVListValZOVBaseUnknown_var made;
+    ASSERT_EQ(S_OK, ZOVMfGNServices::UnGroup(brep.get(), result, 1, made));
+    ASSERT_EQ(1, made.Size());
+    ZOVListPtrZOVCell cells;
+    ASSERT_EQ(S_OK, ZOVIBRepAccess_var(made[1].get())->GetCells(cells));
+    ASSERT_EQ(1, cells.Size());
+    EXPECT_EQ(2, cells[1]->GetDimension());
+    ZOVIBRepAccess_var decoded = ZOVBRepDecodeCellInBody(cells[1], result);
+    ASSERT_TRUE(decoded != NULL_var);
+    EXPECT_TRUE(decoded->GetFeature()->IsEqual(hole.get()));
+    EXPECT_EQ(1, ZOVMfIsSameBRep(decoded.get(), made[1].get()));
+    for (ZOVCell* cell : cells) cell->Release();
+    EXPECT_EQ(E_INVALIDARG, ZOVMfGNServices::UnGroup(brep.get(), nullptr, 1, made));
   }
 }
 

@@ -1,7 +1,10 @@
 // Draft and fillet queries of a pad: faces and edges of a 10x20x5 pad found through its names.
 #include <gtest/gtest.h>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVIPrtPrismDF.h"
+#include "ZOVIREdge.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVPadFixture.h"
 
@@ -165,3 +168,63 @@ TEST(PrismDFServices, GeneratedBRepsNeedANamedResult) {
 }
 
 }  // namespace
+
+// What the limit edges are found with: a face reference's accesses, their edges, edges matching
+// edges of another face, their validity and the same-reference test.
+TEST_F(PrismDF, FaceReferencesGiveTheirEdgesAndTheSharedOneMatches) {
+  ZOVBody* body = padfix::BodyOut(pad);
+  ASSERT_TRUE(body != nullptr);
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pad.get(), ZOVMathPoint(5, 10, 5), 2);
+  ZOVISpecObject_var front = ZOVMfCreateBRepNearPoint(pad.get(), ZOVMathPoint(5, 0, 2), 2);
+  ASSERT_TRUE(top != NULL_var && front != NULL_var);
+  auto edgesOf = [](const ZOVISpecObject_var& iFace) {
+    ZOVListValZOVBaseUnknown_var accesses, edges;
+    EXPECT_EQ(S_OK, ZOVIMfBRep_var(iFace.get())->GetBRepAccesses(ZOVISpecObject_var(), accesses));
+    EXPECT_EQ(1, accesses.Size());
+    for (int i = 1; i <= accesses.Size(); ++i) ZOVIBRepAccess_var(accesses[i].get())->GetEdgeAccesses(edges);
+    return edges;
+  };
+  ZOVListValZOVBaseUnknown_var a = edgesOf(top), b = edgesOf(front);
+  ASSERT_EQ(4, a.Size());
+  ASSERT_EQ(4, b.Size());
+  int matches = 0;
+  for (int i = 1; i <= a.Size(); ++i) {
+    ZOVIREdge_var edge(a[i].get());
+    ASSERT_TRUE(edge != NULL_var);
+    EXPECT_EQ(1, edge->IsEdgeValid());
+    for (int k = 1; k <= b.Size(); ++k)
+      if (ZOVIBRepAccess_var(a[i].get())->MatchesEdge(b[k].get())) {
+        ++matches;
+        // The shared edge, as the front face's: the same edge to a reference made from it.
+        ZOVIFeaturize_var featurize(b[k].get());
+        ZOVIMfBRep_var reference(featurize->Featurize(ZOVBaseUnknown_var(pad.get())).get());
+        ASSERT_TRUE(reference != NULL_var);
+        EXPECT_EQ(1, reference->IsSameBRep(a[i].get()));
+        EXPECT_EQ(1, ZOVIREdge_var(reference.get())->IsEdgeValid());
+      }
+  }
+  EXPECT_EQ(1, matches);
+  // A face is no edge: it matches none; its boundary is its four edges; it is its own elementary access.
+  ZOVListValZOVBaseUnknown_var faces;
+  ASSERT_EQ(S_OK, ZOVIMfBRep_var(top.get())->GetBRepAccesses(ZOVISpecObject_var(), faces));
+  ZOVIBRepAccess_var face(faces[1].get());
+  EXPECT_EQ(0, face->MatchesEdge(a[1].get()));
+  ZOVListPtrZOVCell boundary;
+  EXPECT_EQ(4, face->GetBoundaryCells(0, boundary));
+  for (ZOVCell* c : boundary) c->Release();
+  ZOVListPtrZOVIBRepAccess elementary;
+  ASSERT_EQ(S_OK, face->GetElementaryAccesses(elementary));
+  ASSERT_EQ(1, elementary.Size());
+  EXPECT_EQ(face.get(), elementary[1]);
+  elementary[1]->Release();
+  // The common edge of the two faces, asked of the body.
+  ZOVListPtrZOVCell topCells, frontCells, common;
+  face->GetCells(topCells);
+  ZOVIMfGeometryAccess_var geometry(pad.get());
+  ASSERT_TRUE(geometry != NULL_var);
+  ASSERT_EQ(S_OK, geometry->GetAccessCells(front.get(), frontCells));
+  ASSERT_EQ(1, body->GetCommonCells(topCells[1], frontCells[1], common));
+  EXPECT_EQ(1, common[1]->GetDimension());
+  for (ZOVListPtrZOVCell* l : {&topCells, &frontCells, &common})
+    for (ZOVCell* c : *l) c->Release();
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../FaceFillet/FaceFilletFixture.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVPrtManipulationHandleServices.h"
 
 using namespace facefilletfix;
@@ -69,4 +70,38 @@ TEST_F(FaceFilletPart, FaceFilletHandleServicesRefuseWhatTheyCannotPlace) {
   ASSERT_EQ(2, bounded.Size());
   ASSERT_EQ(S_OK, ComputeFaceFilletEdgeProjection(fillet, ZOVEdge_var(static_cast<ZOVEdge*>(edge)), bounded, edges));
   EXPECT_EQ(2, edges.Size());
+}
+
+TEST_F(FaceFilletPart, AnEdgeIsListedForEachFaceWhoseSurfaceItLiesOnWithinTheFaceLimits) {
+  const double r = 5.0;
+  ZOVISpecObject_var box = Box(0, 0, 20, 20, 20);
+  ZOVISpecObject_var beside = Box(40, 0, 60, 20, 20);
+  ZOVISpecObject_var fillet = FaceFillet(Face(box, 10, 10, 20), Face(box, 10, 0, 10), r);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* result = padfix::BodyOut(fillet);
+  ZOVListPtrZOVCell top;
+  top.Append(NearestFace(result, ZOVMathPoint(10, 10, 20)));
+  ASSERT_NE(nullptr, top[1]);
+  auto edgeNear = [](ZOVBody* iBody, const ZOVMathPoint& iPoint) {
+    return ZOVEdge_var(static_cast<ZOVEdge*>(ZOVMfFindNearestCell(iBody, iPoint, 1)));
+  };
+  const struct Case {
+    const char* name;
+    ZOVBody* body;
+    ZOVMathPoint near;
+    int listed;
+  } cases[] = {
+      {"the round's contact line on the top", result, {10, r, 20}, 1},
+      {"its contact line on the front", result, {10, 0, 20 - r}, 0},
+      {"an end arc of the round", result, {0, r * 0.3, 20 - r * 0.3}, 0},
+      {"an edge of the top plane beyond the face", padfix::BodyOut(beside), {50, 20, 20}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVEdge_var edge = edgeNear(c.body, c.near);
+    ASSERT_TRUE(edge != NULL_var);
+    ZOVListPtrZOVEdge edges;
+    ASSERT_EQ(S_OK, ComputeFaceFilletEdgeProjection(fillet, edge, top, edges));
+    EXPECT_EQ(c.listed, edges.Size());
+  }
 }

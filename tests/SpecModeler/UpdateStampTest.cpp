@@ -257,6 +257,39 @@ TEST_F(UpdateFixture, KeptAnswersOfProductsFollowTheirProducer) {
   EXPECT_FALSE(b->IsUpToDate(NULL_var));
 }
 
+TEST_F(UpdateFixture, AFreshProductOfAProducerWithNothingToBuildFromUpdatesAlone) {
+  // A producer just made, with no input yet: updating its new product builds the product only.
+  ZOVSpecObject* producer = Node("Producer");
+  ZOVSpecObject* product = Node("Fresh");
+  producer->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(product), 0);
+  ASSERT_EQ(producer, product->GetProducer());
+  EXPECT_EQ(0, Update(product));
+  EXPECT_EQ(1, Builds()["Fresh"]);
+  EXPECT_EQ(0, Builds()["Producer"]);
+  EXPECT_FALSE(product->IsUpToDate(NULL_var));  // its producer is still to build
+  // Once given an input, the producer builds first, whoever is updated.
+  producer->SetSpecObject(K("Input"), static_cast<ZOVISpecObject*>(a));
+  EXPECT_EQ(0, Update(product));
+  EXPECT_EQ(1, Builds()["Producer"]);
+  EXPECT_TRUE(product->IsUpToDate(NULL_var));
+  // A producer placed in the model builds at its fresh product's first update, inputs or not.
+  ZOVSpecObject* placed = Node("Placed");
+  ZOVSpecObject* its = Node("Its");
+  placed->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(its), 0);
+  ASSERT_EQ(S_OK, a->AddChild(static_cast<ZOVISpecObject*>(placed), 0));
+  Update(its);
+  EXPECT_EQ(1, Builds()["Placed"]);
+  // A product updated before, of a producer with no input, builds its producer as ever.
+  ZOVSpecObject* lone = Node("Lone");
+  ZOVSpecObject* older = Node("Older");
+  lone->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(older), 0);
+  Update(older);
+  EXPECT_EQ(0, Builds()["Lone"]);
+  Update(older);
+  EXPECT_EQ(1, Builds()["Lone"]);
+  EXPECT_TRUE(older->IsUpToDate(NULL_var));
+}
+
 TEST_F(UpdateFixture, KeptAnswersInADependencyCycleAgreeWhereverTheyAreAsked) {
   Update(c);
   a->SetSpecObject(K("Input"), static_cast<ZOVISpecObject*>(c));  // a <- b <- c <- a

@@ -17,6 +17,7 @@
 #include "ZOVIPrtThreadable.h"
 #include "ZOVIThread.h"
 #include "ZOVIThreadManagement.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVParmDictionary.h"
@@ -240,6 +241,28 @@ TEST(ThreadStandardTables, DrawingsAndUnitsFollowTheStandardsHeadings) {
   ZOVUnicodeString heading("kept");
   ts->GetKeyOfThread(heading);
   EXPECT_EQ("kept", heading.str());
+}
+
+TEST(ThreadStandardTables, AUserTableIsLoadedInTheDocumentsStandardManagerFirst) {
+  ShaftPart p;
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thin_Pitch");
+  ZOVIPrtThreadStandard_var ts(thread.get());
+  ZOVIStandardManager_var manager = ZOVMfGetStandardManager(thread.get());
+  ASSERT_TRUE(manager != NULL_var);
+  auto held = [&](const char* iName) {
+    ZOVListValZOVUnicodeString names;
+    EXPECT_EQ(S_OK, manager->ListStandards(names));
+    return names.Locate(iName) != 0;
+  };
+  EXPECT_FALSE(held("User_Thread"));
+  const int before = p.Tables().Size();
+  ts->CreateUserDesignTable("", "User_Thread");
+  EXPECT_TRUE(held("User_Thread"));
+  EXPECT_EQ(before + 1, p.Tables().Size());
+  // A standard the manager cannot load makes no table.
+  ts->CreateUserDesignTable("", "No_Such_Thread");
+  EXPECT_FALSE(held("No_Such_Thread"));
+  EXPECT_EQ(before + 1, p.Tables().Size());
 }
 
 TEST(ThreadStandardTables, ThePartTellsUserTablesFromDefaultOnes) {

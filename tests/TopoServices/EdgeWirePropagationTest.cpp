@@ -27,6 +27,10 @@ class TsAccess : public virtual ZOVIBRepAccess {
     return S_OK;
   }
   int GetRelatedAccesses(const ZOVISpecObject_var&, int, ZOVListValZOVBaseUnknown_var&) override { return 0; }
+  HRESULT GetElementaryAccesses(ZOVListPtrZOVIBRepAccess&) override { return E_NOTIMPL; }
+  int GetBoundaryCells(int, ZOVListPtrZOVCell&) override { return 0; }
+  int GetEdgeAccesses(ZOVListValZOVBaseUnknown_var&) override { return 0; }
+  int MatchesEdge(ZOVBaseUnknown*) override { return 0; }
   ZOVCell_var _cell;
   bool _broken;
 };
@@ -84,6 +88,8 @@ class TsSuperBRep : public virtual ZOVIMfSuperBRep, public virtual ZOVIMfBRep {
   int GetStatus(const ZOVISpecObject_var&) override { return MfBRepValid; }
   int IsValid(const ZOVISpecObject_var&) override { return 1; }
   HRESULT SetSelection(ZOVBaseUnknown*, const ZOVUnicodeString&) override { return E_NOTIMPL; }
+  int IsSameBRep(ZOVBaseUnknown*) override { return 0; }
+  HRESULT GetBRepAccesses(const ZOVISpecObject_var&, ZOVListValZOVBaseUnknown_var&) override { return E_NOTIMPL; }
 
  private:
   ZOVBody_var _body;

@@ -3,6 +3,7 @@
 // side) and the part's defaults for every automatic fillet. It builds nothing (the host passes the body
 // entering it on).
 #include "ZOVIDescendants.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtAutoFillet.h"
 #include "ZOVISpecAttrAccess.h"
@@ -144,26 +145,35 @@ class ZOVEPrtAutoFillet : public ZOVPrtContextualShapeImpl {
     return S_OK;
   }
 
-  // The sliver faces are kept as links; faces of this modeller answer none and are skipped.
+  // The sliver faces are kept as links to the faces (ZOVILinkableObject).
   HRESULT CreateSliverFaceList() {
     ZOVISpecObject_var self = GetSpecObject();
     if (self && !self->GetAttribute(kSliverFaces)) self->AddAttribute(kSliverFaces, tk_list, tk_link, 0);
     return S_OK;
   }
-  // The list's links replaced by links to the faces given (empty entries skipped).
+  // The list's links replaced by links to the faces given (empty entries and faces that are not
+  // linkable skipped).
   HRESULT SetSliverFaces(const ZOVListPtrZOVFace& iFaces) {
     ZOVISpecAttrAccess_var access = Access();
     ZOVISpecAttrKey* key = access ? access->GetAttrKey(kSliverFaces) : nullptr;
     if (!key || !access->HasAttribute(key)) return S_OK;
     access->UnsetAttributeValue(key);
-    for (ZOVFace* face : iFaces)
-      if (face) access->SetSpecObject(key, face, 0);
+    for (ZOVFace* face : iFaces) {
+      ZOVILinkableObject_var link(face);
+      if (link) access->SetSpecObject(key, link.get(), 0);
+    }
     return S_OK;
   }
+  // The linked faces, appended.
   HRESULT GetSliverFaces(ZOVListValZOVBaseUnknown_var& ioFaces) {
     ZOVISpecAttrAccess_var access = Access();
     ZOVISpecAttrKey* key = access ? access->GetAttrKey(kSliverFaces) : nullptr;
-    if (key && access->HasAttribute(key)) access->ListObjects(key, ioFaces);
+    if (!key || !access->HasAttribute(key)) return S_OK;
+    ZOVListValZOVBaseUnknown_var links;
+    access->ListObjects(key, links);
+    for (int i = 1; i <= links.Size(); ++i)
+      if (ZOVFace* face = links[i] ? dynamic_cast<ZOVFace*>(links[i]->GetImpl()) : nullptr)
+        ioFaces.Append(ZOVBaseUnknown_var(face));
     return S_OK;
   }
   HRESULT RemoveSliverFaceList() {

@@ -3,11 +3,15 @@
 // read through its public interfaces.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "ZOVBrpScope.h"
 #include "ZOVICounterBoredHole.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
 #include "ZOVIDescendants.h"
@@ -26,7 +30,6 @@
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVDistanceMinPtSur.h"
-#include "ZOVMf3DGeometricalElement.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtThreadStandard.h"
@@ -701,28 +704,48 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     }
     ZOVCatch(ZOVError, err) { err->Flush(); }
     ZOVEndTry;
-    ZOVMf3DGeometricalElement* wire = ZOVMf3DGeometricalElement::Of(profile.get());
-    ZOVListPtrZOVCell edges;
-    if (wire) wire->GetCellsOfLabel(std::to_string(code).c_str(), edges);
-    ZOVListValZOVBaseUnknown_var swept;
-    HRESULT rc = edges.Size() == 1 ? S_OK : E_FAIL;
-    if (SUCCEEDED(rc)) {
-      ZOVTry { rc = ZOVGetGeneratedBReps(GetImpl(), profile.get(), edges[1], swept); }
-      ZOVCatch(ZOVError, err) {
-        err->Flush();
-        rc = E_FAIL;
+    // The profile's B-rep object of the name code, ungrouped against the hole's result: the faces
+    // made from it, decoded in that body.
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", code);
+    ZOVListValZOVBaseUnknown_var objects;
+    if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(profile.get()))
+      geometry->GetBReps(ZOVUnicodeString(text), objects, 3);
+    ZOVIBRepAccess_var brep(objects.Size() == 1 ? objects[1].get() : nullptr);
+    ZOVIGeometricalElement_var element(GetImpl());
+    ZOVBody* body = element ? dynamic_cast<ZOVBody*>(element->GetBodyResult().get()) : nullptr;
+    if (!brep || !body) return E_FAIL;
+    HRESULT rc = S_OK;
+    ZOVTry {
+      ZOVListValZOVBaseUnknown_var made;
+      ZOVMfGNServices::UnGroup(brep.get(), body, 1, made);
+      for (int i = 1; i <= made.Size(); ++i) {
+        ZOVListPtrZOVCell cells;
+        if (ZOVIBRepAccess_var group = ZOVIBRepAccess_var(made[i].get())) group->GetCells(cells);
+        for (ZOVCell* cell : cells) {
+          ZOVIBRepAccess_var face = cell->GetDimension() == 2 ? ZOVBRepDecodeCellInBody(cell, body) : ZOVIBRepAccess_var();
+          if (face) {
+            face->AddRef();
+            ioFaces.Append(face.get());
+          }
+        }
+        for (ZOVCell* cell : cells) cell->Release();
       }
-      ZOVEndTry;
     }
-    for (ZOVCell* edge : edges) edge->Release();
-    if (FAILED(rc)) return E_FAIL;
-    for (int i = 1; i <= swept.Size(); ++i) {
-      ZOVIBRepAccess_var access(swept[i].get());
-      if (!access || ioFaces.Locate(access.get())) continue;
-      access->AddRef();
-      ioFaces.Append(access.get());
+    ZOVCatch(ZOVError, err) {
+      err->Flush();
+      rc = E_FAIL;
     }
-    return S_OK;
+    ZOVEndTry;
+    // Each face once.
+    for (int i = ioFaces.Size(); i >= 2; --i)
+      for (int k = 1; k < i; ++k)
+        if (ZOVMfIsSameBRep(ioFaces[k], ioFaces[i])) {
+          ioFaces[i]->Release();
+          ioFaces.RemovePosition(i);
+          break;
+        }
+    return rc;
   }
 
   ZOVRoxJournalList* GetJournal() override { return _journal; }

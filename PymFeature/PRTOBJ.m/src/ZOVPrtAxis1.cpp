@@ -1,6 +1,7 @@
 #include "ZOVPrtAxis1.h"
 
 #include "ZOVBRepDecode.h"
+#include "ZOVCrvEval.h"
 #include "ZOVI2DLProfileAccess.h"
 #include "ZOVI2DLine.h"
 #include "ZOVI3DSketchedGeometry.h"
@@ -42,11 +43,12 @@ ZOVMathVector StartTangentOf(const ZOVISpecObject_var& iReference) {
   ZOVEndTry;
   if (cells.Size()) {
     auto* edge = dynamic_cast<ZOVEdge*>(cells[1]);
-    ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+    ZOVEdgeCurve* curve = edge ? edge->GetCurve() : nullptr;
     if (curve) {
       ZOVCrvParam start;
       curve->GetStartParam(start);
-      tangent = curve->GetDerivative(start);
+      ZOVCrvEvalLocal local;
+      if (SUCCEEDED(local.Eval(curve, start, ZOVCrvEvalCommand::EvalFirstDerivative))) local.GetFirstDeriv(tangent);
     }
   }
   for (ZOVCell* c : cells) c->Release();

@@ -20,8 +20,8 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVSpecObject.h"
-#include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
+#include "ZOVLudUtilitiesBody.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVToleranceServices.h"
 
@@ -93,8 +93,8 @@ int Planarity(ZOVBaseUnknown* iElement) {
   for (int i = 1; i <= nv && (U ^ V).Norm() <= 0.001; ++i) {
     auto* vertex = dynamic_cast<ZOVVertex*>(vertices[i]);
     usedVertices = i;
-    if (!vertex) continue;
-    ZOVMathPoint P = vertex->GetMathPoint();
+    ZOVMathPoint P;
+    if (FAILED(ZOVLudUtilitiesBody::GetMathPointFromVertex(vertex, P))) continue;
     if (i == 1) {
       P0 = P;
     } else if (U.Norm() <= r) {
@@ -307,9 +307,12 @@ ZOVBody_var SkinOf(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVPlane* iSur
   return ZOVBody_var();
 }
 
-// Each domain of the body laid down on the skin, the pieces assembled in one body; null when no
-// domain lies on it (nothing is left in the factory then).
+// Each domain of the body laid down on the skin, the pieces' domains taken by one body of the kind of
+// the first domain; null when no domain lies on it (nothing is left in the factory then).
 ZOVBody_var LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {
+  if (iBody->GetNbDomains() == 0) return ZOVBody_var();
+  ZOVBody* result = ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(iFactory, iBody->GetDomain(1));
+  if (!result) return ZOVBody_var();
   ZOVListPtrZOVBody laid;
   bool any = false;
   for (int d = 1; d <= iBody->GetNbDomains(); ++d) {
@@ -324,27 +327,17 @@ ZOVBody_var LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBo
       continue;
     }
     int diagnostic = op->GetDiagnostic();
-    if ((diagnostic == 302 || diagnostic == 303) && op->GetResult()) {
-      laid.Append(op->GetResult());
+    ZOVBody* piece = op->GetResult();
+    if ((diagnostic == 302 || diagnostic == 303) && piece) {
+      laid.Append(piece);
+      for (int k = 1; k <= piece->GetNbDomains(); ++k) result->AddDomain(piece->GetDomain(k));
       any = true;
     }
   }
-  ZOVBody_var result;
-  if (any && laid.Size() == 1) return ZOVBody_var(laid[1]);
-  if (any) {
-    std::unique_ptr<ZOVTopAssemble> op(ZOVCreateTopAssemble(iFactory, iTopData, laid));
-    try {
-      if (op) {
-        op->Run();
-        result = op->GetResult();
-      }
-    } catch (ZOVError* e) {
-      e->Flush();
-    }
-  }
-  for (ZOVBody* b : laid)
-    if (b != result.get()) RemoveFromFactory(b);
-  return result;
+  ZOVBody_var kept(any ? result : nullptr);
+  if (!any) RemoveFromFactory(result);
+  for (ZOVBody* b : laid) RemoveFromFactory(b);
+  return kept;
 }
 
 }  // namespace

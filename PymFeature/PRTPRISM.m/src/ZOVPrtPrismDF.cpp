@@ -2,12 +2,16 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIDraft.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIREdge.h"
+#include "ZOVIRSur.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPrismDF.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVMfBRepServices.h"
 
 namespace {
@@ -42,46 +46,54 @@ void AppendEdge(ZOVBaseUnknown* iCandidate, ZOVBaseUnknown* iContext, ZOVListVal
   if (edge) ioOut.Append(ZOVISpecObject_var(edge.get()));
 }
 
-// True when the out list's last entry designates the candidate.
-bool SameAsLast(const ZOVListValZOVISpecObject_var& iOut, ZOVBaseUnknown* iCandidate) {
-  return iOut.Size() > 0 && ZOVMfIsSameBRep(iOut[iOut.Size()].get(), iCandidate);
+// True when the out list's last entry (a face or an edge reference) designates the candidate.
+bool SameAsLast(const ZOVListValZOVISpecObject_var& iOut, ZOVBaseUnknown* iCandidate, bool iFaces) {
+  if (iOut.Size() == 0) return false;
+  ZOVIMfBRep_var last = iFaces ? ZOVIMfBRep_var(ZOVIMfRsur_var(iOut[iOut.Size()].get()).get())
+                               : ZOVIMfBRep_var(ZOVIMfRedge_var(iOut[iOut.Size()].get()).get());
+  return last && last->IsSameBRep(iCandidate);
+}
+
+// The elementary accesses of an access, each held in the list.
+void Elementary(ZOVBaseUnknown* iAccess, Accesses& ioCandidates) {
+  ZOVIBRepAccess_var access(iAccess);
+  if (!access) return;
+  ZOVListPtrZOVIBRepAccess elementary;
+  access->GetElementaryAccesses(elementary);
+  for (ZOVIBRepAccess* e : elementary) {
+    ioCandidates.Append(ZOVBaseUnknown_var(e));
+    e->Release();
+  }
 }
 
 void Elementary(const Accesses& iAccesses, Accesses& ioCandidates) {
-  for (int i = 1; i <= iAccesses.Size(); ++i)
-    Guarded([&] { ZOVMfGetElementaryAccesses(iAccesses[i].get(), ioCandidates); });
+  for (int i = 1; i <= iAccesses.Size(); ++i) Guarded([&] { Elementary(iAccesses[i].get(), ioCandidates); });
 }
 
 // Drops the candidates that are no valid edge; a candidate that is no edge raises the null-pointer error.
 void FilterEdges(Accesses& ioCandidates) {
   Accesses kept;
   for (int i = 1; i <= ioCandidates.Size(); ++i) {
-    ZOVIBRepAccess_var edge(ioCandidates[i].get());
-    if (!edge || edge->GetDimension() != 1) ZOVThrow(new ZOVErrNullPointer());
-    if (ZOVMfIsEdgeValid(ioCandidates[i].get())) kept.Append(ioCandidates[i]);
+    ZOVIREdge_var edge(ioCandidates[i].get());
+    if (edge->IsEdgeValid()) kept.Append(ioCandidates[i]);
   }
   ioCandidates = kept;
 }
 
-// Edges of the cells a reference designates in a context, appended with one reference each.
-void EdgesIn(ZOVBaseUnknown* iReference, const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioEdges) {
+// The edges of the accesses a reference gives in a context, appended.
+void EdgesIn(ZOVBaseUnknown* iReference, const ZOVISpecObject_var& iContext, Accesses& ioEdges) {
   ZOVIMfBRep_var ref(iReference);
   if (!ref) return;
-  ZOVListPtrZOVCell cells;
-  ref->ListCells(iContext, cells);
-  for (ZOVCell* c : cells) {
-    ZOVListPtrZOVCell border;
-    if (c->GetDimension() == 2) c->GetBorderCells(border);
-    else if (c->GetDimension() == 1) border.Append(c);
-    for (ZOVCell* e : border) {
-      bool known = false;
-      for (ZOVCell* k : ioEdges) known = known || k->IsSameCell(e);
-      if (known) continue;
-      e->AddRef();
-      ioEdges.Append(e);
-    }
-  }
-  ReleaseCells(cells);
+  Accesses accesses;
+  Guarded([&] { ref->GetBRepAccesses(iContext, accesses); });
+  for (int i = 1; i <= accesses.Size(); ++i)
+    Guarded([&] { ZOVIBRepAccess_var(accesses[i].get())->GetEdgeAccesses(ioEdges); });
+}
+
+// The B-reps a prism names under a key from an input, through its geometry access.
+void FromKey(ZOVBaseUnknown* iPrism, const char* iKey, ZOVBaseUnknown* iInput, Accesses& ioFound) {
+  ZOVIMfGeometryAccess_var geometry(iPrism);
+  if (geometry) geometry->GetBRepsFromKey(iKey, iInput, ioFound, 3);
 }
 
 }  // namespace
@@ -97,9 +109,10 @@ class ZOVPrtPrismDF : public virtual ZOVIPrtPrismDF {
     if (!profile || profile->GetNbElements() == 0) return;
     ZOVISpecObject_var element;
     profile->GetElement(1, element);
-    if (!element) return;
+    ZOVIMfGeometryAccess_var geometry(element.get());
+    if (!geometry) return;
     ZOVListPtrZOVCell cells;
-    ZOVMfGetElementCells(element.get(), cells);
+    geometry->GetCells(cells);
     for (ZOVCell* cell : cells) {
       Accesses generated;
       Guarded([&] { ZOVGetGeneratedBReps(GetImpl(), element.get(), cell, generated); });
@@ -118,10 +131,11 @@ class ZOVPrtPrismDF : public virtual ZOVIPrtPrismDF {
   void GetFacesExtrudedFrom(const ZOVListValZOVISpecObject_var& iInputs, int, ZOVListValZOVISpecObject_var& ioFaces) override {
     for (int i = 1; i <= iInputs.Size(); ++i) {
       Accesses found;
-      Guarded([&] { ZOVMfGetBRepsFromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[i].get(), found); });
+      Guarded([&] { FromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[i].get(), found); });
       for (int k = 1; k <= found.Size(); ++k) {
-        if (SameAsLast(ioFaces, found[k].get())) continue;
-        AppendFace(found[k].get(), GetImpl(), ioFaces);
+        ZOVIRSur_var face(found[k].get());
+        if (SameAsLast(ioFaces, face.get(), true)) continue;
+        AppendFace(face.get(), GetImpl(), ioFaces);
       }
     }
   }
@@ -131,19 +145,22 @@ class ZOVPrtPrismDF : public virtual ZOVIPrtPrismDF {
     Accesses lateral;
     GetLateralFaceBReps(lateral);
     ZOVIGeometricalElement_var geometry(GetImpl());
+    ZOVIMfGeometryAccess_var access(GetImpl());
     ZOVBody* body = geometry ? dynamic_cast<ZOVBody*>(geometry->GetBodyResult().get()) : nullptr;
-    if (!body) return;
-    int n = lateral.Size();
+    if (!body || !access) return;
+    const int n = lateral.Size();
     Accesses candidates;
     for (int i = 1; i <= n; ++i) {
       ZOVListPtrZOVCell a, b, common;
-      ZOVIBRepAccess_var(lateral[i].get())->GetCells(a);
-      ZOVIBRepAccess_var(lateral[i == n ? 1 : i + 1].get())->GetCells(b);
-      if (a.Size() && b.Size()) ZOVMfGetCommonCells(a[1], b[1], common);
+      access->GetAccessCells(lateral[i].get(), a);
+      access->GetAccessCells(lateral[i == n ? 1 : i + 1].get(), b);
+      ZOVFace* first = a.Size() ? dynamic_cast<ZOVFace*>(a[1]) : nullptr;
+      ZOVFace* second = b.Size() ? dynamic_cast<ZOVFace*>(b[1]) : nullptr;
+      if (first && second) body->GetCommonCells(first, second, common);
       if (common.Size()) {
         ZOVIBRepAccess_var decoded;
-        Guarded([&] { decoded = ZOVBRepDecode(GetImpl(), common[1], body); });
-        if (decoded) Guarded([&] { ZOVMfGetElementaryAccesses(decoded.get(), candidates); });
+        Guarded([&] { decoded = ZOVBRepDecodeCellInBody(common[1], body, GetImpl()); });
+        if (decoded) Guarded([&] { Elementary(decoded.get(), candidates); });
       }
       ReleaseCells(a);
       ReleaseCells(b);
@@ -165,15 +182,15 @@ class ZOVPrtPrismDF : public virtual ZOVIPrtPrismDF {
       else if (i == e && e - s > 2) j = s + 1;
       if (n == 1 && iSizes[1] == 1) j = 1;
       if (j >= 1 && j <= n) {
-        Accesses candidates;
+        Accesses decoded, candidates;
         Guarded([&] {
-          Accesses first, second, decoded;
-          ZOVMfGetBRepsFromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[i].get(), first);
-          ZOVMfGetBRepsFromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[j].get(), second);
-          ZOVBRepDecodeBetween(first, second, decoded);
-          if (draft) Elementary(decoded, candidates);
-          else candidates = decoded;
+          Accesses first, second;
+          FromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[i].get(), first);
+          FromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[j].get(), second);
+          ZOVBRepDecode(first, second, GetImpl(), decoded);
         });
+        if (draft) Elementary(decoded, candidates);
+        else candidates = decoded;
         FilterEdges(candidates);
         candidates.RemoveDuplicates();
         for (int k = 1; k <= candidates.Size(); ++k) AppendEdge(candidates[k].get(), iContext.get(), ioEdges);
@@ -189,17 +206,17 @@ class ZOVPrtPrismDF : public virtual ZOVIPrtPrismDF {
     oEdges.RemoveAll();
     ZOVIShapeInOutAccess_var inOut(GetImpl());
     ZOVISpecObject_var out = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
-    ZOVBaseUnknown* leaving = out ? static_cast<ZOVBaseUnknown*>(out.get()) : GetImpl();
+    ZOVIGeometricalElement_var leaving(out ? static_cast<ZOVBaseUnknown*>(out.get()) : GetImpl());
     Accesses top;
-    Guarded([&] { ZOVMfGetBRepsFromKey(GetImpl(), MfKeyTop, nullptr, top); });
+    Guarded([&] { ZOVBRepDecode(GetImpl(), MfKeyTop, top); });
     if (top.Size() == 0) return;
     ZOVListPtrZOVCell boundary;
-    ZOVMfGetBoundaryCells(top[1].get(), leaving, boundary);
+    ZOVIBRepAccess_var(top[1].get())->GetBoundaryCells(1, boundary);
     Accesses candidates;
     for (ZOVCell* cell : boundary) {
       ZOVIBRepAccess_var decoded;
-      Guarded([&] { decoded = ZOVBRepDecode(cell, leaving); });
-      if (decoded) Guarded([&] { ZOVMfGetElementaryAccesses(decoded.get(), candidates); });
+      Guarded([&] { decoded = ZOVBRepDecode(cell, leaving.get()); });
+      if (decoded) Guarded([&] { Elementary(decoded.get(), candidates); });
     }
     ReleaseCells(boundary);
     FilterEdges(candidates);
@@ -212,14 +229,15 @@ class ZOVPrtPrismDF : public virtual ZOVIPrtPrismDF {
       Accesses decoded, candidates;
       Guarded([&] {
         Accesses lateral, top;
-        ZOVMfGetBRepsFromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[i].get(), lateral);
-        ZOVMfGetBRepsFromKey(GetImpl(), MfKeyTop, nullptr, top);
-        ZOVBRepDecodeBetween(lateral, top, decoded);
+        FromKey(GetImpl(), MfKeyExtrudedFrom, iInputs[i].get(), lateral);
+        ZOVBRepDecode(GetImpl(), MfKeyTop, top);
+        ZOVBRepDecode(lateral, top, GetImpl(), decoded);
       });
       Elementary(decoded, candidates);
       for (int k = 1; k <= candidates.Size(); ++k) {
-        if (SameAsLast(ioEdges, candidates[k].get())) continue;
-        AppendEdge(candidates[k].get(), iContext.get(), ioEdges);
+        ZOVIREdge_var edge(candidates[k].get());
+        if (SameAsLast(ioEdges, edge.get(), false)) continue;
+        AppendEdge(edge.get(), iContext.get(), ioEdges);
       }
     }
   }
@@ -228,22 +246,20 @@ class ZOVPrtPrismDF : public virtual ZOVIPrtPrismDF {
                      ZOVListValZOVISpecObject_var& ioEdges) override {
     ZOVIPrism_var prism(GetImpl());
     ZOVISpecObject_var start = prism ? prism->GetStartElement() : ZOVISpecObject_var();
-    ZOVBaseUnknown* context = iContext ? static_cast<ZOVBaseUnknown*>(iContext.get()) : GetImpl();
-    ZOVListPtrZOVCell limit, faceEdges;
-    Guarded([&] { EdgesIn(start.get(), iContext, limit); });
-    for (int i = 1; i <= iFaces.Size(); ++i) Guarded([&] { EdgesIn(iFaces[i].get(), iContext, faceEdges); });
-    for (ZOVCell* f : faceEdges)
-      for (ZOVCell* l : limit) {
-        if (!l->IsSameCell(f)) continue;
-        ZOVIBRepAccess_var decoded;
-        Guarded([&] { decoded = ZOVBRepDecode(l, context); });
-        if (!decoded || !ZOVMfIsEdgeValid(decoded.get())) continue;
+    Accesses limit, faceEdges;
+    EdgesIn(start.get(), iContext, limit);
+    for (int i = 1; i <= iFaces.Size(); ++i) EdgesIn(iFaces[i].get(), iContext, faceEdges);
+    for (int f = 1; f <= faceEdges.Size(); ++f)
+      for (int l = 1; l <= limit.Size(); ++l) {
+        ZOVIBRepAccess_var edge(limit[l].get());
+        if (!edge->MatchesEdge(faceEdges[f].get()) || !ZOVIREdge_var(edge.get())->IsEdgeValid()) continue;
         bool known = false;
-        for (int k = 1; k <= ioEdges.Size() && !known; ++k) known = ZOVMfIsSameBRep(ioEdges[k].get(), decoded.get());
-        if (!known) AppendEdge(decoded.get(), context, ioEdges);
+        for (int k = 1; k <= ioEdges.Size() && !known; ++k) {
+          ZOVIMfRedge_var entry(ioEdges[k].get());
+          known = entry && entry->IsSameBRep(edge.get());
+        }
+        if (!known) AppendEdge(edge.get(), iContext.get(), ioEdges);
       }
-    ReleaseCells(limit);
-    ReleaseCells(faceEdges);
   }
 };
 

@@ -123,9 +123,8 @@ ZOVISpecObject_var ZOVPrtShapeFeat::Instanciate(const ZOVUnicodeString& iName, Z
       if (result) {
         access->SetSpecObject(listKey, result, 0, 0);
         access->SetSpecObject(resultOut, result, 0, 0);
-        // The new result holds nothing yet: it is up to date as it is. (Updating it would update
-        // the feature that produces it, before the caller has given the feature its inputs.)
-        result->SetUpToDate(1);
+        // An error of the new result's update is the caller's.
+        result->Update(NULL_var);
       }
     }
   }
@@ -276,11 +275,10 @@ int ZOVPrtShapePropertiesPreCond(ZOVBaseUnknown* iObject) {
   ZOVIPrtPart_var part(mechanical ? mechanical->GetPart().get() : nullptr);
   if (!part) return 0;
   ZOVISpecObject_var body = part->GetMainTool();
-  ZOVSpecObject* bodyObject = ZOVSpecObject::NativeOf(body);
-  ZOVSpecObject* self = ZOVSpecObject::NativeOf(spec);
+  ZOVListValZOVISpecObject_var fathers;
+  mechanical->ListMechanicalFathers(fathers);
   bool inBody = false;
-  for (ZOVSpecObject* f = self ? self->GetFatherObject() : nullptr; f && bodyObject && !inBody; f = f->GetFatherObject())
-    if (f == bodyObject) inBody = true;
+  for (int i = 1; i <= fathers.Size() && body && !inBody; ++i) inBody = fathers[i] && fathers[i]->IsEqual(body.get());
   if (!inBody) return 1;
   ZOVIShapeFeatureBody_var shapeBody(spec.get());
   return (shapeBody && shapeBody->GetPreviousShape()) ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVILudTransfo.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfGeometryAccess.h"
@@ -574,6 +575,12 @@ ZOVISpecObject_var ZOVPrtCreateThreadTable(ZOVBaseUnknown* iFeature, const ZOVUn
   ZOVISpecObject_var spec(iFeature);
   ZOVIVogRelationFactory_var relations(spec ? spec->GetFeatContainer().get() : nullptr);
   if (!relations) return ZOVISpecObject_var();
+  // The standard is loaded in the document's standard manager first.
+  ZOVIStandardManager_var manager = ZOVMfGetStandardManager(iFeature);
+  if (!manager) return ZOVISpecObject_var();
+  ZOVListValZOVUnicodeString loaded;
+  if (FAILED(manager->ListStandards(loaded))) return ZOVISpecObject_var();
+  if (loaded.Locate(iName) == 0 && FAILED(manager->LoadStandard(iName + ".xml", "thread"))) return ZOVISpecObject_var();
   ZOVThreadStandardTable standard;
   if (FAILED(standard.Load(iName))) return ZOVISpecObject_var();
   ZOVIDesignTable_var table = relations->CreateDesignTable(iName, iName, iPath, 1, 1);

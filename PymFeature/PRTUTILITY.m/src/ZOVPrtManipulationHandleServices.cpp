@@ -23,6 +23,7 @@
 #include "ZOVRoxJournalList.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopRibbonHomotopy.h"
 
 namespace {
@@ -72,12 +73,13 @@ HRESULT ComputeArrowOriginDirection(const ZOVISpecObject_var& iFeature, const ZO
   ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(iFeature.get());
   ZOVRoxJournalList journal;
   ZOVTopData data(configuration, &journal);
+  std::unique_ptr<ZOVConstantFilletTool> tool;
   ZOVTry {
-    ZOVConstantFilletTool tool(configuration, iRadius);
+    tool.reset(ZOVVebbCreateConstantFilletTool(configuration, iRadius));
     if (iBody && ZOVVebbTopTools::IsARoxExactTopology(iBody.get()) &&
         ZOVVebbTopTools::IsARoxExactTopology(iEdge.get())) {
       std::unique_ptr<ZOVTopRibbonHomotopy> ribbon(
-          ZOVTopCreateRibbonHomotopy(geometry, &data, iBody.get(), iEdge.get(), middle, &tool));
+          ZOVVebbCreateRibbonHomotopy(geometry, &data, iBody.get(), iEdge.get(), middle, tool.get()));
       if (ribbon) {
         ribbon->Run();
         // The section's boundary holds the ball's arc.
@@ -135,13 +137,30 @@ HRESULT RetrieveManipulationDirectionForEdgeFillet(const ZOVISpecObject_var& iFi
 
 HRESULT ComputeFaceFilletEdgeProjection(const ZOVISpecObject_var& iFillet, const ZOVEdge_var& iEdge,
                                         const ZOVListPtrZOVCell& iFaces, ZOVListPtrZOVEdge& oEdges) {
-  if (!ZOVIFaceFillet_var(iFillet.get()) || !iEdge) return E_FAIL;
+  ZOVGeoFactory* geometry = GeometryOf(iFillet);
+  ZOVCurve* curve = iEdge ? iEdge->GetCurve() : nullptr;
+  if (!ZOVIFaceFillet_var(iFillet.get()) || !geometry || !curve) return E_FAIL;
+  ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(iFillet.get());
+  const double tolerance = ZOVToleranceServices(geometry).GetTolerance();
   for (int i = 1; i <= iFaces.Size(); ++i) {
-    if (!iFaces[i]) continue;
-    ZOVListPtrZOVCell border;
-    iFaces[i]->GetBorderCells(border);
-    if (border.Locate(iEdge.get())) oEdges.Append(iEdge.get());
+    ZOVFace* face = dynamic_cast<ZOVFace*>(iFaces[i]);
+    ZOVSurface* surface = face ? face->GetSurface() : nullptr;
+    if (!surface) continue;
+    // Each close p-curve solution lists the edge once more.
+    ZOVTry {
+      std::unique_ptr<ZOVProjectionCrvSur> projection(ZOVCreateProjection(geometry, configuration, curve, surface));
+      projection->Run();
+      for (int k = 1; k <= projection->GetNumberOfSolutions(); ++k) {
+        ZOVGeometry* solution = projection->GetSolution(k);
+        if (solution && solution->IsATypeOf(ZOVPCurveType) && projection->GetDistance(k) < tolerance)
+          oEdges.Append(iEdge.get());
+        if (solution) geometry->Remove(solution);
+      }
+    }
+    ZOVCatch(ZOVError, err) { err->Flush(); }
+    ZOVEndTry;
   }
+  if (configuration) configuration->Release();
   return S_OK;
 }
 
@@ -150,6 +169,8 @@ HRESULT ComputeFaceFilletProjectedPoint(const ZOVISpecObject_var& iFillet, const
   ZOVGeoFactory* geometry = GeometryOf(iFillet);
   if (!geometry) return E_FAIL;
   ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(iFillet.get());
+  // A temporary point of the geometry, removed at the end.
+  ZOVPoint* point = geometry->CreateCartesianPoint(iPoint);
   bool found = false;
   for (int i = 1; i <= iEdges.Size(); ++i) {
     ZOVEdge* edge = iEdges[i];
@@ -159,13 +180,13 @@ HRESULT ComputeFaceFilletProjectedPoint(const ZOVISpecObject_var& iFillet, const
     edge->GetVerticesParams(first, last);
     const double low = std::min(first.GetParam(), last.GetParam()), high = std::max(first.GetParam(), last.GetParam());
     ZOVTry {
-      ZOVProjectionPtCrv projection(geometry, configuration, iPoint, curve);
-      projection.Run();
-      for (int k = 1; k <= projection.GetNumberOfPoints(); ++k) {
+      std::unique_ptr<ZOVProjectionPtCrv> projection(ZOVCreateProjection(geometry, configuration, point, curve));
+      projection->Run();
+      for (int k = 1; k <= projection->GetNumberOfPoints(); ++k) {
         ZOVCrvParam t;
-        ZOVPoint* foot = projection.GetPoint(k);
-        if (SUCCEEDED(projection.GetParam(k, t)) && foot && t.GetParam() >= low && t.GetParam() <= high) {
-          oPoint = foot->GetMathPoint();
+        ZOVPoint* foot = projection->GetPoint(k);
+        if (SUCCEEDED(projection->GetParam(k, t)) && t.GetParam() >= low && t.GetParam() <= high) {
+          oPoint = curve->EvalPoint(t);
           found = true;
         }
         if (foot) geometry->Remove(foot);
@@ -174,6 +195,7 @@ HRESULT ComputeFaceFilletProjectedPoint(const ZOVISpecObject_var& iFillet, const
     ZOVCatch(ZOVError, err) { err->Flush(); }
     ZOVEndTry;
   }
+  geometry->Remove(point);
   if (configuration) configuration->Release();
   return found ? S_OK : E_FAIL;
 }

@@ -21,7 +21,8 @@
 //       catalog, identifier and message, the feature's B-rep specifications at fault added;
 //     ZOVReportInternalError -> the same with the message of "PrtInt3", features at fault added;
 //     ZOVTopOpInError, ZOVTopOpIntError -> the same (those of "TopOpInAllTopo_ERR_7505" as
-//       ZOVPrtInternalError 0x20008 "PrtInt8");
+//       ZOVPrtInternalError 0x20008 "PrtInt8"), the topology the operator located kept with it
+//       (BuildTopoBody);
 //   set on the feature, the caught error flushed; any other error passes unchanged.
 //   partial run: ZOVReportInternalError -> ZOVPrtInternalError "PrtInt3", ZOVTopOpIntError ->
 //     "PrtInt4", ZOVTopOpInError "TopOpInAllTopo_ERR_7505" -> "PrtInt8"; others pass unchanged.
@@ -104,8 +105,10 @@ class ZOV_EXPORT ZOVPrtBuildRun {
 
   // The run of a feature that modifies result-in, or the template build around a run: its errors
   // are reported on the target (the feature, or the father that carries its errors), or, with
-  // iReport 0 (a preview), thrown on.
-  void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport);
+  // iReport 0 (a preview), thrown on. A setter, when given, sets the error in place of the target's
+  // own update-error interface.
+  using ErrorSetter = std::function<void(ZOVMfErrUpdate* iUpdate)>;
+  void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport, const ErrorSetter& iSetter = nullptr);
 
   // First step. A build: the feature's warning of the last build removed (the template's Build has
   // cleared the update error and started the build). A partial run: the update error cleared and the
@@ -173,6 +176,7 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   ZOVBaseUnknown* _owner = nullptr;
   ZOVISpecObject_var _spec;
   ZOVISpecObject_var _target;
+  ErrorSetter _setter;
   bool _contextual = false;
   bool _report = true;
   bool _partial = false;

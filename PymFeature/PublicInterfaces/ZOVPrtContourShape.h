@@ -74,6 +74,8 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
   friend struct ZOVPrtProfileRun;
   // Who carries the build's update error: the feature (a hole of type 5: its functional hole father).
   ZOVISpecObject_var UpdateErrorTarget();
+  // Sets the build's update error on the one who carries it; nothing when none does.
+  void _UpdateError(ZOVMfErrUpdate* iError);
   // Journal clean-up before a result is named: after the inserted lists are lifted, items that
   // modify or subdivide cells into edges only (or into nothing) and creations of edges are
   // deactivated; created faces of the start and end caps forget their construction objects when

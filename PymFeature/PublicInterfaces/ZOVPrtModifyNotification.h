@@ -9,7 +9,8 @@
 //   // or: ZOVPrtNotify<ZOVPrtModifyDirectionNotification>(feature);
 //
 // Every class has the meta-class of its own name (kind 1, base meta-class that of its base class,
-// late type "ZOVNull", framework "PymFeature", size of ZOVNotification), made on first use, and no
+// late type "ZOVNull", framework "PymFeature", size of ZOVNotification), made on first use and kept
+// in the class's meta_object, and no
 // dictionary row: notifications are not created by name (CreateItself answers null).
 #include "ZOVNotification.h"
 
@@ -27,6 +28,9 @@
     const char* IsA() const override;                           \
     int IsAKindOf(const char* iClassName) const override;       \
     static ZOVBaseUnknown* CreateItself();                      \
+                                                                \
+   private:                                                     \
+    static ZOVMetaClass* meta_object;                           \
   }
 
 #define ZOVPrtImplementNotification(Cls, Base)                                                         \
@@ -37,10 +41,12 @@
     return *this;                                                                                      \
   }                                                                                                    \
   Cls::~Cls() = default;                                                                               \
+  ZOVMetaClass* Cls::meta_object = nullptr;                                                            \
   ZOVMetaClass* Cls::MetaObject() {                                                                    \
-    static ZOVMetaClass* m = fct_RetrieveMetaObject(#Cls, ZOVKindImplementation, Base::MetaObject(),   \
-                                                    "ZOVNull", "PymFeature", sizeof(ZOVNotification)); \
-    return m;                                                                                          \
+    if (!meta_object)                                                                                  \
+      meta_object = fct_RetrieveMetaObject(#Cls, ZOVKindImplementation, Base::MetaObject(), "ZOVNull", \
+                                           "PymFeature", sizeof(ZOVNotification));                     \
+    return meta_object;                                                                                \
   }                                                                                                    \
   const IID& Cls::ClassId() { return MetaObject()->GetClassId(); }                                    \
   const char* Cls::ClassName() { return MetaObject()->IsA(); }                                         \

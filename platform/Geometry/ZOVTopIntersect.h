@@ -22,5 +22,10 @@ class ZOV_EXPORT ZOVTopIntersect : public ZOVTopOperator {
 // Null without factory or either body.
 ZOV_EXPORT ZOVTopIntersect* ZOVCreateTopIntersect(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody1,
                                                   ZOVBody* iBody2);
+// The same creator under the name the part library's services call it by.
+inline ZOVTopIntersect* ZOVVebbCreateTopIntersect(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody1,
+                                                  ZOVBody* iBody2) {
+  return ZOVCreateTopIntersect(iFactory, iTopData, iBody1, iBody2);
+}
 
 #endif

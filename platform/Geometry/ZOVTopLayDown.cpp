@@ -236,6 +236,14 @@ void ZOVTopSurfaceSkin::RunOperator() {
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
   }
   SetResult(ZOVOccCreateBody(GetFactory(), ZOVOccShellsOfFaces({face})));
+  // Limits beyond those of a bounded surface extend it: told, not refused.
+  double su0, su1, sv0, sv1;
+  ZOVSurLimits own;
+  _surface->GetLimits(own);
+  own.GetExtremities(su0, su1, sv0, sv1);
+  const double tol = Precision::Confusion();
+  if (su1 > su0 && sv1 > sv0 && (u0 < su0 - tol || u1 > su1 + tol || v0 < sv0 - tol || v1 > sv1 + tol))
+    AddWarning(ZOVNewTopOpInError(ZOVTopErrors::SkinBeyondSurface));
 }
 
 ZOVTopLayDown* ZOVCreateTopLayDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {

@@ -20,7 +20,8 @@
 //                  the body does not have.
 //   ZOVTopSurfaceSkin  a skin body of one face: the surface within the given limits. The journal gets
 //                  no item. Run throws ZOVTopOpInError NullInput without surface and EmptyResult for
-//                  empty limits.
+//                  empty limits; limits beyond those of the surface (when it has some) extend it, with
+//                  the warning SkinBeyondSurface.
 #include "ZOVTopOperator.h"
 
 class ZOV_EXPORT ZOVTopLayDown : public ZOVTopOperator {

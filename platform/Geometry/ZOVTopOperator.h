@@ -44,6 +44,11 @@ class ZOV_EXPORT ZOVTopOperator {
   void SetFastUpdatePrepared(int iPrepared) { _fastUpdate = iPrepared != 0; }
   int IsFastUpdatePrepared() const { return _fastUpdate ? 1 : 0; }
 
+  // Diagnoses of the run that did not stop it (owned by the operator), and their removal.
+  const ZOVListPtr<ZOVTopOperatorError>& GetWarnings() const { return _warnings; }
+  int GetNbWarnings() const { return _warnings.Size(); }
+  void RemoveAllWarning();
+
  protected:
   ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
   // The computation; sets the result with SetResult and writes the journal; throws on failure.
@@ -53,6 +58,8 @@ class ZOV_EXPORT ZOVTopOperator {
     _heldResult = iBody;
   }
   void RecordUnhonoured(const ZOVUnicodeString& iText);
+  // Takes over the warning's reference.
+  void AddWarning(ZOVTopOperatorError* iWarning);
 
  private:
   ZOVGeoFactory_var _factory;
@@ -61,6 +68,7 @@ class ZOV_EXPORT ZOVTopOperator {
   ZOVBody_var _heldResult;  // the result lives at least as long as the operator
   bool _ran = false, _fastUpdate = false;
   ZOVListVal<ZOVUnicodeString> _unhonoured;
+  ZOVListPtr<ZOVTopOperatorError> _warnings;
 };
 
 #endif

@@ -118,6 +118,8 @@ constexpr ZOVTopErrorCode LoftSections = {6141, "TopOpInLoftSections", "TopOpInL
 constexpr ZOVTopErrorCode LoftNotSolid = {6142, "TopOpInLoftNotSolid", "TopOpInLoftNotSolid_ERR_6142"};
 constexpr ZOVTopErrorCode TrimSewFaceToReplaceInResult = {6178, "TopOpInTrimSewFaceToReplaceInResult", "TopOpInTrimSewFaceToReplaceInResult_ERR_6178"};
 constexpr ZOVTopErrorCode SewSkinDoesNotCut = {6179, "TopOpInSewSkinDoesNotCut", "TopOpInSewSkinDoesNotCut_ERR_6179"};
+// Warnings (ZOVTopOpInError kept by the operator, GetWarnings): the run went on.
+constexpr ZOVTopErrorCode SkinBeyondSurface = {7031, "TopOpWarnSkinBeyondSurface", "TopOpWarnSkinBeyondSurface_WRN_7031"};
 // Object input errors (ZOVTopObInError).
 constexpr ZOVTopErrorCode MixPolyExactInputs = {7601, "TopObInMixPolyExactInputs", "TopObInMixPolyExactInputs_ERR_7601"};
 constexpr ZOVTopErrorCode NotClosedSkin = {6851, "TopOpInNotClosedSkin", "TopOpInCloseNotClosed_ERR_6851"};

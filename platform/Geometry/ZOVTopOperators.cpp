@@ -140,7 +140,16 @@ ZOVTopObInError* ZOVNewTopObInError(const ZOVTopErrorCode& iCode, const char* iP
 
 ZOVTopOperator::ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData) : _factory(iFactory), _topData(iTopData) {}
 
-ZOVTopOperator::~ZOVTopOperator() = default;
+ZOVTopOperator::~ZOVTopOperator() { RemoveAllWarning(); }
+
+void ZOVTopOperator::AddWarning(ZOVTopOperatorError* iWarning) {
+  if (iWarning) _warnings.Append(iWarning);
+}
+
+void ZOVTopOperator::RemoveAllWarning() {
+  for (ZOVTopOperatorError* w : _warnings) w->Release();
+  _warnings.RemoveAll();
+}
 
 ZOVSoftwareConfiguration* ZOVTopOperator::GetSoftwareConfiguration() const {
   return _topData ? _topData->GetSoftwareConfiguration() : nullptr;
@@ -154,6 +163,7 @@ void ZOVTopOperator::RecordUnhonoured(const ZOVUnicodeString& iText) {
 
 int ZOVTopOperator::Run() {
   SetResult(nullptr);
+  RemoveAllWarning();
   _ran = false;
   try {
     RunOperator();

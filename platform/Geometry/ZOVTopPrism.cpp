@@ -713,13 +713,26 @@ void ZOVTopPrism::RunOperator() {
   ++g_prismRuns;
   StartRun();
   RunSteps run(*this);
-  run.Start();
-  run.CollectFaces();
-  run.FindProfilePlane();
-  run.GatherSides();
-  run.SweepFaces();
-  run.Trim();
-  run.Finish();
+  try {
+    run.Start();
+    run.CollectFaces();
+    run.FindProfilePlane();
+    run.GatherSides();
+    run.SweepFaces();
+    run.Trim();
+    run.Finish();
+  } catch (ZOVTopOpInError* e) {
+    // An input error not located otherwise is located on the profile.
+    const ZOVListPtrZOVRoxDiagnosis* diagnoses = e->GetDiagnosisList();
+    if (diagnoses->Size() && _profile) {
+      ZOVListPtrZOVBody bodies;
+      ZOVListPtrZOVCell cells;
+      (*diagnoses)[1]->GetLocation(bodies);
+      (*diagnoses)[1]->GetLocation(cells);
+      if (!bodies.Size() && !cells.Size()) (*diagnoses)[1]->AddLocation(_profile.get());
+    }
+    throw;
+  }
 }
 
 void ZOVTopPrism::RunSteps::Start() {

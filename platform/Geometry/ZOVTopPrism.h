@@ -35,6 +35,8 @@
 // Thin solids: lateral faces from the profile edge they offset, the walls closing an open wire from the
 // profile vertex at that end.
 //
+// Input errors (ZOVTopOpInError) that locate nothing else are located on the profile body.
+//
 // Not honoured, recorded in GetUnhonouredOptions: relimitation modes (one algorithm), the freeze,
 // old-shape and twist-check options, domain lists of the thin mode, offsets on the current-solid modes,
 // offsets of non-planar limits (applied as a translation along the direction).

@@ -65,6 +65,15 @@ class ZOV_EXPORT ZOVBody : public ZOVGeometry {
     GetBoundingBox(b);
     return b;
   }
+
+  // Generic naming (answered as ZOVIGenericNamed): 1 once a build has handed the body's naming to the
+  // procedural report that stores it (its cells then keep their names when it leaves the factory), 0
+  // for a new body. E_INVALIDARG for another value.
+  HRESULT SetGenericNamingMode(int iMode);
+  int GetGenericNamingMode() const { return _genericNaming; }
+
+ private:
+  int _genericNaming = 0;
 };
 
 class ZOV_EXPORT ZOVCell : public ZOVGeometry {

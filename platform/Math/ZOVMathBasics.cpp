@@ -38,6 +38,8 @@ double ZOVMathVector::GetAngleTo(const ZOVMathVector& iOther) const {
   return std::atan2((*this ^ iOther).Norm(), *this * iOther);
 }
 
+double ZOVMathVector::AngleTo(const ZOVMathVector& iOther) const { return GetAngleTo(iOther) * 180.0 / M_PI; }
+
 double ZOVMathVector::GetAngleTo(const ZOVMathVector& iOther, const ZOVMathVector& iReference) const {
   double a = GetAngleTo(iOther);
   if ((((*this) ^ iOther) * iReference) < 0.0) a = 2.0 * M_PI - a;

@@ -25,6 +25,8 @@ class ZOV_EXPORT ZOVMathVector {
 
   // Angle in radians, in [0, pi]; 0 when either vector is null.
   double GetAngleTo(const ZOVMathVector& iOther) const;
+  // The same angle in degrees, in [0, 180].
+  double AngleTo(const ZOVMathVector& iOther) const;
   // Angle in radians from this to iOther turning about iReference, in [0, 2 pi).
   double GetAngleTo(const ZOVMathVector& iOther, const ZOVMathVector& iReference) const;
   // 1 when the two vectors are parallel (either sense) within iAngularTolerance radians; null vectors are

@@ -4,7 +4,10 @@
 
 ZOVMfErrUpdate::ZOVMfErrUpdate() : ZOVError("MfErrUpdate", "ZOVPrtErrorMsg", 0) {}
 ZOVMfErrUpdate::ZOVMfErrUpdate(const char* iMsgId, const char* iCatalog, long iId) : ZOVError(iMsgId, iCatalog, iId) {}
-ZOVMfErrUpdate::~ZOVMfErrUpdate() { delete _sick; }
+ZOVMfErrUpdate::~ZOVMfErrUpdate() {
+  delete _sick;
+  delete _located;
+}
 
 void ZOVMfErrUpdate::SetDiagnostic(const ZOVUnicodeString& iDiagnostic) { SetNLSMessage(iDiagnostic); }
 
@@ -37,4 +40,18 @@ void ZOVMfErrUpdate::ListSickFeatures(ZOVListValZOVISpecObject_var& ioList) cons
 void ZOVMfErrUpdate::ClearSickFeatures() {
   delete _sick;
   _sick = nullptr;
+}
+
+void ZOVMfErrUpdate::AddFaultLocation(ZOVBaseUnknown* iBodyOrCell) {
+  if (!iBodyOrCell) return;
+  if (!_located) _located = new ZOVListValZOVBaseUnknown_var;
+  ZOVBaseUnknown_var located(iBodyOrCell);
+  if (_located->Locate(located) == 0) _located->Append(located);
+}
+
+int ZOVMfErrUpdate::GetFaultLocationCount() const { return _located ? _located->Size() : 0; }
+
+ZOVBaseUnknown_var ZOVMfErrUpdate::GetFaultLocation(int iPosition) const {
+  if (!_located || iPosition < 1 || iPosition > _located->Size()) return ZOVBaseUnknown_var();
+  return (*_located)[iPosition];
 }

@@ -26,8 +26,15 @@ class ZOV_EXPORT ZOVMfErrUpdate : public ZOVError {
   // Drops the references to the sick features.
   void ClearSickFeatures();
 
+  // The topology where an operator located the failure (bodies and cells, each once, in order),
+  // kept for its display.
+  void AddFaultLocation(ZOVBaseUnknown* iBodyOrCell);
+  int GetFaultLocationCount() const;
+  ZOVBaseUnknown_var GetFaultLocation(int iPosition) const;
+
  private:
   ZOVListValZOVBaseUnknown_var* _sick = nullptr;
+  ZOVListValZOVBaseUnknown_var* _located = nullptr;
 };
 
 #endif

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ZOVIDescendants.h"
+#include "ZOVINavigateObject.h"
 #include "ZOVIParentChildrenList.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfModel.h"
@@ -196,6 +198,26 @@ class ZOVMfParentChildrenList : public virtual ZOVIParentChildrenList {
 };
 ZOVImplementClass(ZOVMfParentChildrenList, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
 ZOVImplementBOA(ZOVIParentChildrenList, ZOVMfParentChildrenList);
+
+// The tree's navigation for every spec object: its children in the tree.
+class ZOVMfNavigateObject : public virtual ZOVINavigateObject {
+  ZOVDeclareClass;
+
+ public:
+  ZOVListValZOVBaseUnknown_var* GetChildren() override {
+    ZOVIDescendants_var node(GetImpl());
+    const int count = node ? node->GetChildrenCount() : 0;
+    if (count == 0) return nullptr;
+    auto* children = new ZOVListValZOVBaseUnknown_var;
+    for (int i = 1; i <= count; ++i) {
+      ZOVISpecObject_var child = node->GetChildAt(i);
+      if (child) children->Append(ZOVBaseUnknown_var(child.get()));
+    }
+    return children;
+  }
+};
+ZOVImplementClass(ZOVMfNavigateObject, DataExtension, ZOVBaseUnknown, "ZOVSpecObject");
+ZOVImplementBOA(ZOVINavigateObject, ZOVMfNavigateObject);
 
 int ZOVMfMechanicalFeature::IsSlave(ZOVISpecObject_var& oMaster) {
   oMaster = nullptr;

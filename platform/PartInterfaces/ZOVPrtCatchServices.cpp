@@ -3,6 +3,7 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfErrUpdateConversion.h"
+#include "ZOVTopOperatorErrors.h"
 
 ZOVMfErrUpdate* ZOVPrtUpdateErrorOf(ZOVError* iCaught) {
   if (!iCaught) return nullptr;
@@ -43,3 +44,20 @@ HRESULT __CatchPrtError_Free_Leak(ZOVBaseUnknown* iFeature, ZOVError* iCaught) {
 }
 
 HRESULT DeleteTopoBody(ZOVBaseUnknown*, ZOVMfErrUpdate*, ZOVError*) { return S_OK; }
+
+HRESULT BuildTopoBody(ZOVBaseUnknown* iFeature, ZOVError* iCaught) {
+  auto* operatorError = dynamic_cast<ZOVTopOperatorError*>(iCaught);
+  ZOVIUpdateError_var target(iFeature);
+  ZOVMfErrUpdate* update = target ? target->GetUpdateError() : nullptr;
+  if (!operatorError || !update) return E_FAIL;
+  const int before = update->GetFaultLocationCount();
+  for (ZOVRoxDiagnosis* diagnosis : *operatorError->GetDiagnosisList()) {
+    ZOVListPtrZOVBody bodies;
+    ZOVListPtrZOVCell cells;
+    diagnosis->GetLocation(bodies);
+    diagnosis->GetLocation(cells);
+    for (ZOVBody* b : bodies) update->AddFaultLocation(b);
+    for (ZOVCell* c : cells) update->AddFaultLocation(c);
+  }
+  return update->GetFaultLocationCount() > before ? S_OK : E_FAIL;
+}

@@ -1,15 +1,16 @@
 #ifndef ZOVPrtDataModelServices_h
 #define ZOVPrtDataModelServices_h
-// Reading a feature's attributes by name through its attribute access.
+// Reading the part library's data model by attribute name.
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVSpecTypes.h"
 
 class ZOV_EXPORT ZOVPrtDataModelServices {
  public:
-  // The spec object an attribute of that name holds (its first value): S_OK; S_FALSE when the
-  // feature has no such attribute or it holds no value (oSpec emptied); E_INVALIDARG without access
-  // or name; E_FAIL when the attribute holds no spec object.
-  static HRESULT GetSpecFromAttrAccess(ZOVISpecAttrAccess* iAccess, const char* iName, ZOVISpecObject_var& oSpec);
+  // The object the attribute of that name holds (a spec-object or component attribute; a list's first
+  // element): S_OK with the object (null when the attribute has no value); S_FALSE (1) when the
+  // feature has no attribute of that name; E_FAIL without access or name, or for an attribute of
+  // another kind.
+  static HRESULT GetSpecFromAttrAccess(ZOVISpecAttrAccess* iAccess, const char* iName, ZOVISpecObject_var& oObject);
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Curve.hxx>
@@ -16,11 +17,14 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
 #include "ZOVClassMacros.h"
 #include "ZOVI3DGeometricalElement.h"
 #include "ZOVMfGeometricalElement.h"
+#include "ZOVILudLine.h"
+#include "ZOVILudPlane.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
@@ -57,6 +61,18 @@ ZOVISpecObject_var ZOVLudDatumElements::CreatePoint(ZOVBaseUnknown* iContainer, 
   if (!iFactory) return NULL_var;
   const TopoDS_Shape vertex = BRepBuilderAPI_MakeVertex(gp_Pnt(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ())).Vertex();
   return CreateDatum(iContainer, ZOVOccCreateBody(iFactory, vertex));
+}
+
+ZOVISpecObject_var ZOVLudDatumElements::CreateLine(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory,
+                                                   const ZOVMathPoint& iOrigin, const ZOVMathVector& iDirection,
+                                                   double iHalfLength) {
+  const gp_Vec d(iDirection.GetX(), iDirection.GetY(), iDirection.GetZ());
+  if (!iFactory || !(d.Magnitude() > gp::Resolution()) || !(iHalfLength > 0) || !std::isfinite(iHalfLength))
+    return NULL_var;
+  const gp_Lin line(gp_Pnt(iOrigin.GetX(), iOrigin.GetY(), iOrigin.GetZ()), gp_Dir(d));
+  BRepBuilderAPI_MakeEdge edge(line, -iHalfLength, iHalfLength);
+  if (!edge.IsDone()) return NULL_var;
+  return CreateDatum(iContainer, ZOVOccCreateBody(iFactory, edge.Edge()));
 }
 
 ZOVISpecObject_var ZOVLudDatumElements::CreateExtrudedSurface(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory,
@@ -123,7 +139,64 @@ int IsDatumShape(ZOVBaseUnknown* iDatum) {
   return body && body->GetHighestDimension() >= 2 ? 1 : 0;
 }
 
+// The one face of a datum whose body is a single planar face, or null.
+ZOVFace* PlanarFaceOf(ZOVBaseUnknown* iDatum) {
+  ZOVBody* body = SkinBody(iDatum);
+  if (!body || body->GetNbCells(2) != 1) return nullptr;
+  auto* face = dynamic_cast<ZOVFace*>(body->GetCell(2, 1));
+  return face && dynamic_cast<ZOVPlane*>(face->GetSurface()) ? face : nullptr;
+}
+int IsDatumPlane(ZOVBaseUnknown* iDatum) { return PlanarFaceOf(iDatum) ? 1 : 0; }
+
+// The edge of a datum whose body is a single straight edge and no face, or null.
+ZOVEdge* StraightEdgeOf(ZOVBaseUnknown* iDatum) {
+  ZOVBody* body = SkinBody(iDatum);
+  if (!body || body->GetNbCells(2) != 0 || body->GetNbCells(1) != 1) return nullptr;
+  auto* edge = dynamic_cast<ZOVEdge*>(body->GetCell(1, 1));
+  return edge && dynamic_cast<ZOVLine*>(edge->GetCurve()) ? edge : nullptr;
+}
+int IsDatumLine(ZOVBaseUnknown* iDatum) { return StraightEdgeOf(iDatum) ? 1 : 0; }
+
 }  // namespace
+
+// A datum plane: the plane of its face, its normal the face's.
+class ZOVLudDatumPlaneExt : public virtual ZOVILudPlane {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetPlane(ZOVMathPlane& oPlane) override {
+    ZOVFace* face = PlanarFaceOf(GetImpl());
+    auto* plane = face ? dynamic_cast<ZOVPlane*>(face->GetSurface()) : nullptr;
+    if (!plane) return E_FAIL;
+    oPlane = plane->GetMathPlane();
+    return S_OK;
+  }
+};
+ZOVImplementClass(ZOVLudDatumPlaneExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVILudPlane, ZOVLudDatumPlaneExt);
+ZOVImplementConditional("ZOVLudDatumPlaneExt", ZOVILudPlane, IsDatumPlane);
+
+// A datum line: the line of its edge, oriented as the edge runs on it.
+class ZOVLudDatumLineExt : public virtual ZOVILudLine {
+  ZOVDeclareClass;
+
+ public:
+  ZOVLine_var GetLineGeometry() override {
+    ZOVEdge* edge = StraightEdgeOf(GetImpl());
+    return ZOVLine_var(edge ? dynamic_cast<ZOVLine*>(edge->GetCurve()) : nullptr);
+  }
+  HRESULT GetOrientation(int& oOrientation) override {
+    ZOVEdge* edge = StraightEdgeOf(GetImpl());
+    if (!edge) return E_FAIL;
+    short sense = 1;
+    edge->GetCurve(&sense);
+    oOrientation = sense < 0 ? -1 : 1;
+    return S_OK;
+  }
+};
+ZOVImplementClass(ZOVLudDatumLineExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVILudLine, ZOVLudDatumLineExt);
+ZOVImplementConditional("ZOVLudDatumLineExt", ZOVILudLine, IsDatumLine);
 
 // A datum surface or volume is a 3D geometrical element: its result is the body it holds. It has no
 // scope and no B-rep feature is made on it.

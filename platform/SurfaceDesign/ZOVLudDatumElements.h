@@ -5,9 +5,11 @@
 // geometry). They are made once from their values and do not follow changes.
 //   - a plane: a square planar face of 2 x iHalfSize through the origin, its normal the one given;
 //   - a point: a body of one vertex;
+//   - a line: a straight edge of 2 x iHalfLength centred on the origin, along the direction;
 //   - an extruded surface: a sheet swept by a wire (a sketch's result) along a direction, from
 //     -iLength2 to iLength1; its normal is the wire's travel crossed with the direction (t x d), so
 //     that side 0 lies right of the travel seen along the extrusion.
+// A datum plane answers ZOVILudPlane, a datum line ZOVILudLine.
 // Each answers NULL_var when the container has no feature factory or the input gives no geometry.
 #include "ZOVGeoFactory.h"
 #include "ZOVMathPoint.h"
@@ -21,6 +23,8 @@ class ZOV_EXPORT ZOVLudDatumElements {
   static ZOVISpecObject_var CreatePlane(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin,
                                         const ZOVMathVector& iNormal, double iHalfSize = 1.0e4);
   static ZOVISpecObject_var CreatePoint(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint);
+  static ZOVISpecObject_var CreateLine(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin,
+                                       const ZOVMathVector& iDirection, double iHalfLength = 1.0e4);
   static ZOVISpecObject_var CreateExtrudedSurface(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory, ZOVBody* iWire,
                                                   const ZOVMathVector& iDirection, double iLength1, double iLength2);
 };

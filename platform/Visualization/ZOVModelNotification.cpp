@@ -7,3 +7,5 @@ ZOVCreate::ZOVCreate(ZOVBaseUnknown* iObject, ZOVBaseUnknown* iFather)
     : ZOVModelNotification(Create, iObject), _father(iFather) {}
 
 ZOVDelete::ZOVDelete(ZOVBaseUnknown* iObject) : ZOVModelNotification(Delete, iObject) {}
+ZOVMuiRemoveConstraint::ZOVMuiRemoveConstraint(ZOVBaseUnknown* iObject)
+    : ZOVModelNotification(RemoveConstraint, iObject) {}

@@ -53,3 +53,13 @@ ZOVBaseUnknown* ZOVPathElement::NextFatherElement() {
   if (_cursor >= 0) --_cursor;
   return (*this)[_cursor];
 }
+
+ZOVBaseUnknown* ZOVPathElement::InitToTopElement() {
+  _cursor = 0;
+  return (*this)[_cursor];
+}
+
+ZOVBaseUnknown* ZOVPathElement::NextChildElement() {
+  if (_cursor < GetSize()) ++_cursor;
+  return (*this)[_cursor];
+}

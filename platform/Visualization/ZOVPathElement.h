@@ -32,6 +32,10 @@ class ZOV_EXPORT ZOVPathElement : public ZOVBaseUnknown {
   // the object above the last one given (null past the root). Borrowed.
   ZOVBaseUnknown* InitToLeafElement();
   ZOVBaseUnknown* NextFatherElement();
+  // Walk from the root towards the leaf: InitToTopElement gives the root, each NextChildElement the
+  // object below the last one given (null past the leaf). Borrowed.
+  ZOVBaseUnknown* InitToTopElement();
+  ZOVBaseUnknown* NextChildElement();
 
  private:
   ZOVPathElement& operator=(const ZOVPathElement&) = delete;

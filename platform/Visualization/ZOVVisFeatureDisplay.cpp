@@ -6,13 +6,15 @@
 #include "ZOVIMMNotifier.h"
 #include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIRedrawEvent.h"
+#include "ZOVISpecVisible.h"
 
 namespace {
 
 class ZOVVisFeatureDisplay : public virtual ZOVIGraphicProperties,
                              public virtual ZOVIMeshGraphicProperties,
                              public virtual ZOVIMMNotifier,
-                             public virtual ZOVIRedrawEvent {
+                             public virtual ZOVIRedrawEvent,
+                             public virtual ZOVISpecVisible {
   ZOVDeclareClass;
 
  public:
@@ -21,6 +23,10 @@ class ZOVVisFeatureDisplay : public virtual ZOVIGraphicProperties,
     return S_OK;
   }
   int GetShowState() override { return _shown; }
+  HRESULT GetShow(int, int& oShow) override {
+    oShow = _shown ? 0 : 1;
+    return S_OK;
+  }
   HRESULT SetColor(int iRed, int iGreen, int iBlue) override {
     for (int c : {iRed, iGreen, iBlue})
       if (c < 0 || c > 255) return E_INVALIDARG;
@@ -58,6 +64,7 @@ ZOVImplementClass(ZOVVisFeatureDisplay, DataExtension, ZOVBaseUnknown, "Mechanic
 ZOVImplementBOA(ZOVIGraphicProperties, ZOVVisFeatureDisplay);
 ZOVImplementBOA(ZOVIMeshGraphicProperties, ZOVVisFeatureDisplay);
 ZOVImplementBOA(ZOVIMMNotifier, ZOVVisFeatureDisplay);
+ZOVImplementBOA(ZOVISpecVisible, ZOVVisFeatureDisplay);
 ZOVImplementBOA(ZOVIRedrawEvent, ZOVVisFeatureDisplay);
 
 int gForbiddenDepth = 0;

@@ -229,7 +229,7 @@ TEST_F(ShapeFeat, ContextualScopeIsTheScopeOfItsResultOutElement) {
   EXPECT_TRUE(held != NULL_var);
   EXPECT_EQ(S_FALSE, ZOVPrtDataModelServices::GetSpecFromAttrAccess(access.get(), "NoSuchAttribute", held));
   EXPECT_TRUE(held == NULL_var);
-  EXPECT_EQ(E_INVALIDARG, ZOVPrtDataModelServices::GetSpecFromAttrAccess(nullptr, "ResultOUT", held));
+  EXPECT_EQ(E_FAIL, ZOVPrtDataModelServices::GetSpecFromAttrAccess(nullptr, "ResultOUT", held));
 }
 
 TEST_F(ShapeFeat, MechanicalPropertiesPreconditionRefusesTheFirstFeatureOfThePartsBody) {

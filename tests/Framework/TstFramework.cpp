@@ -103,10 +103,7 @@ class TstBlockBuilder : public ZOVPrtContourShape {
     if (mode == TstModeWarning) manager->SetWarning(1);
     return 0;
   }
-  void UpdateError(ZOVMfErrUpdate* iError) {
-    ZOVIUpdateError_var target(UpdateErrorTarget().get());
-    if (target) target->SetUpdateError(iError);
-  }
+  void UpdateError(ZOVMfErrUpdate* iError) { _UpdateError(iError); }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -570,8 +570,15 @@ TEST_F(ShapeUtilities, ReferenceSurfaceAndOtherBodies) {
     ASSERT_EQ(S_OK,
               Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 1, bodies, orientations, mode));
     ASSERT_EQ(2, bodies.Size());
-    EXPECT_NEAR(200.0, Area(bodies[1]), 1e-6);  // the planar face
+    // The face's plane as far as a plane of the factory reaches: a square of 2 x 10^4 around the
+    // surface's origin, in the face's plane, holding the face.
+    EXPECT_NEAR(4.0e8, Area(bodies[1]), 1.0);
     EXPECT_EQ(1, bodies[1]->GetNbCells(2));
+    const ZOVMathBox skinBox = bodies[1]->GetBoundingBox();
+    EXPECT_NEAR(5.0, skinBox.GetLow().GetZ(), 1e-6);
+    EXPECT_NEAR(5.0, skinBox.GetHigh().GetZ(), 1e-6);
+    EXPECT_LT(skinBox.GetLow().GetX(), -9.0e3);
+    EXPECT_GT(skinBox.GetHigh().GetY(), 9.0e3);
     EXPECT_NEAR(1000.0, geotest::Volume(bodies[2]), 1e-6);
     EXPECT_EQ(mode != 0, bodies[2] == box);  // mode 0 assembles a new body
     ASSERT_EQ(2, orientations.Size());

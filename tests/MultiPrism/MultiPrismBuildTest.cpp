@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ZOVMultiPrismFixture.h"
+#include "ZOVIGenericNamed.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVMfProcReport.h"
 
@@ -44,6 +45,8 @@ TEST_F(MultiPrismBuild, DomainsOfDifferentLengthsGiveTheUnionOfTheirPrisms) {
   ASSERT_TRUE(face != nullptr);
   EXPECT_EQ(1, face->GetNbCells(2));
   EXPECT_EQ(0, face->GetNbCells(3));
+  // Its naming was handed to the domain's report.
+  EXPECT_EQ(1, ZOVIGenericNamed_var(face)->GetGenericNamingMode());
 }
 
 TEST_F(MultiPrismBuild, TouchingDomainsFuseDistantDomainsStayApart) {

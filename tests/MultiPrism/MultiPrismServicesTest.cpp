@@ -9,6 +9,8 @@
 #include "ZOVMultiPrismFixture.h"
 #include "ZOVCallbackManager.h"
 #include "ZOVIPrtMultiPrism.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 
@@ -116,6 +118,34 @@ TEST_F(MultiPrismServices, AddDomainMakesAFactoryDomainNamedAfterTheFeatureType)
     ASSERT_TRUE(length != NULL_var);
     EXPECT_NE(std::string::npos, length->GetName().str().find(c.parm));
   }
+}
+
+// With the switch sketch_agreg_sol3, the sketch of a feature in a hybrid body goes under the feature
+// when a domain takes one of its wires; a sketch left in the part's main body stays there.
+TEST_F(MultiPrismServices, WithTheSwitchAHybridBodysSketchGoesUnderTheFeature) {
+  ZOVIPrtPart_var prtPart(ZOVIPrtContainer_var(static_cast<ZOVIContainer*>(part.Container()))->GetPart().get());
+  ZOVISpecObject_var main = prtPart->GetCurrentTool();
+  ZOVISpecObject_var hybrid = prtPart->CreateTool("HybridBody");
+  ASSERT_TRUE(hybrid != NULL_var);
+  struct Case {
+    int on;
+    bool inHybrid;
+    bool moved;
+  } cases[] = {{0, true, false}, {1, true, true}, {1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.on << c.inHybrid);
+    ZOVSetPrtSwitch(ZOVSwitch_sketch_agreg_sol3, c.on);
+    ASSERT_EQ(S_OK, prtPart->SetCurrentTool(c.inHybrid ? hybrid : main));
+    ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
+    ZOVISpecObject_var sketch(a.get());
+    ZOVISpecObject_var feature = part.MultiPrism(strMultiPad, a);
+    ZOVISpecObject_var body = sketch->GetFather();
+    ASSERT_TRUE(body == feature->GetFather());
+    ZOVISpecObject_var wire = ZOVMfCreateBRep(a.get(), "Edge.1", MfBRepKindWireRedge);
+    ASSERT_EQ(S_OK, ZOVIMultiPrism_var(feature.get())->AddDomain(ZOVBaseUnknown_var(wire.get())));
+    EXPECT_TRUE(sketch->GetFather() == (c.moved ? feature : body));
+  }
+  ZOVSetPrtSwitch(ZOVSwitch_sketch_agreg_sol3, 0);
 }
 
 TEST_F(MultiPrismServices, DirectionOperationsGoToTheAxisAndNotify) {

@@ -177,6 +177,13 @@ TEST(PadErrors, AnOperatorErrorOfAnEmptyResultReachesTheUserAsPrtInt8) {
   EXPECT_EQ(0x20008, failed.id);
   EXPECT_EQ(ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt8").str(), failed.diagnostic);
   EXPECT_EQ("PrtInt8", padfix::CarriedError(pocket).key);
+  // The update error keeps where the operator failed: the pocket's profile, a 20 x 30 face.
+  ZOVMfErrUpdate* carried = ZOVIUpdateError_var(pocket.get())->GetUpdateError();
+  ASSERT_NE(nullptr, carried);
+  ASSERT_EQ(1, carried->GetFaultLocationCount());
+  auto* located = dynamic_cast<ZOVBody*>(carried->GetFaultLocation(1).get());
+  ASSERT_NE(nullptr, located);
+  EXPECT_NEAR(600, ZOVDynMassProperties3D(located).GetWetArea(), 1e-6);
   // The block before it is untouched.
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(block)), 1e-6);
 }

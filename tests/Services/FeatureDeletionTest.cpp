@@ -2,9 +2,13 @@
 // removing material), and the conversion of a feature to datum features.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "ZOVClassMacros.h"
 #include "ZOVIDescendants.h"
 #include "ZOVILudDatum.h"
+#include "ZOVIModelEvents.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVPadFixture.h"
@@ -50,6 +54,24 @@ class TstDatumExt : public virtual ZOVILudDatum {
 };
 ZOVImplementClass(TstDatumExt, CodeExtension, ZOVBaseUnknown, "Pocket");
 ZOVImplementBOA(ZOVILudDatum, TstDatumExt);
+
+// Model events of the pads: the notifications dispatched to them.
+std::vector<std::pair<int, ZOVBaseUnknown*>> g_padEvents;
+class TstPadEvents : public virtual ZOVIModelEvents {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT DispatchModify(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchDelete(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchRemoveConstraint(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT Dispatch(ZOVModelNotification& iNotification) override {
+    ZOVBaseUnknown* object = iNotification.GetObject();
+    g_padEvents.emplace_back(iNotification.GetKind(), object ? object->GetBaseObject() : nullptr);
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstPadEvents, CodeExtension, ZOVBaseUnknown, "Pad");
+ZOVImplementBOA(ZOVIModelEvents, TstPadEvents);
 
 }  // namespace
 
@@ -120,6 +142,12 @@ TEST(FeatureDeletion, ConversionToDatumsChangesNothingUnlessItCanComplete) {
 
   // Neither has a dimension display to refresh; removing constraints always answers S_OK.
   EXPECT_EQ(ZOVPrtFeatureServices::UpdateFeatDim(ZOVBaseUnknown_var(pad.get())), E_FAIL);
+  g_padEvents.clear();
   EXPECT_EQ(ZOVPrtFeatureServices::RemoveFeatConstraint(ZOVBaseUnknown_var(pad.get())), S_OK);
+  EXPECT_EQ(ZOVPrtFeatureServices::RemoveFeatConstraint(ZOVBaseUnknown_var(pocket.get())), S_OK);  // no events
   EXPECT_EQ(ZOVPrtFeatureServices::RemoveFeatConstraint(ZOVBaseUnknown_var()), S_OK);
+  // The pad's model events received one constraint removal, of the pad.
+  ASSERT_EQ(1u, g_padEvents.size());
+  EXPECT_EQ(ZOVModelNotification::RemoveConstraint, g_padEvents[0].first);
+  EXPECT_EQ(pad->GetBaseObject(), g_padEvents[0].second);
 }

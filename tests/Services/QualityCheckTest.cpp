@@ -9,9 +9,13 @@
 #include "ZOVDictionary.h"
 #include "ZOVFrmEditor.h"
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIPrtDraft.h"
+#include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIShell.h"
 #include "ZOVIVogFunction.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVPadFixture.h"
 
 namespace {
@@ -199,15 +203,12 @@ TEST(QualityCheckFunctions, AFeatureOfTheWrongKindOrABadCallGivesTheDefault) {
       {"GetNumerOfObjectsToFillet", Args({pad}), 0},
       {"GetNumerOfObjectsToFillet", Args({none}), 0},
       {"GetNumerOfObjectsToFillet", Args({pad, pad}), 0},
-      {"GetChamferMode", Args({pad}), 0},
-      {"GetChamferAngle", Args({pad}), 0},
-      {"GetSurfaceOrientation", Args({pad}), 0},
-      {"GetLineOrientation", Args({pad}), 0},
-      {"GetProfileCountQCC", Args({pad}), 0},
+      {"GetProfileCountQCC", Args({none}), 0},
+      {"GetProfileCountQCC", Args({pad, pad}), 0},
       {"GetNumerOfChildrenFromSolid", Args({pad}), 0},
       {"GetDraftControlByRef", Args({pad}), 0},
       {"GetFaultySketchElements", Args({pad}), 0},
-      {"GetElementEligibleForConsideration", Args({pad}), 0},
+      {"GetElementEligibleForConsideration", Args({none}), 0},
       {"IsFeatureDeactivated", Args({pad}), 0},
       {"IsFeatureDeactivated", Args({}), 0},
       {"IsEqualObject", Args({pad}), 0},
@@ -223,11 +224,19 @@ TEST(QualityCheckFunctions, AFeatureOfTheWrongKindOrABadCallGivesTheDefault) {
     SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.args.Size()));
     EXPECT_EQ(c.value, Number(Evaluate(c.name, c.args)));
   }
+  // A feature that is no chamfer, offset or line leaves the entry through the null-pointer error:
+  // the engine answers E_FAIL without result.
+  for (const char* name : {"GetChamferMode", "GetChamferAngle", "GetSurfaceOrientation", "GetThickSurfaceOffset",
+                           "GetLineOrientation"}) {
+    SCOPED_TRACE(name);
+    ZOVIVogParm_var result;
+    EXPECT_EQ(E_FAIL, Dictionary()->Evaluate(kPackage, name, Args({pad}), result));
+    EXPECT_FALSE(result);
+  }
   // Texts empty, objects none.
   ZOVUnicodeString text("x");
   EXPECT_EQ(S_OK, Evaluate("GetThreadType", Args({pad}))->GetValueAsString(text));
   EXPECT_EQ(std::string(), text.str());
-  EXPECT_FALSE(ObjectOf(Evaluate("GetThickSurfaceOffset", Args({pad}))));
   EXPECT_FALSE(ObjectOf(Evaluate("GetChildrenFromParentChildren", Args({pad}))));
   // Without parents the parent check leaves its result without value.
   ZOVBaseUnknown_var yes(ZOVVogGlobalFunctions::GetVolatileFactory()->CreateBoolean("Part", ZOVVog::True).get());
@@ -321,4 +330,69 @@ TEST(QualityCheckFunctions, TheParentCheckPassesWhenEveryParentComesBeforeTheFea
   editor->SetUIActiveObject(ZOVPathElement(pad2.get()));
   EXPECT_EQ(0, check(b.pad));
   ZOVFrmEditor::SetCurrentEditor(nullptr);
+}
+
+// The profile, visibility, draft and geometric queries on real features and datum elements.
+TEST(QualityCheckFunctions, ProfilesVisibilityDraftsAndGeometricChecks) {
+  Block b;
+  ZOVIContainer* container = static_cast<ZOVIContainer*>(b.part.Container());
+  auto value = [](const char* iName, std::initializer_list<ZOVBaseUnknown_var> iArgs) {
+    return Number(Evaluate(iName, Args(iArgs)));
+  };
+  // The pad's sketch parent has one contour.
+  EXPECT_EQ(1, value("GetProfileCountQCC", {FeatureArg(b.pad)}));
+
+  // Eligible: shown solids and sketches; hidden ones and other elements are not.
+  ZOVISpecObject_var spare(b.part.RectangleSketch(40, 0, 50, 10).get());
+  ZOVISpecObject_var plane =
+      ZOVLudDatumElements::CreatePlane(container, b.part.Factory(), ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1));
+  ASSERT_TRUE(plane != NULL_var);
+  EXPECT_EQ(1, value("GetElementEligibleForConsideration", {FeatureArg(b.pad)}));
+  EXPECT_EQ(1, value("GetElementEligibleForConsideration", {FeatureArg(spare)}));
+  EXPECT_EQ(0, value("GetElementEligibleForConsideration", {FeatureArg(plane)}));
+  ZOVIGraphicProperties_var(b.pad.get())->SetShowState(0);
+  EXPECT_EQ(0, value("GetElementEligibleForConsideration", {FeatureArg(b.pad)}));
+
+  // A point 30 above the plane, lines along and across its normal.
+  ZOVISpecObject_var point = ZOVLudDatumElements::CreatePoint(container, b.part.Factory(), ZOVMathPoint(3, 4, 30));
+  ASSERT_TRUE(point != NULL_var);
+  EXPECT_NEAR(30.0, value("GetPointDistanceFromSurface", {FeatureArg(point), FeatureArg(plane)}), 1e-9);
+  EXPECT_EQ(0, value("GetPointDistanceFromSurface", {FeatureArg(plane), FeatureArg(point)}));
+  ZOVBaseUnknown_var tolerance(ZOVVogGlobalFunctions::GetVolatileFactory()->CreateReal("Tolerance", 1.0).get());
+  struct {
+    ZOVMathVector direction;
+    double normal;
+  } lines[] = {{ZOVMathVector(0, 0, 1), 1},
+               {ZOVMathVector(0, 0, -1), 1},  // anti-parallel to the normal
+               {ZOVMathVector(0.01, 0, 1), 1},  // within the tolerance of 1 degree
+               {ZOVMathVector(0.1, 0, 1), 0},
+               {ZOVMathVector(1, 0, 0), 0}};
+  ZOVISpecObject_var firstLine;
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.direction.GetX());
+    ZOVISpecObject_var line =
+        ZOVLudDatumElements::CreateLine(container, b.part.Factory(), ZOVMathPoint(1, 1, 1), l.direction);
+    ASSERT_TRUE(line != NULL_var);
+    if (!firstLine) firstLine = line;
+    EXPECT_EQ(l.normal, value("IsMTVNormalToSurface", {FeatureArg(line), FeatureArg(plane), tolerance}));
+    EXPECT_EQ(1, value("GetLineOrientation", {FeatureArg(line)}));
+  }
+  EXPECT_EQ(0, value("IsMTVNormalToSurface", {FeatureArg(firstLine), FeatureArg(plane)}));  // no tolerance
+
+  // A draft's pulling direction: by a line, by a plane, or by no element.
+  ZOVISpecObject_var draft = ZOVIPrtPrivateFactory_var(container)->CreateDraft();
+  ASSERT_TRUE(draft != NULL_var);
+  auto kind = [](const char* iText) {
+    return ZOVBaseUnknown_var(ZOVVogGlobalFunctions::GetVolatileFactory()->CreateString("Part", iText).get());
+  };
+  EXPECT_EQ(0, value("GetDraftControlByRef", {FeatureArg(draft)}));
+  EXPECT_EQ(0, value("GetPullingDirElemType", {FeatureArg(draft), kind("LudLine")}));
+  ZOVIPrtDraft_var(draft.get())->SetPullingDirectionElement(firstLine, 1);
+  EXPECT_EQ(1, value("GetDraftControlByRef", {FeatureArg(draft)}));
+  EXPECT_EQ(1, value("GetPullingDirElemType", {FeatureArg(draft), kind("LudLine")}));
+  EXPECT_EQ(0, value("GetPullingDirElemType", {FeatureArg(draft), kind("LudPlane")}));
+  EXPECT_EQ(0, value("GetPullingDirElemType", {FeatureArg(draft), kind("ludline")}));  // case-sensitive
+  ZOVIPrtDraft_var(draft.get())->SetPullingDirectionElement(plane, 1);
+  EXPECT_EQ(1, value("GetPullingDirElemType", {FeatureArg(draft), kind("LudPlane")}));
+  EXPECT_EQ(0, value("GetPullingDirElemType", {FeatureArg(draft), kind("LudLine")}));
 }

@@ -48,8 +48,7 @@ void AggregateSketchOfWire(ZOVBaseUnknown* iOwner, const ZOVBaseUnknown_var& iWi
   ZOVIMfBRepFeature_var reference(iWire.get());
   ZOVISpecObject_var sketch = reference ? reference->GetSelectingFeature() : ZOVISpecObject_var();
   if (feature && SUCCEEDED(services->IsInHybridBody(feature)) && sketch && !ZOVI2DLProfileAccess_var(sketch.get()) &&
-      (SUCCEEDED(services->IsInHybridBody(sketch)) || SUCCEEDED(services->IsInGeometricalSet(sketch))) &&
-      FAILED(services->IsAggregatedIn(sketch, feature)))
+      FAILED(services->IsInNeitherSet(sketch)))
     services->ChangeAggregation(sketch, feature, -1);
   services->Release();
 }

@@ -6,6 +6,7 @@
 
 #include "ZOVDynBoolean.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVIGenericNamed.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtExtrusionDomain.h"
@@ -229,6 +230,9 @@ void ZOVPrtMultiPrism::BuildDomain(ZOVPrtMultiPrismRun& r, int iIndex) {
     r.domainResults.Append(ZOVBaseUnknown_var(d.result.get()));
   }
   r.featureJournal->InsertJournal(journal.release());
+  // The profile body's naming now lies with the domain's report.
+  if (!r.partial)
+    if (ZOVIGenericNamed_var naming = ZOVIGenericNamed_var(profileBody.get())) naming->SetGenericNamingMode(1);
   r.run.RemoveBody(profileBody);
 }
 

@@ -247,6 +247,9 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
   } else if (IsOperatorError(iCaught)) {
     update = AllTopoUpdateError(iCaught, false);
     if (!update) update = ZOVMfNewUpdateErrorFrom(iCaught);
+    SetOnOwner(update);
+    BuildTopoBody(_spec.get(), iCaught);
+    return update;
   }
   if (update) SetOnOwner(update);
   return update;
@@ -256,10 +259,11 @@ void ZOVPrtBuildRun::SetOnOwner(ZOVMfErrUpdate* iUpdate) {
   if (iUpdate) ZOVPrtSetUpdateError(_owner, iUpdate);
 }
 
-void ZOVPrtBuildRun::SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport) {
+void ZOVPrtBuildRun::SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport, const ErrorSetter& iSetter) {
   _contextual = true;
   _target = iTarget;
   _report = iReport;
+  _setter = iSetter;
 }
 
 void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, const ErrorRule& iRule) {
@@ -307,7 +311,12 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::ContextualError(ZOVError* iError) {
     iError->Flush();
   else
     update = ZOVPrtUpdateErrorOf(iError);
-  if (target && target->GetUpdateError() != update) target->SetUpdateError(update);
+  if (target && target->GetUpdateError() != update) {
+    if (_setter)
+      _setter(update);
+    else
+      target->SetUpdateError(update);
+  }
   return update;
 }
 

@@ -171,7 +171,7 @@ int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
     manager = nullptr;
     updateError = nullptr;
     ZOVPrtBuildRun failure(_owner, 0);
-    failure.SetErrorTarget(UpdateErrorTarget(), true);
+    failure.SetErrorTarget(UpdateErrorTarget(), true, [this](ZOVMfErrUpdate* iUpdate) { _UpdateError(iUpdate); });
     failure.ThrowError(e);
   }
   return 0;
@@ -366,6 +366,11 @@ ZOVISpecObject_var ZOVPrtContourShape::UpdateErrorTarget() {
   if (!hole || FAILED(hole->GetType(holeType)) || holeType != 5) return spec;
   ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
   return ZOVIPrtFunctionalHole_var(father.get()) ? father : ZOVISpecObject_var();
+}
+
+void ZOVPrtContourShape::_UpdateError(ZOVMfErrUpdate* iError) {
+  ZOVIUpdateError_var target(UpdateErrorTarget().get());
+  if (target) target->SetUpdateError(iError);
 }
 
 HRESULT ZOVPrtContourShape::StoreOwnShape(ZOVBody* iShape, ZOVTopData* iTopData) {

@@ -415,8 +415,8 @@ HRESULT ZOVPrtShapeImpl::IsPathInFeatureBody(ZOVPathElement* iPath) {
   bool same = pathTool && body->IsEqual(pathTool);
   if (pathTool) pathTool->Release();
   if (same) return S_OK;
-  for (int i = 0; i < iPath->GetSize(); ++i)
-    if ((*iPath)[i] && body->IsEqual((*iPath)[i])) return S_OK;
+  for (ZOVBaseUnknown* element = iPath->InitToTopElement(); element; element = iPath->NextChildElement())
+    if (body->IsEqual(element)) return S_OK;
   return E_FAIL;
 }
 

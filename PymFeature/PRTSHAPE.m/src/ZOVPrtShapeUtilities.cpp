@@ -11,6 +11,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIMf3DAxisSystem.h"
 #include "ZOVILudPoint.h"
 #include "ZOVILudPointOnCurve.h"
 #include "ZOVIMf3DBehavior.h"
@@ -42,7 +43,8 @@
 #include "ZOVTopData.h"
 #include "ZOVTopOperatorErrors.h"
 #include "ZOVTopRibbonHomotopy.h"
-#include "ZOVTopSkin.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVVebbDistanceMinTopo.h"
 
 ZOVImplementClassExtending(ZOVPrtShapeUtilities, BOAImplementation, ZOVIShapeUtilities, "Draft", "Fillet",
                            "CloseSurface", "ThickSurface", "BooleanOperation", "LudDraft", "Shell", "CircPattern",
@@ -215,7 +217,7 @@ bool LocatePointOnEdge(const RibbonRun& iRun, const ZOVIMfPointOnEdge_var& iPoin
 
 // The support cell of a point on a curve in mode 2 and above: the fillet's own, or the curve's nearest.
 bool FindEditSupportCell(const RibbonRun& iRun, const ZOVISpecObject_var& iPosition,
-                         const ZOVILudPointOnCurve_var& iOnCurve, const ZOVMathPoint& iPoint, ZOVCell*& oSupport) {
+                         const ZOVILudPointOnCurve_var& iOnCurve, ZOVCell*& oSupport) {
   bool found = false;
   PositionData data(iRun.configuration);
   if (iRun.prtEdgeFillet) {
@@ -225,7 +227,14 @@ bool FindEditSupportCell(const RibbonRun& iRun, const ZOVISpecObject_var& iPosit
       ZOVISpecObject_var curve = iOnCurve ? iOnCurve->GetCurve() : ZOVISpecObject_var();
       ZOVIMfBRep_var curveRef(curve.get());
       ZOVBody* curveBody = curveRef->GetBody(NULL_var);
-      oSupport = ZOVMfFindNearestCell(curveBody, iPoint, 1);
+      ZOVIGeometricalElement_var pointElement(iPosition.get());
+      ZOVBaseUnknown_var pointResult = pointElement->GetBodyResult();
+      std::unique_ptr<ZOVVebbDistanceMinTopo> distance(ZOVVebbCreateDistanceMinTopo(
+          iRun.factory, iRun.configuration, curveBody, dynamic_cast<ZOVBody*>(pointResult.get()), 1));
+      if (distance) {
+        distance->Run();
+        oSupport = distance->GetNearestCell(1);
+      }
       found = oSupport != nullptr;
     }
     ZOVCatch(ZOVError, error) { error->Flush(); }
@@ -250,7 +259,7 @@ void LocateLudPoint(RibbonRun& ioRun, const ZOVISpecObject_var& iPosition, const
     found = SUCCEEDED(GetSupportCell(ioRun.factory, selection, geometry, support, noFeature, nullptr)) && support;
     if (support) ioAt.supportHolder.cells.Append(support);  // handed out with a reference
   } else {
-    found = FindEditSupportCell(ioRun, iPosition, onCurve, ioAt.point, support);
+    found = FindEditSupportCell(ioRun, iPosition, onCurve, support);
   }
   ZOVISpecObject_var filletEdge;
   if (ioRun.edgeFillet) {
@@ -341,14 +350,33 @@ ZOVBody* BuildPlaneSkin(const RibbonRun& iRun, const ZOVISpecObject_var& iPositi
   short surfaceOrientation = 1;
   ZOVSurface* surface = face ? face->GetSurface(&surfaceOrientation) : nullptr;
   if (!dynamic_cast<ZOVPlane*>(surface)) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", __LINE__);
+  // The orientation in its shell of the reference face, or, for a plane of an axis system, of its
+  // body's first face.
   short shellOrientation = 1;
   ZOVBody* elementBody = iReferenceSurface->GetBody(NULL_var);
-  if (elementBody) ZOVTopTools::GetShell(elementBody, face, shellOrientation);
+  ZOVFace* orientedFace = face;
+  ZOVIMfBRep_var brep(iPosition.get());
+  ZOVISpecObject_var selecting = brep ? brep->GetSelectingFeature() : ZOVISpecObject_var();
+  if (elementBody && ZOVIMf3DAxisSystem_var(selecting.get()) && elementBody->GetNbCells(2))
+    orientedFace = dynamic_cast<ZOVFace*>(elementBody->GetCell(2, 1));
+  if (elementBody) ZOVTopTools::GetShell(elementBody, orientedFace, shellOrientation);
+  // The plane through three points of the face, whose own limits bound the skin on the face's surface.
+  ZOVSurLimits faceLimits;
+  face->GetLimits(faceLimits);
+  const ZOVMathPoint p1 = surface->EvalPoint(faceLimits.GetLocalParam(0.5, 0.5));
+  const ZOVMathPoint p2 = surface->EvalPoint(faceLimits.GetLocalParam(0.1, 0.8));
+  const ZOVMathPoint p3 = surface->EvalPoint(faceLimits.GetLocalParam(0.8, 0.9));
+  ZOVPlane* plane = iRun.factory->CreatePlane(ZOVMathPlane(p1, p2 - p1, p3 - p1));
+  ZOVSurLimits skinLimits;
+  if (plane) plane->GetLimits(skinLimits);
   PositionData data(iRun.configuration);
-  ZOVListPtrZOVCell skinFaces;
-  skinFaces.Append(face);
-  data.op.reset(ZOVCreateTopSkin(iRun.factory, data.topData.get(), skinFaces));
-  positionBody = data.RunOperator();
+  std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(iRun.factory, data.topData.get(), surface, skinLimits));
+  if (skin) {
+    skin->Run();
+    skin->RemoveAllWarning();
+    positionBody = skin->GetResult();
+  }
+  if (plane) iRun.factory->Remove(plane);
   if (positionBody)
     ioOrientation = static_cast<short>(shellOrientation * (iRun.mode != 0 ? surfaceOrientation : 1) * ioOrientation);
   return positionBody;

@@ -29,8 +29,9 @@ ZOVIModelEvents_var EventsOf(ZOVBaseUnknown* iFeature) { return ZOVIModelEvents_
 
 HRESULT ZOVPrtFeatureServices::RemoveFeatConstraint(const ZOVBaseUnknown_var& iFeature) {
   if (!iFeature) return S_OK;
+  ZOVMuiRemoveConstraint notification(iFeature.get());
   ZOVIModelEvents_var events = EventsOf(iFeature.get());
-  if (events) events->DispatchRemoveConstraint(iFeature.get());
+  if (events) events->Dispatch(notification);
   return S_OK;
 }
 

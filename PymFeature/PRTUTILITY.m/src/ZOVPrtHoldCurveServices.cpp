@@ -264,7 +264,7 @@ unsigned char CheckValidity(ZOVISpecObject_var, ZOVGeoFactory_var& iFactory, ZOV
     std::unique_ptr<ZOVTopEdgeBody> make(ZOVCreateTopEdgeBody(iFactory, iTopData, edges));
     make->Run();
     wire = make->GetResult();
-    std::unique_ptr<ZOVTopIntersect> op(ZOVCreateTopIntersect(iFactory, iTopData, wire, iBody));
+    std::unique_ptr<ZOVTopIntersect> op(ZOVVebbCreateTopIntersect(iFactory, iTopData, wire, iBody));
     if (op) {
       op->Run();
       section = op->GetResult();

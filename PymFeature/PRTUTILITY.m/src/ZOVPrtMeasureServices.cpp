@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "ZOVCrvEval.h"
 #include "ZOVDirBodyExtremum.h"
 #include "ZOVDistanceMin.h"
 #include "ZOVDynMassProperties3D.h"
@@ -297,7 +298,11 @@ HRESULT GetSupportCell(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iSupport
   ZOVCrvParam param;
   ZOVCurve* curve = nullptr;
   bool onCurve = op->GetPointOnCurve(param, curve) && curve;
-  if (onCurve) derivative = curve->GetDerivative(param);
+  if (onCurve) {
+    ZOVCrvEvalLocal eval;
+    eval.Eval(curve, param, ZOVCrvEvalCommand::EvalFirstDerivative);
+    eval.GetFirstDeriv(derivative);
+  }
   if (oDirection && onCurve) {
     ZOVISpecObject_var support = iSupport;
     if (ZOVIEdgeFillet_var fillet = ZOVIEdgeFillet_var(iFeature)) {

@@ -3,6 +3,23 @@
 
 #include <memory>
 
+#include "ZOVI2DProfile.h"
+#include "ZOVI2DWFGeometry.h"
+#include "ZOVILudFeatureType.h"
+#include "ZOVILudLine.h"
+#include "ZOVILudPlane.h"
+#include "ZOVILudPoint.h"
+#include "ZOVIMfPoint.h"
+#include "ZOVINavigateObject.h"
+#include "ZOVIOffset.h"
+#include "ZOVIDraft.h"
+#include "ZOVIPrtDraft.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVISketch.h"
+#include "ZOVISpecVisible.h"
+#include "ZOVVebbProjection.h"
 #include "ZOVFrmEditor.h"
 #include "ZOVIBuildPath.h"
 #include "ZOVIChamfer.h"
@@ -64,16 +81,15 @@ void ListResult(ZOVIVogParm* oResult, const ZOVListValZOVISpecObject_var& iColle
   oResult->ValuateObject(list && list->Size() ? list.get() : nullptr);
 }
 
-// Children in the tree, depth first: each child, then its own descendants.
-void CollectDescendants(ZOVISpecObject* iObject, ZOVListValZOVISpecObject_var& ioList) {
-  ZOVIDescendants_var node(iObject);
-  if (!node) return;
-  const int count = node->GetChildrenCount();
-  for (int i = 1; i <= count; ++i) {
-    ZOVISpecObject_var child = node->GetChildAt(i);
+// Children in the tree's navigation, depth first: each child, then its own descendants.
+void CollectDescendants(ZOVBaseUnknown* iObject, ZOVListValZOVISpecObject_var& ioList) {
+  ZOVINavigateObject_var node(iObject);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> children(node ? node->GetChildren() : nullptr);
+  for (int i = 1; children && i <= children->Size(); ++i) {
+    ZOVISpecObject_var child((*children)[i].get());
     if (!child) continue;
     ioList.Append(child);
-    CollectDescendants(child, ioList);
+    CollectDescendants(child.get(), ioList);
   }
 }
 
@@ -145,12 +161,12 @@ void ZOVPrtQCGetNumerOfObjectsToFillet(const ZOVListValZOVBaseUnknown_var& iArgu
 
 void ZOVPrtQCGetChamferMode(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
   ZOVIChamfer_var chamfer = OnlyFeature(iArguments).get();
-  Integer(oResult, chamfer ? chamfer->GetMode() : 0);
+  Integer(oResult, chamfer->GetMode());  // a feature that is no chamfer throws the null-pointer error
 }
 
 void ZOVPrtQCGetChamferAngle(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
   ZOVIChamfer_var chamfer = OnlyFeature(iArguments).get();
-  ZOVIParmAsStored_var angle(chamfer ? chamfer->GetAngleParm().get() : nullptr);
+  ZOVIParmAsStored_var angle(chamfer->GetAngleParm().get());  // as above
   Real(oResult, angle ? angle->ValueStored() : 0.0);
 }
 
@@ -158,7 +174,7 @@ void ZOVPrtQCGetChamferAngle(const ZOVListValZOVBaseUnknown_var& iArguments, ZOV
 
 void ZOVPrtQCGetAllChildren(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
   ZOVListValZOVISpecObject_var collected;
-  if (ZOVISpecObject_var feature = OnlyFeature(iArguments)) CollectDescendants(feature, collected);
+  if (ZOVISpecObject_var feature = OnlyFeature(iArguments)) CollectDescendants(feature.get(), collected);
   ListResult(oResult, collected);
 }
 
@@ -244,27 +260,206 @@ void ZOVPrtQCGetObsoleteGeomElementStatus(const ZOVListValZOVBaseUnknown_var& iA
   Boolean(oResult, obsolete);
 }
 
-// --- functions whose interfaces no feature answers here: the default
+// --- profiles, sketches and visibility
 
-void ZOVPrtQCGetProfileCountQCC(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Integer(oResult, 0); }
-void ZOVPrtQCGetSurfaceOrientation(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Integer(oResult, 0); }
-void ZOVPrtQCGetThreadType(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Text(oResult, ""); }
-void ZOVPrtQCGetThreadDescription(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Text(oResult, ""); }
-void ZOVPrtQCGetDraftControlByRef(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Boolean(oResult, false); }
-void ZOVPrtQCGetPullingDirElemType(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
-  Boolean(oResult, false);
+void ZOVPrtQCGetProfileCountQCC(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  int count = 0;
+  ZOVIParentChildrenList_var relation(OnlyFeature(iArguments).get());
+  ZOVListValZOVISpecObject_var parents;
+  if (relation) relation->GetParents(parents);
+  for (int i = 1; i <= parents.Size(); ++i) {
+    if (!ZOVISketch_var(parents[i].get())) continue;
+    ZOVIPrtProfile_var profile(parents[i].get());
+    if (profile) count = profile->GetNbContours();
+    break;
+  }
+  Integer(oResult, count);
 }
-void ZOVPrtQCGetFaultySketchElements(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
-  Boolean(oResult, false);
+
+void ZOVPrtQCGetFaultySketchElements(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  bool faulty = false;
+  ZOVISpecObject_var element = OnlyFeature(iArguments);
+  ZOVI2DWFGeometry_var geometry(element.get());
+  ZOVISketch_var sketch;
+  if (geometry && SUCCEEDED(geometry->GetSketch(sketch)) && sketch) {
+    ZOVIDescendants_var content(sketch.get());
+    ZOVListValZOVISpecObject_var profiles;
+    if (content) content->GetAllChildren("ZOVI2DProfile", profiles);
+    int feeding = 0;
+    for (int i = 1; i <= profiles.Size(); ++i) {
+      ZOVI2DProfile_var profile(profiles[i].get());
+      ZOVListValZOVI2DWFGeometry_var elements;
+      if (!profile || FAILED(profile->GetElements(elements))) continue;
+      bool holds = false;
+      for (int k = 1; k <= elements.Size() && !holds; ++k)
+        holds = elements[k] && element->IsEqual(ZOVISpecObject_var(elements[k].get()).get());
+      if (!holds) continue;
+      ZOVIParentChildrenList_var relation(profiles[i].get());
+      ZOVListValZOVISpecObject_var children;
+      if (!relation) continue;
+      relation->GetChildren(children);
+      bool solid = false;
+      for (int k = 1; k <= children.Size() && !solid; ++k) {
+        ZOVIMf3DBehavior_var behavior(children[k].get());
+        solid = behavior && SUCCEEDED(behavior->IsASolid());
+      }
+      if (solid) ++feeding;
+    }
+    faulty = feeding >= 2;
+  }
+  Boolean(oResult, faulty);
 }
-void ZOVPrtQCGetElementEligibleForConsideration(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
-  Boolean(oResult, false);
+
+void ZOVPrtQCGetElementEligibleForConsideration(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  bool eligible = false;
+  ZOVISpecObject_var element = OnlyFeature(iArguments);
+  ZOVISpecVisible_var visible(element.get());
+  int show = -1;
+  if (visible && (visible->GetShow(0, show), show == 0)) {
+    ZOVIMf3DBehavior_var behavior(element.get());
+    eligible = ZOVILudFeatureType_var(element.get()) || (behavior && SUCCEEDED(behavior->IsASolid())) ||
+               ZOVISketch_var(element.get());
+  }
+  Boolean(oResult, eligible);
 }
-void ZOVPrtQCGetThickSurfaceOffset(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
-  oResult->ValuateObject(nullptr);
+
+// --- drafts, holes and surfaces
+
+namespace {
+
+// The element giving a draft's pulling direction (side 1), looked for in the direction sub-feature
+// that holds it; null for no draft or a direction given by its components.
+ZOVISpecObject_var PullingDirectionElement(const ZOVISpecObject_var& iFeature) {
+  ZOVIPrtDraft_var draft(iFeature.get());
+  if (!draft) return NULL_var;
+  ZOVIDraft_var holder(iFeature.get());
+  return holder ? holder->GetDirectionElement(1) : draft->GetPullingDirectionElement(1);
 }
-void ZOVPrtQCGetLineOrientation(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Integer(oResult, 0); }
-void ZOVPrtQCGetPointDistanceFromSurface(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) {
-  Real(oResult, 0.0);
+
+}  // namespace
+
+void ZOVPrtQCGetDraftControlByRef(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  Boolean(oResult, !!PullingDirectionElement(OnlyFeature(iArguments)));
 }
-void ZOVPrtQCIsMTVNormalToSurface(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Boolean(oResult, false); }
+
+void ZOVPrtQCGetPullingDirElemType(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  bool matches = false;
+  if (iArguments.Size() == 2) {
+    ZOVISpecObject_var element = PullingDirectionElement(FeatureArgument(iArguments, 1));
+    ZOVIVogParm_var kind(iArguments[2].get());
+    ZOVUnicodeString text;
+    if (element && kind && SUCCEEDED(kind->GetValueAsString(text))) {
+      if (text == "LudLine") matches = !!ZOVILudLine_var(element.get());
+      else if (text == "LudPlane") matches = !!ZOVILudPlane_var(element.get());
+    }
+  }
+  Boolean(oResult, matches);
+}
+
+void ZOVPrtQCGetThreadDescription(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVUnicodeString description;
+  ZOVISpecObject_var feature = OnlyFeature(iArguments);
+  if (ZOVIPrtHole_var(feature.get())) {
+    ZOVIPrtThreadStandard_var standard(feature.get());
+    standard->GetThreadDescription(description);  // a hole without standard throws the null-pointer error
+  }
+  Text(oResult, description);
+}
+
+void ZOVPrtQCGetThreadType(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVUnicodeString type;
+  ZOVISpecObject_var feature = OnlyFeature(iArguments);
+  if (ZOVIPrtHole_var(feature.get())) {
+    ZOVIPrtThreadStandard_var standard(feature.get());
+    ZOVISpecObject_var table;
+    standard->GetStandardTable(table);  // a hole without standard throws the null-pointer error
+    if (table) type = table->GetName();
+  }
+  Text(oResult, type);
+}
+
+void ZOVPrtQCGetSurfaceOrientation(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVIOffset_var offset(OnlyFeature(iArguments).get());
+  Integer(oResult, offset->GetIsensOffset());  // a feature that offsets nothing throws the null-pointer error
+}
+
+void ZOVPrtQCGetThickSurfaceOffset(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVIOffset_var offset(OnlyFeature(iArguments).get());
+  ZOVISpecObject_var surface = offset->GetSurface();  // as above
+  oResult->ValuateObject(surface.get());
+}
+
+void ZOVPrtQCGetLineOrientation(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVILudLine_var line(OnlyFeature(iArguments).get());
+  int orientation = 0;
+  line->GetOrientation(orientation);  // a feature that is no line throws the null-pointer error
+  Integer(oResult, orientation);
+}
+
+// --- geometric checks of a point or a line against a surface
+
+namespace {
+
+// The first face of the surface feature's first body, with the factory holding it; null when the
+// feature has no body or the body no face.
+ZOVFace* FirstFaceOf(const ZOVISpecObject_var& iSurface, ZOVGeoFactory*& oFactory) {
+  oFactory = nullptr;
+  if (!iSurface) return nullptr;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iSurface->GetImplementationValue("ZOVBody"));
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!body || body->GetNbCells(2) == 0) return nullptr;
+  oFactory = body->GetFactory();
+  return dynamic_cast<ZOVFace*>(body->GetCell(2, 1));
+}
+
+// The point a point feature stands for: a surface-design point's geometry, or the vertex of a point
+// element as a point of the factory; null otherwise.
+ZOVPoint_var PointOf(const ZOVISpecObject_var& iFeature, ZOVGeoFactory* iFactory) {
+  if (ZOVILudPoint_var point = ZOVILudPoint_var(iFeature.get())) return point->GetPointGeometry();
+  ZOVIMfPoint_var element(iFeature.get());
+  ZOVVertex_var vertex = element ? element->GetVertex() : ZOVVertex_var();
+  return vertex && iFactory ? ZOVPoint_var(iFactory->CreateCartesianPoint(vertex->GetMathPoint())) : ZOVPoint_var();
+}
+
+}  // namespace
+
+void ZOVPrtQCGetPointDistanceFromSurface(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  double distance = 0.0;
+  if (iArguments.Size() == 2) {
+    ZOVGeoFactory* factory = nullptr;
+    ZOVFace* face = FirstFaceOf(FeatureArgument(iArguments, 2), factory);
+    ZOVPoint_var geometry = PointOf(FeatureArgument(iArguments, 1), factory);
+    ZOVSurface* surface = face ? face->GetSurface() : nullptr;
+    std::unique_ptr<ZOVVebbProjectionPtSur> projection(
+        geometry && surface ? ZOVVebbCreateProjection(factory, nullptr, geometry.get(), surface, nullptr, 0) : nullptr);
+    if (projection) {
+      projection->Run();
+      if (projection->GetNumberOfResults() > 0) distance = projection->GetDistance();
+    }
+    // A point made for a point element's vertex leaves the factory again.
+    if (geometry && factory && !ZOVILudPoint_var(FeatureArgument(iArguments, 1).get()) && factory->Contains(geometry.get()))
+      factory->Remove(geometry.get());
+  }
+  Real(oResult, distance);
+}
+
+void ZOVPrtQCIsMTVNormalToSurface(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  bool normal = false;
+  if (iArguments.Size() == 3) {
+    ZOVILudLine_var line(FeatureArgument(iArguments, 1).get());
+    ZOVLine_var geometry = line ? line->GetLineGeometry() : ZOVLine_var();
+    ZOVGeoFactory* factory = nullptr;
+    ZOVFace* face = FirstFaceOf(FeatureArgument(iArguments, 2), factory);
+    ZOVSurface* surface = face ? face->GetSurface() : nullptr;
+    ZOVIVogParm_var toleranceParm(iArguments[3].get());
+    double tolerance = 0.0;
+    if (geometry && surface && toleranceParm && SUCCEEDED(toleranceParm->GetValue(tolerance))) {
+      ZOVSurLimits limits;
+      face->GetLimits(limits);
+      const ZOVMathDirection n = surface->EvalNormal(limits.GetLocalParam(0.5, 0.5));
+      const double a = ZOVMathVector(geometry->GetDirection()).AngleTo(ZOVMathVector(n));
+      normal = a * a < tolerance * tolerance || (180.0 - a) * (180.0 - a) < tolerance * tolerance;
+    }
+  }
+  Boolean(oResult, normal);
+}

@@ -1,6 +1,8 @@
 // General services on the feature tree and on selection paths.
 #include "ZOVPrtTreeServices.h"
 
+#include "ZOVSpecPointing.h"
+
 #include <utility>
 #include <vector>
 
@@ -185,27 +187,15 @@ int LocatePath(ZOVPathElement* iPath, ZOVListPtrZOVPathElement* iPaths) {
 
 void ReplaceOnPointings(ZOVISpecObject_var& iOldFeature, ZOVISpecObject_var& iNewFeature, const IID* iInterface) {
   if (!iOldFeature || !iNewFeature) return;
-  // The pointings: each object pointing at the old feature with each attribute that holds it.
-  std::vector<std::pair<ZOVISpecObject_var, ZOVUnicodeString>> pointings;
-  ZOVListValZOVISpecObject_var pointers;
-  iOldFeature->ListPointingObjects(pointers);
-  ZOVBaseUnknown_var old(iOldFeature);
-  for (int i = 1; i <= pointers.Size(); ++i) {
-    ZOVISpecAttrAccess_var access(pointers[i].get());
-    if (!access) continue;
-    ZOVListValZOVUnicodeString names;
-    access->ListAttrKeys(names);
-    for (int n = 1; n <= names.Size(); ++n) {
-      ZOVISpecAttrKey* key = access->GetAttrKey(names[n].ConvertToChar());
-      ZOVListValZOVBaseUnknown_var values;
-      if (key && SUCCEEDED(access->ListObjects(key, values)) && values.Locate(old) > 0)
-        pointings.emplace_back(pointers[i], names[n]);
-    }
-  }
-  for (auto& pointing : pointings) {
-    if (iInterface && !Answers(pointing.first, *iInterface)) continue;
-    ZOVIReplace_var replace(pointing.first.get());
-    if (replace) replace->Replace(pointing.second, iOldFeature, iNewFeature);
+  std::vector<ZOVSpecPointing> pointings;
+  ZOVSpecPointing::List(iOldFeature, pointings);
+  for (const ZOVSpecPointing& pointing : pointings) {
+    const ZOVISpecObject_var& pointer = pointing.GetAccess();
+    if (iInterface && !Answers(pointer, *iInterface)) continue;
+    ZOVISpecAttrKey* key = pointing.GetKey();
+    if (!key) continue;
+    ZOVIReplace_var replace(pointer.get());
+    if (replace) replace->Replace(ZOVUnicodeString(key->GetNameAsChar()), iOldFeature, iNewFeature);
   }
 }
 

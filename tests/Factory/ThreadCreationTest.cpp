@@ -137,7 +137,9 @@ TEST(ThreadCreation, AnEmptyHolderGetsTheSixAttributesAndTheThreadTheScaledFallb
 
     // Inserted at the current position and stamped.
     EXPECT_TRUE(thread->GetFather() != NULL_var);
-    EXPECT_NE(nullptr, ZOVMfAlgoConfigServices::GetConfiguration(thread.get()));
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(thread.get());
+    EXPECT_NE(nullptr, config);
+    if (config) config->Release();
   }
 }
 

@@ -1608,11 +1608,20 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
 HRESULT ZOVPrtEdgeFillet::FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObject, ZOVIPrtEdgeRibbon_var& oRibbon) {
   if (!iObject) return E_FAIL;
   oRibbon = ZOVIPrtEdgeRibbon_var();
-  std::unique_ptr<ZOVListPtrZOVCell> cells;
-  ZOVTry { cells.reset(iObject->GetCells(ZOVISpecObject_var())); }
+  // The cells a reference gives are held for the caller: each is released once read.
+  struct HeldCells {
+    std::unique_ptr<ZOVListPtrZOVCell> list;
+    ~HeldCells() {
+      if (list)
+        for (ZOVCell* c : *list)
+          if (c) c->Release();
+    }
+  };
+  HeldCells cells;
+  ZOVTry { cells.list.reset(iObject->GetCells(ZOVISpecObject_var())); }
   ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
   ZOVEndTry;
-  if (!cells || !cells->Size()) return E_FAIL;
+  if (!cells.list || !cells.list->Size()) return E_FAIL;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
@@ -1620,12 +1629,12 @@ HRESULT ZOVPrtEdgeFillet::FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObjec
     for (int k = 1; objects && k <= objects->Size(); ++k) {
       ZOVIMfBRepFeature_var object((*objects)[k].get());
       if (!object) continue;
-      std::unique_ptr<ZOVListPtrZOVCell> own;
-      ZOVTry { own.reset(object->GetCells(ZOVISpecObject_var())); }
+      HeldCells own;
+      ZOVTry { own.list.reset(object->GetCells(ZOVISpecObject_var())); }
       ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
       ZOVEndTry;
-      for (int c = 1; own && c <= own->Size(); ++c)
-        if (cells->Locate((*own)[c])) {
+      for (int c = 1; own.list && c <= own.list->Size(); ++c)
+        if (cells.list->Locate((*own.list)[c])) {
           oRibbon = ribbon;
           return S_OK;
         }

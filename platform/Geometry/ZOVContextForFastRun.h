@@ -17,4 +17,19 @@ class ZOVContextForFastRun {
   ZOVListPtrZOVBody _inputs;
 };
 
+// Holds a context handed out before a run and releases it when it goes, a run that throws included.
+class ZOVContextForFastRunHold {
+ public:
+  explicit ZOVContextForFastRunHold(ZOVContextForFastRun* iContext) : _context(iContext) {}
+  ~ZOVContextForFastRunHold() {
+    if (_context) _context->Release();
+  }
+  ZOVContextForFastRunHold(const ZOVContextForFastRunHold&) = delete;
+  ZOVContextForFastRunHold& operator=(const ZOVContextForFastRunHold&) = delete;
+  explicit operator bool() const { return _context != nullptr; }
+
+ private:
+  ZOVContextForFastRun* _context;
+};
+
 #endif

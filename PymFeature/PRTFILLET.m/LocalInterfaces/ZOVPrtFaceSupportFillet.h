@@ -98,17 +98,9 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     if (bodies.Size() && bodies.Size() == orientations.Size()) AddLimitingBodies(ioOperator, bodies, orientations);
     ZOVUnicodeString fastRunTrace;
     if (iFastUpdate) PrepareFastUpdate(ioOperator, fastRunTrace);
-    ZOVContextForFastRun* context = ioOperator.GetContextForFastRun(true);
-    try {
-      ioOperator.Run();
-    } catch (ZOVError*) {
-      if (context) context->Release();
-      throw;
-    }
-    if (context) {
-      ReportFastRun(iName, fastRunTrace);
-      context->Release();
-    }
+    const ZOVContextForFastRunHold context(ioOperator.GetContextForFastRun(true));
+    ioOperator.Run();
+    if (context) ReportFastRun(iName, fastRunTrace);
     ReportRun(ioOperator.GetInputBody(), bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());

@@ -1712,17 +1712,10 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   ZOVUnicodeString trace;
   ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(GetSpecObject().get(), iTopData, &ioOperator,
                                                                         trace, true);
-  ZOVContextForFastRun* context = ioOperator.GetContextForFastRun(true);
-  try {
-    ioOperator.Run();
-  } catch (ZOVError*) {
-    if (context) context->Release();
-    throw;
-  }
-  if (context) {
+  const ZOVContextForFastRunHold context(ioOperator.GetContextForFastRun(true));
+  ioOperator.Run();
+  if (context)
     ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->TraceFastRunContext("ZOVIVebbDynAdvancedFillet", trace); });
-    context->Release();
-  }
   ZOVBody* result = ioOperator.GetResult();
   ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
     ZOVListValZOVBaseUnknown_var inputs;

@@ -45,7 +45,7 @@ class ZOV_EXPORT ZOVTopOperator {
   int IsFastUpdatePrepared() const { return _fastUpdate ? 1 : 0; }
 
   // Diagnoses of the run that did not stop it (owned by the operator), and their removal.
-  const ZOVListPtr<ZOVTopOperatorError>& GetWarnings() const { return _warnings; }
+  const ZOVListPtr<ZOVOperatorError>& GetWarnings() const { return _warnings; }
   int GetNbWarnings() const { return _warnings.Size(); }
   void RemoveAllWarning();
 
@@ -59,7 +59,7 @@ class ZOV_EXPORT ZOVTopOperator {
   }
   void RecordUnhonoured(const ZOVUnicodeString& iText);
   // Takes over the warning's reference.
-  void AddWarning(ZOVTopOperatorError* iWarning);
+  void AddWarning(ZOVOperatorError* iWarning);
 
  private:
   ZOVGeoFactory_var _factory;
@@ -68,7 +68,7 @@ class ZOV_EXPORT ZOVTopOperator {
   ZOVBody_var _heldResult;  // the result lives at least as long as the operator
   bool _ran = false, _fastUpdate = false;
   ZOVListVal<ZOVUnicodeString> _unhonoured;
-  ZOVListPtr<ZOVTopOperatorError> _warnings;
+  ZOVListPtr<ZOVOperatorError> _warnings;
 };
 
 #endif

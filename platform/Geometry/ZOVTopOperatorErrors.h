@@ -32,11 +32,11 @@ class ZOV_EXPORT ZOVRoxDiagnosis {
 };
 typedef ZOVListPtr<ZOVRoxDiagnosis> ZOVListPtrZOVRoxDiagnosis;
 
-class ZOV_EXPORT ZOVTopOperatorError : public ZOVError {
-  ZOVDeclareError(ZOVTopOperatorError, ZOVError)
+class ZOV_EXPORT ZOVOperatorError : public ZOVError {
+  ZOVDeclareError(ZOVOperatorError, ZOVError)
  public:
-  ZOVTopOperatorError(long iId, const char* iMsgKey, const char* iDiagnosis);
-  ~ZOVTopOperatorError() override;
+  ZOVOperatorError(long iId, const char* iMsgKey, const char* iDiagnosis);
+  ~ZOVOperatorError() override;
   // Its diagnoses (owned by the error); iFlag is accepted for compatibility.
   const ZOVListPtrZOVRoxDiagnosis* GetDiagnosisList(int iFlag = 0) const { return &_diagnoses; }
   // Adds a diagnosis (taken over); the first names the error.
@@ -46,22 +46,22 @@ class ZOV_EXPORT ZOVTopOperatorError : public ZOVError {
   ZOVListPtrZOVRoxDiagnosis _diagnoses;
 };
 
-class ZOV_EXPORT ZOVTopOpInError : public ZOVTopOperatorError {
-  ZOVDeclareError(ZOVTopOpInError, ZOVTopOperatorError)
+class ZOV_EXPORT ZOVTopOpInError : public ZOVOperatorError {
+  ZOVDeclareError(ZOVTopOpInError, ZOVOperatorError)
  public:
-  ZOVTopOpInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVTopOperatorError(iId, iMsgKey, iDiagnosis) {}
+  ZOVTopOpInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
 };
 
-class ZOV_EXPORT ZOVTopOpIntError : public ZOVTopOperatorError {
-  ZOVDeclareError(ZOVTopOpIntError, ZOVTopOperatorError)
+class ZOV_EXPORT ZOVTopOpIntError : public ZOVOperatorError {
+  ZOVDeclareError(ZOVTopOpIntError, ZOVOperatorError)
  public:
-  ZOVTopOpIntError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVTopOperatorError(iId, iMsgKey, iDiagnosis) {}
+  ZOVTopOpIntError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
 };
 
-class ZOV_EXPORT ZOVTopObInError : public ZOVTopOperatorError {
-  ZOVDeclareError(ZOVTopObInError, ZOVTopOperatorError)
+class ZOV_EXPORT ZOVTopObInError : public ZOVOperatorError {
+  ZOVDeclareError(ZOVTopObInError, ZOVOperatorError)
  public:
-  ZOVTopObInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVTopOperatorError(iId, iMsgKey, iDiagnosis) {}
+  ZOVTopObInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
 };
 
 // The operator errors raised by this platform: identifier, message key, diagnosis name. Their texts are

@@ -101,16 +101,16 @@ void ZOVRoxDiagnosis::GetLocation(ZOVListPtrZOVCell& oCells) const {
     if (ZOVCell* c = dynamic_cast<ZOVCell*>(g)) oCells.Append(c);
 }
 
-ZOVTopOperatorError::ZOVTopOperatorError(long iId, const char* iMsgKey, const char* iDiagnosis)
+ZOVOperatorError::ZOVOperatorError(long iId, const char* iMsgKey, const char* iDiagnosis)
     : ZOVError(iMsgKey, "ZOVTopologicalOperators", iId) {
   if (iDiagnosis) AddDiagnosis(new ZOVRoxDiagnosis(iDiagnosis));
 }
 
-ZOVTopOperatorError::~ZOVTopOperatorError() {
+ZOVOperatorError::~ZOVOperatorError() {
   for (ZOVRoxDiagnosis* d : _diagnoses) delete d;
 }
 
-ZOVRoxDiagnosis* ZOVTopOperatorError::AddDiagnosis(ZOVRoxDiagnosis* iDiagnosis) {
+ZOVRoxDiagnosis* ZOVOperatorError::AddDiagnosis(ZOVRoxDiagnosis* iDiagnosis) {
   if (!iDiagnosis) return nullptr;
   if (_diagnoses.Size() == 0) SetErrorName(iDiagnosis->GetName());
   _diagnoses.Append(iDiagnosis);
@@ -142,12 +142,12 @@ ZOVTopOperator::ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData) : 
 
 ZOVTopOperator::~ZOVTopOperator() { RemoveAllWarning(); }
 
-void ZOVTopOperator::AddWarning(ZOVTopOperatorError* iWarning) {
+void ZOVTopOperator::AddWarning(ZOVOperatorError* iWarning) {
   if (iWarning) _warnings.Append(iWarning);
 }
 
 void ZOVTopOperator::RemoveAllWarning() {
-  for (ZOVTopOperatorError* w : _warnings) w->Release();
+  for (ZOVOperatorError* w : _warnings) w->Release();
   _warnings.RemoveAll();
 }
 

@@ -46,7 +46,7 @@ HRESULT __CatchPrtError_Free_Leak(ZOVBaseUnknown* iFeature, ZOVError* iCaught) {
 HRESULT DeleteTopoBody(ZOVBaseUnknown*, ZOVMfErrUpdate*, ZOVError*) { return S_OK; }
 
 HRESULT BuildTopoBody(ZOVBaseUnknown* iFeature, ZOVError* iCaught) {
-  auto* operatorError = dynamic_cast<ZOVTopOperatorError*>(iCaught);
+  auto* operatorError = dynamic_cast<ZOVOperatorError*>(iCaught);
   ZOVIUpdateError_var target(iFeature);
   ZOVMfErrUpdate* update = target ? target->GetUpdateError() : nullptr;
   if (!operatorError || !update) return E_FAIL;

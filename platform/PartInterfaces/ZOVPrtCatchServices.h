@@ -29,7 +29,7 @@ ZOV_EXPORT ZOVMfErrUpdate* CreateTopoInternalError(ZOVBaseUnknown* iTarget, ZOVE
 // naming refers to them: nothing is deleted. S_OK.
 ZOV_EXPORT HRESULT DeleteTopoBody(ZOVBaseUnknown* iFeature, ZOVMfErrUpdate* iUpdateError, ZOVError* iCaught);
 
-// The topology an operator error (ZOVTopOperatorError) located, the bodies and cells of its
+// The topology an operator error (ZOVOperatorError) located, the bodies and cells of its
 // diagnoses, kept with the update error the feature carries (ZOVIUpdateError) for the display of the
 // failure. S_OK when something was kept; E_FAIL for no update error, no operator error or no location.
 ZOV_EXPORT HRESULT BuildTopoBody(ZOVBaseUnknown* iFeature, ZOVError* iCaught);

@@ -178,7 +178,7 @@ struct LudBuild {
   // Runs the operator; a modeller's refusal becomes the feature's update error of that key.
   void Run(ZOVTopOperator& iOperator) {
     ZOVTry { iOperator.Run(); }
-    ZOVCatch(ZOVTopOperatorError, e) {
+    ZOVCatch(ZOVOperatorError, e) {
       const std::string key = e->GetNLSMessageId();
       const std::vector<ZOVUnicodeString> parameters = e->GetNLSParameters();
       e->Flush();

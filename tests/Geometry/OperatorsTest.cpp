@@ -345,7 +345,7 @@ TEST(Errors, OperatorErrorsCarryIdNameCatalogAndDiagnoses) {
   EXPECT_STREQ(e->GetErrorName(), "TopOpInShellWireAutoCrossing_ERR_7003");
   ASSERT_EQ(e->GetDiagnosisList()->Size(), 1);
   EXPECT_STREQ((*e->GetDiagnosisList())[1]->GetName(), "TopOpInShellWireAutoCrossing_ERR_7003");
-  EXPECT_TRUE(e->IsAKindOf("ZOVTopOperatorError"));
+  EXPECT_TRUE(e->IsAKindOf("ZOVOperatorError"));
   try {
     ZOVThrow(e);
   } catch (ZOVError* caught) {

@@ -69,7 +69,7 @@ TEST(TopEdgeFillet, RefusesBadInput) {
     try {
       op->Run();
       ADD_FAILURE() << "no error for radius " << c.radius;
-    } catch (ZOVTopOperatorError* e) {
+    } catch (ZOVOperatorError* e) {
       EXPECT_STREQ(e->GetMsgId(), c.error);
       e->Flush();
     }

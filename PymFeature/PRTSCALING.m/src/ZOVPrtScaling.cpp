@@ -119,7 +119,7 @@ int ZOVPrtScaling::Build() {
       this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildScaling(iBody, oTopData); },
       [&](ZOVError* iError) {
         // An operator's error designates its bodies, then its cells.
-        if (auto* error = dynamic_cast<ZOVTopOperatorError*>(iError)) {
+        if (auto* error = dynamic_cast<ZOVOperatorError*>(iError)) {
           ZOVListPtrZOVBody bodies;
           ZOVListPtrZOVCell cells;
           for (ZOVRoxDiagnosis* d : *error->GetDiagnosisList()) d->GetLocation(bodies), d->GetLocation(cells);

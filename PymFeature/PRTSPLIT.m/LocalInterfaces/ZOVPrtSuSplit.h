@@ -15,7 +15,7 @@
 class ZOVDynTrimSew;
 class ZOVGeoFactory;
 class ZOVTopOperator;
-class ZOVTopOperatorError;
+class ZOVOperatorError;
 class ZOVRoxJournalList;
 class ZOVSoftwareConfiguration;
 class ZOVTopData;
@@ -97,7 +97,7 @@ class ZOVPrtSuSplit {
   // Bodies of the skin's free edges that lie away from the body, added to the error's first
   // diagnosis as its location.
   void LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
-                  ZOVTopOperatorError* ioError);
+                  ZOVOperatorError* ioError);
   // Whether a partition of one volume tells the cut faces apart by side: for a turned volume, when
   // the journal's cut faces are all its faces farthest from their axis and lie that far out.
   bool IsCutAtItsGreatestFaces(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVCell* iVolume,

@@ -78,7 +78,7 @@ std::vector<ZOVFace*> ZOVPrtSuSplit::ElementFaces(const ZOVISpecObject_var& iEle
 }
 
 void ZOVPrtSuSplit::LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
-                               ZOVTopOperatorError* ioError) {
+                               ZOVOperatorError* ioError) {
   const ZOVListPtrZOVRoxDiagnosis* diagnoses = ioError ? ioError->GetDiagnosisList(0) : nullptr;
   if (!iSew || !diagnoses || diagnoses->Size() == 0) return;
   ZOVListPtrZOVCell edges;

@@ -517,7 +517,7 @@ ZOVBody* ZOVPrtRemoveFace::RunFaceRoad(ZOVGeoFactory* iFactory, ZOVTopData* iTop
 }
 
 void ZOVPrtRemoveFace::ThrowOperatorDiagnostic(ZOVError* iCaught, int iEdge) {
-  auto* topError = dynamic_cast<ZOVTopOperatorError*>(iCaught);
+  auto* topError = dynamic_cast<ZOVOperatorError*>(iCaught);
   ZOVListValZOVUnicodeString messages;
   // One message a diagnosis: its diagnostic, a blank and its advice; on the edge road one without
   // either says "RemoveEdgeError", on the face road two diagnoses say their diagnostic alone.

@@ -50,21 +50,21 @@ HRESULT ZOVMmiOrderingServices::Reorder(ZOVBaseUnknown* iElement, ZOVBaseUnknown
   return S_OK;
 }
 
-HRESULT ZOVMmiSetServices::IsASolidBodyKind(ZOVBaseUnknown* iTool) {
+HRESULT ZOVIMmiSetServices::IsASolidBodyKind(ZOVBaseUnknown* iTool) {
   return iTool && ZOVMecModServices::IsASolidTool(iTool) && !ZOVMecModServices::IsAnHybridTool(iTool) ? S_OK : E_FAIL;
 }
 
-HRESULT ZOVMmiSetServices::IsAnHybridBodyKind(ZOVBaseUnknown* iTool) {
+HRESULT ZOVIMmiSetServices::IsAnHybridBodyKind(ZOVBaseUnknown* iTool) {
   return iTool && ZOVMecModServices::IsAnHybridTool(iTool) ? S_OK : E_FAIL;
 }
 
-HRESULT ZOVMmiSetServices::IsARootTool(ZOVBaseUnknown* iTool) {
+HRESULT ZOVIMmiSetServices::IsARootTool(ZOVBaseUnknown* iTool) {
   ZOVSpecObject* tool = ZOVSpecObject::NativeOf(iTool);
   ZOVSpecObject* father = IsTool(tool) ? tool->GetFatherObject() : nullptr;
   return father && father->IsSubTypeOf("MechanicalPart") ? S_OK : E_FAIL;
 }
 
-HRESULT ZOVMmiSetServices::IsAGeometricalSetKind(ZOVBaseUnknown* iTool) {
+HRESULT ZOVIMmiSetServices::IsAGeometricalSetKind(ZOVBaseUnknown* iTool) {
   if (!IsTool(ZOVSpecObject::NativeOf(iTool))) return E_FAIL;
   return ZOVMecModServices::IsAGS(iTool) ? S_OK : S_FALSE;
 }
@@ -74,8 +74,8 @@ HRESULT ZOVMmiImplementServicesAccess::CreateMmiOrderingServices(ZOVMmiOrderingS
   return oServices ? S_OK : E_FAIL;
 }
 
-HRESULT ZOVMmiImplementServicesAccess::CreateMmiSetServices(ZOVMmiSetServices*& oServices) {
-  oServices = gUnavailable ? nullptr : new ZOVMmiSetServices;
+HRESULT ZOVMmiImplementServicesAccess::CreateMmiSetServices(ZOVIMmiSetServices*& oServices) {
+  oServices = gUnavailable ? nullptr : new ZOVIMmiSetServices;
   return oServices ? S_OK : E_FAIL;
 }
 

@@ -21,7 +21,7 @@ class ZOV_EXPORT ZOVMmiOrderingServices : public ZOVBaseUnknown {
 };
 
 // The kinds of tools, each test answering S_OK when the tool is of that kind.
-class ZOV_EXPORT ZOVMmiSetServices : public ZOVBaseUnknown {
+class ZOV_EXPORT ZOVIMmiSetServices : public ZOVBaseUnknown {
  public:
   // A tool directly under the part.
   HRESULT IsARootTool(ZOVBaseUnknown* iTool);
@@ -37,7 +37,7 @@ class ZOV_EXPORT ZOVMmiImplementServicesAccess {
  public:
   // New services (one reference, for the caller); E_FAIL and null while the test hook withholds them.
   static HRESULT CreateMmiOrderingServices(ZOVMmiOrderingServices*& oServices);
-  static HRESULT CreateMmiSetServices(ZOVMmiSetServices*& oServices);
+  static HRESULT CreateMmiSetServices(ZOVIMmiSetServices*& oServices);
   // Test hook: 1 withholds both services, 0 makes them again.
   static void SetTestUnavailable(int iOn);
 };

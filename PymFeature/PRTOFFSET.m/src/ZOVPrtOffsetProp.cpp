@@ -59,7 +59,7 @@ ZOVUnicodeString ZOVPrtOffsetProp::GetPolarity() {
   if (!FollowsAFreeFormFeature()) return PrtAdd;
   ZOVISpecObject_var self(GetImpl());
   ZOVISpecObject_var father = self ? self->GetFather() : ZOVISpecObject_var();
-  ZOVMmiSetServices* sets = nullptr;
+  ZOVIMmiSetServices* sets = nullptr;
   ZOVMmiImplementServicesAccess::CreateMmiSetServices(sets);
   if (!sets) return PrtAdd;
   const bool inSet = father && (sets->IsASolidBodyKind(father.get()) == S_OK || sets->IsAnHybridBodyKind(father.get()) == S_OK);

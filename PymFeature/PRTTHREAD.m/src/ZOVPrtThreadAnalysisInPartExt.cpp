@@ -63,7 +63,7 @@ HRESULT BodiesToAnalyse(const ZOVISpecObject_var& iPart, ZOVListValZOVISpecObjec
   descendants->GetAllChildren(nullptr, all);
   for (const ZOVISpecObject_var& o : all)
     if (ZOVIBasicTool_var(o.get())) tools.Append(o);
-  ZOVMmiSetServices* sets = nullptr;
+  ZOVIMmiSetServices* sets = nullptr;
   ZOVMmiImplementServicesAccess::CreateMmiSetServices(sets);
   for (const ZOVISpecObject_var& tool : tools) {
     if (!sets) break;

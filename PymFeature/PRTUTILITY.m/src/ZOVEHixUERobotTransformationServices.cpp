@@ -37,7 +37,7 @@ ZOVISpecObject_var ToolOf(const ZOVISpecObject_var& iFeature) {
 }
 
 // 2 for a body holding solid features (a solid or hybrid body), 1 for any other tool.
-int BodyKind(ZOVMmiSetServices* iServices, const ZOVISpecObject_var& iTool) {
+int BodyKind(ZOVIMmiSetServices* iServices, const ZOVISpecObject_var& iTool) {
   if (!iServices || !iTool) return 1;
   return SUCCEEDED(iServices->IsASolidBodyKind(iTool.get())) || SUCCEEDED(iServices->IsAnHybridBodyKind(iTool.get()))
              ? 2
@@ -89,7 +89,7 @@ HRESULT ZOVEHixUERobotTransformationServices::ChangeInWorkObject(const ZOVIPrtPa
   ZOVISpecObject_var ct = ToolOf(c);
   int g = Unknown;
   RetrieveGeometryType(ZOVBaseUnknown_var(c.get()), g);
-  ZOVMmiSetServices* services = nullptr;
+  ZOVIMmiSetServices* services = nullptr;
   ZOVMmiImplementServicesAccess::CreateMmiSetServices(services);
   const int tKind = BodyKind(services, t), ctKind = BodyKind(services, ct);
   if (services) services->Release();

@@ -531,7 +531,7 @@ void IsBooleanOperationBetweenToolsOfSameType(const ZOVISpecObject_var& iOperati
   oBothTools = oSameType = false;
   ZOVIPrtBooleanOperation_var operation(iOperation.get());
   if (!operation || operation->GetContext() == 4) return;
-  ZOVMmiSetServices* sets = nullptr;
+  ZOVIMmiSetServices* sets = nullptr;
   ZOVMmiImplementServicesAccess::CreateMmiSetServices(sets);
   if (!sets) return;
   ZOVISpecObject_var father = iOperation->GetFather();

@@ -11,6 +11,7 @@
 #include "ZOVSpecObject.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -266,5 +267,20 @@ ZOVISpecObject_var ZOVMechanicalInstanciateServices::MechanicalInstanciateForCop
       if (value) made->SetSpecObject(key, value.get(), 0, 0);
     }
   }
+  return copy;
+}
+
+ZOVISpecObject_var ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(ZOVISpecObject* iSource,
+                                                                                  const ZOVUnicodeString& iName,
+                                                                                  const ZOVUnicodeString& iInterface) {
+  if (!iSource) return ZOVISpecObject_var();
+  ZOVListValZOVISpecObject_var sources;
+  sources.Append(ZOVISpecObject_var(iSource));
+  std::unique_ptr<ZOVListValZOVISpecObject_var> made(MechanicalInstanciateByList(sources, nullptr));
+  ZOVISpecObject_var copy = made && made->Size() == 1 ? (*made)[1] : ZOVISpecObject_var();
+  const std::string wanted = iInterface.ConvertToChar();
+  if (!copy || (!wanted.empty() && wanted != "ZOVISpecObject" && !copy->IsAKindOf(wanted.c_str())))
+    return ZOVISpecObject_var();
+  if (iName.GetLengthInChar()) copy->SetName(iName);
   return copy;
 }

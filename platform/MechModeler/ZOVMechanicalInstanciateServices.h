@@ -11,6 +11,12 @@ class ZOV_EXPORT ZOVMechanicalInstanciateServices {
   // inserted anywhere. Null for a null source or one that is no spec object of this modeler.
   static ZOVISpecObject_var MechanicalInstanciateForCopy(ZOVISpecObject* iSource, const ZOVUnicodeString& iName,
                                                          ZOVIContainer* iContainer);
+  // A copy of the source to be built in its stead, in the source's container: as a list of the
+  // source alone gives it (MechanicalInstanciateByList), its own elements copied, answered as the
+  // interface named (ZOVISpecObject). iName, when not empty, names it. Null for a null source,
+  // one that is no spec object of this modeler, or a copy that does not answer that interface.
+  static ZOVISpecObject_var MechanicalInstanciateForCopy(ZOVISpecObject* iSource, const ZOVUnicodeString& iName,
+                                                         const ZOVUnicodeString& iInterface);
   // Copies of the listed features, in order, each with its own elements (those aggregated under it,
   // a sketch's geometry, a prism's limits) copied too and its knowledge parameters its own. A
   // reference to another listed feature, or to one of its own elements, points to the copy of it;

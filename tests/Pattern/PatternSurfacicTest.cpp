@@ -23,6 +23,7 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVRectPatternEdits.h"
 #include "ZOVUserPatternPlate.h"
 #include "ZOVPatternEngine.h"
 
@@ -316,6 +317,10 @@ TEST(PatternSurfacicAnchor, ThePatternOfAPatternAndTheContextsOfOtherLibraries) 
   };
   ASSERT_EQ(Engine(rows)->CheckPatternMode(), 1);
   EXPECT_NEAR((recompute() - ZOVMathPoint(30, 10, 8)).Norm(), 0, 1e-6) << "the row's three pockets";
+  // A copy the row's site removes still counts: the anchor stays where the grid puts it.
+  rectfix::SetSite(row, 2, 0, 0);
+  EXPECT_NEAR((recompute() - ZOVMathPoint(30, 10, 8)).Norm(), 0, 1e-6) << "the removed copy counted";
+  rectfix::SetSite(row, 2, 0, -1);
   outer->SetDesignIntent(1);
   ASSERT_EQ(Engine(rows)->CheckPatternMode(), 0);
   ZOVBody_var united = Engine(rows)->GetShapeForPatternOfPattern(nullptr);

@@ -26,6 +26,24 @@ struct ZOVPrtPatternInstances {
   int Size() const { return transformations.Size(); }
 };
 
+// A user pattern's orientations at its positions (none for another pattern): an instance
+// transformation takes the orientation of its position, when that is no identity.
+class ZOVPrtUserOrientations {
+ public:
+  explicit ZOVPrtUserOrientations(const ZOVISpecObject_var& iPattern);
+  ~ZOVPrtUserOrientations();
+  ZOVPrtUserOrientations(const ZOVPrtUserOrientations&) = delete;
+  ZOVPrtUserOrientations& operator=(const ZOVPrtUserOrientations&) = delete;
+  bool IsUser() const { return _user; }
+  // ioMove replaced by the orientation of the position of first index i (a user pattern only).
+  void Apply(int i, ZOVMathTransformation& ioMove);
+
+ private:
+  bool _user = false;
+  int _reference = 0;
+  ZOVListPtrZOVMathTransformation _orientations;
+};
+
 class ZOVPrtPatternChain {
  public:
   // The patterns below iPattern, its item first; oInnermost the first item that is no pattern
@@ -35,14 +53,18 @@ class ZOVPrtPatternChain {
                    ZOVISpecObject_var& oInnermost);
   // The positions of one pattern: its place (when iWithPlace) and its active moving positions, in
   // scan order (j outer, i inner), each with the record (i, j). Nothing without grid.
+  // A user pattern's moving positions take their orientations, and so does its place with
+  // iOrientPlace.
   static void Positions(const ZOVISpecObject_var& iPattern, bool iWithPlace, double iTolerance,
-                        ZOVPrtPatternInstances& oPositions);
+                        ZOVPrtPatternInstances& oPositions, bool iOrientPlace = false);
   // ioInstances (an outer pattern's positions) composed with the instances of the chain iPatterns.
   static void Compose(const ZOVListValZOVISpecObject_var& iPatterns, double iTolerance, ZOVPrtPatternInstances& ioInstances);
-  // The mean of iCentre's images by every instance of the chain, places included (iCentre without
-  // instance).
+  // The mean of the innermost centre (when iHasCentre) and its images by every moving position of
+  // each pattern of the chain over the instances below it, removed copies included. A position
+  // moves when it turns or, from level 5, when its vector exceeds iTolerance (below: is not exactly
+  // null). iCentre when nothing is counted.
   static ZOVMathPoint Centroid(const ZOVListValZOVISpecObject_var& iPatterns, const ZOVMathPoint& iCentre,
-                               double iTolerance);
+                               bool iHasCentre, int iLevel, double iTolerance);
 };
 
 #endif

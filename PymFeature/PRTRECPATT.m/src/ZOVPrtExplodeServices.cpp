@@ -22,6 +22,7 @@
 #include "ZOVIRevol.h"
 #include "ZOVIStiffener.h"
 #include "ZOVISweep.h"
+#include "ZOVIBuildShape.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVIPocket.h"
 #include "ZOVIPrism.h"
@@ -435,11 +436,9 @@ struct TransientCopy {
 // own element's copy with its source. E_FAIL when nothing could be copied.
 HRESULT CopyPlacedItem(const ZOVISpecObject_var& iItem, TransientCopy& ioCopy,
                        std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>& oPairs) {
-  ZOVListValZOVISpecObject_var sources;
-  sources.Append(iItem);
-  std::unique_ptr<ZOVListValZOVISpecObject_var> made(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(sources, nullptr));
-  if (!made || made->Size() != 1 || !(*made)[1]) return E_FAIL;
-  ioCopy.prism = (*made)[1];
+  ioCopy.prism = ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(iItem.get(), ZOVUnicodeString(),
+                                                                                ZOVUnicodeString("ZOVISpecObject"));
+  if (!ioCopy.prism) return E_FAIL;
   oPairs.emplace_back(ioCopy.prism, iItem);
   PairOwnCopies(iItem, ioCopy.prism, oPairs);
   for (size_t k = 1; k < oPairs.size(); ++k) ioCopy.own.push_back(oPairs[k].first);
@@ -636,24 +635,40 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
     AddSketchMarks(ZOVISpecObject_var(SketchOfItem(ZOVIPrism_var(iItem.get())).get()), copy.sketch, marks);
     AddFeatureMark(copy.prism, iItem, marks);
   }
-  ZOVIPrtManageFeatBuild_var manager(copy.prism.get());
-  if (placed && (!manager || FAILED(manager->SetTransformation(iMove)))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecAttrAccess_var access(copy.prism.get());
   if (!iResultIn || !access || !access->HasAttribute(inKey) || FAILED(access->SetSpecObject(inKey, iResultIn.get(), 0)))
     ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVIPrtManageFeatBuild_var manager(copy.prism.get());
+  if (placed && !manager) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVIUpdateError_var carried(copy.prism.get());
   ZOVUnicodeString diagnostic;
   int rc = 1;
-  ZOVTry { rc = copy.prism->Update(NULL_var); }
+  // A copy of the feature is placed by its build manager before it is built: built where its
+  // source stands, on a result that already holds the source's shape, it may fail (a hole then
+  // misses its limit).
+  ZOVTry {
+    if (placed && FAILED(manager->SetTransformation(iMove))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    ZOVIBuildShape_var build(copy.prism.get());
+    if (!build) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    rc = build->BuildShape();
+  }
   ZOVCatch(ZOVError, err) {
+    rc = 1;
     diagnostic = err->GetNLSMessage();
     err->Flush();
   }
   ZOVEndTry;
-  if (manager) manager->SetTransformation(ZOVMathTransformation());
-  ZOVIUpdateError_var carried(copy.prism.get());
   if (rc != 0 && !diagnostic.GetLengthInChar() && carried && carried->GetUpdateError())
     diagnostic = carried->GetUpdateError()->GetDiagnostic();
+  // An under-constrained sketch is no failure of the copy.
+  if (rc != 0 && std::string(diagnostic.ConvertToChar()).find("under-constrained") != std::string::npos &&
+      ZOVMfNaming::GetBody(copy.prism.get(), MfShapeReport)) {
+    if (carried) carried->UnsetUpdateError();
+    diagnostic = ZOVUnicodeString();
+    rc = 0;
+  }
+  if (manager) manager->SetTransformation(ZOVMathTransformation());
   ZOVBody* own = rc != 0 ? nullptr : ZOVMfNaming::GetBody(copy.prism.get(), MfShapeReport);
   if (!own) {
     auto* error = new ZOVPrtPatternInputError("PrtPattInp13");

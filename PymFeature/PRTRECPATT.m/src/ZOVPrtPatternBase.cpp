@@ -734,7 +734,7 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
   const ZOVMathBox box = body->GetBoundingBox();
   const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
   oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
-  if (chain.Size()) oCentre = ZOVPrtPatternChain::Centroid(chain, oCentre, GetLengthTolerance());
+  if (chain.Size()) oCentre = ZOVPrtPatternChain::Centroid(chain, oCentre, true, GetLevel(), GetLengthTolerance());
   return true;
 }
 
@@ -1101,6 +1101,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVIPrtSite_var site = OpenSite();
   const bool byInstance = CheckPatternMode() == 0 && !surfaces;
   const bool simple = byInstance && GetIfSimpleGeometry();
+  ZOVPrtUserOrientations orientations(spec);
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
       ZOVMathTransformation rotation;
@@ -1108,7 +1109,9 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       int value = site ? site->GetValue(i, j) : -1;
       if (byInstance && !simple && value == 1) value = 0;
       if (simple ? value != -1 && value != 2 : value == 0 || value == 5) continue;
-      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(InstanceLabel(i, j), j));
+      ZOVMathTransformation move = ZOVMathTransformation(grid->GetVector(i, j)) * rotation;
+      orientations.Apply(i, move);
+      instances.Add(move, new ZOVReportMergeInfo(InstanceLabel(i, j), j));
     }
   if (site) site->ReleaseCache(1);
   if (instances.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
@@ -1246,6 +1249,9 @@ int ZOVPrtPatternBase::BuildShapeFromGenerTool() {
       _buildInProgress = 0;
       ZOVThrow(new ZOVPrtInputError("PrtInp1"));
     }
+    // Without design intent the copies go before anything is built.
+    if (designIntent == 0)
+      if (ZOVIPattern_var query = ZOVIPattern_var(GetSpecObject().get())) query->RemoveGenerToolAttr();
   }
   BuildShapeOnGrid();
   _buildInProgress = 0;
@@ -1648,7 +1654,7 @@ ZOVMathPoint ZOVPrtPatternBase::ComputeAnchorPoint() {
     ZOVBody_var body;
     GetBodyOfItem(innermost, body, context, nullptr, 1);
     const ZOVMathPoint centre = ComputeBodyCenter(body, GetSpecObject());
-    return body ? ZOVPrtPatternChain::Centroid(chain, centre, GetLengthTolerance()) : centre;
+    return ZOVPrtPatternChain::Centroid(chain, centre, !!body, GetLevel(), GetLengthTolerance());
   }
   ZOVBody_var body = GetShapeForPatternOfPattern(nullptr);
   if (!body) GetBodyOfItem(item, body, context, nullptr, 1);

@@ -5,6 +5,8 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIUserPatt.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVReportMergeInfo.h"
 
@@ -29,8 +31,27 @@ void ZOVPrtPatternChain::Walk(const ZOVISpecObject_var& iPattern, ZOVListValZOVI
   oInnermost = item;
 }
 
+ZOVPrtUserOrientations::ZOVPrtUserOrientations(const ZOVISpecObject_var& iPattern) {
+  ZOVIUserPatt_var user(iPattern.get());
+  if (!user) return;
+  _user = true;
+  ZOVListValZOVBaseUnknown_var positions;
+  user->GetPositions(positions, _reference);
+  ZOVRawCollPV owned;
+  if (SUCCEEDED(user->GetAxisSystemTransformations(owned)))
+    for (int k = 1; k <= owned.Size(); ++k) _orientations.Append(static_cast<ZOVMathTransformation*>(owned[k]));
+}
+
+ZOVPrtUserOrientations::~ZOVPrtUserOrientations() {
+  for (ZOVMathTransformation* t : _orientations) delete t;
+}
+
+void ZOVPrtUserOrientations::Apply(int i, ZOVMathTransformation& ioMove) {
+  if (_user) ZOVPrtPatternServices::AffectTransfoWithOrientation(i, _reference, _orientations, &ioMove);
+}
+
 void ZOVPrtPatternChain::Positions(const ZOVISpecObject_var& iPattern, bool iWithPlace, double iTolerance,
-                                   ZOVPrtPatternInstances& oPositions) {
+                                   ZOVPrtPatternInstances& oPositions, bool iOrientPlace) {
   ZOVIPrtPattern_var pattern(iPattern.get());
   std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
   if (!grid) return;
@@ -40,6 +61,7 @@ void ZOVPrtPatternChain::Positions(const ZOVISpecObject_var& iPattern, bool iWit
     site->Resize();
   }
   const bool simple = pattern->GetIfSimpleGeometry() != 0;
+  ZOVPrtUserOrientations orientations(iPattern);
   bool placed = !iWithPlace;
   for (int j = 0; j < grid->GetSecondSize(); ++j)
     for (int i = 0; i < grid->GetFirstSize(); ++i) {
@@ -52,13 +74,20 @@ void ZOVPrtPatternChain::Positions(const ZOVISpecObject_var& iPattern, bool iWit
                          std::fabs(v.GetZ()) > iTolerance || angle != 0.0 || !rotation.IsIdentity();
       if (!moves) {
         // The pattern's own place: its item where it stands.
-        if (!placed) oPositions.Add(ZOVMathTransformation(v), new ZOVReportMergeInfo(i, j));
+        if (!placed) {
+          ZOVMathTransformation place(v);
+          if (iOrientPlace) orientations.Apply(i, place);
+          oPositions.Add(place, new ZOVReportMergeInfo(i, j));
+        }
         placed = true;
         continue;
       }
       const int value = site ? site->GetValue(i, j) : -1;
       const bool active = value != 1 && (simple ? value == -1 || value == 2 : value != 0 && value != 5);
-      if (active) oPositions.Add(ZOVMathTransformation(v) * rotation, new ZOVReportMergeInfo(i, j));
+      if (!active) continue;
+      ZOVMathTransformation move = ZOVMathTransformation(v) * rotation;
+      orientations.Apply(i, move);
+      oPositions.Add(move, new ZOVReportMergeInfo(i, j));
     }
   if (site) site->ReleaseCache(0);
 }
@@ -79,7 +108,7 @@ void Over(const ZOVPrtPatternInstances& iOuter, const ZOVPrtPatternInstances& iI
 ZOVPrtPatternInstances ChainInstances(const ZOVListValZOVISpecObject_var& iPatterns, double iTolerance) {
   ZOVPrtPatternInstances held;
   if (!iPatterns.Size()) return held;
-  ZOVPrtPatternChain::Positions(iPatterns[iPatterns.Size()], true, iTolerance, held);
+  ZOVPrtPatternChain::Positions(iPatterns[iPatterns.Size()], true, iTolerance, held, true);
   for (int k = iPatterns.Size() - 1; k >= 1; --k) {
     ZOVPrtPatternInstances positions, composed;
     ZOVPrtPatternChain::Positions(iPatterns[k], true, iTolerance, positions);
@@ -100,13 +129,36 @@ void ZOVPrtPatternChain::Compose(const ZOVListValZOVISpecObject_var& iPatterns, 
 }
 
 ZOVMathPoint ZOVPrtPatternChain::Centroid(const ZOVListValZOVISpecObject_var& iPatterns, const ZOVMathPoint& iCentre,
-                                          double iTolerance) {
-  const ZOVPrtPatternInstances all = ChainInstances(iPatterns, iTolerance);
-  if (!all.Size()) return iCentre;
-  double x = 0, y = 0, z = 0;
-  for (ZOVMathTransformation* t : all.transformations) {
-    const ZOVMathPoint p = *t * iCentre;
-    x += p.GetX(), y += p.GetY(), z += p.GetZ();
+                                          bool iHasCentre, int iLevel, double iTolerance) {
+  // From the innermost pattern out: every moving position over every instance held so far, each
+  // image of the centre counted once, whatever the site keeps.
+  double x = iHasCentre ? iCentre.GetX() : 0, y = iHasCentre ? iCentre.GetY() : 0, z = iHasCentre ? iCentre.GetZ() : 0;
+  int count = iHasCentre ? 1 : 0;
+  std::vector<ZOVMathTransformation> held(1);
+  for (int k = iPatterns.Size(); k >= 1; --k) {
+    ZOVIPrtPattern_var pattern(iPatterns[k].get());
+    std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
+    if (!grid) continue;
+    std::vector<ZOVMathTransformation> next;
+    for (int j = 0; j < grid->GetSecondSize(); ++j)
+      for (int i = 0; i < grid->GetFirstSize(); ++i) {
+        const ZOVMathVector v = grid->GetVector(i, j);
+        ZOVMathTransformation rotation;
+        const int turns = pattern->GetRotation(rotation, i, j);
+        const double limit = iLevel >= 5 ? iTolerance : 0.0;
+        const bool moves = turns != 0 || std::fabs(v.GetX()) > limit || std::fabs(v.GetY()) > limit ||
+                           std::fabs(v.GetZ()) > limit;
+        const ZOVMathTransformation move = moves ? ZOVMathTransformation(v) * rotation : ZOVMathTransformation(v);
+        for (const ZOVMathTransformation& t : held) {
+          next.push_back(move * t);
+          if (!moves) continue;
+          const ZOVMathPoint p = next.back() * iCentre;
+          x += p.GetX(), y += p.GetY(), z += p.GetZ();
+          ++count;
+        }
+      }
+    held = std::move(next);
   }
-  return ZOVMathPoint(x / all.Size(), y / all.Size(), z / all.Size());
+  if (!count) return iCentre;
+  return ZOVMathPoint(x / count, y / count, z / count);
 }

@@ -735,9 +735,8 @@ long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, i
     ioType = InnerPolarity(pattern->GetItem(), holderPolarity, iLevel, ioType);
     return 0;
   }
-  // A surface transformation adds; so does a mirror, whose "None" says nothing of what it mirrors.
-  if (itemPolarity == ZOVUnicodeString(PrtNone) && (ZOVILudTransfo_var(iItem.get()) || ZOVIMirror_var(iItem.get())))
-    return 0;
+  // A surface transformation adds.
+  if (itemPolarity == ZOVUnicodeString(PrtNone) && ZOVILudTransfo_var(iItem.get())) return 0;
   ZOVIShapeFeatureBody_var withBodies(iItem.get());
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodiesIn(withBodies ? withBodies->GetBodyIN(ZOVBody::ClassName()) : nullptr);
   const bool noBodyIn = ((iLevel >= 10 && iLevel <= 99) || iLevel >= 104) && (!bodiesIn || bodiesIn->Size() == 0);

@@ -11,6 +11,7 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIBuildShape.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPattern.h"
@@ -25,6 +26,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVKeySetMechMod.h"
+#include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfBRepReroute.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPadFixture.h"
@@ -177,6 +179,34 @@ TEST(PatternCopies, ARebuiltShaftIsPlacedByItsBuildManager) {
   EXPECT_EQ("PrtInp4", key) << "a sketch is no item to copy";
   EXPECT_EQ(brackets + 1, ZOVIExecLogEnv::GetNbForbidden());
   EXPECT_EQ(0, ZOVIExecLogEnv::IsLogForbidden());
+}
+
+// The copy made to be built in the item's stead stands for it (its reference), and its build on
+// request takes its build manager's placement; another interface name than the spec object's, or
+// no source, gives no copy.
+TEST(PatternCopies, ACopyForTheItemIsBuiltOnRequestAtItsPlacement) {
+  CopiesPart part;
+  ZOVISpecObject_var item = part.Revolution(false);
+  ASSERT_EQ("", padfix::UpdateFailure(item).key);
+  const double itemVolume = padfix::Volume(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
+  EXPECT_FALSE(ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(nullptr, ZOVUnicodeString(),
+                                                                             ZOVUnicodeString("ZOVISpecObject")));
+  EXPECT_FALSE(ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(item.get(), ZOVUnicodeString(),
+                                                                             ZOVUnicodeString("NoSuchInterface")));
+  ZOVISpecObject_var copy = ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(
+      item.get(), ZOVUnicodeString(), ZOVUnicodeString("ZOVISpecObject"));
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->GetReference()->IsEqual(item.get()));
+  ZOVIPrtManageFeatBuild_var(copy.get())->SetTransformation(ZOVMathTransformation(ZOVMathVector(0, 30, 0)));
+  ZOVIBuildShape_var build(copy.get());
+  ASSERT_TRUE(build);
+  EXPECT_EQ(0, build->BuildShape());
+  ZOVBody* own = ZOVMfNaming::GetBody(copy.get(), MfShapeReport);
+  ASSERT_TRUE(own);
+  std::vector<double> box = padfix::Box(own);
+  EXPECT_NEAR(30, (box[2] + box[3]) / 2, 1e-6);
+  EXPECT_NEAR(itemVolume, padfix::Volume(own), 1e-6 * itemVolume);
+  ZOVPrtExplodeServices::RemoveFeature(copy, 0);
 }
 
 // A shaft whose build manager holds a placement builds at the placed axis, once: the placement is

@@ -233,6 +233,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   ZOVMathGridOfVectors* CheckedGrid(int& oCount2, int& oCount1);
   // 1 when the position's vector or rotation moves it off the item's place.
   int MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation);
+  int MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation, double iTolerance);
   // "PrtInt6", set on the feature and returned, when no moving position is an active instance;
   // null otherwise.
   ZOVMfErrUpdate* CheckInstances();
@@ -392,6 +393,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   void CheckSolidTool(const ZOVISpecObject_var& iBody);
   // The centre of the box of the item's own shape; false without item or own shape.
   bool ItemBoxCentre(ZOVMathPoint& oCentre);
+  // The limit of an unmoved position's vector in the numbering and the instance build: the length
+  // tolerance from level 5, below it none (an exact zero).
+  double IdentityTolerance();
   // The anchor point computed (GetAnchorPoint outside contexts 3 and 5).
   ZOVMathPoint ComputeAnchorPoint();
 
@@ -431,11 +435,6 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();
   bool Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation, double iTolerance) const;
-  // Scans the positions (j outer, i inner) moving beyond the tolerance whose site value passes
-  // (iPasses(value, simple geometry); 0 without site): iVisit(i, j, number) for each, numbered from
-  // 1, until it answers true; 1 when it did.
-  template <class Passes, class Visit>
-  int ScanInstances(double iTolerance, Passes iPasses, Visit iVisit);
 };
 
 #endif

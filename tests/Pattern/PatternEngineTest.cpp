@@ -109,6 +109,14 @@ TEST_P(PatternEngine, GridChecksPolarityAndVolume) {
     EXPECT_EQ(ZOVIPrtPatternObj_var(pattern.get())->CheckPatternMode(), level == 1 ? 0 : 1);
     gGrid = c.grid;
     padfix::Failure r = padfix::UpdateFailure(pattern);
+    if (level == 1 && std::string(c.name) == "WithinTolerance") {
+      // Below level 5 only an exact zero is the item's place: the copy a billionth off cuts the same.
+      EXPECT_EQ(r.key, "");
+      ZOVBody* body = padfix::BodyOut(pattern);
+      ASSERT_TRUE(body);
+      EXPECT_NEAR(padfix::Volume(body), 3500, 1e-6);
+      continue;
+    }
     EXPECT_EQ(r.key, c.key);
     if (!c.key.empty()) {
       EXPECT_EQ(r.id, c.id);
@@ -136,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2500},
         // Pads add, a copy off the block stands on its own.
         EngineCase{"PadsAdd", {false, 2, 1, {kZero, ZOVMathVector(50, 0, 0)}, 0}, true, "", 0, 4000 + 2 * 125, 2},
-        // A translation within the length tolerance is no copy: nothing left to build.
+        // A translation within the length tolerance is no copy: nothing left to build (from level 5).
         EngineCase{"WithinTolerance", {false, 2, 1, {kZero, ZOVMathVector(1e-9, 0, 0)}, 0}, false, "PrtInt6", 0x20006, 0},
         // A turn moves a position: every position turned half about z (the item's place lands off the
         // block and cuts nothing), the second then moved onto [20, 30].

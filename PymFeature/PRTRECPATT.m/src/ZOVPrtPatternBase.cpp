@@ -1,6 +1,7 @@
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternChain.h"
+#include "ZOVPrtPatternNumbering.h"
 #include "ZOVPrtPatternOperatorGrid.h"
 #include "ZOVPrtPatternReportStrategy.h"
 
@@ -483,84 +484,20 @@ HRESULT ZOVPrtPatternBase::ListPatternedElements(ZOVListValZOVISpecObject_var& i
 }
 
 int ZOVPrtPatternBase::MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation) {
+  return MovesAt(iGrid, i, j, oRotation, GetLengthTolerance());
+}
+
+int ZOVPrtPatternBase::MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation,
+                               double iTolerance) {
   oRotation = ZOVMathTransformation();
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   if (pattern) pattern->GetRotation(oRotation, i, j);
-  return Moves(iGrid.GetVector(i, j), oRotation, GetLengthTolerance()) ? 1 : 0;
+  return Moves(iGrid.GetVector(i, j), oRotation, iTolerance) ? 1 : 0;
 }
-
-template <class Passes, class Visit>
-int ZOVPrtPatternBase::ScanInstances(double iTolerance, Passes iPasses, Visit iVisit) {
-  ZOVIPrtPattern_var pattern(GetSpecObject().get());
-  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
-  if (!grid) return 0;
-  ZOVIPrtSite_var site = OpenSite();
-  const bool simple = GetIfSimpleGeometry() != 0;
-  int number = 0, found = 0;
-  for (int j = 0; j < grid->GetSecondSize() && !found; ++j)
-    for (int i = 0; i < grid->GetFirstSize() && !found; ++i) {
-      ZOVMathTransformation rotation;
-      pattern->GetRotation(rotation, i, j);
-      if (!Moves(grid->GetVector(i, j), rotation, iTolerance)) continue;
-      if (iPasses(site ? site->GetValue(i, j) : 0, simple) && iVisit(i, j, ++number)) found = 1;
-    }
-  if (site) site->ReleaseCache(1);
-  return found;
-}
-
-namespace {
-
-// An instance for the numbering and the journal infos: a value 1 never; with simple geometry -1
-// and 2, without it any value but 0.
-bool NumberedInstance(int iValue, bool iSimple) {
-  return iValue != 1 && (iSimple ? iValue == -1 || iValue == 2 : iValue != 0);
-}
-
-}  // namespace
 
 int ZOVPrtPatternBase::GetListOfJournalInfos(ZOVIPrtPattern_var iPattern, ZOVListPtrZOVRoxJournalInfo& ioInfos,
                                              ZOVListPtrZOVMathTransformation& ioTransformations) {
-  const int mode = CheckPatternMode();
-  ZOVISpecObject_var item = iPattern ? iPattern->GetItem() : ZOVISpecObject_var();
-  ZOVIPrtPattern_var inner(item.get());
-  const int level = GetLevel();
-  const bool levelTolerance = (level >= 10 && level <= 99) || level >= 104;
-  double tolerance = 0.0;
-  if (inner)
-    tolerance = ZOVToleranceServices(ZOVPrtPatternServices::GetGeometryFactory(item)).GetToleranceForLengthes(2);
-  else if (iPattern && levelTolerance)
-    tolerance = GetLengthTolerance();
-  if (level < 6) tolerance = 0.0;
-
-  if (inner && mode == 1) {
-    // Every moving position of this pattern over every instance of the chain below (each inner
-    // pattern's own place included), appended last first.
-    ZOVListValZOVISpecObject_var chain;
-    ZOVISpecObject_var innermost;
-    ZOVPrtPatternChain::Walk(GetSpecObject(), chain, innermost);
-    ZOVPrtPatternInstances all;
-    ZOVPrtPatternChain::Positions(GetSpecObject(), false, tolerance, all);
-    ZOVPrtPatternChain::Compose(chain, tolerance, all);
-    for (int k = all.Size(); k >= 1; --k) {
-      ioTransformations.Append(new ZOVMathTransformation(*all.transformations[k]));
-      ioInfos.Append(all.infos[k]->Clone());
-    }
-    return 0;
-  }
-  // Below level 10 and from 101 to 104 a value 1 without simple geometry counts as 0; below level 4
-  // only a value 1 then drops the position, from level 4 the values 0 and 1.
-  const bool older = level < 10 || (level >= 101 && level <= 104);
-  ScanInstances(tolerance,
-                [&](int iValue, bool iSimple) {
-                  if (!older) return NumberedInstance(iValue, iSimple);
-                  if (!iSimple && iValue == 1) iValue = 0;
-                  return level < 4 ? iValue != 1 : iValue != 0 && iValue != 1;
-                },
-                [&](int i, int j, int) {
-                  ioInfos.Append(new ZOVReportMergeInfo(InstanceLabel(i, j), j));
-                  return false;
-                });
-  return 0;
+  return ZOVPrtPatternNumbering::JournalInfosOf(GetSpecObject(), iPattern, ioInfos, ioTransformations);
 }
 
 HRESULT ZOVPrtPatternBase::GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations,
@@ -593,23 +530,14 @@ int ZOVPrtPatternBase::GetListOfTransformations(ZOVListPtrZOVMathTransformation&
   return GetListOfTransformationsWithRef(ioTransformations, firsts, seconds);
 }
 
+double ZOVPrtPatternBase::IdentityTolerance() { return GetLevel() >= 5 ? GetLengthTolerance() : 0.0; }
+
 int ZOVPrtPatternBase::GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ) {
-  oI = oJ = 0;
-  return ScanInstances(GetLengthTolerance(), NumberedInstance, [&](int i, int j, int n) {
-    if (n != iNumber) return false;
-    oI = InstanceLabel(i, j);
-    oJ = j;
-    return true;
-  });
+  return ZOVPrtPatternNumbering::ScopeOf(GetSpecObject(), iNumber, oI, oJ);
 }
 
 int ZOVPrtPatternBase::GetTransfoIdentificationGeneric(int iI, int iJ, int& oNumber) {
-  oNumber = 0;
-  return ScanInstances(GetLengthTolerance(), NumberedInstance, [&](int i, int j, int n) {
-    if (InstanceLabel(i, j) != iI || j != iJ) return false;
-    oNumber = n;
-    return true;
-  });
+  return ZOVPrtPatternNumbering::NumberOf(GetSpecObject(), iI, iJ, oNumber);
 }
 
 bool ZOVPrtPatternBase::Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation,
@@ -1105,7 +1033,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
       ZOVMathTransformation rotation;
-      if (!MovesAt(*grid, i, j, rotation)) continue;
+      if (!MovesAt(*grid, i, j, rotation, IdentityTolerance())) continue;
       int value = site ? site->GetValue(i, j) : -1;
       if (byInstance && !simple && value == 1) value = 0;
       if (simple ? value != -1 && value != 2 : value == 0 || value == 5) continue;

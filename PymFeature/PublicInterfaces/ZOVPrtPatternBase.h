@@ -391,8 +391,6 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
   // among its neighbours ("PrtInp4"); throws.
   void CheckSolidTool(const ZOVISpecObject_var& iBody);
-  // The centre of the box of the item's own shape; false without item or own shape.
-  bool ItemBoxCentre(ZOVMathPoint& oCentre);
   // The limit of an unmoved position's vector in the numbering and the instance build: the length
   // tolerance from level 5, below it none (an exact zero).
   double IdentityTolerance();

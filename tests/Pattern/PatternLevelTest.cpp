@@ -478,15 +478,18 @@ TEST(PatternLevel, AnAxisElementTheBuildCannotUseIsRefused) {
 
 namespace {
 
-// The circular pattern's frame: R1 towards the item turned by AngleXY about the axis, R2 across
-// it, the rotation centre the anchor's foot on the axis whatever AngleXY.
+// The circular pattern's frame: R1 towards the item's anchor point turned by AngleXY about the axis,
+// R2 across it, the rotation centre the anchor's foot on the axis whatever AngleXY.
 TEST(PatternLevel, TheCircularFrameTurnsWithAngleXY) {
   for (double angle : {0.0, 30.0}) {
     SCOPED_TRACE(angle);
     LevelPart part;
     ZOVISpecObject_var pattern = part.HoleCrowns(5, 60, angle);
     ZOVICircPatt_var circ(pattern.get());
-    EXPECT_EQ(1, circ->GetFirstDirection().GetX()) << "no anchor before the item is built";
+    // Before the item is built the anchor is the origin, on the axis: R1 across the axis still.
+    const ZOVMathVector early = circ->GetFirstDirection();
+    EXPECT_NEAR(1, early.Norm(), 1e-12);
+    EXPECT_NEAR(0, early.GetZ(), 1e-12);
     ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
     const double a = angle * kPi / 180;
     const ZOVMathVector r1 = circ->GetFirstDirection(), r2 = circ->GetSecondDirection();

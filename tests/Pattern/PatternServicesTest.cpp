@@ -93,8 +93,8 @@ TEST(PatternPolarityOf, AFeatureWithoutBodyInDependsOnTheLevel) {
   EXPECT_EQ(type, 1);
 }
 
-// A mirror's polarity "None" says nothing of what it mirrors: its copies add, whatever the level and
-// its body-in, where a pocket of the same level would cut.
+// A mirror of the current solid, of polarity "None", adds whatever the level, where a pocket of the
+// same level would cut.
 TEST(PatternPolarityOf, AMirrorIsAdded) {
   pattfix::WithPlanes<padfix::PadPart> part;
   part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);

@@ -239,7 +239,10 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     const int n = GetAngularNumber();
     return GetCompleteCrown() && n > 0 ? 360.0 / n : GetAngularStep();
   }
-  bool Anchor(ZOVMathPoint& oAnchor) { return ItemBoxCentre(oAnchor); }
+  bool Anchor(ZOVMathPoint& oAnchor) {
+    oAnchor = GetAnchorPoint();
+    return true;
+  }
   void RefuseAxisElement(const ZOVISpecObject_var& iElement);
   // The pattern's frame about its axis: the anchor, the axis direction d, U towards the anchor and
   // W across it, the anchor's distance r and offset from the axis, R1 and R2 turned by AngleXY.

@@ -652,20 +652,6 @@ ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
   return body;
 }
 
-bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
-  ZOVISpecObject_var item = GetItem();
-  // Of a pattern of patterns: the innermost item's centre over every instance of the chain.
-  ZOVListValZOVISpecObject_var chain;
-  if (item && ZOVIPrtPattern_var(item.get())) ZOVPrtPatternChain::Walk(GetSpecObject(), chain, item);
-  ZOVBody* body = item ? ZOVMfNaming::GetBody(item.get(), MfShapeReport) : nullptr;
-  if (!body) return false;
-  const ZOVMathBox box = body->GetBoundingBox();
-  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
-  oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
-  if (chain.Size()) oCentre = ZOVPrtPatternChain::Centroid(chain, oCentre, true, GetLevel(), GetLengthTolerance());
-  return true;
-}
-
 ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,

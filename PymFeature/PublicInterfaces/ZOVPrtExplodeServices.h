@@ -40,9 +40,10 @@ class ZOV_EXPORT ZOVPrtExplodeServices {
   // the sketcher refuses. The caller removes both (RemoveFeature).
   static HRESULT CopyItem(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove, ZOVISpecObject_var& oSketch,
                           ZOVISpecObject_var& oPrism);
-  // The own shape of such a copy built on the result iResultIn (for a hole, a revolution, a sweep
-  // or a stiffener: a copy of the feature itself, its build manager given iMove) (a feature's result-out), the copy
-  // removed again: oCopy holds it with its cells' origins in the item. Throws "PrtPattInp13" (the
+  // The own shape of such a copy built on the result iResultIn (a feature's result-out) (for a hole,
+  // a revolution, a sweep or a stiffener: a copy of the feature itself, its build manager given
+  // iMove), built through its ZOVIBuildShape, the copy removed again: oCopy holds it with its cells'
+  // origins in the item. An under-constrained sketch is no failure. Throws "PrtPattInp13" (the
   // item's name up to its first ".", the copy's diagnostic) when the copy does not build, "PrtInp4"
   // when it cannot be made.
   static void RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,

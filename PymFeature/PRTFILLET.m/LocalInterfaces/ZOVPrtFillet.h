@@ -108,6 +108,12 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
                     int iLevel, ZOVListPtrZOVBody& ioBodies, ZOVRawCollint& ioOrientations,
                     ZOVListPtrZOVBody& ioCreatedBodies, ZOVListPtrZOVMathPoint* ioPoints,
                     ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags, ZOVListPtrZOVCell& ioCells);
+  // The limiting body of a tritangent fillet at a limiting element: the section of its round, between
+  // the first face, the second and the face removed, where the removed face's border meets the element.
+  // S_OK with *oBody, E_FAIL without (a fillet that is not tritangent, missing faces, an operator's
+  // error flushed), 1 without geometry factory (*oBody untouched). The orientation is not read.
+  HRESULT ComputeTritangentLimitingBody(ZOVISpecObject_var* iElement, int* iOrientation,
+                                        ZOVSoftwareConfiguration* iConfiguration, ZOVBody** oBody);
   // The largest radius of the edge fillet: its constant radius, or the largest at its radius points.
   double LargestRadius();
   ZOVIPrtFactory_var Factory();

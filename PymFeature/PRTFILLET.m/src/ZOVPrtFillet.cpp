@@ -45,6 +45,10 @@
 #include "ZOVPrtMeasureServices.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopRibbonHomotopy.h"
+#include "ZOVITritangentFillet.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVTopCreateDomains.h"
+#include "ZOVTopIntersect.h"
 
 ZOVImplementAbstractClass(ZOVPrtFillet, DataExtension, ZOVPrtContextualShapeImpl, nullptr);
 
@@ -462,6 +466,175 @@ void FacesOf(ZOVBody* iBody, ZOVListPtrZOVGeometry& ioFaces) {
 }
 }  // namespace
 
+namespace {
+// A body of the given cells of another body (made by the create-domains operator), intersected with
+// a body; true when the intersection gives a result, with its first vertex's point when it has one.
+// The temporary bodies are removed from the factory.
+bool Crosses(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVCell* iCell, ZOVBody* iLimit, bool iNeedVertex,
+             ZOVMathPoint* oPoint) {
+  if (!iCell || !iLimit) return false;
+  ZOVListPtrZOVCell one;
+  one.Append(iCell);
+  bool crossed = false;
+  ZOVBody* single = nullptr;
+  ZOVBody* common = nullptr;
+  ZOVTry {
+    std::unique_ptr<ZOVTopCreateDomains> domains(ZOVVebbCreateTopCreateDomains(iFactory, iTopData, one));
+    if (domains) {
+      domains->Run();
+      single = domains->GetResult();
+    }
+    std::unique_ptr<ZOVTopIntersect> meet(single ? ZOVCreateTopIntersect(iFactory, iTopData, single, iLimit) : nullptr);
+    if (meet) {
+      meet->Run();
+      common = meet->GetResult();
+    }
+    if (common && iNeedVertex) {
+      crossed = common->GetNbCells(0) > 0;
+      if (crossed && oPoint) *oPoint = static_cast<ZOVVertex*>(common->GetCell(0, 1))->GetMathPoint();
+    } else {
+      crossed = common != nullptr;
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    crossed = false;
+  }
+  ZOVEndTry;
+  if (common) iFactory->Remove(common, 1);
+  if (single) iFactory->Remove(single, 1);
+  return crossed;
+}
+
+// The faces reached by tangency from the given ones, followed by the given ones (the operator's error
+// flushed: the given ones alone).
+ZOVListPtrZOVFace Propagated(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, const ZOVListPtrZOVFace& iFaces) {
+  ZOVListPtrZOVFace side;
+  ZOVTry {
+    std::unique_ptr<ZOVPropagationFace> propagation(iFaces.Size() ? ZOVCreatePropagationFace(iFactory, iTopData, iBody, iFaces) : nullptr);
+    if (propagation) {
+      propagation->Run();
+      propagation->GetResult(side);
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    side.RemoveAll();
+  }
+  ZOVEndTry;
+  for (ZOVFace* f : iFaces) side.Append(f);
+  return side;
+}
+
+ZOVListPtrZOVCell BorderEdges(const ZOVListPtrZOVFace& iFaces) {
+  ZOVListPtrZOVCell edges;
+  for (ZOVFace* f : iFaces)
+    if (f) f->GetBorderCells(edges);
+  return edges;
+}
+
+bool Bounds(ZOVFace* iFace, ZOVCell* iEdge) {
+  ZOVListPtrZOVCell borders;
+  if (iFace) iFace->GetBorderCells(borders);
+  for (ZOVCell* c : borders)
+    if (c && c->IsSameCell(iEdge)) return true;
+  return false;
+}
+}  // namespace
+
+HRESULT ZOVPrtFillet::ComputeTritangentLimitingBody(ZOVISpecObject_var* iElement, int*,
+                                                    ZOVSoftwareConfiguration* iConfiguration, ZOVBody** oBody) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  if (!factory) return 1;
+  if (oBody) *oBody = nullptr;
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBaseUnknown_var in = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+  ZOVBody* body = dynamic_cast<ZOVBody*>(in.get());
+  const ZOVISpecObject_var element = iElement ? *iElement : ZOVISpecObject_var();
+  ZOVMathVector n(0, 0, 0);
+  if (ZOVPlane_var plane = ZOVPlane_var(element.get())) {
+    ZOVMathDirection d = plane->GetNormal();
+    n = ZOVMathVector(d.GetX(), d.GetY(), d.GetZ());
+  }
+  if (n.Normalize() != 0) n = ZOVMathVector(1, 0, 0);
+  const ZOVMathDirection direction(n.GetX(), n.GetY(), n.GetZ());
+  if (!ZOVITritangentFillet_var(spec.get()) || !body || !oBody) return E_FAIL;
+  // The three faces in the body entering the fillet, each list from its last cell to its first.
+  ZOVISpecAttrAccess_var access(spec.get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVListPtrZOVFace lists[3];
+  ZOVISpecAttrKey* keys[3] = {ZOVKeySetPym::GetKeyTritangentFilletFace1(), ZOVKeySetPym::GetKeyTritangentFilletFace2(),
+                              ZOVKeySetPym::GetKeyTritangentFilletRemoveFace()};
+  for (int k = 0; k < 3; ++k) {
+    ZOVISpecObject_var face = access && access->TestAttributeValue(keys[k]) ? access->GetSpecObject(keys[k]) : ZOVISpecObject_var();
+    if (!ZOVIMfBRep_var(face.get())) continue;
+    ZOVListPtrZOVCell cells;
+    ZOVTry { ZOVPrtCellsInBody(face, featureIn, body, cells); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      cells.RemoveAll();
+    }
+    ZOVEndTry;
+    for (int c = cells.Size(); c >= 1; --c)
+      if (auto* f = dynamic_cast<ZOVFace*>(cells[c])) lists[k].Append(f);
+  }
+  ZOVRoxJournalList journal(iConfiguration);
+  ZOVTopData topData(iConfiguration, &journal);
+  const ZOVListPtrZOVFace sideA = Propagated(factory, &topData, body, lists[0]);
+  ZOVListPtrZOVFace sideB = Propagated(factory, &topData, body, lists[1]);
+  for (ZOVFace* f : lists[1]) sideB.Append(f);
+  const ZOVListPtrZOVFace sideC = Propagated(factory, &topData, body, lists[2]);
+  const ZOVListPtrZOVCell bordersC = BorderEdges(sideC), bordersB = BorderEdges(sideB);
+  ZOVListPtrZOVCell candidates;
+  for (ZOVCell* e : bordersB) {
+    bool shared = false;
+    for (ZOVCell* c : bordersC) shared = shared || (c && c->IsSameCell(e));
+    if (shared) candidates.Append(e);
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held(ZOVPrtListElementGeometries(element.get(), "ZOVBody"));
+  ZOVBody* limit = held && held->Size() ? dynamic_cast<ZOVBody*>((*held)[1].get()) : nullptr;
+  // The border edge that crosses the element, and where.
+  ZOVCell* crossing = nullptr;
+  ZOVMathPoint at(0, 0, 0);
+  for (ZOVCell* e : candidates)
+    if (Crosses(factory, &topData, e, limit, true, &at)) {
+      crossing = e;
+      break;
+    }
+  if (!crossing && candidates.Size()) crossing = candidates[candidates.Size()];
+  ZOVFace *f1 = nullptr, *f2 = nullptr, *f3 = nullptr;
+  for (ZOVFace* f : sideB)
+    if (!f2 && Bounds(f, crossing)) f2 = f;
+  for (ZOVFace* f : sideC)
+    if (!f3 && Bounds(f, crossing)) f3 = f;
+  for (ZOVFace* f : sideA)
+    if (Crosses(factory, &topData, f, limit, false, nullptr)) {
+      f1 = f;
+      break;
+    }
+  if (!f1 && sideA.Size()) f1 = sideA[sideA.Size()];
+  if (f1 && f2 && f3) {
+    ZOVTritangentFilletTool tool(iConfiguration);
+    ZOVTry {
+      std::unique_ptr<ZOVTopRibbonHomotopy> homotopy(
+          ZOVTopCreateRibbonHomotopy(factory, &topData, body, f1, f2, f3, &direction, at, &tool));
+      if (homotopy) {
+        homotopy->Run();
+        *oBody = homotopy->GetResult();
+      }
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      *oBody = nullptr;
+    }
+    ZOVEndTry;
+  }
+  return *oBody ? S_OK : E_FAIL;
+}
+
 double ZOVPrtFillet::LargestRadius() {
   ZOVIEdgeFillet_var fillet(GetSpecObject().get());
   if (!fillet) return 0.0;
@@ -647,6 +820,7 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   const bool edgeFilletOnSurface = ZOVIEdgeFillet_var(spec.get()) && WorksOnASurface(spec.get());
+  const bool tritangentOnSurface = ZOVITritangentFillet_var(spec.get()) && WorksOnASurface(spec.get());
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBaseUnknown_var in = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
   ZOVBody* bodyIn = dynamic_cast<ZOVBody*>(in.get());
@@ -673,6 +847,32 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
                                face, planeBody.get(), bodyIn, factory, iConfiguration, iTopData, level, ioBodies,
                                ioOrientations, ioCreatedBodies, ioPoints, ioDirections, ioTags, cells))
         continue;
+    }
+    // An infinite plane limits a tritangent fillet on a surface by the section of its round there.
+    if (level >= 6 && tritangentOnSurface && ZOVPrtSwitch(ZOVSwitch_prt_plane_tritangent)) {
+      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+      ZOVBody_var planeBody;
+      ZOVFace* face = plane ? InfinitePlaneFace(element, planeBody) : nullptr;
+      ZOVBody* limit = nullptr;
+      int stored = orientation;
+      ZOVISpecObject_var given = element;
+      if (face && ComputeTritangentLimitingBody(&given, &stored, iConfiguration, &limit) >= 0) {
+        if (iTopData && iTopData->GetJournal()) {
+          ZOVListPtrZOVGeometry olds, news;
+          ZOVIGeometricalElement_var geometrical(element.get());
+          ZOVBaseUnknown_var result = geometrical ? geometrical->GetBodyResult() : ZOVBaseUnknown_var();
+          FacesOf(dynamic_cast<ZOVBody*>(result.get()), olds);
+          FacesOf(limit, news);
+          iTopData->GetJournal()->Report(21, olds, news);
+        }
+        ioBodies.Append(limit);
+        ioCreatedBodies.Append(limit);
+        short surfaceSense = 1, shellSense = 1;
+        face->GetSurface(&surfaceSense);
+        ZOVTopTools::GetShell(planeBody.get(), face, shellSense);
+        ioOrientations.Append(static_cast<short>((orientation == 0 ? 1 : -1) * shellSense * surfaceSense));
+        continue;
+      }
     }
     if (level >= 160 && ioPoints && ioDirections && !ZOVPrtGetElementPlane(element.get()) &&
         AddPointOnEdgeLimit(element, orientation, ioPoints, ioDirections, ioTags))

@@ -18,15 +18,15 @@ class ZOV_EXPORT ZOVPrtCornerSetbacks : public virtual ZOVIPrtBlendVertex {
   ZOVDeclareClass;
 
  public:
-  int GetSetbackCount();
+  int GetSetBackCount();
   // Appended, in order.
-  HRESULT GetSetbacks(ZOVListValZOVISpecObject_var& ioSetbacks);
+  HRESULT GetSetBacks(ZOVListValZOVISpecObject_var& ioSetbacks);
   // Nothing when the setback is not this corner's; E_FAIL, with nothing removed, when the setback
   // cannot let go of its value or constraint.
-  HRESULT RemoveSetback(ZOVISpecObject_var iSetback);
-  HRESULT GetVertexPoint(ZOVMathPoint& oPoint);
+  HRESULT RemoveSetBack(ZOVBaseUnknown_var* iSetBack);
+  HRESULT GetVertexPosition(ZOVMathPoint& oPoint);
   // The value parameters of the setbacks up to the first without edge or value.
-  HRESULT GetSetbackParms(ZOVListValZOVISpecObject_var& ioParms);
+  HRESULT GetSetBackValueParameters(ZOVListValZOVISpecObject_var& ioParms);
   // The end of the first setback's edge that every other setback's edge reaches (null when none).
   HRESULT GetVertex(ZOVVertex*& oVertex);
 
@@ -36,8 +36,8 @@ class ZOV_EXPORT ZOVPrtCornerSetbacks : public virtual ZOVIPrtBlendVertex {
   // One setback per edge made by iMake, listed and made a child, then initialised on its edge at the
   // length (iGuarded: an error there counts as E_FAIL); the first that answers E_FAIL stops the
   // others. The last answer; E_FAIL without edge or when iMake makes no setback.
-  HRESULT CreateSetbacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double iLength,
-                         const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);
+  HRESULT MakeSetBacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double iLength,
+                       const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);
 };
 
 #endif

@@ -30,8 +30,15 @@ int ZOVIntersectionCrvSur::GetSide(int iPosition) const {
   return iPosition >= 1 && iPosition <= (int)_points.size() ? _points[iPosition - 1].side : -1;
 }
 
+bool ZOVIntersectionCrvSur::NextPoint() {
+  if (!HasRun()) Run();
+  if (_current <= (int)_points.size()) ++_current;
+  return _current <= (int)_points.size();
+}
+
 void ZOVIntersectionCrvSur::RunOperator() {
   _points.clear();
+  _current = 0;
   double f = 0.0, l = 0.0;
   Handle(Geom_Curve) c = _curve ? ZOVOccCurve(_curve, &f, &l) : Handle(Geom_Curve)();
   Handle(Geom_Surface) s = _surface ? ZOVOccSurface(_surface) : Handle(Geom_Surface)();
@@ -63,7 +70,7 @@ void ZOVIntersectionCrvSur::RunOperator() {
   }
   std::sort(found.begin(), found.end(), [](const Pt& a, const Pt& b) { return a.t < b.t; });
   for (Pt& p : found) {
-    p.point = GetFactory()->CreateCartesianPoint(ZOVMathOf(c->Value(p.t)));
+    p.point = GetFactory()->CreatePointOnCurve(ZOVCrvParam(p.t), _curve.get());
     _points.push_back(p);
   }
 }

@@ -239,8 +239,11 @@ int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector
     }
     BRepBuilderAPI_MakeShape& made = limited ? static_cast<BRepBuilderAPI_MakeShape&>(*limited) : fillet;
     TopoDS_Shape r = made.Shape();
-    if (r.IsNull() || !TopExp_Explorer(r, TopAbs_SOLID).More() || !BRepCheck_Analyzer(r).IsValid()) {
-      oMessage = "fillet result is no valid solid";
+    // A surface is filleted as a surface: its result is one or more shells.
+    const bool volume = TopExp_Explorer(shape, TopAbs_SOLID).More();
+    const TopAbs_ShapeEnum kind = volume ? TopAbs_SOLID : TopAbs_FACE;
+    if (r.IsNull() || !TopExp_Explorer(r, kind).More() || !BRepCheck_Analyzer(r).IsValid()) {
+      oMessage = volume ? "fillet result is no valid solid" : "fillet result is no valid surface";
       return limited ? 1 : 3;
     }
     oResult = ZOVOccCreateBody(iFactory, r);
@@ -301,11 +304,20 @@ void ZOVOccStorePlanePCurves(ZOVBody* iBody, const ZOVBody* iFrom) {
 
 TopoDS_Shape ZOVOccSolidToModify(ZOVBody* iBody) {
   TopoDS_Shape shape = ZOVOccShape(iBody);
+  if (shape.IsNull() || shape.ShapeType() != TopAbs_COMPOUND) return shape;
   TopExp_Explorer solids(shape, TopAbs_SOLID);
-  if (shape.ShapeType() == TopAbs_COMPOUND && solids.More()) {
+  if (solids.More()) {
     TopoDS_Shape first = solids.Current();
     solids.Next();
     if (!solids.More()) return first;
+    return shape;
+  }
+  // A compound of one shell (a surface body) as that shell.
+  TopExp_Explorer shells(shape, TopAbs_SHELL);
+  if (shells.More()) {
+    TopoDS_Shape first = shells.Current();
+    shells.Next();
+    if (!shells.More()) return first;
   }
   return shape;
 }

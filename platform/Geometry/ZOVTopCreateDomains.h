@@ -25,5 +25,10 @@ class ZOV_EXPORT ZOVTopCreateDomains : public ZOVTopOperator {
 // Null without factory.
 ZOV_EXPORT ZOVTopCreateDomains* ZOVCreateTopCreateDomains(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
                                                           const ZOVListPtrZOVCell& iCells);
+// The same creator under the name the part library's services call it by.
+inline ZOVTopCreateDomains* ZOVVebbCreateTopCreateDomains(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                                          const ZOVListPtrZOVCell& iCells) {
+  return ZOVCreateTopCreateDomains(iFactory, iTopData, iCells);
+}
 
 #endif

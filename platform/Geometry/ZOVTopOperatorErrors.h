@@ -6,6 +6,10 @@
 //   ZOVTopOpInError   bad input (a self-crossing wire, an empty profile, a limit not reached, ...)
 //   ZOVTopOpIntError  the underlying modeller failed on input that looked valid
 //   ZOVTopObInError   an input object of a kind the operator does not accept
+//   ZOVTopObjInternalError  a topological object broke inside the modeller (a frozen, locked or
+//                     incompatible shape met while the operator worked on it)
+// and, outside the operators' catalog, ZOVRoxInputError: the geometric modeller's own input errors
+// (catalog "ZOVGeometricModeler"), such as an interrupted operator (110, "MathInteruptedOperator_ERR_110").
 #include "ZOVError.h"
 #include "ZOVTopology.h"
 
@@ -62,6 +66,20 @@ class ZOV_EXPORT ZOVTopObInError : public ZOVOperatorError {
   ZOVDeclareError(ZOVTopObInError, ZOVOperatorError)
  public:
   ZOVTopObInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
+};
+
+class ZOV_EXPORT ZOVTopObjInternalError : public ZOVOperatorError {
+  ZOVDeclareError(ZOVTopObjInternalError, ZOVOperatorError)
+ public:
+  ZOVTopObjInternalError(long iId, const char* iMsgKey, const char* iDiagnosis)
+      : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
+};
+
+// An input error of the geometric modeller; its name (GetErrorName) is the diagnosis given.
+class ZOV_EXPORT ZOVRoxInputError : public ZOVError {
+  ZOVDeclareError(ZOVRoxInputError, ZOVError)
+ public:
+  ZOVRoxInputError(long iId, const char* iMsgKey, const char* iName);
 };
 
 // The operator errors raised by this platform: identifier, message key, diagnosis name. Their texts are
@@ -127,6 +145,10 @@ constexpr ZOVTopErrorCode NotClosedSkin = {6851, "TopOpInNotClosedSkin", "TopOpI
 constexpr ZOVTopErrorCode ModellerFailure = {9001, "TopOpIntModellerFailure", "TopOpIntModellerFailure_ERR_9001"};
 constexpr ZOVTopErrorCode InvalidResult = {9002, "TopOpIntInvalidResult", "TopOpIntInvalidResult_ERR_9002"};
 constexpr ZOVTopErrorCode FilletFailure = {28, "TopOpIntFilletFailure", "TopOpIntFilletFailure_ERR_28"};
+// Object internal errors (ZOVTopObjInternalError).
+constexpr ZOVTopErrorCode ObjectBroken = {9101, "TopObjIntObjectBroken", "TopObjIntObjectBroken_ERR_9101"};
+// The geometric modeller's input errors (ZOVRoxInputError, catalog "ZOVGeometricModeler").
+constexpr ZOVTopErrorCode InterruptedOperator = {110, "MathInteruptedOperator", "MathInteruptedOperator_ERR_110"};
 }  // namespace ZOVTopErrors
 
 // New errors of a code, with optional message parameters (one reference, to be thrown or flushed).
@@ -134,5 +156,12 @@ ZOV_EXPORT ZOVTopOpInError* ZOVNewTopOpInError(const ZOVTopErrorCode& iCode, con
                                                 const char* iParam2 = nullptr);
 ZOV_EXPORT ZOVTopOpIntError* ZOVNewTopOpIntError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr);
 ZOV_EXPORT ZOVTopObInError* ZOVNewTopObInError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr);
+ZOV_EXPORT ZOVTopObjInternalError* ZOVNewTopObjInternalError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr);
+ZOV_EXPORT ZOVRoxInputError* ZOVNewRoxInputError(const ZOVTopErrorCode& iCode);
+
+// The host's request to stop the operators (its interrupt): while it is set, an operator's run ends with
+// ZOVRoxInputError 110 ("MathInteruptedOperator_ERR_110") and leaves no result. Cleared by the host.
+ZOV_EXPORT void ZOVSetOperatorInterrupt(bool iInterrupt);
+ZOV_EXPORT bool ZOVIsOperatorInterrupted();
 
 #endif

@@ -32,6 +32,10 @@
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
+#include <OSD_Exception_CTRL_BREAK.hxx>
+#include <TopoDS_FrozenShape.hxx>
+#include <TopoDS_LockedShape.hxx>
+#include <TopoDS_UnCompatibleShapes.hxx>
 #include <StlAPI_Writer.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -136,6 +140,29 @@ ZOVTopObInError* ZOVNewTopObInError(const ZOVTopErrorCode& iCode, const char* iP
   return e;
 }
 
+ZOVTopObjInternalError* ZOVNewTopObjInternalError(const ZOVTopErrorCode& iCode, const char* iParam1) {
+  ZOVTopObjInternalError* e = new ZOVTopObjInternalError(iCode.id, iCode.key, iCode.diagnosis);
+  e->AddNLSParameter(iParam1 ? iParam1 : "");
+  return e;
+}
+
+ZOVRoxInputError::ZOVRoxInputError(long iId, const char* iMsgKey, const char* iName)
+    : ZOVError(iMsgKey, "ZOVGeometricModeler", iId) {
+  SetErrorName(iName);
+}
+
+ZOVRoxInputError* ZOVNewRoxInputError(const ZOVTopErrorCode& iCode) {
+  return new ZOVRoxInputError(iCode.id, iCode.key, iCode.diagnosis);
+}
+
+namespace {
+std::atomic<bool> gInterrupt{false};
+[[noreturn]] void ThrowInterrupted() { ZOVThrow(ZOVNewRoxInputError(ZOVTopErrors::InterruptedOperator)); }
+}  // namespace
+
+void ZOVSetOperatorInterrupt(bool iInterrupt) { gInterrupt = iInterrupt; }
+bool ZOVIsOperatorInterrupted() { return gInterrupt; }
+
 // --- operator base ---
 
 ZOVTopOperator::ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData) : _factory(iFactory), _topData(iTopData) {}
@@ -165,11 +192,24 @@ int ZOVTopOperator::Run() {
   SetResult(nullptr);
   RemoveAllWarning();
   _ran = false;
+  if (gInterrupt) ThrowInterrupted();
   try {
     RunOperator();
   } catch (ZOVError*) {
     SetResult(nullptr);
     throw;
+  } catch (const OSD_Exception_CTRL_BREAK&) {
+    SetResult(nullptr);
+    ThrowInterrupted();
+  } catch (const TopoDS_FrozenShape& f) {
+    SetResult(nullptr);
+    ZOVThrow(ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken, f.GetMessageString()));
+  } catch (const TopoDS_LockedShape& f) {
+    SetResult(nullptr);
+    ZOVThrow(ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken, f.GetMessageString()));
+  } catch (const TopoDS_UnCompatibleShapes& f) {
+    SetResult(nullptr);
+    ZOVThrow(ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken, f.GetMessageString()));
   } catch (const Standard_Failure& f) {
     SetResult(nullptr);
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
@@ -178,6 +218,11 @@ int ZOVTopOperator::Run() {
   } catch (const std::exception& x) {
     SetResult(nullptr);
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, x.what()));
+  }
+  // Stopped while it ran: its result is dropped.
+  if (gInterrupt) {
+    SetResult(nullptr);
+    ThrowInterrupted();
   }
   _ran = true;
   return 0;

@@ -5,6 +5,9 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Section.hxx>
+#include <Geom_Plane.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -40,6 +43,7 @@
 #include <vector>
 
 #include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVSoftwareConfiguration.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -127,6 +131,28 @@ std::vector<TopoDS_Face> FacesNearestFirst(const TopoDS_Shape& iSection, const g
   return faces;
 }
 
+// The place Q of a point on an edge (within the size) and the edge's tangent there.
+void PlaceOnEdge(const TopoDS_Edge& iEdge, const gp_Pnt& iPoint, double iSize, gp_Pnt& oPlace, gp_Vec& oTangent) {
+  BRepExtrema_DistShapeShape onEdge(BRepBuilderAPI_MakeVertex(iPoint).Vertex(), iEdge);
+  if (!onEdge.IsDone() || onEdge.NbSolution() < 1) ThrowOffSection("point");
+  if (onEdge.Value() > iSize) ThrowOffSection("point far from the edge");
+  oPlace = onEdge.PointOnShape2(1);
+  double t = 0.0;
+  if (onEdge.SupportTypeShape2(1) == BRepExtrema_IsOnEdge) {
+    onEdge.ParOnEdgeS2(1, t);
+  } else {
+    double first = 0, last = 0;
+    BRep_Tool::Range(iEdge, first, last);
+    t = oPlace.Distance(BRep_Tool::Pnt(TopExp::FirstVertex(iEdge, Standard_True))) <
+                oPlace.Distance(BRep_Tool::Pnt(TopExp::LastVertex(iEdge, Standard_True)))
+            ? first
+            : last;
+  }
+  BRepAdaptor_Curve curve(iEdge);
+  curve.D1(t, oPlace, oTangent);
+  if (oTangent.Magnitude() < gp::Resolution()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tangent"));
+}
+
 }  // namespace
 
 void ZOVTopRibbonHomotopy::RunOperator() {
@@ -151,26 +177,9 @@ void ZOVTopRibbonHomotopy::RunOnEdge() {
   double size = Diagonal(solid);
 
   // The point's place on the edge, and the edge's tangent there.
-  gp_Pnt p = ZOVOccPnt(_point);
-  BRepExtrema_DistShapeShape onEdge(BRepBuilderAPI_MakeVertex(p).Vertex(), edge);
-  if (!onEdge.IsDone() || onEdge.NbSolution() < 1) ThrowOffSection("point");
-  if (onEdge.Value() > size) ThrowOffSection("point far from the edge");
-  gp_Pnt q = onEdge.PointOnShape2(1);
-  double t = 0.0;
-  if (onEdge.SupportTypeShape2(1) == BRepExtrema_IsOnEdge) {
-    onEdge.ParOnEdgeS2(1, t);
-  } else {
-    double first = 0, last = 0;
-    BRep_Tool::Range(edge, first, last);
-    t = q.Distance(BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True))) <
-                q.Distance(BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True)))
-            ? first
-            : last;
-  }
-  BRepAdaptor_Curve curve(edge);
+  gp_Pnt q;
   gp_Vec tangent;
-  curve.D1(t, q, tangent);
-  if (tangent.Magnitude() < gp::Resolution()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tangent"));
+  PlaceOnEdge(edge, ZOVOccPnt(_point), size, q, tangent);
 
   // Radius: the tool's, or the one that makes the chord between the faces' tangency lines.
   _radius = _tool->GetValue();
@@ -316,6 +325,74 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
   ZOVListPtrZOVBody inputs;
   inputs.Append(_body.get());
   ZOVOccWriteJournal(GetJournal(), result, inputs, history);
+}
+
+ZOVBody* ZOVTopRibbonHomotopy::CreateCircularBody(const ZOVMathPoint& iPoint, ZOVPlane* iPlane, double iRadius,
+                                                 ZOVTopData*) {
+  if (!iPlane || !(iRadius > 0.0) || !GetFactory()) return nullptr;
+  try {
+    Handle(Geom_Surface) surface = ZOVOccSurface(iPlane);
+    Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(surface);
+    if (plane.IsNull()) return nullptr;
+    gp_Pln pln = plane->Pln();
+    gp_Pnt centre = ZOVOccPnt(iPoint);
+    // The point brought onto the plane.
+    const gp_Vec n(pln.Axis().Direction());
+    centre.Translate(-n * gp_Vec(pln.Location(), centre).Dot(n));
+    gp_Ax2 axis(centre, pln.Axis().Direction(), pln.XAxis().Direction());
+    TopoDS_Edge rim = BRepBuilderAPI_MakeEdge(gp_Circ(axis, iRadius)).Edge();
+    BRepBuilderAPI_MakeFace disc(pln, BRepBuilderAPI_MakeWire(rim).Wire());
+    if (!disc.IsDone()) return nullptr;
+    return ZOVOccCreateBody(GetFactory(), disc.Face());
+  } catch (const Standard_Failure&) {
+    return nullptr;
+  }
+}
+
+ZOVRibbonHomotopy::ZOVRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVEdge* iEdge,
+                                     const ZOVMathPoint& iPoint, ZOVFilletTool* iTool, ZOVFace* iFace)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody), _edge(iEdge), _point(iPoint), _tool(iTool) {
+  if (iFace) RecordUnhonoured("Face: the section is taken on the round of the edge");
+}
+
+ZOVRibbonHomotopy::~ZOVRibbonHomotopy() = default;
+
+void ZOVRibbonHomotopy::RunOperator() {
+  _arc = nullptr;
+  if (!_body || !_tool || !_edge || _edge->GetDimension() != 1 || !_body->ContainsCell(_edge))
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "edge"));
+  if (_tool->GetKind() == ZOVFilletTool::Tritangent || !(_tool->GetValue() > 0.0))
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tool"));
+  const TopoDS_Shape shape = ZOVOccSolidToModify(_body);
+  const TopoDS_Edge edge = TopoDS::Edge(ZOVOccShape(_edge));
+  gp_Pnt q;
+  gp_Vec tangent;
+  PlaceOnEdge(edge, ZOVOccPnt(_point), Diagonal(shape), q, tangent);
+  try {
+    BRepFilletAPI_MakeFillet fillet(shape);
+    fillet.Add(_tool->GetValue(), edge);
+    fillet.Build();
+    if (!fillet.IsDone()) return;
+    const gp_Pln cut(q, gp_Dir(tangent));
+    for (int i = 1; i <= fillet.NbSurfaces() && !_arc; ++i) {
+      const TopTools_ListOfShape& faces = fillet.NewFaces(i);
+      for (TopTools_ListIteratorOfListOfShape f(faces); f.More() && !_arc; f.Next()) {
+        BRepAlgoAPI_Section section(f.Value(), cut);
+        if (!section.IsDone()) continue;
+        for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next()) {
+          BRepAdaptor_Curve arc(TopoDS::Edge(e.Current()));
+          if (arc.GetType() != GeomAbs_Circle) continue;
+          const gp_Ax2 position = arc.Circle().Position();
+          ZOVMathAxis axis(ZOVMathOf(position.Location()), ZOVMathOf(gp_Vec(position.XDirection())),
+                           ZOVMathOf(gp_Vec(position.YDirection())), ZOVMathOf(gp_Vec(position.Direction())));
+          _arc = GetFactory()->CreateCircle(axis, arc.Circle().Radius(), arc.FirstParameter(), arc.LastParameter());
+          break;
+        }
+      }
+    }
+  } catch (const Standard_Failure&) {
+    _arc = nullptr;  // no round at the point
+  }
 }
 
 ZOVTopRibbonHomotopy* ZOVTopCreateRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,

@@ -73,6 +73,10 @@ class ZOV_EXPORT ZOVTopRibbonHomotopy : public ZOVTopOperator {
   ~ZOVTopRibbonHomotopy() override;
   // The radius used (after a run; the equivalent radius of a chordal tool).
   double GetRadius() const { return _radius; }
+  // A flat disc of the radius on the plane, centred at the point's projection on it: a new body of
+  // the factory (one face, one shell; the topological data's journal gets no item). Null without
+  // plane, with a radius <= 0, or when the modeller makes no face.
+  ZOVBody* CreateCircularBody(const ZOVMathPoint& iPoint, ZOVPlane* iPlane, double iRadius, ZOVTopData* iTopData);
 
  protected:
   void RunOperator() override;
@@ -86,6 +90,33 @@ class ZOV_EXPORT ZOVTopRibbonHomotopy : public ZOVTopOperator {
   ZOVFilletTool* _tool;  // not owned
   bool _threeFaces = false;
   double _radius = 0.0;
+};
+
+// The arc of a fillet's cross-section at a point of an edge of a solid or of a surface: the modeller
+// rounds the edge at the tool's radius (a constant or chordal tool) and the plane through the point's
+// place on the edge, normal to the edge there, cuts the round. After a run GetDiagnostic answers 1 when
+// that section is an arc of circle (GetCurve: a circle of the factory, held by it, no reference added)
+// and 0 when the modeller makes no round there or cuts no arc of it. Errors: missing input, an edge not
+// of the body, a tritangent tool, a radius <= 0: ZOVTopOpInError NullInput; a point farther than the
+// body's size from the edge: ZOVTopObInError 4600. No result body, no journal item. Not honoured,
+// recorded: a face given (the section is taken on the round of the edge).
+class ZOV_EXPORT ZOVRibbonHomotopy : public ZOVTopOperator {
+ public:
+  ZOVRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVEdge* iEdge,
+                    const ZOVMathPoint& iPoint, ZOVFilletTool* iTool, ZOVFace* iFace);
+  ~ZOVRibbonHomotopy() override;
+  int GetDiagnostic() const { return _arc ? 1 : 0; }
+  ZOVCurve* GetCurve() const { return _arc; }
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  ZOVBody_var _body;
+  ZOVCell_var _edge;
+  ZOVMathPoint _point;
+  ZOVFilletTool* _tool;  // not owned
+  ZOVCircle* _arc = nullptr;
 };
 
 // Short form: null when the factory, the body or the tool is missing.

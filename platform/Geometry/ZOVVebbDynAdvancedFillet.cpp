@@ -143,7 +143,7 @@ void ZOVIVebbDynAdvancedFillet::ComputeDefaultSetbacks(const ZOVListPtrZOVDynFil
     auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbon);
     TopoDS_Edge end;
     if (edgeRibbon && ribbon->GetRadii().Size())
-      for (ZOVCell* c : edgeRibbon->GetEdges()) {
+      for (ZOVCell* c : edgeRibbon->GetSupport()) {
         if (!c || c->GetDimension() != 1 || !_body->ContainsCell(c)) continue;
         const TopoDS_Edge e = TopoDS::Edge(ZOVOccShape(c));
         fillet.Add(ribbon->GetRadii()[1]->GetValue(), e);
@@ -317,11 +317,11 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   for (ZOVDynFilletRibbon* ribbon : _ribbons) {
     auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbon);
     const ZOVListPtrZOVDynFilletRadius& radii = ribbon->GetRadii();
-    if (!edgeRibbon || radii.Size() == 0 || edgeRibbon->GetEdges().Size() == 0)
+    if (!edgeRibbon || radii.Size() == 0 || edgeRibbon->GetSupport().Size() == 0)
       ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
     if (radii.Size() > 1 || radii[1]->GetEdge()) {
       ZOVOccFilletContour contour;
-      contour.seed = edgeOfBody(edgeRibbon->GetEdges()[1]);
+      contour.seed = edgeOfBody(edgeRibbon->GetSupport()[1]);
       contour.linear = ribbon->GetRadiusVariation() == 1;
       for (ZOVDynFilletRadius* r : radii) {
         ZOVOccFilletRadiusAt at;
@@ -334,7 +334,7 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
       variable.push_back(contour);
       continue;
     }
-    for (ZOVCell* c : edgeRibbon->GetEdges()) {
+    for (ZOVCell* c : edgeRibbon->GetSupport()) {
       const TopoDS_Shape& e = edgeOfBody(c);
       const double radius = radiusOf(ribbon, radii[1]->GetValue(), e, 0.5);
       if (!(radius > 0.0)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
@@ -371,7 +371,7 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
     if (diagnoses && diagnoses->Size())
       for (ZOVDynFilletRibbon* ribbon : _ribbons)
         if (auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbon))
-          for (ZOVCell* c : edgeRibbon->GetEdges()) (*diagnoses)[1]->AddLocation(c);
+          for (ZOVCell* c : edgeRibbon->GetSupport()) (*diagnoses)[1]->AddLocation(c);
     ZOVThrow(error);
   }
   if (status) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, message.c_str()));

@@ -141,7 +141,8 @@ class ZOV_EXPORT ZOVDynEdgeFilletRibbon : public ZOVDynFilletRibbon {
  public:
   ZOVDynEdgeFilletRibbon(const ZOVListPtrZOVCell& iEdges, ZOVDynFilletRadius* iRadius);
   ~ZOVDynEdgeFilletRibbon() override;
-  const ZOVListPtrZOVCell& GetEdges() const { return _edges; }
+  // The edges the ribbon rounds.
+  const ZOVListPtrZOVCell& GetSupport() const { return _edges; }
 
  private:
   ZOVListPtrZOVCell _edges;

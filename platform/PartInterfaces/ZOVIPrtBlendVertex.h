@@ -6,20 +6,22 @@
 #include "ZOVTopology.h"
 
 #define ZOVIPrtBlendVertex_OPS(X)                                                                       \
-  /* One setback per edge selection, each of the length (E_FAIL without edge). */                     \
-  X(HRESULT, Initialize,                                                                               \
-    (ZOVVertex * &iVertex, const ZOVListValZOVISpecObject_var& iEdges, double& iLength, ZOVISpecObject_var iOwner), \
-    (iVertex, iEdges, iLength, iOwner))                                                                \
-  X(int, GetSetbackCount, (), ())                                                                      \
+  /* One setback per edge at the parameter, then the default setbacks of the fillet (its answer). */  \
+  X(HRESULT, CreateSetBacks,                                                                           \
+    (ZOVVertex * *iVertex, const ZOVListValZOVISpecObject_var& iEdges, double* iParameter,            \
+     ZOVBaseUnknown_var* iFillet),                                                                     \
+    (iVertex, iEdges, iParameter, iFillet))                                                            \
+  X(int, GetSetBackCount, (), ())                                                                      \
   /* Appended, in order. */                                                                            \
-  X(HRESULT, GetSetbacks, (ZOVListValZOVISpecObject_var & ioSetbacks), (ioSetbacks))                   \
-  X(HRESULT, RemoveSetback, (ZOVISpecObject_var iSetback), (iSetback))                                 \
+  X(HRESULT, GetSetBacks, (ZOVListValZOVISpecObject_var & ioSetBacks), (ioSetBacks))                   \
+  X(HRESULT, RemoveSetBack, (ZOVBaseUnknown_var * iSetBack), (iSetBack))                               \
   /* The point where the setbacks' edges meet. */                                                      \
-  X(HRESULT, GetVertexPoint, (ZOVMathPoint & oPoint), (oPoint))                                        \
-  X(HRESULT, GetSetbackParms, (ZOVListValZOVISpecObject_var & ioParms), (ioParms))                     \
+  X(HRESULT, GetVertexPosition, (ZOVMathPoint & oPoint), (oPoint))                                     \
+  X(HRESULT, GetSetBackValueParameters, (ZOVListValZOVISpecObject_var & ioParameters), (ioParameters)) \
   /* The topological vertex where the setbacks' edges meet (null when none; no reference added). */   \
   X(HRESULT, GetVertex, (ZOVVertex * &oVertex), (oVertex))                                             \
-  X(int, ComputeDefaultSetbacks, (), ())
+  /* The setbacks' offsets from the fillet's operator (iFillet, the edge fillet). */                  \
+  X(HRESULT, ComputeDefaultSetBacks, (ZOVBaseUnknown_var * iFillet), (iFillet))
 #define ZOVIPrtBlendVertex_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtBlendVertex_OPS(X)
 ZOVDeclareInterface(ZOVIPrtBlendVertex, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtBlendVertex_OPS, "")
 

@@ -275,7 +275,7 @@ TEST_F(ChamferCorner, CornersOnAnEdgeGoWithTheirSetbacksDimensions) {
   ZOVListValZOVISpecObject_var vertices, parameters;
   corners->GetCornerVertices(vertices);
   ASSERT_EQ(1, vertices.Size());
-  ZOVIPrtBlendVertex_var(vertices[1].get())->GetSetbackParms(parameters);
+  ZOVIPrtBlendVertex_var(vertices[1].get())->GetSetBackValueParameters(parameters);
   ASSERT_EQ(3, parameters.Size());
   TstRecordingDimProvider::Forgotten().clear();
   ZOVISpecObject_var elsewhere = Select(chamfer, {{0, 5, 0}})[1];

@@ -34,6 +34,7 @@ ZOVImplementTIE(ZOVIPrtFunctionalChamfer, TstFunctionalChamferBody);
 
 ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
 ZOVError* OperatorInternal() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure); }
+ZOVError* BrokenObject() { return ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken); }
 
 using chamferfix::LineArcPad;
 
@@ -109,6 +110,9 @@ TEST_F(ChamferErrors, ABuildForACallerGetsTheSmoothEdgeOrInternalErrorOfAFailedO
       {"an internal error, elements up to date", false, false, &OperatorInternal, "TopOpIntFilletFailure"},
       {"an internal error on an element out of date", false, true, &OperatorInternal, "PrtInt1"},
       {"an input error on an element out of date", false, true, &EmptyResult, "TopOpInEmptyResult"},
+      {"a broken object, elements up to date", false, false, &BrokenObject, "TopObjIntObjectBroken"},
+      {"a broken object on an element out of date", false, true, &BrokenObject, "PrtInt1"},
+      {"a broken object on a smooth edge: no sharpness scan", true, false, &BrokenObject, "TopObjIntObjectBroken"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -224,6 +224,25 @@ TEST_F(FaceFilletErrors, APreviewOnSupportsOutOfDateTurnsTheOperatorFailureIntoP
   EXPECT_EQ("", PreviewKey(round, handed));
 }
 
+TEST_F(FaceFilletErrors, ABrokenObjectIsThrownAgainInAPreviewUnlessASupportIsOutOfDate) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+  ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(
+      [] { return static_cast<ZOVError*>(ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken)); });
+  // Update: the object's own message on the fillet; the cube goes on.
+  padfix::Failure failure = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("TopObjIntObjectBroken", failure.key);
+  EXPECT_EQ(9101, failure.id);
+  double handed = 0;
+  EXPECT_EQ("TopObjIntObjectBroken", PreviewKey(fillet, handed));
+  EXPECT_EQ(-1.0, handed);
+  ZOVIPad_var(cube.get())->SetEndLength(12);
+  long id = 0;
+  EXPECT_EQ("PrtInt1", PreviewKey(fillet, handed, &id));
+  EXPECT_EQ(0x20001, id);
+  ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+}
+
 TEST_F(FaceFilletErrors, AHoldCurveWhoseSpineGivesNoWireFailsPrtInt3) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);

@@ -2,6 +2,13 @@
 // Face-face and tritangent fillets: volumes and faces of the rounded solids against closed forms.
 #include "FaceFilletFixture.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include <memory>
+#include <vector>
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVLudDatumElements.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 
 using facefilletfix::kPi;
 
@@ -147,4 +154,49 @@ TEST_F(FaceFilletGeometry, ABuildStoresItsModificationsInAnOlderConfiguration) {
   EXPECT_EQ(ZOVSoftwareConfiguration::GetCurrentLevel(ModifFaceFillet1),
             ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFaceFillet1));
   EXPECT_NEAR(1200 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+namespace {
+// The limiting bodies the operator of the last run was given.
+std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit> sBodyLimits;
+void ObserveBodyLimits(const ZOVIVebbDynAdvancedFillet& iOperator) { sBodyLimits = iOperator.GetBodyLimits(); }
+}  // namespace
+
+// A tritangent fillet on a surface (a shape that is not a volume) at an infinite limiting plane: with
+// prt_plane_tritangent the limit is the section of the round in that plane, the rib's two top corners
+// less the half disc, a body of two pieces the operator cannot take ("PrtFilletInp26", the result
+// kept); without the switch the plane goes to the general road and the round is made.
+TEST_F(FaceFilletGeometry, AnInfinitePlaneLimitsATritangentFilletOnASurfaceByTheSectionOfItsRound) {
+  ZOVPrtSwitchOverride noTrim("prt_Allowed_NoTrim_Volume", 1);
+  ZOVISpecObject_var base = Box(0, 0, 30, 20, 5);
+  ZOVISpecObject_var rib = Box(12, 0, 18, 20, 10, 5);
+  ZOVISpecObject_var fillet = Tritangent(Face(rib, 12, 10, 10), Face(rib, 18, 10, 10), Face(rib, 15, 10, 15));
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIFillet_var(fillet.get())->SetFilletWorkShop(3);
+  ZOVIFillet_var(fillet.get())->SetTrimSupportMode(1);
+  ZOVGeoFactory* factory = _part.Factory();
+  const double far = 2.0e100;
+  ZOVSurLimits whole(-far, far, -far, far);
+  ZOVPlane* plane =
+      factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(0, 10, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1)), whole);
+  std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(factory, nullptr, plane, whole));
+  skin->Run();
+  ASSERT_NE(skin->GetResult(), nullptr);
+  ZOVIFillet_var(fillet.get())
+      ->AddLimitingElement(ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(_part.Container()), skin->GetResult()));
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&ObserveBodyLimits);
+  {
+    ZOVPrtSwitchOverride road("prt_plane_tritangent", 0);
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  }
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  {
+    ZOVPrtSwitchOverride road("prt_plane_tritangent", 1);
+    sBodyLimits.clear();
+    ZOVIFillet_var(fillet.get())->SetFilletWorkShop(3);  // edited: rebuilt
+    EXPECT_EQ("PrtFilletInp26", padfix::UpdateFailure(fillet).key);
+    EXPECT_TRUE(sBodyLimits.empty());
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  }
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
 }

@@ -31,7 +31,7 @@ class FilletCorner : public filletfix::FilletPart {
   }
   static ZOVListValZOVISpecObject_var Setbacks(const ZOVISpecObject_var& iVertex) {
     ZOVListValZOVISpecObject_var setbacks;
-    ZOVIPrtBlendVertex_var(iVertex.get())->GetSetbacks(setbacks);
+    ZOVIPrtBlendVertex_var(iVertex.get())->GetSetBacks(setbacks);
     return setbacks;
   }
   // The setback's point on its edge.
@@ -102,7 +102,7 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   ZOVIPrtBlendVertex_var vertex(vertices[1].get());
   ASSERT_TRUE(vertex != NULL_var);
   ZOVMathPoint corner;
-  vertex->GetVertexPoint(corner);
+  vertex->GetVertexPosition(corner);
   EXPECT_NEAR(0.0, corner.DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-9);
   ZOVListValZOVISpecObject_var setbacks = Setbacks(vertices[1]);
   ASSERT_EQ(3, setbacks.Size());
@@ -117,12 +117,12 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   }
   // Every setback's value is set by the user, until one is driven by an element: it is left out.
   ZOVListValZOVISpecObject_var parms;
-  ASSERT_EQ(S_OK, vertex->GetSetbackParms(parms));
+  ASSERT_EQ(S_OK, vertex->GetSetBackValueParameters(parms));
   EXPECT_EQ(3, parms.Size());
   ZOVISpecObject_var cst = ZOVISpecAttrAccess_var(setbacks[2].get())->GetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst());
   ASSERT_EQ(S_OK, ZOVIPrtFilletCst_var(cst.get())->SetInputElement(setbacks[1]));
   parms.RemoveAll();
-  vertex->GetSetbackParms(parms);
+  vertex->GetSetBackValueParameters(parms);
   EXPECT_EQ(2, parms.Size());
   ASSERT_EQ(S_OK, ZOVIPrtFilletCst_var(cst.get())->SetInputElement(ZOVISpecObject_var()));
   // The modeller blends the corner itself: the round is the one without setbacks.
@@ -193,7 +193,8 @@ TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge
     }
   }
   // The default setbacks clear the offsets and place every value again.
-  ASSERT_EQ(S_OK, ZOVIPrtBlendVertex_var(vertices[1].get())->ComputeDefaultSetbacks());
+  ZOVBaseUnknown_var fillet(vertices[1]->GetFather().get());
+  ASSERT_EQ(S_OK, ZOVIPrtBlendVertex_var(vertices[1].get())->ComputeDefaultSetBacks(&fillet));
   for (int i = 1; i <= 3; ++i) {
     double value = 4.0;
     ZOVIPrtSetBack_var(setbacks[i].get())->SetValue(value, 1, 0);
@@ -343,7 +344,7 @@ TEST_F(FilletCorner, BlendVerticesWithASetbackOnAnEdgeAreRemovedWithIt) {
       ZOVListValZOVISpecObject_var after;
       s.Edit(fillet)->GetBlendVertices(after);
       ZOVMathPoint corner;
-      ZOVIPrtBlendVertex_var(after[1].get())->GetVertexPoint(corner);
+      ZOVIPrtBlendVertex_var(after[1].get())->GetVertexPosition(corner);
       EXPECT_NEAR(0.0, corner.DistanceTo(ZOVMathPoint(10, 0, 10)), 1e-9);
     }
   }

@@ -26,6 +26,8 @@ class FilletErrors : public filletfix::FilletPart {
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
     ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(0);
+    ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
+    ZOVSetOperatorInterrupt(false);
   }
   // A reference to an edge of the feature that its result does not hold.
   static ZOVISpecObject_var BrokenEdge(const ZOVISpecObject_var& iFeature) {
@@ -42,6 +44,10 @@ ZOVImplementTIE(ZOVIPrtFunctionalFillet, TstFunctionalBody);
 
 ZOVError* ModelerError4600() { return new ZOVError("TopOpInModelerInput", "ZOVTopologicalOperators", 4600); }
 ZOVError* OperatorInternal28() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "test"); }
+ZOVError* BrokenObject() { return ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken, "test"); }
+ZOVError* OtherModelerInput() { return new ZOVRoxInputError(111, "MathNullVector", "MathNullVector_ERR_111"); }
+// The host's interrupt, asked while the fillet operator runs.
+void InterruptTheRun(const ZOVIVebbDynAdvancedFillet&) { ZOVSetOperatorInterrupt(true); }
 }  // namespace
 
 TEST_F(FilletErrors, ABuildForACallerGetsTheBadEdgeOrInternalErrorOfAFailedOperator) {
@@ -61,6 +67,9 @@ TEST_F(FilletErrors, ABuildForACallerGetsTheBadEdgeOrInternalErrorOfAFailedOpera
       {"an internal error with a lost edge", 10, true, false, &OperatorInternal28, 2.0, "PrtFilletInp1"},
       {"an internal error, inputs up to date", 0, false, false, &OperatorInternal28, 2.0, "TopOpIntFilletFailure"},
       {"an internal error on an edge out of date", 0, false, true, &OperatorInternal28, 2.0, "PrtInt1"},
+      {"a broken object, inputs up to date", 0, false, false, &BrokenObject, 2.0, "TopObjIntObjectBroken"},
+      {"a broken object on an edge out of date", 0, false, true, &BrokenObject, 2.0, "PrtInt1"},
+      {"a broken object with a lost edge", 10, true, false, &BrokenObject, 2.0, "TopObjIntObjectBroken"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,6 +153,24 @@ TEST_F(FilletErrors, FailedBuildsReportTheirKeyAndKeepThePartsBody) {
          return t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
        },
        "TopOpIntFilletFailure", 28, 0},
+      {"an object broken in the modeller",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&BrokenObject);
+         return t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+       },
+       "TopObjIntObjectBroken", 9101, 0},
+      {"another input error of the modeller keeps its message",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&OtherModelerInput);
+         return t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+       },
+       "MathNullVector", 111, 0},
+      {"an interrupted operator",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&InterruptTheRun);
+         return t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+       },
+       "MathInteruptedOperator", 110, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,6 +180,7 @@ TEST_F(FilletErrors, FailedBuildsReportTheirKeyAndKeepThePartsBody) {
     ZOVISpecObject_var fillet = c.make(s, cube);
     ASSERT_TRUE(fillet != NULL_var);
     padfix::Failure f = padfix::UpdateFailure(fillet);
+    ZOVSetOperatorInterrupt(false);
     EXPECT_EQ(c.key, f.key);
     EXPECT_EQ(c.id, f.id);
     EXPECT_EQ(c.key, padfix::CarriedError(fillet).key);

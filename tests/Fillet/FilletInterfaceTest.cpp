@@ -258,7 +258,7 @@ TEST_F(FilletInterface, OperatorRibbonsOfOneSpecRibbon) {
   ASSERT_EQ(1, ribbons.Size());
   auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbons[1]);
   ASSERT_TRUE(edgeRibbon != nullptr);
-  EXPECT_EQ(1, edgeRibbon->GetEdges().Size());
+  EXPECT_EQ(1, edgeRibbon->GetSupport().Size());
   ASSERT_EQ(1, edgeRibbon->GetRadii().Size());
   EXPECT_NEAR(2.0, edgeRibbon->GetRadii()[1]->GetValue(), 1e-12);
   // Through the operator: the edge rounded.
@@ -271,7 +271,7 @@ TEST_F(FilletInterface, OperatorRibbonsOfOneSpecRibbon) {
   for (int i = 1; i <= input->GetNbCells(1); ++i) edges.Append(static_cast<ZOVEdge*>(input->GetCell(1, i)));
   std::unique_ptr<ZOVDynEdgeFilletRibbon> over(ext->CreateConstantDynRibbon(first, edges));
   ASSERT_TRUE(over != nullptr);
-  EXPECT_EQ(12, over->GetEdges().Size());
+  EXPECT_EQ(12, over->GetSupport().Size());
   ASSERT_EQ(1, over->GetRadii().Size());
   EXPECT_NEAR(2.0, over->GetRadii()[1]->GetValue(), 1e-12);
   delete over->GetRadii()[1];
@@ -292,7 +292,7 @@ TEST_F(FilletInterface, AConstantRibbonOfAFaceGivesItsEdges) {
     for (ZOVDynFilletRibbon* m : made) {
       auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(m);
       ASSERT_TRUE(edgeRibbon != nullptr);
-      edges += edgeRibbon->GetEdges().Size();
+      edges += edgeRibbon->GetSupport().Size();
       EXPECT_NEAR(1.0, m->GetRadii()[1]->GetValue(), 1e-12);
       for (ZOVDynFilletRadius* radius : m->GetRadii()) delete radius;
       delete m;

@@ -20,6 +20,8 @@
 #include "ZOVKeySetMechMod.h"
 #include "ZOVTopData.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVLudDatumElements.h"
+#include "ZOVTopLayDown.h"
 
 using filletfix::A;
 
@@ -254,5 +256,49 @@ TEST_F(FilletLimits, TheEdgeFoundOnAnElementIsAnEdgeOfTheFirstRibbon) {
       EXPECT_NEAR(8.0, found->GetLength(), 1e-9);
     }
     found->Release();
+  }
+}
+
+// An edge fillet on a surface (a shape that is not a volume) limited by an infinite plane: a point
+// limit where the edge crosses it (prt_plane_fillet from level 130), else a disc of the plane around
+// the crossing, split by the body filleted; both keep the round on the side of the plane's normal.
+TEST_F(FilletLimits, AnInfinitePlaneLimitsAFilletOnASurfaceByAPointOrADisc) {
+  const struct {
+    const char* name;
+    int planeFillet, level, orientation;
+    double filleted;  // length of the edge still rounded
+  } cases[] = {
+      {"a point limit", 1, 130, 0, 7.0},
+      {"a point limit, the other side", 1, 130, 1, 3.0},
+      {"a disc below level 130", 1, 129, 0, 7.0},
+      {"a disc without the switch", 0, 1000, 0, 7.0},
+      {"a disc, the other side", 0, 1000, 1, 3.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVPrtSwitchOverride planeFillet("prt_plane_fillet", c.planeFillet);
+    ZOVPrtSwitchOverride noTrim("prt_Allowed_NoTrim_Volume", 1);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ZOVIFillet_var(fillet.get())->SetFilletWorkShop(3);
+    ZOVIFillet_var(fillet.get())->SetTrimSupportMode(1);
+    // The plane x = 3, over its whole extent.
+    ZOVGeoFactory* factory = s._part.Factory();
+    const double far = 2.0e100;
+    ZOVSurLimits whole(-far, far, -far, far);
+    ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)), whole);
+    std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(factory, nullptr, plane, whole));
+    skin->Run();
+    ASSERT_NE(skin->GetResult(), nullptr);
+    ASSERT_EQ(1, skin->GetResult()->GetNbCells(2));
+    ASSERT_TRUE(static_cast<ZOVFace*>(skin->GetResult()->GetCell(2, 1))->IsInfinite());
+    ZOVISpecObject_var limit = ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(s._part.Container()), skin->GetResult());
+    Edit(fillet)->AddLimitingElement(limit);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    const double volume = UpdatedVolume(fillet);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_NEAR(1000 - c.filleted * A(2), volume, 1e-3);
   }
 }

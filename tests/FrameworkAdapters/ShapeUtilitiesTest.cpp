@@ -70,6 +70,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVListValZOVISpecObject_var* GetKeepEdges() { return nullptr; }
   double GetRadiusValue() { return FilletData().radius; }
   ZOVISpecObject_var GetRadiusParameter() { return ZOVISpecObject_var(); }
+  ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var&) { return ZOVIVogParm_var(); }
   int GetCommonPropagation() { return 0; }
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
   int IsRadiusConstant() { return FilletData().type != 1; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "GeoTestTools.h"
 #include "ZOVDynTransformation.h"
@@ -356,4 +357,51 @@ TEST(Errors, OperatorErrorsCarryIdNameCatalogAndDiagnoses) {
   ZOVTopOpIntError* i = ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "BOPAlgo_AlertTooFewArguments");
   EXPECT_NE(i->GetNLSMessage().str().find("BOPAlgo_AlertTooFewArguments"), std::string::npos);
   i->Flush();
+}
+
+TEST(Errors, ObjectAndModellerInputErrorsAndAnInterruptedRun) {
+  ZOVTopObjInternalError* o = ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken, "TopoDS_FrozenShape");
+  EXPECT_TRUE(o->IsAKindOf("ZOVOperatorError"));
+  EXPECT_FALSE(o->IsAKindOf("ZOVTopOpIntError"));
+  EXPECT_STREQ(o->GetErrorName(), "TopObjIntObjectBroken_ERR_9101");
+  EXPECT_NE(o->GetNLSMessage().str().find("TopoDS_FrozenShape"), std::string::npos);
+  o->Flush();
+
+  // An interrupt asked before or during a run ends it with the modeller's error 110 and no result.
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+  for (bool duringRun : {false, true}) {
+    SCOPED_TRACE(duringRun ? "during the run" : "before the run");
+    ZOVTopData td(nullptr, nullptr);
+    std::unique_ptr<ZOVDynTransformation> op(ZOVCreateDynTransformation(f, &td, box));
+    op->SetTransformation(ZOVMathTransformation(ZOVMathVector(5, 0, 0)));
+    if (!duringRun) ZOVSetOperatorInterrupt(true);
+    ZOVError* caught = nullptr;
+    try {
+      if (duringRun) {
+        op->Run();
+        EXPECT_NE(op->GetResult(), nullptr);
+        ZOVSetOperatorInterrupt(true);
+      }
+      op->Run();
+    } catch (ZOVError* e) {
+      caught = e;
+    }
+    ZOVSetOperatorInterrupt(false);
+    ASSERT_NE(caught, nullptr);
+    ASSERT_TRUE(caught->IsAKindOf("ZOVRoxInputError"));
+    EXPECT_FALSE(caught->IsAKindOf("ZOVOperatorError"));
+    EXPECT_EQ(caught->GetId(), 110);
+    EXPECT_STREQ(caught->GetErrorName(), "MathInteruptedOperator_ERR_110");
+    EXPECT_STREQ(caught->GetMsgCatalog(), "ZOVGeometricModeler");
+    EXPECT_FALSE(caught->GetNLSMessage().str().empty());
+    EXPECT_EQ(op->GetResult(), nullptr);
+    caught->Flush();
+  }
+  // Cleared, the operator runs again.
+  ZOVTopData td(nullptr, nullptr);
+  std::unique_ptr<ZOVDynTransformation> op(ZOVCreateDynTransformation(f, &td, box));
+  op->SetTransformation(ZOVMathTransformation(ZOVMathVector(5, 0, 0)));
+  EXPECT_EQ(op->Run(), 0);
+  EXPECT_NEAR(Volume(op->GetResult()), 1000.0, 1e-6);
 }

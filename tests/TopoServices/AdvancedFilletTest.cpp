@@ -5,6 +5,7 @@
 #include "TopoTestTools.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
+#include "ZOVTopSkin.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 
 using namespace topotest;
@@ -135,7 +136,7 @@ TEST(AdvancedFillet, CornerSetbacksAreRecordedAndTheModellerBlendsTheCorner) {
     r.Add({e}, 2);
   ZOVDynFilletBlendVertex corner(nullptr);
   for (ZOVDynEdgeFilletRibbon* ribbon : {r.ribbons[0].get(), r.ribbons[1].get(), r.ribbons[2].get()})
-    corner.AddSetback(ribbon->GetEdges()[1], 3.0);
+    corner.AddSetback(ribbon->GetSupport()[1], 3.0);
   r.op->SetBlendVertices({&corner});
   ASSERT_EQ(1u, r.op->GetBlendVertices().size());
   EXPECT_EQ(3u, r.op->GetBlendVertices()[0]->GetSetbacks().size());
@@ -187,4 +188,52 @@ TEST(AdvancedFillet, ACornerTheModellerCannotBlendIsLocatedThere) {
     e->Flush();
   }
   EXPECT_EQ(nullptr, r.op->GetResult());
+}
+
+// A surface is filleted as a surface: an open box (its top face left out) rounds an upright edge and
+// stays an open shell.
+TEST(AdvancedFillet, AnEdgeOfASurfaceIsRoundedAndTheSurfaceStaysOpen) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+  ZOVListPtrZOVCell walls;
+  for (int i = 1; i <= box->GetNbCells(2); ++i) {
+    ZOVCell* face = box->GetCell(2, i);
+    if (face != FaceNear(box, 5, 5, 10)) walls.Append(face);
+  }
+  ZOVBody* open = RunAndTake(ZOVCreateTopSkin(f, nullptr, walls));
+  ASSERT_NE(open, nullptr);
+  ASSERT_EQ(5, NbFaces(open));
+  const double before = ZOVDynMassProperties3D(open).GetWetArea();
+  EXPECT_NEAR(500.0, before, 1e-6);
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> edges;
+    double area;
+    int faces;
+  };
+  // Each round of radius r along 10 mm takes two 10 x r strips and adds a quarter cylinder; at the
+  // faces at its ends each lose r * r (1 - pi / 4).
+  const Case cases[] = {
+      {"an upright edge", {{10, 10, 5}}, 500 - 40 + 10 * kPi - A(2), 6},
+      {"a bottom edge", {{5, 0, 0}}, 500 - 40 + 10 * kPi - 2 * A(2), 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVRoxJournalList journal;
+    ZOVTopData td(nullptr, &journal);
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(f, &td, open));
+    ASSERT_NE(op, nullptr);
+    ZOVListPtrZOVCell edges;
+    for (const auto& p : c.edges) edges.Append(EdgeNear(open, p[0], p[1], p[2]));
+    ZOVDynFilletRadius radius(2.0);
+    ZOVDynEdgeFilletRibbon ribbon(edges, &radius);
+    op->AppendRibbon(&ribbon);
+    op->Run();
+    ZOVBody* result = op->GetResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(c.faces, NbFaces(result));
+    EXPECT_EQ(0, result->GetNbCells(3));
+    EXPECT_NEAR(c.area, ZOVDynMassProperties3D(result).GetWetArea(), 1e-3);
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(result));
+  }
 }

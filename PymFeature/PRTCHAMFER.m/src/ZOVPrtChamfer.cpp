@@ -890,7 +890,7 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
 
 ZOVError* ZOVPrtChamfer::CallerErrorOf(ZOVError* iError) {
   if (ZOVError* smooth = SmoothEdgesError(iError)) return smooth;
-  if (!dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
+  if (!dynamic_cast<ZOVTopOpIntError*>(iError) && !dynamic_cast<ZOVTopObjInternalError*>(iError)) return nullptr;
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
   for (int i = 1; i <= elements->Size(); ++i) {
     const ZOVISpecObject_var& element = (*elements)[i];

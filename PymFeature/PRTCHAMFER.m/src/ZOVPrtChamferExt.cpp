@@ -87,8 +87,8 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
   HRESULT GetCornerVertexSetbacks(ZOVISpecObject_var iCornerVertex, ZOVListValZOVISpecObject_var& oSetbacks, int& oCount) {
     ZOVIPrtBlendVertex_var vertex(iCornerVertex.get());
     if (!vertex) return E_FAIL;
-    oCount = vertex->GetSetbackCount();
-    vertex->GetSetbacks(oSetbacks);
+    oCount = vertex->GetSetBackCount();
+    vertex->GetSetBacks(oSetbacks);
     return S_OK;
   }
 
@@ -109,7 +109,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
   HRESULT GetCornerVertexPoint(ZOVISpecObject_var iCornerVertex, ZOVMathPoint& oPoint) {
     ZOVIPrtBlendVertex_var vertex(iCornerVertex.get());
     if (!vertex) return E_FAIL;
-    vertex->GetVertexPoint(oPoint);
+    vertex->GetVertexPosition(oPoint);
     return S_OK;
   }
 
@@ -145,7 +145,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
       ZOVIPrtBlendVertex_var vertex(vertices[i].get());
       if (!provider || !vertex || !doomed.Locate(vertices[i])) continue;
       ZOVListValZOVISpecObject_var parameters;
-      vertex->GetSetbackParms(parameters);
+      vertex->GetSetBackValueParameters(parameters);
       for (int k = 1; k <= parameters.Size(); ++k) provider->RemoveDimension(spec, parameters[k]);
     }
     for (int i = 1; i <= doomed.Size(); ++i) RemoveCornerVertex(doomed[i]);
@@ -206,7 +206,8 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
       if (!made) continue;
       if (children) children->AddChild(corner.get());
       access->SetSpecObject(CornersKey(), corner.get(), 0);
-      rc = made->Initialize(vertex, three, *iSetback, spec);
+      ZOVBaseUnknown_var chamfer(spec.get());
+      rc = made->CreateSetBacks(&vertex, three, iSetback, &chamfer);
       if (rc == E_FAIL) break;
     }
     delete vertices;
@@ -234,9 +235,11 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
       if (at.DistanceTo(wanted) != 0.0) continue;
       ZOVIPrtBlendVertex_var vertex(entry.get());
       ZOVListValZOVISpecObject_var setbacks;
-      if (vertex && FAILED(vertex->GetSetbacks(setbacks))) return E_FAIL;
-      for (int s = 1; vertex && s <= setbacks.Size(); ++s)
-        if (vertex->RemoveSetback(setbacks[s]) == E_FAIL) return E_FAIL;
+      if (vertex && FAILED(vertex->GetSetBacks(setbacks))) return E_FAIL;
+      for (int s = 1; vertex && s <= setbacks.Size(); ++s) {
+        ZOVBaseUnknown_var setback(setbacks[s].get());
+        if (vertex->RemoveSetBack(&setback) == E_FAIL) return E_FAIL;
+      }
       access->RemovePosition(CornersKey(), k);
       if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->RemoveChild(entry.get());
       return S_OK;

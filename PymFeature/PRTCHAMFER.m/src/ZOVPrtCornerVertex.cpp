@@ -10,14 +10,15 @@ class ZOVPrtCornerVertex : public ZOVPrtCornerSetbacks {
   ZOVDeclareClass;
 
  public:
-  HRESULT Initialize(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double& iLength, ZOVISpecObject_var) {
+  HRESULT CreateSetBacks(ZOVVertex** iVertex, const ZOVListValZOVISpecObject_var& iEdges, double* iLength,
+                         ZOVBaseUnknown_var*) {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtPrivateFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
-    if (!factory || !iEdges.Size()) return E_FAIL;
-    return CreateSetbacks(iVertex, iEdges, iLength, [&] { return factory->CreateCornerSetback(); }, false);
+    if (!factory || !iEdges.Size() || !iVertex || !iLength) return E_FAIL;
+    return MakeSetBacks(*iVertex, iEdges, *iLength, [&] { return factory->CreateCornerSetback(); }, false);
   }
 
-  int ComputeDefaultSetbacks() { return 0; }
+  HRESULT ComputeDefaultSetBacks(ZOVBaseUnknown_var*) { return 0; }
 
  protected:
   ZOVISpecAttrKey* SetbackKey() override { return ZOVKeySetPym::GetKeyCornerVertexCornerSetbackList(); }

@@ -98,6 +98,24 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
                                   ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags);
   // The older orientation list has entries and no sub-feature exists.
   static bool UsesOlderOrientations(ZOVISpecAttrAccess* iAccess);
+  // The plane road of an edge fillet on a surface, for limiting element iPosition, an infinite plane
+  // (its face iPlaneFace in iPlaneBody): at each new point where a filleted edge crosses the plane, a
+  // point limit (prt_plane_fillet, level 130 on) or a disc of the plane around the point, split by the
+  // surface filleted. True when the element is resolved. "PrtInp1" when a disc cannot be made.
+  bool LimitByPlane(const ZOVISpecObject_var& iElement, int iPosition, const ZOVRawCollint* iOrientations,
+                    ZOVPlane* iPlane, int iTag, ZOVFace* iPlaneFace, ZOVBody* iPlaneBody, ZOVBody* iBodyIn,
+                    ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration, ZOVTopData* iTopData,
+                    int iLevel, ZOVListPtrZOVBody& ioBodies, ZOVRawCollint& ioOrientations,
+                    ZOVListPtrZOVBody& ioCreatedBodies, ZOVListPtrZOVMathPoint* ioPoints,
+                    ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags, ZOVListPtrZOVCell& ioCells);
+  // The limiting body of a tritangent fillet at a limiting element: the section of its round, between
+  // the first face, the second and the face removed, where the removed face's border meets the element.
+  // S_OK with *oBody, E_FAIL without (a fillet that is not tritangent, missing faces, an operator's
+  // error flushed), 1 without geometry factory (*oBody untouched). The orientation is not read.
+  HRESULT ComputeTritangentLimitingBody(ZOVISpecObject_var* iElement, int* iOrientation,
+                                        ZOVSoftwareConfiguration* iConfiguration, ZOVBody** oBody);
+  // The largest radius of the edge fillet: its constant radius, or the largest at its radius points.
+  double LargestRadius();
   ZOVIPrtFactory_var Factory();
   // A limiting-element sub-feature aggregated under the fillet and listed; null without factory.
   ZOVISpecObject_var NewLimitingElement(ZOVIPrtFactory* iFactory, ZOVISpecAttrAccess* iAccess);

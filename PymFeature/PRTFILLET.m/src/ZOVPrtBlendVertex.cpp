@@ -28,12 +28,13 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
  public:
   // One setback per edge, each at the length; the first that cannot be set up stops the others. Then
   // the default offsets, whose answer is the answer.
-  HRESULT Initialize(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double& iLength, ZOVISpecObject_var) {
+  HRESULT CreateSetBacks(ZOVVertex** iVertex, const ZOVListValZOVISpecObject_var& iEdges, double* iParameter,
+                         ZOVBaseUnknown_var* iFillet) {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
-    if (!factory) return E_FAIL;
-    CreateSetbacks(iVertex, iEdges, iLength, [&] { return factory->CreateSetBack(); }, true);
-    return ComputeDefaultSetbacks();
+    if (!factory || !iVertex || !iParameter) return E_FAIL;
+    MakeSetBacks(*iVertex, iEdges, *iParameter, [&] { return factory->CreateSetBack(); }, true);
+    return ComputeDefaultSetBacks(iFillet);
   }
 
   // Offsets of relative setbacks (the fillet's relative setback activation set): the distance along
@@ -41,11 +42,11 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   // value; 0 without relative setbacks or beyond the defaults found. Every value is then placed again
   // with the setback's stored orientation. E_FAIL, nothing changed, when the defaults do not answer
   // every ribbon.
-  int ComputeDefaultSetbacks() {
+  HRESULT ComputeDefaultSetBacks(ZOVBaseUnknown_var* iFillet) {
     ZOVMathPoint corner(0, 0, 0);
-    GetVertexPoint(corner);
+    GetVertexPosition(corner);
     ZOVListValZOVISpecObject_var setbacks;
-    GetSetbacks(setbacks);
+    GetSetBacks(setbacks);
     std::vector<double> values;
     for (int i = 1; i <= setbacks.Size(); ++i) {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
@@ -53,7 +54,7 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     }
     ZOVRawColldouble defaults;
     ZOVListPtrZOVEdge edges;
-    if (FAILED(RelativeDefaults(setbacks, values, corner, defaults, edges))) return E_FAIL;
+    if (FAILED(RelativeDefaults(iFillet, setbacks, values, corner, defaults, edges))) return E_FAIL;
     for (int i = 1; i <= setbacks.Size(); ++i) {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
       if (!setback) continue;
@@ -75,9 +76,9 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
 
   // The corner the setbacks' edges all meet at, nearest the last setback's point when several do;
   // the point left as it was when none does.
-  HRESULT GetVertexPoint(ZOVMathPoint& oPoint) override {
+  HRESULT GetVertexPosition(ZOVMathPoint& oPoint) override {
     ZOVListValZOVISpecObject_var setbacks;
-    GetSetbacks(setbacks);
+    GetSetBacks(setbacks);
     ZOVMathPoint last(0, 0, 0);
     if (setbacks.Size()) LastPoint(setbacks[setbacks.Size()], last);
     ZOVISpecObject_var spec(GetImpl());
@@ -97,9 +98,9 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
 
   // The value parameters of the setbacks the user sets: those whose constraint takes no input element,
   // up to the first setback without constraint or value.
-  HRESULT GetSetbackParms(ZOVListValZOVISpecObject_var& ioParms) override {
+  HRESULT GetSetBackValueParameters(ZOVListValZOVISpecObject_var& ioParms) override {
     ZOVListValZOVISpecObject_var setbacks;
-    GetSetbacks(setbacks);
+    GetSetBacks(setbacks);
     for (int i = 1; i <= setbacks.Size(); ++i) {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
       ZOVISpecObject_var point, parm;
@@ -132,26 +133,23 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   // The fillet's default setbacks at the corner, from an operator set up from its ribbons: one ribbon
   // per setback whose edge one of them holds. Nothing without relative setbacks; E_FAIL when the
   // operator answers for another number of ribbons.
-  HRESULT RelativeDefaults(const ZOVListValZOVISpecObject_var& iSetbacks, const std::vector<double>& iValues,
+  HRESULT RelativeDefaults(ZOVBaseUnknown_var* iFillet, const ZOVListValZOVISpecObject_var& iSetbacks, const std::vector<double>& iValues,
                            const ZOVMathPoint& iCorner, ZOVRawColldouble& oDefaults, ZOVListPtrZOVEdge& oEdges) {
-    ZOVISpecObject_var self(GetImpl());
-    ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
-    ZOVIPrtEdgeFillet_var ext(fillet.get());
-    ZOVIEdgeFillet_var edit(fillet.get());
+    ZOVIPrtEdgeFillet_var ext(iFillet ? iFillet->get() : nullptr);
     int relative = 0;
-    if (!ext || !edit || FAILED(ext->GetRelativeSetbackActivation(relative)) || !relative) return S_OK;
+    if (!ext || FAILED(ext->GetRelativeSetbackActivation(relative)) || !relative) return S_OK;
     ZOVIVebbDynAdvancedFillet* op = nullptr;
-    ZOVListPtrZOVDynFilletRibbon ribbons;
-    edit->ComputePreviewRibbons(&op, ribbons);
+    ZOVListPtrZOVDynEdgeFilletRibbon* made = nullptr;
+    ext->GetPreviewRibbons(&op, &made);
     std::unique_ptr<ZOVIVebbDynAdvancedFillet> owned(op);
-    if (!op) return S_OK;
+    std::unique_ptr<ZOVListPtrZOVDynEdgeFilletRibbon> ribbons(made);
+    if (!op || !ribbons) return S_OK;
     ZOVListPtrZOVDynFilletRibbon chosen;
     for (int i = 1; i <= iSetbacks.Size(); ++i) {
       ZOVListPtrZOVCell cells = EdgeCells(iSetbacks[i]);
-      for (ZOVDynFilletRibbon* r : ribbons) {
-        auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(r);
+      for (ZOVDynEdgeFilletRibbon* r : *ribbons) {
         bool holds = false;
-        for (ZOVCell* c : cells) holds = holds || (edgeRibbon && edgeRibbon->GetEdges().Locate(c));
+        for (ZOVCell* c : cells) holds = holds || (r && r->GetSupport().Locate(c));
         if (holds) {
           chosen.Append(r);
           break;

@@ -488,19 +488,21 @@ HRESULT ZOVPrtEdgeFillet::RemoveBlendVertex(const ZOVISpecObject_var& iVertex) {
   ZOVISpecObject_var found = vertices.Locate(iVertex) ? iVertex : ZOVISpecObject_var();
   ZOVIPrtBlendVertex_var given(iVertex.get());
   ZOVMathPoint at;
-  if (!found && given && SUCCEEDED(given->GetVertexPoint(at)))
+  if (!found && given && SUCCEEDED(given->GetVertexPosition(at)))
     for (int i = 1; !found && i <= vertices.Size(); ++i) {
       ZOVIPrtBlendVertex_var listed(vertices[i].get());
       ZOVMathPoint point;
-      if (listed && SUCCEEDED(listed->GetVertexPoint(point)) && point.DistanceTo(at) == 0.0) found = vertices[i];
+      if (listed && SUCCEEDED(listed->GetVertexPosition(point)) && point.DistanceTo(at) == 0.0) found = vertices[i];
     }
   if (!found) return E_FAIL;
   // Its setbacks go first; one that cannot be removed keeps the vertex.
   if (ZOVIPrtBlendVertex_var vertex = ZOVIPrtBlendVertex_var(found.get())) {
     ZOVListValZOVISpecObject_var setbacks;
-    if (FAILED(vertex->GetSetbacks(setbacks))) return E_FAIL;
-    for (int i = 1; i <= setbacks.Size(); ++i)
-      if (vertex->RemoveSetback(setbacks[i]) == E_FAIL) return E_FAIL;
+    if (FAILED(vertex->GetSetBacks(setbacks))) return E_FAIL;
+    for (int i = 1; i <= setbacks.Size(); ++i) {
+      ZOVBaseUnknown_var setback(setbacks[i].get());
+      if (vertex->RemoveSetBack(&setback) == E_FAIL) return E_FAIL;
+    }
   }
   if (FAILED(access->RemoveValue(key, found.get()))) return E_FAIL;
   ZOVIDescendants_var children(GetImpl());
@@ -569,7 +571,8 @@ HRESULT ZOVPrtEdgeFillet::AddBlendVerticesAtCorners(double* iSetback) {
     if (!blend) continue;
     if (children) children->AddChild(made.get());
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList(), made.get(), 0);
-    result = blend->Initialize(vertex, corner, *iSetback, spec);
+    ZOVBaseUnknown_var fillet(spec.get());
+    result = blend->CreateSetBacks(&vertex, corner, iSetback, &fillet);
     if (result == E_FAIL) break;
   }
   return result;
@@ -1405,9 +1408,9 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVD
     ZOVIPrtBlendVertex_var blend(vertices[i].get());
     if (!blend) continue;
     ZOVMathPoint corner;
-    blend->GetVertexPoint(corner);
+    blend->GetVertexPosition(corner);
     ZOVListValZOVISpecObject_var setbacks;
-    blend->GetSetbacks(setbacks);
+    blend->GetSetBacks(setbacks);
     std::unique_ptr<ZOVDynFilletBlendVertex> made;
     for (int k = 1; k <= setbacks.Size(); ++k) {
       ZOVIPrtSetBack_var setback(setbacks[k].get());
@@ -1584,8 +1587,8 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
     ZOVIPrtBlendVertex_var vertex(vertices[v].get());
     if (!vertex) continue;
     ZOVListValZOVISpecObject_var setbacks;
-    if (FAILED(vertex->GetSetbacks(setbacks))) continue;
-    const int count = vertex->GetSetbackCount();
+    if (FAILED(vertex->GetSetBacks(setbacks))) continue;
+    const int count = vertex->GetSetBackCount();
     for (int j = 1; j <= count && j <= setbacks.Size(); ++j) {
       ZOVIPrtSetBack_var setback(setbacks[j].get());
       if (!setback) continue;
@@ -1878,6 +1881,8 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   // The operator's failures only: an input refused before the run keeps the reason it recorded.
   if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
   if (dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
+  // A broken object: the caller gets it again when every object to fillet is up to date.
+  if (dynamic_cast<ZOVTopObjInternalError*>(iError)) return iForItself ? nullptr : StaleObjectError();
   const bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
   if (!iForItself) return inError || dynamic_cast<ZOVTopOpIntError*>(iError) ? CallerErrorOf(inError) : nullptr;
   if (inError || dynamic_cast<ZOVTopOpIntError*>(iError)) {
@@ -1898,20 +1903,28 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
     }
     return nullptr;
   }
+  // An interrupted operator is the host's own failure, set on the feature object.
+  auto* rox = dynamic_cast<ZOVRoxInputError*>(iError);
+  if (iForItself && rox && rox->GetId() == ZOVTopErrors::InterruptedOperator.id &&
+      std::string(rox->GetErrorName()) == ZOVTopErrors::InterruptedOperator.diagnosis)
+    __CatchPrtError_Free_Leak(GetSpecObject().get(), iError);
   if (iError->GetId() != 4600) return nullptr;
   return ZOVPrtNewUpdateErrorOfKey("PrtFilletInp39");
 }
 
-// A caller gets the bad-edge error, or an internal error when an input was not up to date; else its own.
-ZOVError* ZOVPrtEdgeFillet::CallerErrorOf(bool iInputError) {
-  if (BadEdges().Size()) return new ZOVPrtFilletInputError("PrtFilletInp1");
-  if (iInputError) return nullptr;
+ZOVError* ZOVPrtEdgeFillet::StaleObjectError() {
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
   for (int i = 1; i <= objects->Size(); ++i) {
     const ZOVISpecObject_var& object = (*objects)[i];
     if (object && !object->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");
   }
   return nullptr;
+}
+
+// A caller gets the bad-edge error, or an internal error when an input was not up to date; else its own.
+ZOVError* ZOVPrtEdgeFillet::CallerErrorOf(bool iInputError) {
+  if (BadEdges().Size()) return new ZOVPrtFilletInputError("PrtFilletInp1");
+  return iInputError ? nullptr : StaleObjectError();
 }
 
 bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {

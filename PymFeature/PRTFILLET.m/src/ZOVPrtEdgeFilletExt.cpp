@@ -419,13 +419,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     for (int i = 1; i <= vertices.Size(); ++i) {
       ZOVIPrtBlendVertex_var vertex(vertices[i].get());
       ZOVListValZOVISpecObject_var setbacks;
-      if (!vertex || FAILED(vertex->GetSetbacks(setbacks))) continue;
+      if (!vertex || FAILED(vertex->GetSetBacks(setbacks))) continue;
       for (int k = 1; k <= setbacks.Size() && !removal.Locate(vertices[i]); ++k)
         if (RestsOn(setbacks[k], iEdge, given, givenInit)) removal.Append(vertices[i]);
       // The dimensions of a vertex going away are forgotten with it.
       if (!provider || !removal.Locate(vertices[i])) continue;
       ZOVListValZOVISpecObject_var parameters;
-      vertex->GetSetbackParms(parameters);
+      vertex->GetSetBackValueParameters(parameters);
       for (int k = 1; k <= parameters.Size(); ++k) provider->RemoveDimension(spec, parameters[k]);
     }
     for (int i = 1; i <= removal.Size(); ++i) fillet->RemoveBlendVertex(removal[i]);
@@ -493,20 +493,20 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
                                  int& oCount) {
     ZOVIPrtBlendVertex_var vertex(iVertex.get());
     if (!vertex) return E_FAIL;
-    oCount = vertex->GetSetbackCount();
-    vertex->GetSetbacks(ioSetbacks);
+    oCount = vertex->GetSetBackCount();
+    vertex->GetSetBacks(ioSetbacks);
     return 0;
   }
   HRESULT GetBlendVertexSetbackParameters(const ZOVBaseUnknown_var& iVertex, ZOVListValZOVISpecObject_var& ioParameters) {
     ZOVIPrtBlendVertex_var vertex(iVertex.get());
     if (!vertex) return E_FAIL;
-    vertex->GetSetbackParms(ioParameters);
+    vertex->GetSetBackValueParameters(ioParameters);
     return 0;
   }
   HRESULT GetBlendVertexPoint(const ZOVBaseUnknown_var& iVertex, ZOVMathPoint& oPoint) {
     ZOVIPrtBlendVertex_var vertex(iVertex.get());
     if (!vertex) return E_FAIL;
-    vertex->GetVertexPoint(oPoint);
+    vertex->GetVertexPosition(oPoint);
     return 0;
   }
   HRESULT GetSetbackConstraintAndValue(const ZOVBaseUnknown_var& iSetback, ZOVISpecObject_var& oConstraint,

@@ -124,8 +124,9 @@ void ZOVPrtFaceSupportFillet::AddDraftWarning() {
 }
 
 ZOVError* ZOVPrtFaceSupportFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
-  // Preview: an operator's internal failure on supports out of date is reported as such.
-  if (iForItself || !dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
+  // Preview: an internal failure of the operator or of an object, on supports out of date, is reported as such.
+  if (iForItself || (!dynamic_cast<ZOVTopOpIntError*>(iError) && !dynamic_cast<ZOVTopObjInternalError*>(iError)))
+    return nullptr;
   for (const ZOVIMfBRep_var& support : Supports()) {
     ZOVISpecObject_var s(support.get());
     if (s && !s->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");

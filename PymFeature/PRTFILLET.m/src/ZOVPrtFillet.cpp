@@ -1,5 +1,6 @@
 #include "ZOVPrtFillet.h"
 
+#include <cmath>
 #include <memory>
 
 #include "ZOVIDescendants.h"
@@ -35,6 +36,19 @@
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournalList.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIntersectionCrvSur.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVPrtMeasureServices.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVTopRibbonHomotopy.h"
+#include "ZOVITritangentFillet.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVTopCreateDomains.h"
+#include "ZOVTopIntersect.h"
 
 ZOVImplementAbstractClass(ZOVPrtFillet, DataExtension, ZOVPrtContextualShapeImpl, nullptr);
 
@@ -406,13 +420,410 @@ ZOVBody_var ZOVPrtFillet::LimitingSkin(const ZOVISpecObject_var& iElement) {
   return ZOVBody_var(skin->GetResult());
 }
 
+namespace {
+// The single face of the first body an element holds when that body has one domain and the face
+// covers a whole plane; null otherwise (an error of the face's queries is flushed).
+ZOVFace* InfinitePlaneFace(const ZOVISpecObject_var& iSpec, ZOVBody_var& oBody) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iSpec.get(), "ZOVBody"));
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!body || body->GetNbDomains() != 1) return nullptr;
+  ZOVListPtrZOVCell faces;
+  body->GetAllCells(faces, 2);
+  ZOVFace* face = faces.Size() == 1 ? dynamic_cast<ZOVFace*>(faces[1]) : nullptr;
+  bool infinite = false;
+  ZOVTry { infinite = face && dynamic_cast<ZOVPlane*>(face->GetSurface()) && face->IsInfinite(); }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    infinite = false;
+  }
+  ZOVEndTry;
+  if (!infinite) return nullptr;
+  oBody = body;
+  return face;
+}
+
+// A fillet on a surface: a shape that is not a volume.
+bool WorksOnASurface(ZOVBaseUnknown* iFillet) {
+  ZOVIMf3DBehavior_var shape(iFillet);
+  ZOVIMf3DBehavior2_var volume(iFillet);
+  return shape && SUCCEEDED(shape->IsAShape()) && !(volume && SUCCEEDED(volume->IsAVolume()));
+}
+
+// Two crossing points are one when every coordinate matches within the default tolerance, relative
+// to the coordinate's size.
+bool SamePoint(const ZOVMathPoint& iA, const ZOVMathPoint& iB) {
+  const double t1 = ZOVGetDefaultTolerance(), t2 = 1.0e-6;
+  auto matches = [&](double a, double b) { return std::fabs(a - b) < std::fabs(a + t1) * t2 + t1 * t2; };
+  return matches(iA.GetX(), iB.GetX()) && matches(iA.GetY(), iB.GetY()) && matches(iA.GetZ(), iB.GetZ());
+}
+
+// The faces of a body as journal geometries (none for no body).
+void FacesOf(ZOVBody* iBody, ZOVListPtrZOVGeometry& ioFaces) {
+  if (!iBody) return;
+  ZOVListPtrZOVCell faces;
+  iBody->GetAllCells(faces, 2);
+  for (ZOVCell* f : faces) ioFaces.Append(f);
+}
+}  // namespace
+
+namespace {
+// A body of the given cells of another body (made by the create-domains operator), intersected with
+// a body; true when the intersection gives a result, with its first vertex's point when it has one.
+// The temporary bodies are removed from the factory.
+bool Crosses(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVCell* iCell, ZOVBody* iLimit, bool iNeedVertex,
+             ZOVMathPoint* oPoint) {
+  if (!iCell || !iLimit) return false;
+  ZOVListPtrZOVCell one;
+  one.Append(iCell);
+  bool crossed = false;
+  ZOVBody* single = nullptr;
+  ZOVBody* common = nullptr;
+  ZOVTry {
+    std::unique_ptr<ZOVTopCreateDomains> domains(ZOVVebbCreateTopCreateDomains(iFactory, iTopData, one));
+    if (domains) {
+      domains->Run();
+      single = domains->GetResult();
+    }
+    std::unique_ptr<ZOVTopIntersect> meet(single ? ZOVCreateTopIntersect(iFactory, iTopData, single, iLimit) : nullptr);
+    if (meet) {
+      meet->Run();
+      common = meet->GetResult();
+    }
+    if (common && iNeedVertex) {
+      crossed = common->GetNbCells(0) > 0;
+      if (crossed && oPoint) *oPoint = static_cast<ZOVVertex*>(common->GetCell(0, 1))->GetMathPoint();
+    } else {
+      crossed = common != nullptr;
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    crossed = false;
+  }
+  ZOVEndTry;
+  if (common) iFactory->Remove(common, 1);
+  if (single) iFactory->Remove(single, 1);
+  return crossed;
+}
+
+// The faces reached by tangency from the given ones, followed by the given ones (the operator's error
+// flushed: the given ones alone).
+ZOVListPtrZOVFace Propagated(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, const ZOVListPtrZOVFace& iFaces) {
+  ZOVListPtrZOVFace side;
+  ZOVTry {
+    std::unique_ptr<ZOVPropagationFace> propagation(iFaces.Size() ? ZOVCreatePropagationFace(iFactory, iTopData, iBody, iFaces) : nullptr);
+    if (propagation) {
+      propagation->Run();
+      propagation->GetResult(side);
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    side.RemoveAll();
+  }
+  ZOVEndTry;
+  for (ZOVFace* f : iFaces) side.Append(f);
+  return side;
+}
+
+ZOVListPtrZOVCell BorderEdges(const ZOVListPtrZOVFace& iFaces) {
+  ZOVListPtrZOVCell edges;
+  for (ZOVFace* f : iFaces)
+    if (f) f->GetBorderCells(edges);
+  return edges;
+}
+
+bool Bounds(ZOVFace* iFace, ZOVCell* iEdge) {
+  ZOVListPtrZOVCell borders;
+  if (iFace) iFace->GetBorderCells(borders);
+  for (ZOVCell* c : borders)
+    if (c && c->IsSameCell(iEdge)) return true;
+  return false;
+}
+}  // namespace
+
+HRESULT ZOVPrtFillet::ComputeTritangentLimitingBody(ZOVISpecObject_var* iElement, int*,
+                                                    ZOVSoftwareConfiguration* iConfiguration, ZOVBody** oBody) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  if (!factory) return 1;
+  if (oBody) *oBody = nullptr;
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBaseUnknown_var in = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+  ZOVBody* body = dynamic_cast<ZOVBody*>(in.get());
+  const ZOVISpecObject_var element = iElement ? *iElement : ZOVISpecObject_var();
+  ZOVMathVector n(0, 0, 0);
+  if (ZOVPlane_var plane = ZOVPlane_var(element.get())) {
+    ZOVMathDirection d = plane->GetNormal();
+    n = ZOVMathVector(d.GetX(), d.GetY(), d.GetZ());
+  }
+  if (n.Normalize() != 0) n = ZOVMathVector(1, 0, 0);
+  const ZOVMathDirection direction(n.GetX(), n.GetY(), n.GetZ());
+  if (!ZOVITritangentFillet_var(spec.get()) || !body || !oBody) return E_FAIL;
+  // The three faces in the body entering the fillet, each list from its last cell to its first.
+  ZOVISpecAttrAccess_var access(spec.get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVListPtrZOVFace lists[3];
+  ZOVISpecAttrKey* keys[3] = {ZOVKeySetPym::GetKeyTritangentFilletFace1(), ZOVKeySetPym::GetKeyTritangentFilletFace2(),
+                              ZOVKeySetPym::GetKeyTritangentFilletRemoveFace()};
+  for (int k = 0; k < 3; ++k) {
+    ZOVISpecObject_var face = access && access->TestAttributeValue(keys[k]) ? access->GetSpecObject(keys[k]) : ZOVISpecObject_var();
+    if (!ZOVIMfBRep_var(face.get())) continue;
+    ZOVListPtrZOVCell cells;
+    ZOVTry { ZOVPrtCellsInBody(face, featureIn, body, cells); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      cells.RemoveAll();
+    }
+    ZOVEndTry;
+    for (int c = cells.Size(); c >= 1; --c)
+      if (auto* f = dynamic_cast<ZOVFace*>(cells[c])) lists[k].Append(f);
+  }
+  ZOVRoxJournalList journal(iConfiguration);
+  ZOVTopData topData(iConfiguration, &journal);
+  const ZOVListPtrZOVFace sideA = Propagated(factory, &topData, body, lists[0]);
+  ZOVListPtrZOVFace sideB = Propagated(factory, &topData, body, lists[1]);
+  for (ZOVFace* f : lists[1]) sideB.Append(f);
+  const ZOVListPtrZOVFace sideC = Propagated(factory, &topData, body, lists[2]);
+  const ZOVListPtrZOVCell bordersC = BorderEdges(sideC), bordersB = BorderEdges(sideB);
+  ZOVListPtrZOVCell candidates;
+  for (ZOVCell* e : bordersB) {
+    bool shared = false;
+    for (ZOVCell* c : bordersC) shared = shared || (c && c->IsSameCell(e));
+    if (shared) candidates.Append(e);
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held(ZOVPrtListElementGeometries(element.get(), "ZOVBody"));
+  ZOVBody* limit = held && held->Size() ? dynamic_cast<ZOVBody*>((*held)[1].get()) : nullptr;
+  // The border edge that crosses the element, and where.
+  ZOVCell* crossing = nullptr;
+  ZOVMathPoint at(0, 0, 0);
+  for (ZOVCell* e : candidates)
+    if (Crosses(factory, &topData, e, limit, true, &at)) {
+      crossing = e;
+      break;
+    }
+  if (!crossing && candidates.Size()) crossing = candidates[candidates.Size()];
+  ZOVFace *f1 = nullptr, *f2 = nullptr, *f3 = nullptr;
+  for (ZOVFace* f : sideB)
+    if (!f2 && Bounds(f, crossing)) f2 = f;
+  for (ZOVFace* f : sideC)
+    if (!f3 && Bounds(f, crossing)) f3 = f;
+  for (ZOVFace* f : sideA)
+    if (Crosses(factory, &topData, f, limit, false, nullptr)) {
+      f1 = f;
+      break;
+    }
+  if (!f1 && sideA.Size()) f1 = sideA[sideA.Size()];
+  if (f1 && f2 && f3) {
+    ZOVTritangentFilletTool tool(iConfiguration);
+    ZOVTry {
+      std::unique_ptr<ZOVTopRibbonHomotopy> homotopy(
+          ZOVTopCreateRibbonHomotopy(factory, &topData, body, f1, f2, f3, &direction, at, &tool));
+      if (homotopy) {
+        homotopy->Run();
+        *oBody = homotopy->GetResult();
+      }
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      *oBody = nullptr;
+    }
+    ZOVEndTry;
+  }
+  return *oBody ? S_OK : E_FAIL;
+}
+
+double ZOVPrtFillet::LargestRadius() {
+  ZOVIEdgeFillet_var fillet(GetSpecObject().get());
+  if (!fillet) return 0.0;
+  if (fillet->GetFilletType() == 0) return fillet->GetRadiusValue();
+  double radius = 0.0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(fillet->GetRadiusPoints());
+  for (int i = 1; points && i <= points->Size(); ++i) {
+    const double value = fillet->GetRadiusValueAtPoint((*points)[i]);
+    if (value > radius) radius = value;
+  }
+  return radius;
+}
+
+bool ZOVPrtFillet::LimitByPlane(const ZOVISpecObject_var& iElement, int iPosition, const ZOVRawCollint* iOrientations,
+                                ZOVPlane* iPlane, int iTag, ZOVFace* iPlaneFace, ZOVBody* iPlaneBody,
+                                ZOVBody* iBodyIn, ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                ZOVTopData* iTopData, int iLevel, ZOVListPtrZOVBody& ioBodies,
+                                ZOVRawCollint& ioOrientations, ZOVListPtrZOVBody& ioCreatedBodies,
+                                ZOVListPtrZOVMathPoint* ioPoints, ZOVListPtrZOVMathDirection* ioDirections,
+                                ZOVRawCollint* ioTags, ZOVListPtrZOVCell& ioCells) {
+  bool resolved = false;
+  const double radius = LargestRadius();
+  const int stored = iOrientations && iPosition <= iOrientations->Size() ? (*iOrientations)[iPosition] : 0;
+  ZOVListPtrZOVEdge* filleted = nullptr;
+  GetFilletedEdges(filleted);
+  std::unique_ptr<ZOVListPtrZOVEdge> edges(filleted);
+  std::vector<ZOVMathPoint> used;
+  const bool pointLimits = ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130;
+  const double tolerance = ZOVToleranceServices(iFactory).GetToleranceForLengthes(1);
+  auto ends = [](ZOVEdge* iEdge, double& oP1, double& oP2) {
+    ZOVVertex *start = nullptr, *end = nullptr;
+    iEdge->GetVertices(start, end);
+    ZOVCrvParam p1(oP1), p2(oP2);
+    if (start) start->GetParamOnEdge(iEdge, p1);
+    if (end) end->GetParamOnEdge(iEdge, p2);
+    oP1 = p1.GetParam();
+    oP2 = p2.GetParam();
+  };
+  for (ZOVEdge* edge : *edges) {
+    if (!edge) continue;
+    double p1 = 0.0, p2 = 0.0;
+    ends(edge, p1, p2);
+    ZOVCurve* curve = edge->GetCurve();
+    if (curve && ZOVPrtSwitch(ZOVSwitch_prt_test_plane_fillet)) {
+      ZOVCrvLimits limits;
+      curve->GetLimits(limits);
+      limits.SetEndParam(ZOVCrvParam(p2));
+      limits.SetStartParam(ZOVCrvParam(p1));
+      curve->SetLimits(limits);
+    }
+    std::unique_ptr<ZOVIntersectionCrvSur> crossing;
+    ZOVTry { crossing.reset(curve ? ZOVCreateIntersection(iFactory, iConfiguration, curve, iPlane, 0) : nullptr); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      crossing.reset();
+    }
+    ZOVEndTry;
+    if (!crossing) continue;
+    bool more = false;
+    ZOVTry { more = crossing->NextPoint(); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      more = false;
+    }
+    ZOVEndTry;
+    for (; more; more = crossing->NextPoint()) {
+      auto* point = dynamic_cast<ZOVPointOnCurve*>(crossing->GetPoint());
+      if (!point) continue;
+      const ZOVMathPoint at = point->GetMathPoint();
+      bool fresh = true;
+      for (const ZOVMathPoint& u : used) fresh = fresh && !SamePoint(at, u);
+      const double pp = point->GetParam().GetParam();
+      ends(edge, p1, p2);
+      ZOVMathPoint origin;
+      ZOVMathDirection normal;
+      iPlane->GetOriginAndNormal(origin, normal);
+      ZOVMathVector n(normal.GetX(), normal.GetY(), normal.GetZ());
+      if (n.Normalize() != 0) n = ZOVMathVector(1, 0, 0);
+      // Beyond both ends of the edge: the plane limits nothing of it.
+      if ((pp - p1 > tolerance && pp - p2 > tolerance) || (p1 - pp > tolerance && p2 - pp > tolerance)) {
+        resolved = true;
+        break;
+      }
+      if (pointLimits && fresh) {
+        used.push_back(at);
+        if (stored == 1) n = ZOVMathVector(-n.GetX(), -n.GetY(), -n.GetZ());
+        if (ioPoints) ioPoints->Append(new ZOVMathPoint(at));
+        if (ioDirections) ioDirections->Append(new ZOVMathDirection(n.GetX(), n.GetY(), n.GetZ()));
+        if (ioTags) ioTags->Append(iTag);
+        resolved = true;
+      }
+      if ((ioPoints && ioPoints->Size()) || !fresh) continue;
+
+      // A disc of the plane around the point, wide enough for the fillet's section there.
+      used.push_back(at);
+      double reach = 2.0 * radius;
+      {
+        ZOVConstantFilletTool tool(iConfiguration, radius);
+        ZOVRoxJournalList journal(iConfiguration);
+        ZOVTopData data(iConfiguration, &journal);
+        ZOVRibbonHomotopy section(iFactory, &data, iBodyIn, edge, at, &tool, nullptr);
+        ZOVTry { section.Run(); }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+        if (section.GetDiagnostic())
+          if (auto* arc = dynamic_cast<ZOVCircle*>(section.GetCurve())) {
+            ZOVCrvParam start, end;
+            arc->GetStartParam(start);
+            arc->GetEndParam(end);
+            reach = std::max(at.DistanceTo(arc->EvalPoint(start)), at.DistanceTo(arc->EvalPoint(end)));
+            iFactory->Remove(arc);
+          }
+      }
+      ZOVConstantFilletTool wide(iConfiguration, reach);
+      ZOVMathVector tangent = curve ? curve->GetDerivative(ZOVCrvParam(pp)) : ZOVMathVector(1, 0, 0);
+      short surfaceSense = 1, shellSense = 1;
+      ZOVPlane* planeSurface = dynamic_cast<ZOVPlane*>(iPlaneFace->GetSurface(&surfaceSense));
+      ZOVTopTools::GetShell(iPlaneBody, iPlaneFace, shellSense);
+      const int sense = shellSense * surfaceSense;
+      ZOVMathVector n0(0, 1, 0);
+      if (planeSurface) {
+        ZOVMathPoint o;
+        ZOVMathDirection d;
+        planeSurface->GetOriginAndNormal(o, d);
+        n0 = ZOVMathVector(d.GetX(), d.GetY(), d.GetZ());
+      }
+      const double cosA = std::cos(n0.GetAngleTo(tangent));
+      ZOVBody* circular = nullptr;
+      {
+        ZOVRoxJournalList journal(iConfiguration);
+        ZOVTopData data(iConfiguration, &journal);
+        std::unique_ptr<ZOVTopRibbonHomotopy> homotopy;
+        ZOVTry { homotopy.reset(ZOVTopCreateRibbonHomotopy(iFactory, &data, iBodyIn, edge, at, &wide)); }
+        ZOVCatch(ZOVError, e) {
+          e->Flush();
+          homotopy.reset();
+        }
+        ZOVEndTry;
+        if (homotopy) {
+          ZOVTry {
+            if (cosA != 0.0) circular = homotopy->CreateCircularBody(at, planeSurface, std::fabs(2.0 * reach / cosA), &data);
+          }
+          ZOVCatch(ZOVError, e) {
+            e->Flush();
+            circular = nullptr;
+          }
+          ZOVEndTry;
+          homotopy.reset();
+          ZOVListPtrZOVGeometry olds, news;
+          ZOVIGeometricalElement_var element(iElement.get());
+          ZOVBaseUnknown_var result = element ? element->GetBodyResult() : ZOVBaseUnknown_var();
+          FacesOf(dynamic_cast<ZOVBody*>(result.get()), olds);
+          FacesOf(circular, news);
+          for (ZOVGeometry* g : news) ioCells.Append(static_cast<ZOVCell*>(g));
+          if (iTopData && iTopData->GetJournal()) iTopData->GetJournal()->Report(21, olds, news);
+        }
+      }
+      if (!circular) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+      ZOVGeoFactory_var factory(iFactory);
+      ZOVISpecObject_var spec = GetSpecObject();
+      ZOVMathPoint centre = at;
+      ZOVBody* disc = GetSplitLimitingDisc(factory, iConfiguration, circular, iBodyIn, spec, centre,
+                                           iTopData ? iTopData->GetJournal() : nullptr);
+      ioBodies.Append(disc);
+      ioCreatedBodies.Append(disc);
+      ioOrientations.Append(static_cast<short>((stored == 0 ? 1 : -1) * sense));
+      resolved = true;
+      iFactory->Remove(circular, 1);
+    }
+  }
+  return resolved;
+}
+
 ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodies, ZOVRawCollint& ioOrientations,
                                                       ZOVListPtrZOVBody& ioCreatedBodies,
                                                       ZOVSoftwareConfiguration* iConfiguration,
-                                                      ZOVTopData*,
+                                                      ZOVTopData* iTopData,
                                                       ZOVListPtrZOVMathPoint* ioPoints,
                                                       ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags) {
   ZOVListPtrZOVCell cells;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  const bool edgeFilletOnSurface = ZOVIEdgeFillet_var(spec.get()) && WorksOnASurface(spec.get());
+  const bool tritangentOnSurface = ZOVITritangentFillet_var(spec.get()) && WorksOnASurface(spec.get());
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBaseUnknown_var in = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+  ZOVBody* bodyIn = dynamic_cast<ZOVBody*>(in.get());
   ZOVListValZOVISpecObject_var remaining;
   ZOVRawCollint remainingOrientations;
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
@@ -427,6 +838,42 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     // curved face, limits by a skin of it at every level (the body the shape utilities would take);
     // every other element goes to the shape utilities.
     const int orientation = hasOrientation ? (*orientations)[i] : 0;
+    // An infinite plane limits an edge fillet on a surface at the points its edges cross it.
+    if (level >= 6 && edgeFilletOnSurface && factory) {
+      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+      ZOVBody_var planeBody;
+      ZOVFace* face = plane ? InfinitePlaneFace(element, planeBody) : nullptr;
+      if (face && LimitByPlane(element, i, orientations.get(), plane.get(), ZOVMfBRepServices::GetDiezele(element.get()),
+                               face, planeBody.get(), bodyIn, factory, iConfiguration, iTopData, level, ioBodies,
+                               ioOrientations, ioCreatedBodies, ioPoints, ioDirections, ioTags, cells))
+        continue;
+    }
+    // An infinite plane limits a tritangent fillet on a surface by the section of its round there.
+    if (level >= 6 && tritangentOnSurface && ZOVPrtSwitch(ZOVSwitch_prt_plane_tritangent)) {
+      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+      ZOVBody_var planeBody;
+      ZOVFace* face = plane ? InfinitePlaneFace(element, planeBody) : nullptr;
+      ZOVBody* limit = nullptr;
+      int stored = orientation;
+      ZOVISpecObject_var given = element;
+      if (face && ComputeTritangentLimitingBody(&given, &stored, iConfiguration, &limit) >= 0) {
+        if (iTopData && iTopData->GetJournal()) {
+          ZOVListPtrZOVGeometry olds, news;
+          ZOVIGeometricalElement_var geometrical(element.get());
+          ZOVBaseUnknown_var result = geometrical ? geometrical->GetBodyResult() : ZOVBaseUnknown_var();
+          FacesOf(dynamic_cast<ZOVBody*>(result.get()), olds);
+          FacesOf(limit, news);
+          iTopData->GetJournal()->Report(21, olds, news);
+        }
+        ioBodies.Append(limit);
+        ioCreatedBodies.Append(limit);
+        short surfaceSense = 1, shellSense = 1;
+        face->GetSurface(&surfaceSense);
+        ZOVTopTools::GetShell(planeBody.get(), face, shellSense);
+        ioOrientations.Append(static_cast<short>((orientation == 0 ? 1 : -1) * shellSense * surfaceSense));
+        continue;
+      }
+    }
     if (level >= 160 && ioPoints && ioDirections && !ZOVPrtGetElementPlane(element.get()) &&
         AddPointOnEdgeLimit(element, orientation, ioPoints, ioDirections, ioTags))
       continue;

@@ -11,21 +11,22 @@
 
 ZOVImplementAbstractClass(ZOVPrtCornerSetbacks, BOAImplementation, ZOVIPrtBlendVertex, nullptr);
 
-int ZOVPrtCornerSetbacks::GetSetbackCount() {
+int ZOVPrtCornerSetbacks::GetSetBackCount() {
   ZOVISpecAttrAccess_var access(GetImpl());
   return access && access->HasAttribute(SetbackKey()) ? access->GetListSize(SetbackKey()) : 0;
 }
 
-HRESULT ZOVPrtCornerSetbacks::GetSetbacks(ZOVListValZOVISpecObject_var& ioSetbacks) {
+HRESULT ZOVPrtCornerSetbacks::GetSetBacks(ZOVListValZOVISpecObject_var& ioSetbacks) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  for (int i = 1; i <= GetSetbackCount(); ++i)
+  for (int i = 1; i <= GetSetBackCount(); ++i)
     if (ZOVISpecObject_var s = access->GetSpecObject(SetbackKey(), i)) ioSetbacks.Append(s);
   return S_OK;
 }
 
-HRESULT ZOVPrtCornerSetbacks::RemoveSetback(ZOVISpecObject_var iSetback) {
+HRESULT ZOVPrtCornerSetbacks::RemoveSetBack(ZOVBaseUnknown_var* iSetBack) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  for (int i = 1; iSetback && i <= GetSetbackCount(); ++i) {
+  ZOVISpecObject_var iSetback(iSetBack ? iSetBack->get() : nullptr);
+  for (int i = 1; iSetback && i <= GetSetBackCount(); ++i) {
     ZOVISpecObject_var entry = access->GetSpecObject(SetbackKey(), i);
     if (ZOVSpecObject::NativeOf(entry.get()) != ZOVSpecObject::NativeOf(iSetback.get())) continue;
     if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(entry.get()))
@@ -37,16 +38,16 @@ HRESULT ZOVPrtCornerSetbacks::RemoveSetback(ZOVISpecObject_var iSetback) {
   return S_OK;
 }
 
-HRESULT ZOVPrtCornerSetbacks::GetVertexPoint(ZOVMathPoint& oPoint) {
+HRESULT ZOVPrtCornerSetbacks::GetVertexPosition(ZOVMathPoint& oPoint) {
   ZOVVertex* vertex = nullptr;
   GetVertex(vertex);
   if (vertex) oPoint = vertex->GetMathPoint();
   return S_OK;
 }
 
-HRESULT ZOVPrtCornerSetbacks::GetSetbackParms(ZOVListValZOVISpecObject_var& ioParms) {
+HRESULT ZOVPrtCornerSetbacks::GetSetBackValueParameters(ZOVListValZOVISpecObject_var& ioParms) {
   ZOVListValZOVISpecObject_var setbacks;
-  GetSetbacks(setbacks);
+  GetSetBacks(setbacks);
   for (int i = 1; i <= setbacks.Size(); ++i) {
     ZOVIPrtSetBack_var setback(setbacks[i].get());
     ZOVISpecObject_var edge, parm;
@@ -58,7 +59,7 @@ HRESULT ZOVPrtCornerSetbacks::GetSetbackParms(ZOVListValZOVISpecObject_var& ioPa
 
 HRESULT ZOVPrtCornerSetbacks::GetVertex(ZOVVertex*& oVertex) {
   ZOVListValZOVISpecObject_var setbacks;
-  GetSetbacks(setbacks);
+  GetSetBacks(setbacks);
   ZOVISpecObject_var spec(GetImpl());
   // Left as it was when the edges share no corner.
   if (ZOVVertex* corner =
@@ -67,9 +68,9 @@ HRESULT ZOVPrtCornerSetbacks::GetVertex(ZOVVertex*& oVertex) {
   return S_OK;
 }
 
-HRESULT ZOVPrtCornerSetbacks::CreateSetbacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges,
-                                             double iLength, const std::function<ZOVISpecObject_var()>& iMake,
-                                             bool iGuarded) {
+HRESULT ZOVPrtCornerSetbacks::MakeSetBacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges,
+                                           double iLength, const std::function<ZOVISpecObject_var()>& iMake,
+                                           bool iGuarded) {
   ZOVISpecAttrAccess_var access(GetImpl());
   if (!access) return E_FAIL;
   ZOVIDescendants_var children(GetImpl());

@@ -1,0 +1,33 @@
+// The fillets' host interfaces keep their operations in the order of their slots.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZOVIEdgeFillet.h"
+
+namespace {
+#define TST_SLOT_NAME(ret, name, params, args) #name,
+const std::vector<std::string> kFillet = {ZOVIFillet_OPS(TST_SLOT_NAME)};
+const std::vector<std::string> kEdgeFillet = {ZOVIEdgeFillet_OPS(TST_SLOT_NAME)};
+#undef TST_SLOT_NAME
+}  // namespace
+
+TEST(FilletSlots, TheCommonFilletOperationsThenTheEdgeFilletsInSlotOrder) {
+  const std::vector<std::string> fillet = {
+      "SetBoundariesRelimitationMode", "GetBoundariesRelimitationMode", "SetTransitionalCornerMode",
+      "GetTransitionalCornerMode", "SetTrimSupportMode", "GetTrimSupportMode", "GetLimitingElements",
+      "AddLimitingElement", "RemoveLimitingElement", "GetOrientations", "AddOrientation", "RemoveOrientation",
+      "SetLimitingElementOrientation", "SetFilletWorkShop", "GetFilletWorkShop"};
+  EXPECT_EQ(fillet, kFillet);
+  const std::vector<std::string> edge = {
+      "SetRadius", "SetRadiusValueAtPoint", "SetPropagation", "SetVariation", "AddObjectsToFillet",
+      "UpdateObjectsOnFeature", "AddRadiusPoint", "GetVariableRibbonOfPoint", "AddKeepEdges", "SetKeepEdges",
+      "GetFilletType", "GetRadiusValue", "GetRadiusParameter", "GetRadiusValueAtPoint", "GetRadiusParameterAtPoint",
+      "GetCommonPropagation", "GetCommonVariation", "GetObjectsToFillet", "GetRadiusPoints", "GetKeepEdges",
+      "GetPointOnFilletEdge", "SetSpine", "GetSpine", "SetBitangencyType", "GetBitangencyType", "SetTrimRibbonMode",
+      "GetTrimRibbonMode", "AddBlendVerticesAtCorners", "RemoveBlendVertex", "GetBlendVertexCount",
+      "GetBlendVertices", "SetCliffEdgeMode", "GetCliffEdgeMode"};
+  ASSERT_LE(edge.size(), kEdgeFillet.size());
+  EXPECT_EQ(edge, std::vector<std::string>(kEdgeFillet.begin(), kEdgeFillet.begin() + edge.size()));
+}

@@ -30,6 +30,7 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopBodyTools.h"
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopLayDown.h"
@@ -39,10 +40,12 @@ namespace {
 
 const WhichScope kSweepScope = 0;
 
-// A support that stands for its plane: one face covering its whole plane.
+// A support that stands for its plane: an infinite body of dimension 2 of one face on a plane.
 bool IsOneInfinitePlane(ZOVBody* iSupport) {
+  if (iSupport->GetHighestDimension() != 2 || !ZOVTopBodyTools::GetInfinite(iSupport)) return false;
   auto* face = iSupport->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(iSupport->GetCell(2, 1)) : nullptr;
-  return face && face->IsInfinite() && dynamic_cast<ZOVPlane*>(face->GetSurface());
+  ZOVSurface* surface = face ? face->GetSurface() : nullptr;
+  return surface && surface->IsATypeOf(ZOVPlaneType);
 }
 
 // A build whose section turns over itself tells so in the sweep's own words.

@@ -109,13 +109,15 @@ bool SketchAxisLine(const ZOVISpecObject_var& iSketch, ZOVMathLine& oLine) {
   return true;
 }
 
-// The element as a line: a line geometry (itself, its geometry, the straight edge it selects or its
-// body's one edge), or a line of a sketch (the host hands a sketch's axis line as the axis element).
+// The element as a line geometry: a line itself, or, for an element that is no mechanical line, the
+// straight edge it selects (a B-rep reference) or its geometry's line; or a line of a sketch (the host
+// hands a sketch's axis line as the axis element).
 bool ElementLine(ZOVBaseUnknown* iElement, ZOVMathLine& oLine) {
-  if (ZOVLine_var line = ZOVPrtGetElementLine(iElement)) {
-    oLine = line->GetMathLine();
-    return true;
-  }
+  if (ZOVLine_var(iElement) || !ZOVIMfLine_var(iElement))
+    if (ZOVLine_var line = ZOVPrtGetElementLine(iElement)) {
+      oLine = line->GetMathLine();
+      return true;
+    }
   return ZOVI2DLine_var(iElement) && ZOVPrtGetElementMathLine(iElement, oLine);
 }
 

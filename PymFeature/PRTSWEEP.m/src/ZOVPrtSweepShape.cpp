@@ -7,7 +7,9 @@
 #include "ZOVDynTransformation.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtCenterCurve.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
@@ -26,6 +28,7 @@
 #include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSweep.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
@@ -77,6 +80,7 @@ struct ZOVPrtSweepRun : ZOVPrtProfileRun {
   ZOVIPrtSweep_var services;
   bool moveToPath = false;  // the profile placed at the start of each wire of the path, each swept
   ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
+  bool directionDefined = false;  // the pulling direction decides, the support is not read
   ZOVBody_var support;  // the reference surface, without pulling direction
   ZOVBody_var laidPath;  // the center curve laid onto a support that is not one infinite plane
   // The limits, [0] the start and [1] the end: mode 0 none, 2 up to the next face of the body in.
@@ -88,22 +92,39 @@ struct ZOVPrtSweepRun : ZOVPrtProfileRun {
   ZOVMathTransformation placement;   // the build manager's
 };
 
+// The feature's profile, center curve and limits handed to the sweep computation.
 int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVISpecObject_var spec(GetOwner());
-  if (!spec || !ZOVISpecAttrAccess_var(GetOwner())) return 1;
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVGeoFactory_var factory(container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr);
+  ZOVISpecAttrAccess_var access(GetOwner());
+  if (!ZOVISweep_var(GetOwner()) || !access) return 1;
+  ZOVISpecObject_var profile = GetProfile(), centerCurve = GetCenterCurve();
+  ZOVIPrtSimpleLimit_var start(GetHeldObject(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeySweepStartLimit()).get());
+  ZOVIPrtSimpleLimit_var end(GetHeldObject(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeySweepEndLimit()).get());
+  ComputeSweepShape(factory, profile, centerCurve, start, end, iType, iFlag, ioConfiguration);
+  return 0;
+}
+
+// The run makes its operators on the part's factory, the one iFactory is.
+ZOVBody* ZOVPrtSweep::ComputeSweepShape(ZOVGeoFactory_var& /*iFactory*/, ZOVISpecObject_var& iProfile,
+                                        ZOVISpecObject_var& iCenterCurve, ZOVIPrtSimpleLimit_var& iStartLimit,
+                                        ZOVIPrtSimpleLimit_var& iEndLimit, ZOVDynBooleanType iType, int iFlag,
+                                        ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVPrtSweepRun r(GetOwner(), iFlag);
+  ZOVIPrtSimpleLimit_var* limits[2] = {&iStartLimit, &iEndLimit};
   r.run.Run([&] {
     r.run.Start();
     ReadInputs(r, iType);
-    CheckProfileAndPath(r);
-    ReadLimits(r);
+    CheckProfileAndPath(r, iProfile, iCenterCurve);
+    ReadLimits(r, limits);
     ChooseBothMode(r);
     if (iFlag == 0) CreateSweepReport(r);
     RunSweepOperator(r);
     StoreSweepResult(r);
     r.run.HandConfiguration(ioConfiguration);
   }, &TwistRule);
-  return 0;
+  return r.shape;
 }
 
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
@@ -111,11 +132,10 @@ void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.ReadThin(*this);
 }
 
-void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
-  ZOVISpecObject_var profileObject = GetProfile();
-  if (!profileObject) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-  r.profile = ZOVIPrtProfile_var(profileObject.get());
-  ZOVIPrtSweepProfile_var sweepProfile(profileObject.get());
+void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r, const ZOVISpecObject_var& iProfile,
+                                      const ZOVISpecObject_var& iCenterCurve) {
+  r.profile = ZOVIPrtProfile_var(iProfile.get());
+  ZOVIPrtSweepProfile_var sweepProfile(iProfile.get());
   if (!r.profile || !sweepProfile) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
   // A single open contour is refused for the first solid of a body (over a body the operator says
   // whether it can close it); an open contour among several unless thin.
@@ -134,7 +154,7 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
   }
   r.services = ZOVIPrtSweep_var(GetOwner());
   if (r.services) r.services->GetMoveProfileToPath(r.moveToPath);
-  ZOVIPrtCenterCurve_var curve(GetCenterCurve().get());
+  ZOVIPrtCenterCurve_var curve(iCenterCurve.get());
   if (!curve) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
   // A path of several wires is swept wire by wire when the profile is moved to the path.
   if (!curve->CheckCenterCurve(0, code)) {
@@ -150,19 +170,24 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
     ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp2"));
   curve->GetCenterCurveBody(r.path);
   if (!r.path) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-  if (!IsDirectionDefined()) return;
-  // A direction element that gives no direction is refused, not swept along a default.
-  if (r.services) r.services->CheckDirection();
-  GetDirection(r.pulling);
+}
+
+// The pulling direction as its axis gives it, once checked: a direction element that gives no
+// direction is refused, not swept along a default.
+void ZOVPrtSweep::ReadPullingDirection(ZOVPrtSweepRun& r) {
+  r.directionDefined = r.services && IsDirectionDefined();
+  if (!r.directionDefined) return;
+  r.services->CheckDirection();
+  ZOVIPrtAxis1_var axis(GetHeldObject(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeySweepDirection()).get());
+  if (!axis) return;
+  axis->GetDirection(r.pulling);
 }
 
 // The start limit's want of a body in is the sweep's own error; a limit other than none or up to
 // next is refused.
-void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
-  ZOVISpecAttrAccess_var access(GetOwner());
-  ZOVISpecAttrKey* keys[2] = {ZOVKeySetPym::GetKeySweepStartLimit(), ZOVKeySetPym::GetKeySweepEndLimit()};
+void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r, ZOVIPrtSimpleLimit_var* iLimits[2]) {
   for (int k = 0; k < 2; ++k) {
-    ZOVIPrtSimpleLimit_var limit(access->HasAttribute(keys[k]) ? access->GetSpecObject(keys[k]).get() : nullptr);
+    ZOVIPrtSimpleLimit_var& limit = *iLimits[k];
     if (!limit) continue;
     try {
       limit->ComputeLimitingElement();
@@ -178,8 +203,9 @@ void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
       limit->GetLimitingFeature(l.feature);
     }
     limit->ResetLimitingElement();
-    if (l.mode & ~ZOVPrtLimitingSolidNext) ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
   }
+  for (const ZOVPrtSweepRun::Limit& l : r.limits)
+    if (l.mode & ~ZOVPrtLimitingSolidNext) ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
 }
 
 // One sweep along the whole path over a body: the operator combines it with the body itself.
@@ -192,7 +218,12 @@ void ZOVPrtSweep::ChooseBothMode(ZOVPrtSweepRun& r) {
 void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  ZOVISpecObject_var first;
+  if (r.profile) r.profile->GetElement(1, first);
+  if (first) {
+    objects.Append(ZOVBaseUnknown_var(first.get()));
+    keys.Append(MfKeyExtrudedFrom);
+  }
   ZOVISpecObject_var curve;
   if (ZOVIPrtCenterCurve_var centerCurve = ZOVIPrtCenterCurve_var(GetCenterCurve().get())) centerCurve->GetCenterCurve(curve);
   if (curve) {
@@ -216,10 +247,11 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.OpenOperatorJournal()));
   ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.ProfileBodyMode());
+  ReadPullingDirection(r);
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
   // The support's body (the faces a face reference selects are gathered in a body of their own).
-  ZOVISpecObject_var support = r.pulling.SquareNorm() == 0.0 ? GetSupport() : ZOVISpecObject_var();
+  ZOVISpecObject_var support = r.services && !r.directionDefined ? GetSupport() : ZOVISpecObject_var();
   if (support) {
     ZOVTopData plain(config);
     r.support = GetBodyOfElement(support, r.run.GetFactory(), &plain);

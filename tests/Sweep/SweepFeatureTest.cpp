@@ -246,6 +246,8 @@ const SweepErrorCase kErrors[] = {
      true, 0, 1, 0, "PrtSketchInp8", 0x20008},
     {"no center curve", &Disc, false, 0, 1, 0, "PrtSketchInp1", 0x20001},
     {"thin of no thickness", &Disc, true, 1, 0, 0, "PrtPrismInp7", 0x20007},
+    {"thin thinner than the length tolerance", &Disc, true, 1, 1e-4, 0, "PrtPrismInp7", 0x20007},
+    {"thin of a negative wall", &Disc, true, 1, 1, -2, "PrtPrismInp7", 0x20007},
     {"a section wider than the path's turn", [](const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 12); }, true, 0, 1,
      0, "TopOpInSweepTwisted", 7027},
     {"a section in the path's plane", &Disc, true, 0, 1, 0, "PrtSweepInp2", 0x20002, true},
@@ -352,6 +354,26 @@ TEST(Sweep, AnOlderSweepKeepsItsProfileWhenItHasNoProfileSubFeature) {
   ZOVISketch_var other = Section(part);
   EXPECT_EQ(E_FAIL, rib->SetProfile(ZOVISpecObject_var(other.get())));
   EXPECT_EQ(ZOVSpecObject::NativeOf(held.get()), ZOVSpecObject::NativeOf(rib->GetProfile().get()));
+}
+
+}  // namespace
+
+namespace {
+
+// The thin check is the data extension's: a wall whose thicknesses sum to more than the tolerance
+// passes, whatever the sign of each.
+TEST(Sweep, AThinWallIsCheckedByTheSumOfItsThicknesses) {
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  Disc(section);
+  ZOVISweep_var rib = Rib(part, section, Path(part));
+  ZOVISpecObject_var feature(rib.get());
+  rib->SetThin(1);
+  rib->SetThickThin1(3);
+  rib->SetThickThin2(-1);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(feature)));
+  EXPECT_GT(Volume(padfix::BodyOut(feature)), 0.0);
 }
 
 }  // namespace

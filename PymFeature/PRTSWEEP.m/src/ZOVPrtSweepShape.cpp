@@ -127,9 +127,15 @@ ZOVBody* ZOVPrtSweep::ComputeSweepShape(ZOVGeoFactory_var& /*iFactory*/, ZOVISpe
   return r.shape;
 }
 
+// The settings, then the thin thickness as the sweep's data extension checks it, then the thin values.
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.ReadSettings(*this, iType, ModifSweepTwist);
-  r.ReadThin(*this);
+  ZOVIPrtSweep_var services(GetOwner());
+  if (services && FAILED(services->CheckThinThickness())) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
+  GetThickThin1(r.thickness1);
+  GetThickThin2(r.thickness2);
+  GetNeutralFiber(r.neutralFiber);
+  GetThin(r.thin);
 }
 
 void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r, const ZOVISpecObject_var& iProfile,

@@ -19,6 +19,7 @@
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVListPtrZOVMathVector.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMsgCatalog.h"
@@ -412,12 +413,18 @@ ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBo
 ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile) {
   ZOVListPtrZOVBody pieces;
   ZOVListValZOVMathPoint points;
-  ZOVRawCollPV tangents;
-  const HRESULT exploded = r.services->ExplodeWireBody(r.path, pieces, points, tangents, 0);
-  std::vector<std::unique_ptr<double[]>> ownTangents;
-  for (void* t : tangents) ownTangents.emplace_back(static_cast<double*>(t));
+  ZOVRawCollPV exploded;
+  const HRESULT rc = r.services->ExplodeWireBody(r.path, pieces, points, exploded, 0);
+  // The start tangents, freed by this computation.
+  ZOVListPtrZOVMathVector tangents;
+  std::vector<std::unique_ptr<ZOVMathVector>> ownTangents;
+  for (void* t : exploded) {
+    std::unique_ptr<double[]> coord(static_cast<double*>(t));
+    ownTangents.emplace_back(new ZOVMathVector(coord.get()));
+    tangents.Append(ownTangents.back().get());
+  }
   for (ZOVBody* piece : pieces) r.run.HoldBody(piece);
-  if (FAILED(exploded) || pieces.Size() < 1 || points.Size() != pieces.Size() || tangents.Size() != pieces.Size())
+  if (FAILED(rc) || pieces.Size() < 1 || points.Size() != pieces.Size() || tangents.Size() != pieces.Size())
     ZOVThrow(new ZOVPrtInputError("PrtInp1"));
 
   const bool supported = bool(GetSupport());
@@ -428,7 +435,7 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
   const ZOVToleranceServices angles(r.run.GetFactory());
   for (int i = 1; i <= pieces.Size(); ++i) {
     if (onUnion && i > 1) r.limitingSoFar = soFar;
-    const ZOVMathVector tangent(ownTangents[i - 1].get());
+    const ZOVMathVector tangent = *tangents[i];
     ZOVMathVector anchor(1, 0, 0);
     GetDirection(anchor);
     if (supported) {

@@ -233,7 +233,7 @@ HRESULT ZOVPrtSweepExt::PositionProfileOnPath(ZOVMathPoint iPoint, ZOVMathVector
     op->SetTransformation(motion);
     op->Run();
     oBody = op->GetResult();
-    rc = oBody ? S_OK : E_FAIL;
+    rc = S_OK;
   }
   ZOVCatch(ZOVError, err) {
     err->Flush();

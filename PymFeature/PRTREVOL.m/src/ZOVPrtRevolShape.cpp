@@ -198,8 +198,14 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
     ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp8"));
   }
 
-  if (!GetAxisLine(r.axisLine) || r.axisLine.GetDirection().SquareNorm() == 0.0)
-    ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp2"));
+  // The axis: the revolution data extension's line, reversed with the axis. Without the extension
+  // the line stays a default one. A line of no direction would give no axis system: it is refused
+  // as an undefined axis.
+  if (facts) {
+    if (facts->IsAxisDefined() == 0) ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp2"));
+    r.axisLine = facts->GetAxisLine();
+  }
+  if (r.axisLine.GetDirection().SquareNorm() == 0.0) ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp2"));
 
   // The axis system: its origin the profile's reference point projected on the axis line, its
   // third direction the line's.

@@ -396,7 +396,7 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
 ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers,
                                   bool iRemove) {
   std::unique_ptr<ZOVDynBoolean> fuse(ZOVCreateDynBoolean(r.run.GetFactory(), iTopData, ZOVBooleanUnion, iFirst, iOthers));
-  if (!fuse) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  if (!fuse) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   fuse->Run();
   ZOVBody* united = fuse->GetResult();
   fuse.reset();
@@ -407,7 +407,8 @@ ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBo
 }
 
 // The profile placed at the start of each wire of the path (the anchor, or the support's normal
-// there, across the wire's start tangent), swept along that wire; the sweeps united in one boolean.
+// there, across the wire's start tangent), swept along that wire; from level 4 each sweep united with
+// the ones before it.
 // From twist level 5 each placing has a journal of its own. Below level 4 each wire after the first
 // is swept in both mode on the union of the sweeps before it, which also limits it.
 ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile) {
@@ -430,8 +431,8 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
   const bool supported = bool(GetSupport());
   const bool onUnion = r.level < 4;
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  ZOVListPtrZOVBody swept;
   ZOVBody_var soFar;  // below level 4, the union of the sweeps so far
+  ZOVBody* result = nullptr;  // from level 4, the sweeps so far united one by one
   const ZOVToleranceServices angles(r.run.GetFactory());
   for (int i = 1; i <= pieces.Size(); ++i) {
     if (onUnion && i > 1) r.limitingSoFar = soFar;
@@ -502,24 +503,28 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       soFar = united;
     } else if (onUnion) {
       soFar = piece;
-    } else {
-      swept.Append(piece);
     }
     if (placed != iProfile) r.run.RemoveBody(placed);
     // The ends of each wire, in the run's journal (from level 4) or in the report's.
-    if (r.level >= 4)
+    if (r.level >= 4) {
       ReportPathEnds(runJournal, wire, i);
+      // From level 4 each wire's sweep is united with the result so far in the run's journal.
+      if (i == 1) {
+        result = piece;
+      } else {
+        ZOVListPtrZOVBody other;
+        other.Append(piece);
+        result = UniteBodies(r, &runData, result, other, true);
+        r.run.HoldBody(result);
+      }
+    }
     r.opJournal->InsertJournal(r.run.HandJournal(runJournal));
     if (unionJournal) r.opJournal->InsertJournal(r.run.HandJournal(unionJournal));
     if (r.level < 4) ReportPathEnds(r.reportJournal, wire, 0);
     r.run.RemoveBody(wire);
   }
   r.limitingSoFar = nullptr;
-  if (onUnion) return soFar;
-  if (swept.Size() == 1) return swept[1];
-  ZOVBody* first = swept[1];
-  swept.RemovePosition(1);
-  return UniteBodies(r, iTopData, first, swept, true);
+  return onUnion ? soFar.get() : result;
 }
 
 // Stored with the report, or handed to the build manager (a managed build: with the run's journal).

@@ -30,7 +30,8 @@
 //
 // Not honoured, recorded in GetUnhonouredOptions: limits of modes 1, 3 and 4, the start limit beside
 // an end limit up to next, relimitation modes, the freeze and old-shape options, the twist reduction,
-// the level switches and the level-6 setting, the domain lists of the thin mode.
+// the level switches and the level-6 setting, the domain lists of the thin mode, the open-wire mode
+// on a thin open wire (its ends are not merged with the solid; a solid open wire is refused).
 #include "ZOVMathVector.h"
 #include "ZOVTopPrism.h"
 

@@ -383,6 +383,31 @@ TEST(Sweep, AThinWallIsCheckedByTheSumOfItsThicknesses) {
   EXPECT_NEAR(volume, Volume(padfix::BodyOut(feature)), 1e-4 * volume);
 }
 
+// A thin open line with merged ends is given to the operator as an open wire, which it does not
+// merge with a solid: the option is listed as not honoured, and the band is swept as it is.
+TEST(Sweep, MergedEndsOfAThinOpenLineAreListedAsNotHonoured) {
+  for (int merge : {0, 1}) {
+    SCOPED_TRACE(merge);
+    padfix::PadPart part;
+    ZOVISketch_var section = Section(part);
+    padfix::Line(section, -10, 0, 10, 0);
+    ZOVISketch_var path = part.Sketch();
+    padfix::Line(path, 0, 0, 30, 0);
+    ZOVISweep_var rib = Rib(part, section, path);
+    ASSERT_TRUE(rib);
+    rib->SetThin(1);
+    rib->SetThickThin1(1);
+    rib->SetThickThin2(1);
+    rib->SetMergeThin(merge);
+    ZOVISpecObject_var feature(rib.get());
+    ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+    EXPECT_NEAR(2 * 20 * 30, Volume(padfix::BodyOut(feature)), 1e-3);
+    bool listed = false;
+    for (const ZOVUnicodeString& o : ZOVTopSweep::GetLastUnhonouredOptions()) listed |= o.str().find("OpenWireMode") == 0;
+    EXPECT_EQ(merge == 1, listed);
+  }
+}
+
 // An open line thickened with a negative thickness on one side: the band lies wholly on the other
 // side, t1 + t2 wide and starting |t| away from the line; swapping the thicknesses mirrors it.
 TEST(Sweep, ANegativeThicknessMovesItsSideOfAnOpenLineAcrossIt) {

@@ -86,9 +86,9 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void StoreSweepResult(ZOVPrtSweepRun& r);
   ZOVBody* MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iBody);
   void LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData);
-  void GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
+  void GiveLimits(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
   void GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
-  ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath);
+  ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath, int iPiece);
   ZOVBody* UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers, bool iRemove);
   ZOVBody* SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile);
 };

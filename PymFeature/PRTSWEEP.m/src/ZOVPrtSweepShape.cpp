@@ -128,7 +128,8 @@ ZOVBody* ZOVPrtSweep::ComputeSweepShape(ZOVGeoFactory_var& /*iFactory*/, ZOVISpe
   return r.shape;
 }
 
-// The settings, then the thin thickness as the sweep's data extension checks it, then the thin values.
+// The settings, then the thin thickness as the sweep's data extension checks it, then the thin values
+// and the merge-ends flag.
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.ReadSettings(*this, iType, ModifSweepTwist);
   ZOVIPrtSweep_var services(GetOwner());
@@ -137,6 +138,7 @@ void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   GetThickThin2(r.thickness2);
   GetNeutralFiber(r.neutralFiber);
   GetThin(r.thin);
+  GetMergeThin(r.mergeThin);
 }
 
 void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r, const ZOVISpecObject_var& iProfile,
@@ -284,7 +286,7 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     r.shape = SweepAlongEachWire(r, topData.get(), profileBody);
   else
     r.shape = SweepOnce(r, topData.get(), movedProfile ? movedProfile.get() : profileBody.get(),
-                            movedPath ? movedPath.get() : r.path.get());
+                        movedPath ? movedPath.get() : r.path.get(), 0);
   for (ZOVBody* moved : {movedProfile.get(), movedPath.get()})
     if (moved) r.run.RemoveBody(moved);
   if (!r.moveToPath && r.reportJournal && r.opJournal) {
@@ -300,15 +302,8 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   r.run.HoldBody(r.shape);
 }
 
-// The settings every run of the sweep receives: old shape, pulling direction or reference surface,
-// both mode, thin solid and limits.
-void ZOVPrtSweep::GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
-  if (OldShapeNecessity()) iOperator->SetOldShapeRequested(1);
-  iOperator->SetPullingDirection(r.pulling);
-  iOperator->SetReferenceSurface(r.support);
-  iOperator->SetBooleanFlag(r.operatorBoolean);
-  iOperator->SetBooleanType(r.booleanType);
-  r.GiveThin(iOperator);
+// The limits up to next, against the union so far below twist level 4, else the limit's body.
+void ZOVPrtSweep::GiveLimits(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
   for (int k = 0; k < 2; ++k) {
     if (r.limits[k].mode != ZOVPrtLimitingSolidNext) continue;
     ZOVTopLimit limit;
@@ -357,12 +352,44 @@ void ZOVPrtSweep::LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData) {
   r.path = r.laidPath;
 }
 
-ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath) {
+namespace {
+
+// A wire profile swept as a solid, or as a thin wall whose ends are merged, is an open wire to the
+// operator.
+bool GivesOpenWire(const ZOVPrtSweepRun& r, ZOVBody* iProfile) {
+  const bool wire = iProfile && iProfile->GetNbDomains() > 0 && iProfile->GetDomain(1) &&
+                    iProfile->GetDomain(1)->GetLowDimension() == 1;
+  return wire && (r.thin == 0 || (r.thin == 1 && r.mergeThin == 1));
+}
+
+// The operator's own check of its inputs: the first error it lists is thrown.
+void CheckSweepInputs(ZOVTopSweep* iOperator) {
+  std::unique_ptr<ZOVListPtr<ZOVError>> errors(iOperator->GetListOfInputErrors());
+  if (!errors || errors->Size() == 0) return;
+  ZOVError* first = (*errors)[1];
+  for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
+  ZOVThrow(first);
+}
+
+}  // namespace
+
+// One run of the operator along the path (iPiece 0) or along the wire iPiece of the path. The
+// operand is the body in (below twist level 5 with the profile moved to the path, from the second
+// wire on: the union so far).
+ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath, int iPiece) {
   std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
   if (!op) return nullptr;
-  GiveCommonSettings(r, op.get());
+  if (OldShapeNecessity()) op->SetOldShapeRequested(1);
+  op->SetPullingDirection(r.pulling);
+  op->SetReferenceSurface(r.support);
+  if (r.bodyIn && (r.level >= 5 || !r.moveToPath || iPiece > 1)) op->SetOperandBody(r.bodyIn);
+  if (GivesOpenWire(r, iProfile)) op->SetOpenWireMode();
   GiveTwistSettings(r, op.get());
-  if (r.operatorBoolean) op->SetOperandBody(r.bodyIn);
+  r.GiveThin(op.get());
+  CheckSweepInputs(op.get());
+  op->SetBooleanFlag(r.operatorBoolean);
+  op->SetBooleanType(r.booleanType);
+  GiveLimits(r, op.get());
   try {
     op->Run();
   } catch (ZOVError* e) {
@@ -370,8 +397,15 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
     // A preview shows the sweep made without the twist check, and reports the twist all the same.
     op.reset(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
     op->UnsetCheckTopoTwist(1);
-    GiveCommonSettings(r, op.get());
+    if (GivesOpenWire(r, iProfile)) op->SetOpenWireMode();
+    if (OldShapeNecessity()) op->SetOldShapeRequested(1);
+    op->SetPullingDirection(r.pulling);
+    op->SetReferenceSurface(r.support);
+    op->SetBooleanFlag(r.manager->IsOperatorBoolean());
+    op->SetBooleanType(r.booleanType);
+    GiveLimits(r, op.get());
     if (r.run.GetConfiguration() && r.level >= 2) op->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
+    r.GiveThin(op.get());
     try {
       op->Run();
     } catch (ZOVError* again) {
@@ -479,7 +513,7 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     ZOVBody* united = nullptr;
     ZOVRoxJournalList* unionJournal = nullptr;
     try {
-      piece = SweepOnce(r, &runData, placed, wire);
+      piece = SweepOnce(r, &runData, placed, wire, i);
       if (onSoFar) {
         united = r.booleanBody;
         unionJournal = r.booleanJournal;

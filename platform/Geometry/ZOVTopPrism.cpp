@@ -173,7 +173,8 @@ ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {
   double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
   if (!_profile || ZOVOccShape(_profile).IsNull() || !TopExp_Explorer(ZOVOccShape(_profile), TopAbs_EDGE).More())
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
-  if (_thin && (_thickness[0] < 0.0 || _thickness[1] < 0.0 || _thickness[0] + _thickness[1] <= tol))
+  // A thin wall is t1 + t2 wide (a negative thickness moves its side across the wire).
+  if (_thin && !(_thickness[0] + _thickness[1] > tol))
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness));
   if (_limits[0].mode == 0 && _limits[1].mode == 0 && _limits[0].extent + _limits[1].extent <= tol)
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyPrism));

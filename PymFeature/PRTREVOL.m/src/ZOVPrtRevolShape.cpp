@@ -162,8 +162,14 @@ void ZOVPrtRevol::ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught) 
 
 void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   r.ReadSettings(*this, iType, ModifRevol1);
+  // The thin values, then the wall as the revolution's data extension checks it.
+  GetThickThin1(r.thickness1);
+  GetThickThin2(r.thickness2);
+  GetNeutralFiber(r.neutralFiber);
+  GetThin(r.thin);
   GetMergeThin(r.mergeThin);
-  r.ReadThin(*this);
+  ZOVIPrtRevol_var facts(GetOwner());
+  if (facts && r.thin != 0 && FAILED(facts->CheckThinThickness())) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
   if (r.level > 3) CheckAngles();
 
   r.ReadBodyIn();

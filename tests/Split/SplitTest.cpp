@@ -7,6 +7,8 @@
 
 #include "ZOVDynSplit.h"
 #include "ZOVVebbDynSplit.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVTopSkin.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVIAlias.h"
@@ -310,12 +312,36 @@ TEST(Split, ABodyCutsAsItIsWithTheSplitsExtrapolation) {
                         {0, {"body", "cutter 0"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extrapolation);
-    Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
-    if (c.extrapolation >= 0) ZOVISplit_var(cut._split.get())->SetSplitExtrapolation(c.extrapolation);
-    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
-    EXPECT_NEAR(60000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2);
+    // A skin of two planes, z = 30 across the block and z = 100 above it: no plane, a body.
+    padfix::Block b(100, 60, 40);
+    ZOVGeoFactory* factory = b._part.Factory();
+    ZOVListPtrZOVCell faces;
+    std::vector<ZOVBody_var> sheets;
+    for (double z : {30.0, 100.0}) {
+      ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(0, 0, z), ZOVMathVector(0, 0, 1)),
+                                             ZOVSurLimits(-500, 500, -500, 500));
+      ZOVSurLimits limits;
+      plane->GetLimits(limits);
+      std::unique_ptr<ZOVTopSurfaceSkin> sheet(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+      sheet->Run();
+      sheets.emplace_back(sheet->GetResult());
+      faces.Append(sheets.back()->GetCell(2, 1));
+    }
+    std::unique_ptr<ZOVTopSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, faces));
+    skinOp->Run();
+    ZOVISpecObject_var element = ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(b._part.Container()),
+                                                                  skinOp->GetResult());
+    ZOVISpecObject_var split = b._part.PartFactory()->CreateSplit(element, 0, 1);
+    ASSERT_TRUE(split != NULL_var);
+    if (c.extrapolation >= 0) ZOVISplit_var(split.get())->SetSplitExtrapolation(c.extrapolation);
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    EXPECT_NEAR(60000, padfix::Volume(padfix::BodyOut(split)), 1e-2);
     EXPECT_EQ(c.settings, ZOVVebbDynSplit::GetLastSettings());
   }
+  // A datum plane is taken as its plane.
+  Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+  ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+  EXPECT_EQ((std::vector<std::string>{"plane", "cutter 2"}), ZOVVebbDynSplit::GetLastSettings());
 }
 
 TEST(SplitOperator, TheCuttingElementCutsAsGivenOrAcrossTheSolid) {

@@ -12,6 +12,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVILudPlane.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVMfTopoServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -89,12 +90,14 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
                    ZOVBody* iSplitter, int iSide);
   ZOVBody* SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide);
   ZOVBody* SplitByPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVPlane* iPlane, int iSide);
-  // The element taken as a plane: the plane of a face reference's first face, when planar; its
-  // orientation (from split level 3) in oOrientation.
   // A face reference as an internal body of its faces (all of them from split level 35, else the first).
   ZOVBody* ElementBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
                        int iSplitLevel);
-  ZOVPlane* ElementPlane(const ZOVISpecObject_var& iElement, int iSplitLevel, int& oOrientation);
+  // The element taken as a plane: the plane of a face reference's first face, when planar, or a datum
+  // plane's (a new plane of the factory, removed by the caller: oTemporary); its orientation (from
+  // split level 3) in oOrientation.
+  ZOVPlane* ElementPlane(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, int iSplitLevel, int& oOrientation,
+                         bool& oTemporary);
   // The side the split type keeps, turned by the element's orientation: 1 along the cutter's normal, 2 against.
   static int SideOf(int iSplitType, int iOrientation) {
     if (iSplitType == 0) return iOrientation == -1 ? 2 : 1;
@@ -178,7 +181,16 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   // The splitter: the plane of a planar face reference, else the referenced faces, or the element's geometry.
   const int splitLevel = run.config ? run.config->GetModificationLevel(ModifSplit1) : 0;
   int orientation = 0;
-  ZOVPlane_var plane(!partition && element ? ElementPlane(element, splitLevel, orientation) : nullptr);
+  bool temporaryPlane = false;
+  ZOVPlane_var plane(!partition && element ? ElementPlane(element, factory, splitLevel, orientation, temporaryPlane)
+                                           : nullptr);
+  struct RemovePlane {
+    ZOVGeoFactory* factory;
+    ZOVPlane* plane;
+    ~RemovePlane() {
+      if (factory && plane) factory->Remove(plane);
+    }
+  } removePlane{temporaryPlane ? factory : nullptr, plane.get()};
   ZOVTopData skinData(run.config);
   ZOVBody_var splitter;
   if (element && !plane) splitter = ZOVIMfRsur_var(element.get()) ? ElementBody(element, factory, run.config, splitLevel)
@@ -278,13 +290,22 @@ ZOVBody* ZOVPrtSplit::ElementBody(const ZOVISpecObject_var& iElement, ZOVGeoFact
   return ZOVMfTopoServices::CreateInternalBody(iFactory, body, used, iConfig);
 }
 
-ZOVPlane* ZOVPrtSplit::ElementPlane(const ZOVISpecObject_var& iElement, int iSplitLevel, int& oOrientation) {
+ZOVPlane* ZOVPrtSplit::ElementPlane(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, int iSplitLevel,
+                                     int& oOrientation, bool& oTemporary) {
   oOrientation = 0;
-  if (iSplitLevel < 1 || !ZOVIMfRsur_var(iElement.get())) return nullptr;
-  ZOVListPtrZOVFace faces;
-  std::vector<ZOVCell_var> held;
-  GetFacesOfReference(iElement, ZOVISpecObject_var(), faces, held);
-  ZOVPlane* plane = faces.Size() ? dynamic_cast<ZOVPlane*>(faces[1]->GetSurface(nullptr)) : nullptr;
+  oTemporary = false;
+  if (iSplitLevel < 1) return nullptr;
+  ZOVPlane* plane = nullptr;
+  ZOVMathPlane datum;
+  if (ZOVIMfRsur_var(iElement.get())) {
+    ZOVListPtrZOVFace faces;
+    std::vector<ZOVCell_var> held;
+    GetFacesOfReference(iElement, ZOVISpecObject_var(), faces, held);
+    plane = faces.Size() ? dynamic_cast<ZOVPlane*>(faces[1]->GetSurface(nullptr)) : nullptr;
+  } else if (ZOVILudPlane_var lud = ZOVILudPlane_var(iElement.get()); lud && iFactory && SUCCEEDED(lud->GetPlane(datum))) {
+    plane = iFactory->CreatePlane(datum);
+    oTemporary = plane != nullptr;
+  }
   if (!plane) return nullptr;
   if (iSplitLevel >= 3) {
     ZOVIOrientation_var orientation(iElement.get());

@@ -14,7 +14,6 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVILudPlane.h"
 #include "ZOVIMfProcReport.h"
-#include "ZOVMfTopoServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIOrientation.h"
 #include "ZOVPrtBuildRun.h"
@@ -279,15 +278,7 @@ ZOVBody* ZOVPrtSplit::SplitByPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData
 
 ZOVBody* ZOVPrtSplit::ElementBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory,
                                   ZOVSoftwareConfiguration* iConfig, int iSplitLevel) {
-  ZOVListPtrZOVFace faces, used;
-  std::vector<ZOVCell_var> held;
-  GetFacesOfReference(iElement, ZOVISpecObject_var(), faces, held);
-  for (ZOVFace* f : faces)
-    if (iSplitLevel >= 35 || used.Size() == 0) used.Append(f);
-  ZOVIMfBRep_var brep(iElement.get());
-  ZOVIGeometricalElement_var owner(brep ? brep->GetSelectingFeature().get() : nullptr);
-  ZOVBody* body = owner ? dynamic_cast<ZOVBody*>(owner->GetBodyResult().get()) : nullptr;
-  return ZOVMfTopoServices::CreateInternalBody(iFactory, body, used, iConfig);
+  return GetInternalBodyOfReference(iElement, iFactory, iConfig, iSplitLevel >= 35);
 }
 
 ZOVPlane* ZOVPrtSplit::ElementPlane(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, int iSplitLevel,

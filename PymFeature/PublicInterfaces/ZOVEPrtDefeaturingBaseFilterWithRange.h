@@ -20,7 +20,7 @@
 #include "ZOVIPrtDefeaturingFilter.h"
 #include "ZOVIVogParm.h"
 
-class ZOVVebbDefeatureOpe;
+class ZOVIVebbDefeatureOpe;
 class ZOVVebbDefeatureRunOptions;
 
 class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtDefeaturingFilterWithRange {
@@ -33,7 +33,7 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
 
   // --- ZOVIPrtDefeaturingFilter
   HRESULT InitializeValues() override { return InitializeValuesForRange(nullptr); }
-  HRESULT ValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+  HRESULT ValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                           ZOVSoftwareConfiguration*& ioConfiguration, ZOVError*& oError) override;
   ZOVUnicodeString GetDescription() override;
   HRESULT UseDefaultValues(const ZOVIPrtDefeaturing_var& iDefeaturing) override {
@@ -83,7 +83,7 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
 
  protected:
   // What the concrete filter adds.
-  virtual HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+  virtual HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                           ZOVSoftwareConfiguration* iConfiguration) = 0;
   virtual HRESULT CheckAdditionalOperatorInputs() { return 0; }
   virtual ZOVUnicodeString GetAdditionalDescriptions() { return ZOVUnicodeString(); }

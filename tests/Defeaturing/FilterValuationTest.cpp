@@ -49,7 +49,7 @@ struct OperatorRun {
   }
   ZOVVebbDefeatureRunOptions options;
   ZOVTopData topData;
-  ZOVVebbDefeatureOpe op;
+  ZOVIVebbDefeatureOpe op;
   ZOVError* error = nullptr;
   HRESULT status = E_FAIL;
 };
@@ -82,7 +82,7 @@ TEST(FilterValuation, EachFilterHandsItsRangesToTheOperator) {
     OperatorRun run(v, f);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(nullptr, run.error);
-    const ZOVVebbDefeatureOpe& op = run.op;
+    const ZOVIVebbDefeatureOpe& op = run.op;
     const ZOVVebbDefeatureRunOptions& options = run.options;
     ASSERT_EQ(c.selectionFilters, op.GetNbSelectionFilters());
     ZOVVebbDefeatureRunOptions::Range range;

@@ -275,7 +275,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValueForSingleParameter
   return 0;
 }
 
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVVebbDefeatureOpe* iOperator,
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVIVebbDefeatureOpe* iOperator,
                                                                ZOVVebbDefeatureRunOptions* iOptions,
                                                                ZOVSoftwareConfiguration*& ioConfiguration,
                                                                ZOVError*& oError) {

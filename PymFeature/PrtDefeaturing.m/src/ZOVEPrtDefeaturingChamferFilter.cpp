@@ -17,7 +17,7 @@ class ZOVEPrtDefeaturingChamferFilter : public ZOVEPrtDefeaturingBaseFilterWithR
   }
 
  protected:
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*) override {
     iOptions->SetChamferSwitches(true, true);
     double min = 0.0, max = 0.0;

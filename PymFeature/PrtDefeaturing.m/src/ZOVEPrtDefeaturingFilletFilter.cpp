@@ -68,7 +68,7 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
     if (IsRightLevelForNewFilterParameters()) text += AddDescription(And, &kWall).str();
     return ZOVUnicodeString(text.c_str());
   }
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration* iConfiguration) override {
     iConfiguration->AddModification(ModifDefeaturingFilletFilter);
     const int level = iConfiguration->GetModificationLevel(ModifDefeaturingFilletFilter);

@@ -36,7 +36,7 @@ class ZOVEPrtDefeaturingHoleFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   ZOVUnicodeString GetAdditionalDescriptions() override {
     return IsRightLevelForNewFilterParameters() ? AddDescription(And, &kDepth) : ZOVUnicodeString();
   }
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration* iConfiguration) override {
     iConfiguration->AddModification(ModifDefeaturingHoleFilter);
     const int level = iConfiguration->GetModificationLevel(ModifDefeaturingHoleFilter);

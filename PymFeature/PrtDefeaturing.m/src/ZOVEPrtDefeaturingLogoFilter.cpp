@@ -28,7 +28,7 @@ class ZOVEPrtDefeaturingLogoFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
  protected:
   HRESULT CheckAdditionalOperatorInputs() override { return CheckMinAndMaxValues(&kHeight); }
   ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(And, &kHeight); }
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*) override {
     iOptions->SetLogoSwitches(true, true);
     std::unique_ptr<ZOVVebbDefeatureLogoSelectionFilter> filter(ZOVVebbCreateDefeatureLogoSelectionFilter());

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepTools_History.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -76,7 +78,7 @@ struct Split {
   }
 
   // Reads the history of every input cell; false on a doubt.
-  bool Read(BRepAlgoAPI_BooleanOperation& iOp, const std::vector<ZOVBody*>& iInputs) {
+  bool Read(BRepTools_History& iHistory, const std::vector<ZOVBody*>& iInputs) {
     toolKept.assign(iInputs.size(), false);
     int dim = 0, at = 0;
     for (int k = 0; k < (int)iInputs.size(); ++k)
@@ -84,7 +86,7 @@ struct Split {
         for (int i = 1, n = iInputs[k]->GetNbCells(d); i <= n; ++i) {
           const TopoDS_Shape s = ZOVOccCellShapeAt(iInputs[k], d, i);
           const Cell cell{k, d, i};
-          for (TopTools_ListIteratorOfListOfShape it(iOp.Generated(s)); it.More(); it.Next())
+          for (TopTools_ListIteratorOfListOfShape it(iHistory.Generated(s)); it.More(); it.Next())
             if (Position(it.Value(), dim, at)) {
               generated[{dim, at}].push_back(cell);
               MarkTool(it.Value(), k);
@@ -95,7 +97,7 @@ struct Split {
             continue;
           }
           Modified m{cell, {}, k};
-          for (TopTools_ListIteratorOfListOfShape it(iOp.Modified(s)); it.More(); it.Next())
+          for (TopTools_ListIteratorOfListOfShape it(iHistory.Modified(s)); it.More(); it.Next())
             if (Position(it.Value(), dim, at) &&
                 std::find(m.images.begin(), m.images.end(), std::make_pair(dim, at)) == m.images.end()) {
               m.images.emplace_back(dim, at);
@@ -201,31 +203,40 @@ bool ZOVOccDeferredBoolean::TryRaise(ZOVBody* iBody) {
     for (const Bnd_Box& t : boxes)
       if (std::all_of(solids.begin(), solids.end(), [&](const Bnd_Box& s) { return t.IsOut(s); })) return refuse();
   }
-  BRepAlgoAPI_Fuse fuse;
-  BRepAlgoAPI_Cut cut;
-  BRepAlgoAPI_BooleanOperation& op = _type == ZOVBooleanUnion ? static_cast<BRepAlgoAPI_BooleanOperation&>(fuse) : cut;
+  std::unique_ptr<BRepAlgoAPI_BooleanOperation> op;
+  if (_type == ZOVBooleanUnion)
+    op.reset(new BRepAlgoAPI_Fuse);
+  else
+    op.reset(new BRepAlgoAPI_Cut);
   TopTools_ListOfShape args;
   args.Append(ZOVOccShape(base));
-  op.SetArguments(args);
-  op.SetTools(tools);
-  op.SetNonDestructive(Standard_True);
-  op.SetCheckInverted(!sound);
+  op->SetArguments(args);
+  op->SetTools(tools);
+  op->SetNonDestructive(Standard_True);
+  op->SetCheckInverted(!sound);
   Split split;
+  TopoDS_Shape shape;
   try {
-    op.Build();
-    if (op.HasErrors() || !op.IsDone() || !HasVertex(op.Shape())) return refuse();
+    op->Build();
+    if (op->HasErrors() || !op->IsDone() || !HasVertex(op->Shape())) return refuse();
+    // The result and its history outlive the operator, whose data (the intersections of every tool
+    // with the body) is released before the check: the check's own maps would add to it at the peak.
+    shape = op->Shape();
+    Handle(BRepTools_History) history = op->History();
+    if (history.IsNull()) return refuse();
+    op.reset();
     // A result the check refuses is left to the booleans one by one (each checked on its own).
     std::vector<TopoDS_Shape> toolShapes;
     for (TopTools_ListIteratorOfListOfShape it(tools); it.More(); it.Next()) toolShapes.push_back(it.Value());
     std::string why;
-    if (!ZOVOccCheckBooleanResult(_type, ZOVOccShape(base), toolShapes, op.Shape(), why)) return refuse();
-    for (int d = 0; d <= 3; ++d) TopExp::MapShapes(op.Shape(), kCellType[d], split.result[d]);
-    if (!split.Read(op, inputs)) return refuse();
+    if (!ZOVOccCheckBooleanResult(_type, ZOVOccShape(base), toolShapes, shape, why)) return refuse();
+    for (int d = 0; d <= 3; ++d) TopExp::MapShapes(shape, kCellType[d], split.result[d]);
+    if (!split.Read(*history, inputs)) return refuse();
   } catch (const Standard_Failure&) {
     return refuse();
   }
-  ZOVOccFillBody(iBody, op.Shape());
-  if (sound) ZOVOccMarkSolidsSound(_factory, op.Shape());
+  ZOVOccFillBody(iBody, shape);
+  if (sound) ZOVOccMarkSolidsSound(_factory, shape);
   ZOVOccStorePlanePCurves(iBody, base);
 
   _raise.reset(new Raise);

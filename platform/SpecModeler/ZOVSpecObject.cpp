@@ -292,6 +292,9 @@ ZOVISpecAttribute_var ZOVSpecObject::AddAttribute(const ZOVUnicodeString& iName,
   a.kind = iKind;
   a.elementKind = iKind == tk_list ? iElementKind : tk_unknown;
   a.quality = iQuality;
+  // An attribute added to an instance (its start-up's copied exactly) grows the list by a quarter,
+  // not twice over: most objects add one or two after their creation and keep them all their life.
+  if (_attrs.size() == _attrs.capacity()) _attrs.reserve(_attrs.size() + _attrs.size() / 4 + 2);
   _attrs.push_back(a);
   Touch();
   return ZOVSpecAttribute::Make(this, iName.ConvertToChar());
@@ -1038,6 +1041,7 @@ int ZOVSpecObject::Synchronize(const ZOVBaseUnknown_var& iDomain) { return Updat
 
 void ZOVSpecObject::CopyAttributesFrom(ZOVSpecObject* iFrom, bool iWithValues) {
   if (!iFrom || iFrom == this) return;
+  if (_attrs.empty()) _attrs.reserve(iFrom->_attrs.size());
   for (Attr& src : iFrom->_attrs) {
     Attr* a = FindAttr(src.name.c_str());
     if (!a) {

@@ -24,6 +24,9 @@ struct ZOVTopLimit {
   ZOVBody* body = nullptr;                 // the limit's body (the current solid for modes 2 to 4)
   int supportType = 0;                     // 0 a geometric element, 2 a solid body
   int hasOffset = 0;                       // 1 when the offset is not null
+  // An angular limit's angle measured the other way about the axis (positive turning backward, as a
+  // start angle is held); read by the revolution's angular limits only.
+  bool orientation = false;
 };
 
 #endif

@@ -152,6 +152,7 @@ void ZOVTopExtrude::SetOperandBody(ZOVBody* iBody) { _operand = iBody; }
 
 void ZOVTopExtrude::SetLimit(int iIndex, const ZOVTopLimit& iLimit) {
   if (iIndex < 0 || iIndex > 1) return;
+  if (iLimit.orientation) RecordUnhonoured(Text("Orientation of limit", iIndex) + ": an axial limit is measured along the direction");
   AssignLimit(_limits[iIndex], iLimit);
 }
 
@@ -166,6 +167,7 @@ void ZOVTopExtrude::AssignLimit(Limit& l, const ZOVTopLimit& iLimit) {
   l.body = iLimit.body;
   l.supportType = iLimit.supportType;
   l.hasOffset = iLimit.hasOffset;
+  l.orientation = iLimit.orientation;
 }
 
 ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {

@@ -39,7 +39,8 @@
 //
 // Not honoured, recorded in GetUnhonouredOptions: relimitation modes (one algorithm), the freeze,
 // old-shape and twist-check options, domain lists of the thin mode, offsets on the current-solid modes,
-// offsets of non-planar limits (applied as a translation along the direction).
+// offsets of non-planar limits (applied as a translation along the direction), the orientation flag of
+// a limit (an angle's, read by the revolution's angular limits only).
 #include "ZOVDynBoolean.h"
 #include "ZOVMathDirection.h"
 #include "ZOVTopLimit.h"
@@ -101,6 +102,7 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
     ZOVBody_var body;
     int supportType = 0;
     int hasOffset = 0;
+    bool orientation = false;
   };
   // Keeps the limit's values (references of its own on the geometry, cells and body).
   static void AssignLimit(Limit& oLimit, const ZOVTopLimit& iLimit);

@@ -148,9 +148,14 @@ double AngleAbout(const gp_Vec& iFrom, const gp_Vec& iTo, const gp_Dir& iAxis) {
 
 }  // namespace
 
+double ZOVTopRevol::GivenAngle(int iIndex) const {
+  const Limit& l = _angular[iIndex];
+  return l.mode == 0 && l.orientation ? -_angles[iIndex] : _angles[iIndex];
+}
+
 void ZOVTopRevol::ResolveAngularLimits(double oAngles[2]) {
-  oAngles[0] = _angles[0];
-  oAngles[1] = _angles[1];
+  oAngles[0] = GivenAngle(0);
+  oAngles[1] = GivenAngle(1);
   if (_angular[0].mode == 0 && _angular[1].mode == 0) return;
   const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
   const gp_Pnt O = ZOVOccPnt(_axis.GetOrigin());
@@ -190,7 +195,7 @@ ZOVListPtr<ZOVError>* ZOVTopRevol::GetListOfInputErrors() const {
   auto* list = new ZOVListPtr<ZOVError>;
   if (!_profile || ZOVOccShape(_profile).IsNull() || !TopExp_Explorer(ZOVOccShape(_profile), TopAbs_EDGE).More())
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
-  if (_angular[0].mode == 0 && _angular[1].mode == 0 && _angles[1] - _angles[0] <= 1e-9)
+  if (_angular[0].mode == 0 && _angular[1].mode == 0 && GivenAngle(1) - GivenAngle(0) <= 1e-9)
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyRevolution));
   if (_axis.GetThirdDirection().SquareNorm() < 0.5) list->Append(ZOVNewTopOpInError(ZOVTopErrors::NullDirection));
   AppendLimitErrors(*list);

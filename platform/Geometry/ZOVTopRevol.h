@@ -32,8 +32,9 @@
 //   ZOVRoxInfoNone     the volume, from the profile face or edges
 //
 // Angular limits (SetAngularLimit; index 0 the first angle, 1 the second): mode 0 keeps the angle the
-// operator was made with; mode 1 turns up to an element, its extent an angular offset (degrees) beyond
-// it. A plane that holds the axis (a plane geometry, or planar faces of cells or a body) gives the exact
+// operator was made with, measured the other way about the axis when the limit's orientation flag is
+// set (a first angle of 30 so flagged turns 30 degrees backward, as -30 unflagged); mode 1 turns up to
+// an element, its extent an angular offset (degrees) beyond it, whatever the flag. A plane that holds the axis (a plane geometry, or planar faces of cells or a body) gives the exact
 // angle at which the turn first meets one of its two halves, forward from the profile for the second
 // angle and backward for the first; any other element is refused (TopOpInBadLimit).
 //
@@ -78,6 +79,8 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
   void RunOperator() override;
 
  private:
+  // The angle of the index as given: the operator's, negated by a flagged angular limit of mode 0.
+  double GivenAngle(int iIndex) const;
   // The angles once the angular limits are resolved against the profile's position.
   void ResolveAngularLimits(double oAngles[2]);
   // One run's steps and what they share.

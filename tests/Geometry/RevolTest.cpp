@@ -235,6 +235,56 @@ TEST(Revol, OffsetBeyondAPlane) {
   }
 }
 
+TEST(Revol, AnAngleFlaggedByItsOrientationTurnsTheOtherWayAgainstAFace) {
+  // The ring of radii 2 to 5 (210 pi a full turn) between the face x = 5 of a block, a plane through
+  // the axis met after a quarter turn either way, and an angle given as the operator's or, flagged,
+  // measured the other way. A point at angle t lies at y = 5 - r sin t (the axis points down).
+  struct Case {
+    const char* name;
+    int faceIndex;  // the limit up to the face; the other is the angle
+    double angle;
+    bool orientation;
+    double degrees, yLow, yHigh;
+  } cases[] = {
+      {"first angle 30 as given", 1, 30, false, 60, 0.0, 4.0},
+      {"first angle 30 measured the other way", 1, 30, true, 120, 0.0, 7.5},
+      {"second angle 60 as given", 0, 60, false, 150, 5.0 - 5.0 * std::sin(kPi / 3), 10.0},
+      {"second angle 60 measured the other way", 0, 60, true, 30, 5.0 + 2.0 * std::sin(kPi / 3), 10.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Factory f;
+    ZOVBody* block = Box(f, 5, 5, -10, 15, 15, 0);
+    ZOVListPtrZOVCell face;
+    for (int i = 1; i <= block->GetNbCells(2); ++i) {
+      ZOVMathBox box;
+      block->GetCell(2, i)->GetBoundingBox(box);
+      if (std::fabs(box.GetHigh().GetX() - 5.0) < 1e-6) face.Append(block->GetCell(2, i));
+    }
+    ASSERT_EQ(face.Size(), 1);
+    const int angleIndex = 1 - c.faceIndex;
+    Revolution r(f, Section(f, {{0, 2}, {0, 5}, {10, 5}, {10, 2}}, true), angleIndex == 0 ? c.angle : 0.0,
+                 angleIndex == 1 ? c.angle : 0.0);
+    ZOVTopLimit upTo;
+    upTo.mode = ZOVTopLimitUpToElement;
+    upTo.cells = &face;
+    r.op->SetAngularLimit(c.faceIndex, upTo);
+    ZOVTopLimit angle;
+    angle.orientation = c.orientation;
+    r.op->SetAngularLimit(angleIndex, angle);
+    ZOVBody* b = r.Go();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(b));
+    EXPECT_NEAR(Volume(b), 210.0 * kPi * c.degrees / 360.0, 1e-6);
+    EXPECT_NEAR(r.op->GetComputedAngle(1) - r.op->GetComputedAngle(0), c.degrees, 1e-9);
+    ZOVMathBox box;
+    b->GetBoundingBox(box);
+    EXPECT_NEAR(box.GetLow().GetY(), c.yLow, 1e-4);
+    EXPECT_NEAR(box.GetHigh().GetY(), c.yHigh, 1e-4);
+    EXPECT_EQ(r.op->GetUnhonouredOptions().Size(), 0);
+  }
+}
+
 TEST(Revol, UpToNextLastAndThroughAllOnTwoPlates) {
   // From the top of the first plate: next stops at its bottom, last at the second plate's bottom,
   // whatever the profile's own depth; through all goes beyond.

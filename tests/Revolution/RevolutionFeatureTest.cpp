@@ -571,6 +571,54 @@ TEST_F(RevolutionUpTo, TheRecordKeepsTheOperatorsLimitTypes) {
   }
 }
 
+// One limit up to a plane through the axis, the other an angle as the limit holds it: the start
+// angle turns backward from the profile, the end angle forward, whichever limit the plane holds.
+// A point at angle t about +Z lies at y = r sin t.
+TEST_F(RevolutionUpTo, AnAngleBesideALimitUpToAPlaneTurnsItsOwnWay) {
+  ZOVSetPrtSwitch(ZOVSwitch_optim_update, 1);
+  const double s20 = std::sin(20 * kPi / 180), s45 = std::sin(kPi / 4), s60 = std::sin(kPi / 3);
+  struct Case {
+    const char* name;
+    bool startUpTo;  // the start limit up to the plane (else the end one)
+    double planeDegrees, angle;
+    double degrees, yLow, yHigh;
+  } cases[] = {
+      {"start 30 back, end forward to the plane at 45", false, 45, 30, 75, -15.0, 30 * s45},
+      {"start -20 forward, end forward to the plane at 45", false, 45, -20, 25, 20 * s20, 30 * s45},
+      {"start back to the plane at 135, end 60 forward", true, 135, 60, 105, -30 * s45, 30 * s60},
+      {"start back to the plane at 135, end -20 back", true, 135, -20, 25, -30 * s45, -20 * s20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var s = ProfileSketch(part);
+    Ring(s);
+    ZOVIRevol_var shaft = Shaft(part, s);
+    if (c.startUpTo) {
+      ASSERT_EQ(S_OK, shaft->SetStartLimitType(ZOVPrtLimitUpToPlane));
+      ASSERT_EQ(S_OK, shaft->SetStartLimitElement(AxisPlane(part, c.planeDegrees)));
+      ASSERT_EQ(S_OK, shaft->SetEndAngle(c.angle));
+    } else {
+      ASSERT_EQ(S_OK, shaft->SetEndLimitType(ZOVPrtLimitUpToPlane));
+      ASSERT_EQ(S_OK, shaft->SetEndLimitElement(AxisPlane(part, c.planeDegrees)));
+      ASSERT_EQ(S_OK, shaft->SetStartAngle(c.angle));
+    }
+    ZOVISpecObject_var feature(shaft.get());
+    // The operator is given the angles as the limits hold them, the element's as 0.
+    const ZOVPrtRevolOpMngmentInput* record = PreviewRecord(feature);
+    ASSERT_TRUE(record && record->FirstAngle && record->SecondAngle);
+    EXPECT_DOUBLE_EQ(c.startUpTo ? 0.0 : c.angle, *record->FirstAngle);
+    EXPECT_DOUBLE_EQ(c.startUpTo ? c.angle : 0.0, *record->SecondAngle);
+    ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+    ZOVBody* body = padfix::BodyOut(feature);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(5000 * kPi * c.degrees / 360.0, Volume(body), 1e-3);
+    const std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(c.yLow, box[2], 1e-4);
+    EXPECT_NEAR(c.yHigh, box[3], 1e-4);
+  }
+}
+
 // An open groove's ends off the axis: through all (4) from level 3, up to next (2) below.
 TEST(RevolutionReuseRecord, AnOpenGroovesEndsRecordTheirAxialTypes) {
   ZOVSetPrtSwitch(ZOVSwitch_optim_update, 1);

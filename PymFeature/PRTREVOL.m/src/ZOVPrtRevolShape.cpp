@@ -70,10 +70,13 @@ ZOVMathAxis PlacedAxis(const ZOVMathAxis& iAxis, const ZOVMathTransformation& iP
   return ZOVMathAxis(origin, plane.GetFirstDirection(), plane.GetSecondDirection(), third);
 }
 
-// An angular limit up to an element handed to the revolution, its offset in degrees.
+// An angular limit handed to the revolution: an angle, or up to an element with its offset in degrees.
+// The start limit's angle is measured the other way (orientation flag), as the limit holds it.
 void GiveAngularLimit(ZOVTopRevol* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData) {
   ZOVListPtrZOVCell cells;
-  iOperator->SetAngularLimit(iIndex, ZOVPrtTopLimitOf(iData, static_cast<ZOVTopLimitMode>(iData.mode), cells));
+  ZOVTopLimit limit = ZOVPrtTopLimitOf(iData, static_cast<ZOVTopLimitMode>(iData.mode), cells);
+  limit.orientation = iIndex == 0;
+  iOperator->SetAngularLimit(iIndex, limit);
 }
 
 }  // namespace
@@ -96,6 +99,7 @@ struct ZOVPrtRevolRun : ZOVPrtProfileRun {
   bool upTo = false;
   ZOVPrtPrismLimitData limits[2];
   int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
+  bool angles = true;          // both limits are angles
   // The limit types the operator is given: an open end's axial type off the axis, else the limit's
   // computed mode on the up-to road (0 for an angle); through all taken as up to next by an adding
   // feature on the up-to road.
@@ -273,12 +277,18 @@ void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
     if (!r.closed && !r.onAxis) t = r.endTypes[k];
     if (r.upTo && t == 4 && r.booleanType == ZOVBooleanUnion) t = 2;
   }
-  const bool angles = r.limitTypes[0] == 0 && r.limitTypes[1] == 0;
-  // The start angle turns backward from the profile on both roads; a limit up to an element leaves
-  // its angle to the operator.
-  r.firstAngle = angles || (r.upTo && r.limits[0].mode == ZOVPrtLimitingLength) ? -GetStartAngle() : 0.0;
-  r.secondAngle = angles || (r.upTo && r.limits[1].mode == ZOVPrtLimitingLength) ? GetEndAngle() : 0.0;
-  if (angles && r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
+  r.angles = r.limitTypes[0] == 0 && r.limitTypes[1] == 0;
+  // Two angles: the start angle negated turns backward from the profile. With a limit up to an
+  // element the angles go as the limits hold them (the start one measured the other way by its
+  // angular limit) and the element's angle is left to the operator.
+  if (r.angles) {
+    r.firstAngle = -GetStartAngle();
+    r.secondAngle = GetEndAngle();
+    if (r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
+  } else {
+    r.firstAngle = r.upTo && r.limits[0].mode == ZOVPrtLimitingLength ? GetStartAngle() : 0.0;
+    r.secondAngle = r.upTo && r.limits[1].mode == ZOVPrtLimitingLength ? GetEndAngle() : 0.0;
+  }
   if (!r.closed && !r.onAxis) r.side = GetSide();
   // A closed profile removing with the outer flag keeps what lies inside the revolution.
   if (r.closed && GetOuter() != 0 && r.bodyIn && r.booleanType == ZOVBooleanRemoval) r.side = -1;
@@ -332,8 +342,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
     op->SetBooleanType(r.booleanType);
     if (r.operatorBoolean && r.bodyIn && r.bodyIn->GetNbDomains() > 0) op->SetOperandBody(r.bodyIn);
     if (r.closed && r.side == -1) op->SetOuter(-1);
-    for (int k = 0; r.upTo && k < 2; ++k)
-      if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
+    for (int k = 0; r.upTo && !r.angles && k < 2; ++k) GiveAngularLimit(op.get(), k, r.limits[k]);
     // The operator's own check before its run, by level: from 6 always, at 5 for a solid revolution,
     // below for a surface profile.
     if (r.level >= 6 || (r.level == 5 && !r.thin) || (r.level <= 4 && SUCCEEDED(r.surface)))

@@ -92,6 +92,35 @@ TEST(BuildRun, OneErrorPolicyForBuildsAndPartialRuns) {
   }
 }
 
+// Every operator error reaches the host as an update error set on the feature, the object-kind and
+// broken-object errors as well as the input and internal ones.
+TEST(BuildRun, EveryOperatorErrorBecomesTheFeaturesUpdateError) {
+  struct Case {
+    const char* what;
+    std::function<ZOVError*()> make;
+  } cases[] = {
+      {"input", [] { return ZOVNewTopOpInError(ZOVTopErrors::WireNotClosed); }},
+      {"internal", [] { return ZOVNewTopOpIntError(ZOVTopErrors::WireNotClosed); }},
+      {"object kind", [] { return ZOVNewTopObInError(ZOVTopErrors::MixPolyExactInputs); }},
+      {"broken object", [] { return ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TstPart part;
+    ZOVISpecObject_var block = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+    ZOVPrtBuildRun run(block.get(), 0);
+    ZOVError* caught = c.make();
+    const std::string message = caught->GetNLSMessage().str();
+    ZOVError* thrown = ThrownBy(run, caught);
+    ASSERT_NE(nullptr, thrown);
+    auto* update = dynamic_cast<ZOVMfErrUpdate*>(thrown);
+    ASSERT_NE(nullptr, update);
+    EXPECT_EQ(update, ErrorSetOn(block));
+    EXPECT_EQ(message, update->GetDiagnostic().str());
+    thrown->Flush();
+  }
+}
+
 TEST(BuildRun, AFamilyRuleComesFirstInABuild) {
   TstPart part;
   ZOVISpecObject_var block = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);

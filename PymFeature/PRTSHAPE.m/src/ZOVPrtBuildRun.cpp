@@ -31,9 +31,8 @@ const char kAllTopoError[] = "TopOpInAllTopo_ERR_7505";
 
 bool IsAllTopoError(ZOVError* iError) { return ZOVUnicodeString(iError->GetErrorName()) == kAllTopoError; }
 
-bool IsOperatorError(ZOVError* iError) {
-  return dynamic_cast<ZOVTopOpInError*>(iError) || dynamic_cast<ZOVTopOpIntError*>(iError);
-}
+// Every error a topological operator raises: input, internal, object kind and broken object.
+bool IsOperatorError(ZOVError* iError) { return dynamic_cast<ZOVOperatorError*>(iError) != nullptr; }
 
 // An operator's every-topology error as the library's "PrtInt8"; null for any other error.
 ZOVPrtInternalError* AllTopoReplacement(ZOVError* iError, bool iInputErrorsOnly) {

@@ -232,21 +232,26 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, 
                                            const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection) {
   SupportPlane(iSupport);
   if (!iFirstReference) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  // The curve of a reference: an edge's, or its own; null for anything else.
-  auto curveOf = [](const ZOVISpecObject_var& iReference) -> ZOVCurve* {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(ZOVPrtListElementGeometries(iReference.get(), "ZOVEdge"));
-    if (edges && edges->Size() > 0)
-      if (ZOVEdge* edge = dynamic_cast<ZOVEdge*>((*edges)[1].get())) return edge->GetCurve();
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> curves(ZOVPrtListElementGeometries(iReference.get(), "ZOVCurve"));
-    return curves && curves->Size() > 0 ? dynamic_cast<ZOVCurve*>((*curves)[1].get()) : nullptr;
-  };
   // With a direction element the references are not analysed.
   const bool onFace = ZOVIMfBRep_var(iSupport.get()) != NULL_var;
   int mode = 1;
   if (!iDirection && !iSecondReference) {
-    ZOVCurve* curve = curveOf(iFirstReference);
-    if (!curve) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-    if (onFace && dynamic_cast<ZOVCircle*>(curve)) mode = 3;
+    // An edge reference: tied to its circle on a face; another curve: tied to a conic on a face.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(ZOVPrtListElementGeometries(iFirstReference.get(), "ZOVEdge"));
+    bool accepted = false;
+    if (edges && edges->Size() > 0) {
+      ZOVEdge* edge = dynamic_cast<ZOVEdge*>((*edges)[1].get());
+      ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+      accepted = curve != nullptr;
+      if (onFace && dynamic_cast<ZOVCircle*>(curve)) mode = 3;
+    } else {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> curves(
+          ZOVPrtListElementGeometries(iFirstReference.get(), "ZOVCurve"));
+      ZOVCurve* curve = curves && curves->Size() > 0 ? dynamic_cast<ZOVCurve*>((*curves)[1].get()) : nullptr;
+      accepted = curve != nullptr;
+      if (onFace && dynamic_cast<ZOVConic*>(curve)) mode = 3;
+    }
+    if (!accepted) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   }
   // Two references: a circular edge on a face is reached through a point at its centre.
   ZOVMathPoint centres[2];

@@ -668,7 +668,7 @@ ZOVPrtBySurfaceDesign(CreateLoft, (), CreateLoft(), 2)
 ZOVPrtBySurfaceDesign(CreateRemoveLoft, (), CreateLoft(), 3)
 
 // ---------------------------------------------------------------------------------------------
-// Holes: the forms without top element are the forms with a null one.
+// Holes: each operation runs its form of the hole creation, after the catalog is open.
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
@@ -691,11 +691,18 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZO
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection) {
-  return CreateHole(iPoint, iFirstReference, iSecondReference, iSupport, iDirection, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole =
+      ZOVPrtFHole().CreateHole(Container(), iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  return CreateHole(iPointElement, iSupport, iDirection, iOnSupport, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
@@ -722,14 +729,23 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZO
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  return CreateHole(iPoint, iSupport, iDirection, iOnSupport, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection) {
-  return CreateHole(iSupport, iDirection, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch,
                                              ZOVIPrtFactory_SO iDirection) {
-  return CreateHole(iFirstElement, iSketch, iDirection, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iFirstElement, iSketch, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
   OpenCatalog();

@@ -18,6 +18,8 @@
 #include <functional>
 
 #include "ZOVI2DWFFactory.h"
+#include "ZOVISketch.h"
+#include "ZOVMathVector.h"
 #include "ZOVMathPoint.h"
 #include "ZOVPrtFBase.h"
 #include "ZOVUnicodeString.h"
@@ -39,37 +41,56 @@ class ZOV_EXPORT ZOVPrtFHole : public ZOVPrtFBase {
   virtual ZOVISpecObject_var CreateHoleStartUp(const ZOVIContainer_var& iContainer);
   // Context 0 inserts the hole in the procedural view; another context does not.
   void InitializeContext(int& iContext) { _context = iContext; }
-  // The element the hole starts at (a plane or face above or inside the body), kept for every
-  // later form run by this object. It becomes the top limit (type 6) in context 0, for a hole of
-  // level 120 or more in a body that does not remove material and holds another feature.
-  void SetTopElement(const ZOVISpecObject* iTopElement) {
-    _topElement = ZOVISpecObject_var(const_cast<ZOVISpecObject*>(iTopElement));
-  }
 
-  // The point, projected on the support's plane unless iOnSupport is 1 (on a curved face always).
-  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
-                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
-                                int iOnSupport);
-  // The centre of the support face's boundary (the average of its edges' end points), or the origin
-  // of a support plane; on a curved face the start of its first edge.
-  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
-                                const ZOVISpecObject_var& iDirection);
-  // The point element's point (a point or a vertex), projected on the support's plane unless
-  // iOnSupport is 1; the sketch's point is tied to the element (a constraint of type 7).
-  ZOVISpecObject_var CreateHoleOnPointElement(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPointElement,
-                                              const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
-                                              int iOnSupport);
+  // The forms that end in a top element keep it for this object and its later forms, then run
+  // their base form. The top element is the element the hole starts at (a plane or face above or
+  // inside the body): the top limit (type 6) in context 0, for a hole of level 120 or more in a
+  // body that does not remove material and holds another feature.
+  //
+  // Every form checks its support (PrtInp1 for one without surface) before the hole is made,
+  // answers the hole (also unvalued when no sketch was made) and null when nothing was made.
+
   // The point, its sketch point tied to one or two references (edges or curves; the first is
   // required): to a circular edge on a face by a constraint of type 3, else by distances (type 1).
   // With a direction element the references are not looked at. PrtInp1 for a reference that is
   // neither an edge nor a curve.
-  ZOVISpecObject_var CreateHoleByReferences(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
-                                            const ZOVISpecObject_var& iFirstReference,
-                                            const ZOVISpecObject_var& iSecondReference,
-                                            const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
-  // The caller's sketch: a 2D point is added at its origin when it has none.
-  ZOVISpecObject_var CreateHoleInSketch(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSketch,
-                                        const ZOVISpecObject_var& iDirection);
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                const ZOVISpecObject_var& iFirstReference, const ZOVISpecObject_var& iSecondReference,
+                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                const ZOVISpecObject_var& iFirstReference, const ZOVISpecObject_var& iSecondReference,
+                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                const ZOVISpecObject* iTopElement);
+  // The point, brought onto the support when iOnSupport is 0; the centre of a planar disc face
+  // (two circular edges of one centre and radius) when there is no direction.
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                int iOnSupport);
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                int iOnSupport, const ZOVISpecObject* iTopElement);
+  // The caller's sketch (the first element is not used): a 2D point is added at its origin when it
+  // has none.
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iFirstElement,
+                                const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iDirection);
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iFirstElement,
+                                const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iDirection,
+                                const ZOVISpecObject* iTopElement);
+  // The point element's point (a point or a vertex), brought onto the support when iOnSupport is
+  // 0; the sketch's point is tied to the element (a constraint of type 7). PrtInp1 for an element
+  // that is no point.
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPointElement,
+                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                int iOnSupport);
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPointElement,
+                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                int iOnSupport, const ZOVISpecObject* iTopElement);
+  // The centre of the support face's boundary (the average of its edges' end points), or the origin
+  // of a support plane; on a curved face the start of its first edge.
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
+                                const ZOVISpecObject_var& iDirection);
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
+                                const ZOVISpecObject_var& iDirection, const ZOVISpecObject* iTopElement);
 
  private:
   // The fixed defaults (scaled) overridden by the values the part's attribute holder keeps. The
@@ -82,15 +103,30 @@ class ZOV_EXPORT ZOVPrtFHole : public ZOVPrtFBase {
   // The top limit: the top element (type 6) or the body before the hole (type 1) in a body that
   // does not remove material and holds another feature, else the sketch's support (type 3).
   void InitializeTopLimit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole);
-  // The hole's attributes, limits, parameters, sketch and direction.
-  void _Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iSketch,
-               const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
-               const ZOVISpecObject_var& iReferencePlane = NULL_var);
+  // The hole's sketch through the point: on the support's plane, or on a plane feature touching a
+  // curved support at its point nearest iPoint (the hole's support and reference plane). Null
+  // without sketch factory; PrtInp1 for a support without surface.
+  ZOVISketch_var _CreatePositionSketch(const ZOVISpecObject_var& iHole, ZOVMathPoint& iPoint,
+                                       ZOVISpecObject_var iSupport, ZOVISpecObject_var iPointElement);
+  // The point of the support nearest iPoint (and the support's normal there), through the hole's
+  // own evaluation; the outputs stay as they are when the hole cannot tell.
+  void _EvalOnSurface(const ZOVIContainer_var& iContainer, ZOVMathPoint iPoint, const ZOVISpecObject_var& iSupport,
+                      ZOVMathPoint& oPoint, ZOVISpecObject_var& iHole);
+  void _EvalOnSurface(const ZOVIContainer_var& iContainer, ZOVMathPoint iPoint, const ZOVISpecObject_var& iSupport,
+                      ZOVMathPoint& oPoint, ZOVMathVector& oNormal, ZOVISpecObject_var& iHole);
+  // The hole's attributes, limits, parameters, sketch and direction; a hole without support takes
+  // the sketch's.
+  void _Valuate(ZOVISpecObject_var iHole, ZOVISketch_var iSketch, ZOVISpecObject_var iDirection);
+  void KeepTopElement(const ZOVISpecObject* iTopElement);
   // Ties the sketch's 2D point to the form's elements (constraints recorded by the sketch).
   using Tie = std::function<void(const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D)>;
-  ZOVISpecObject_var Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
-                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
-                           const Tie& iTie = Tie(), const ZOVISpecObject_var& iPointElement = NULL_var);
+  // The common flow after the position point: the sketch with its 2D point and constraints (the
+  // log forbidden meanwhile), the thread bottom type 0, the valuation. A failure removes the hole
+  // and what was made for it, and passes on.
+  ZOVISpecObject_var Build(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
+                           const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iSupport,
+                           const ZOVISpecObject_var& iDirection, const Tie& iTie = Tie(),
+                           const ZOVISpecObject_var& iPointElement = NULL_var);
 
   int _context = 0;
   ZOVISpecObject_var _topElement;

@@ -36,8 +36,8 @@ ZOV_EXPORT HRESULT CheckReferenceOfFeatures(const ZOVListValZOVISpecObject_var& 
 // and the part's current object lies in another container.
 ZOV_EXPORT unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOVISpecObject_var& iPart,
                                         ZOVISpecObject_var& oAssemble, int& oCode);
-// Puts the volume into a new hybrid body under a volume add; 1 when the operation was made
-// (oOperation), else 0.
+// Puts the volume into a new hybrid body under a volume add (oOperation); 1 for any volume, also
+// when nothing could be made (oOperation stays empty), 0 without volume.
 ZOV_EXPORT unsigned char CreateVolumeInNewBody(const ZOVISpecObject_var& iVolume, const ZOVISpecObject_var& iPart,
                                                ZOVISpecObject_var& oOperation);
 

@@ -20,6 +20,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Conic.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
@@ -56,7 +57,8 @@ ZOVImplementGeoClass(ZOVPoint, ZOVGeometry)
 ZOVImplementGeoClass(ZOVPointOnCurve, ZOVPoint)
 ZOVImplementGeoClass(ZOVCurve, ZOVGeometry)
 ZOVImplementGeoClass(ZOVLine, ZOVCurve)
-ZOVImplementGeoClass(ZOVCircle, ZOVCurve)
+ZOVImplementGeoClass(ZOVConic, ZOVCurve)
+ZOVImplementGeoClass(ZOVCircle, ZOVConic)
 ZOVImplementGeoClass(ZOVPCurve, ZOVCurve)
 ZOVImplementGeoClass(ZOVSurface, ZOVGeometry)
 ZOVImplementGeoClass(ZOVPlane, ZOVSurface)
@@ -220,6 +222,7 @@ ZOVCurve* MakeCurveObject(ZOVCurveData* d) {
   d->curve = basis;
   if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_Line))) return new ZOVLine(d);
   if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_Circle))) return new ZOVCircle(d);
+  if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_Conic))) return new ZOVConic(d);
   return new ZOVCurve(d);
 }
 

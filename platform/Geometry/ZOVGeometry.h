@@ -25,6 +25,7 @@ enum ZOVGeometricTypeId : unsigned int {
   ZOVCurveType = 0x6020004,
   ZOVLineType = 0x6021004,
   ZOVCircleType = 0x6022004,
+  ZOVConicType = 0x6023004,
   ZOVPCurveType = 0x6024004,
   ZOVSurfaceType = 0x6080004,
   ZOVPlaneType = 0x6090004,
@@ -152,11 +153,19 @@ class ZOV_EXPORT ZOVLine : public ZOVCurve {
   ZOVMathLine GetMathLine() const { return ZOVMathLine(GetOrigin(), GetDirection()); }
 };
 
-class ZOV_EXPORT ZOVCircle : public ZOVCurve {
-  static unsigned int ZOVCircleTypeIdValue() { return ZOVCircleType; }
-  ZOVDeclareGeoClass(ZOVCircle, ZOVCurve)
+// A conic section: a circle, an ellipse, a parabola or a hyperbola.
+class ZOV_EXPORT ZOVConic : public ZOVCurve {
+  static unsigned int ZOVConicTypeIdValue() { return ZOVConicType; }
+  ZOVDeclareGeoClass(ZOVConic, ZOVCurve)
  public:
-  explicit ZOVCircle(ZOVGeometryData* iData) : ZOVCurve(iData) {}
+  explicit ZOVConic(ZOVGeometryData* iData) : ZOVCurve(iData) {}
+};
+
+class ZOV_EXPORT ZOVCircle : public ZOVConic {
+  static unsigned int ZOVCircleTypeIdValue() { return ZOVCircleType; }
+  ZOVDeclareGeoClass(ZOVCircle, ZOVConic)
+ public:
+  explicit ZOVCircle(ZOVGeometryData* iData) : ZOVConic(iData) {}
   ZOVMathPoint GetCenter() const;
   double GetRadius() const;
   // Axis: first direction toward parameter 0, third the circle's normal.

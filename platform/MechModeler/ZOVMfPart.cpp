@@ -32,9 +32,14 @@ class ZOVMfPartExt : public virtual ZOVIPrtPart,
     return GetMainTool();
   }
 
+  // The current feature of the current tool; a tool other than the main body made current with
+  // nothing current in it is itself what the user works in.
   ZOVISpecObject_var GetCurrentFeature() override {
-    ZOVIMechanicalTool_var t(static_cast<ZOVBaseUnknown*>(GetCurrentTool().get()));
-    return t ? t->GetCurrentFeature() : ZOVISpecObject_var();
+    ZOVISpecObject_var tool = GetCurrentTool();
+    ZOVIMechanicalTool_var t(static_cast<ZOVBaseUnknown*>(tool.get()));
+    ZOVISpecObject_var current = t ? t->GetCurrentFeature() : ZOVISpecObject_var();
+    if (!current && tool && tool.get() == _currentTool.get() && tool.get() != GetMainTool().get()) return tool;
+    return current;
   }
 
   HRESULT SetCurrentFeature(ZOVISpecObject* iFeature) override {

@@ -46,10 +46,10 @@ X(Hole_CSMode) X(Hole_Depth) X(Hole_Diameter) X(Hole_DiameterThread) X(Hole_Geom
 X(Hole_GeomStandard) X(Hole_LimitType) X(Hole_ListDTable) X(Hole_ListStdGeom) X(Hole_Pas) \
 X(Hole_SensThread) X(Hole_StandardTable) X(Hole_THDepth) X(Hole_THDescription) X(Hole_ThreadType) \
 X(Hole_Type) X(IndustryType) X(Init) X(InstanceNumber) X(InstanceSpacing) X(IntOffset) X(InternalDiameter) X(Length) X(Length1) \
-X(Length2) X(LimitedFaceFeature) X(MainAngle) X(MaxDeviation) X(MergeThin) X(Mode) X(ModeAutoDraft) \
+X(Length2) X(MainAngle) X(MaxDeviation) X(MergeThin) X(Mode) X(ModeAutoDraft) \
 X(NeutralFiber) X(NewAngle) X(NewCDSDiameter) X(NewDepth) X(NewDiameter) X(NewDiameterThread) \
-X(NewPas) X(NewTHDepth) X(None) X(Offset) X(OffsetFromSurface) X(OffsetSubElemSkin) X(Outer) X(Pas) \
-X(Pitch) X(Propagation) X(PullingDirection) X(Radius) X(RefSupport) X(RemoveFaceFeature) \
+X(NewPas) X(NewTHDepth) X(None) X(Offset) X(OffsetFromSurface) X(Outer) X(Pas) \
+X(Pitch) X(Propagation) X(PullingDirection) X(Radius) X(RefSupport) \
 X(RibbonList) X(RibbonSpine) X(RotationSide) X(RoundRadius) X(RoundRadiusActivation) X(SecondAngle) \
 X(SecondLimit) X(SensThread) X(SetBackList) X(SetBackValue) X(Sewing) X(Shape) X(SharpEdgeRemoval) \
 X(Side) X(Smoothing) X(SplitPlane) X(StaggerAngle) X(StaggerStep) X(StandardTable) X(StandardType) \
@@ -73,6 +73,11 @@ ZOV_PRT_NAMES(ZOV_DECLARE_PRT_NAME)
 inline const char* const strHoleCBType = strHoleCounterBoredType;
 inline const char* const strHoleCSType = strHoleCounterSunkType;
 inline const char* const strHoleCDType = strHoleCounterDrilledType;
+// The remove-face and limited-face start-ups under the names their creations use.
+inline const char* const strRemoveFaceFeature = strRemoveFace;
+inline const char* const strLimitedFaceFeature = strLimitedFace;
+// The thick surface's sub-element skin under the name its creation uses.
+inline const char* const strOffsetSubElemSkin = strThickSurfaceSubElemSkin;
 
 // Catalogs of the part library.
 #define ZOVPrtCatalog "Pym.feat"

@@ -75,7 +75,8 @@ TEST_F(BooleanPart, NewBodyServicesMakeNothingOfNothingAndSaySo) {
   EXPECT_TRUE(assemble == NULL_var);
   EXPECT_TRUE(_a->GetFather() == MainBody());
   EXPECT_EQ(0, CreateVolumeInNewBody(NULL_var, part, operation));
-  EXPECT_EQ(0, CreateVolumeInNewBody(_a, NULL_var, operation));
+  // A volume answers 1 whatever was made: the operation tells.
+  EXPECT_EQ(1, CreateVolumeInNewBody(_a, NULL_var, operation));
   EXPECT_TRUE(operation == NULL_var);
   EXPECT_EQ(E_FAIL, CheckChainingList(empty));
   ZOVISpecObject_var c = _part.Pad(_part.RectangleSketch(20, 0, 30, 10, 0), 10);

@@ -7,6 +7,7 @@
 #include "FactoryFixture.h"
 #include "ZOVDictionary.h"
 #include "ZOVIMfPropagationFactory.h"
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFPropagationFactory.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ TEST(FactoryFrame, TheThreeFactoriesAreRegisteredOnTheirContainers) {
     ASSERT_EQ(1u, row->implementation->GetLateTypes().size());
     EXPECT_STREQ(c.lateType, row->implementation->GetLateTypes()[0]->IsA());
   }
+  // The propagation factory is a standalone implementation of its own.
+  EXPECT_STREQ("ZOVImplementationAdapter", ZOVPrtFPropagationFactory::MetaObject()->GetBaseMetaObject()->IsA());
   PadPart part;
   EXPECT_TRUE(Factory(part) != NULL_var);
   EXPECT_TRUE(PrivateFactory(part) != NULL_var);

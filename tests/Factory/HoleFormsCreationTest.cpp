@@ -9,6 +9,9 @@
 #include "FactoryFixture.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVPrtFHole.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVISketch.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtSimpleLimit.h"
@@ -160,6 +163,35 @@ TEST(HoleForms, AHoleOnADiscFaceOfTwoHalfCirclesIsCentredOnIt) {
     EXPECT_NEAR(c.centred ? 30 : 29, at.GetY(), 1e-6);
     EXPECT_NEAR(4, at.GetZ(), 1e-6);
   }
+}
+
+
+// A creation object keeps the top element a form gave it for the forms it runs later; an object
+// never given one starts its holes at the body before them.
+TEST(HoleForms, ATopElementStaysForTheLaterFormsOfTheSameObject) {
+  HolePart part(20);
+  ZOVISpecObject_var top;
+  ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(0, 0, 15))->GetPlaneElement(top));
+  const ZOVIContainer_var container(factoryfix::ContainerOf(part));
+  auto topOf = [](const ZOVISpecObject_var& iHole, ZOVISpecObject_var& oElement) {
+    int type = -1;
+    ZOVIPrtHole_var(iHole.get())->GetEndLimitElement(type, oElement);
+    return type;
+  };
+  ZOVPrtFHole creation;
+  const ZOVISpecObject_var first =
+      creation.CreateHole(container, ZOVMathPoint(5, 5, 20), part.Face(5, 5, 20), NULL_var, 0, top.get());
+  const ZOVISpecObject_var later = creation.CreateHole(container, part.Face(5, 5, 20), NULL_var);
+  const ZOVISpecObject_var other = ZOVPrtFHole().CreateHole(container, ZOVMathPoint(15, 15, 20), part.Face(15, 15, 20),
+                                                            NULL_var, 0);
+  ASSERT_TRUE(first != NULL_var && later != NULL_var && other != NULL_var);
+  for (const ZOVISpecObject_var& hole : {first, later}) {
+    ZOVISpecObject_var element;
+    EXPECT_EQ(ZOVPrtLimitUntil, topOf(hole, element));
+    EXPECT_TRUE(element.get() == top.get());
+  }
+  ZOVISpecObject_var element;
+  EXPECT_EQ(1, topOf(other, element));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfMechanicalFeature.h"
 #include "ZOVMfPrtContainer.h"
@@ -103,6 +104,23 @@ class PartFixture : public ::testing::Test {
   ZOVMfPrtContainer* _cont = nullptr;
   ZOVIPrtPart_var _part;
 };
+
+// A body or set made current with nothing current in it is what the user works in: the part's
+// current feature, until a feature is made current. The main body with nothing current gives none.
+TEST_F(PartFixture, AToolMadeCurrentIsThePartsCurrentFeatureUntilAFeatureInItIs) {
+  ZOVISpecObject_var b1 = Block("B1", 10);
+  for (const char* type : {MfGeometricalSet, MfHybridBody}) {
+    SCOPED_TRACE(type);
+    ZOVISpecObject_var set = _part->CreateTool(type);
+    ASSERT_TRUE(set != NULL_var);
+    ASSERT_EQ(S_OK, _part->SetCurrentFeature(set.get()));
+    EXPECT_TRUE(_part->GetCurrentFeature() == set);
+    ASSERT_EQ(S_OK, _part->SetCurrentFeature(b1.get()));
+    EXPECT_TRUE(_part->GetCurrentFeature() == b1);
+  }
+  ASSERT_EQ(S_OK, _part->SetCurrentFeature(nullptr));
+  EXPECT_TRUE(_part->GetCurrentFeature() == NULL_var);
+}
 
 TEST_F(PartFixture, PartHasMainBodyAndFeaturesGoToTheCurrentPosition) {
   ZOVISpecObject_var body = _part->GetMainTool();

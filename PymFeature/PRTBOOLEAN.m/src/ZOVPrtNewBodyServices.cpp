@@ -308,14 +308,15 @@ unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOV
 
 unsigned char CreateVolumeInNewBody(const ZOVISpecObject_var& iVolume, const ZOVISpecObject_var& iPart,
                                     ZOVISpecObject_var& oOperation) {
+  // Any volume answers 1: the caller tests the operation.
+  if (!iVolume) return 0;
   ZOVIPrtPart_var part(iPart.get());
-  if (!iVolume || !part) return 0;
   ZOVIPrtBooleanFactory_var factory(iVolume->GetFeatContainer().get());
-  ZOVISpecObject_var newBody = part->CreateTool(MfHybridBody);
-  if (!factory || !newBody) return 0;
+  ZOVISpecObject_var newBody = part ? part->CreateTool(MfHybridBody) : ZOVISpecObject_var();
+  if (!factory || !newBody) return 1;
   part->SetCurrentFeature(newBody);
   ZOVISpecObject_var add = factory->CreateAdd(newBody, iVolume, (unsigned char)1);
-  if (!add) return 0;
+  if (!add) return 1;
   part->SetCurrentFeature(iVolume);
   oOperation = factory->CreateVolumeAdd(ZOVISpecObject_var(), newBody, (unsigned char)1);
   ZOVIBooleanOperation_var boolean(oOperation.get());
@@ -324,5 +325,5 @@ unsigned char CreateVolumeInNewBody(const ZOVISpecObject_var& iVolume, const ZOV
   if (oOperation && mechanical && mechanical->GetMechanicalFather().get() != oOperation.get())
     mechanical->ChangeMechanicalFather(oOperation);
   part->SetCurrentFeature(add);
-  return oOperation ? 1 : 0;
+  return 1;
 }

@@ -5,8 +5,9 @@
 // container's propagation-factory manager by the private factory. No state.
 #include "ZOVClassMacros.h"
 #include "ZOVIMfPropagationFactory.h"
+#include "ZOVImplementationAdapter.h"
 
-class ZOVPrtFPropagationFactory : public ZOVBaseUnknown {
+class ZOVPrtFPropagationFactory : public ZOVImplementationAdapter {
   ZOVDeclareClass;
 
  public:

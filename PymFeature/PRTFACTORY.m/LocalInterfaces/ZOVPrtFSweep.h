@@ -15,6 +15,10 @@ class ZOVPrtFSweep : public ZOVPrtFBase {
   // the host's null-pointer error at that step; what was made before stays in the part.
   ZOVISpecObject_var CreateSweep(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iProfile,
                                  const ZOVISpecObject_var& iCenterCurve);
+  // Make the start-up of the type available in the container (nothing without feature factory).
+  void GetStartUp(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType);
+  void GetRibStartUp(const ZOVIContainer_var& iContainer);
+  void GetSlotStartUp(const ZOVIContainer_var& iContainer);
 
  private:
   ZOVUnicodeString _type;

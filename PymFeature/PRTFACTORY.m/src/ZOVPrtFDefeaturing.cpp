@@ -1,5 +1,7 @@
 #include "ZOVPrtFDefeaturing.h"
 
+#include "ZOVIParmRestore.h"
+
 #include "LifeCycleObject.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVISurfacicIndustryContext.h"
@@ -58,7 +60,10 @@ ZOVISpecObject_var ZOVPrtFDefeaturing::CreateFilter(const ZOVIContainer_var& iCo
   ZOVISpecObject_var filter = Instanciate(iContainer, iType.str().c_str());
   if (!filter) return filter;
   ZOVTry {
-    if (ZOVIPrtDefeaturingFilter_var f = ZOVIPrtDefeaturingFilter_var(filter.get())) f->InitializeValues();
+    if (ZOVIPrtDefeaturingFilter_var f = ZOVIPrtDefeaturingFilter_var(filter.get())) {
+      f->InitializeValues();
+      if (ZOVIParmRestore_var restore = ZOVIParmRestore_var(filter.get())) restore->RestoreParameters();
+    }
   }
   ZOVCatch(ZOVError, e) {
     RemoveHalfMade(filter);

@@ -180,27 +180,159 @@ ZOVISpecObject_var ZOVPrtFHole::_Instanciate(const ZOVIContainer_var& iContainer
   return hole;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The forms with a top element keep it and run their base form.
+
+void ZOVPrtFHole::KeepTopElement(const ZOVISpecObject* iTopElement) {
+  _topElement = ZOVISpecObject_var(const_cast<ZOVISpecObject*>(iTopElement));
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                           const ZOVISpecObject_var& iFirstReference,
+                                           const ZOVISpecObject_var& iSecondReference,
+                                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                           const ZOVISpecObject* iTopElement) {
+  KeepTopElement(iTopElement);
+  return CreateHole(iContainer, iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                           int iOnSupport, const ZOVISpecObject* iTopElement) {
+  KeepTopElement(iTopElement);
+  return CreateHole(iContainer, iPoint, iSupport, iDirection, iOnSupport);
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iFirstElement,
+                                           const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iDirection,
+                                           const ZOVISpecObject* iTopElement) {
+  KeepTopElement(iTopElement);
+  return CreateHole(iContainer, iFirstElement, iSketch, iDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPointElement,
+                                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                           int iOnSupport, const ZOVISpecObject* iTopElement) {
+  KeepTopElement(iTopElement);
+  return CreateHole(iContainer, iPointElement, iSupport, iDirection, iOnSupport);
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
+                                           const ZOVISpecObject_var& iDirection, const ZOVISpecObject* iTopElement) {
+  KeepTopElement(iTopElement);
+  return CreateHole(iContainer, iSupport, iDirection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The base forms.
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                           const ZOVISpecObject_var& iFirstReference,
+                                           const ZOVISpecObject_var& iSecondReference,
+                                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection) {
+  SupportPlane(iSupport);
+  if (!iFirstReference) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  // With a direction element the references are not analysed.
+  const bool onFace = ZOVIMfBRep_var(iSupport.get()) != NULL_var;
+  int mode = 1;
+  if (!iDirection && !iSecondReference) {
+    // An edge reference: tied to its circle on a face; another curve: tied to a conic on a face.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(ZOVPrtListElementGeometries(iFirstReference.get(), "ZOVEdge"));
+    bool accepted = false;
+    if (edges && edges->Size() > 0) {
+      ZOVEdge* edge = dynamic_cast<ZOVEdge*>((*edges)[1].get());
+      ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+      accepted = curve != nullptr;
+      if (onFace && dynamic_cast<ZOVCircle*>(curve)) mode = 3;
+    } else {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> curves(
+          ZOVPrtListElementGeometries(iFirstReference.get(), "ZOVCurve"));
+      ZOVCurve* curve = curves && curves->Size() > 0 ? dynamic_cast<ZOVCurve*>((*curves)[1].get()) : nullptr;
+      accepted = curve != nullptr;
+      if (onFace && dynamic_cast<ZOVConic*>(curve)) mode = 3;
+    }
+    if (!accepted) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  }
+  // Two references: a circular edge on a face is reached through a point at its centre.
+  ZOVMathPoint centres[2];
+  bool hasCentre[2] = {false, false};
+  if (!iDirection && iSecondReference && onFace) {
+    hasCentre[0] = CircleCentre(iFirstReference, centres[0]);
+    hasCentre[1] = CircleCentre(iSecondReference, centres[1]);
+  }
+  ZOVISpecObject_var hole = _Instanciate(iContainer);
+  return Build(iContainer, hole, iPoint, iSupport, iDirection,
+               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
+                 if (iDirection) return TieToDirection(iDraw, iPoint2D, iDirection);
+                 const ZOVBaseUnknown_var point(iPoint2D.get()), none;
+                 if (mode == 3) {
+                   iDraw->CreateConstraint(ZOVBaseUnknown_var(iFirstReference.get()), point, none, 3, 0, 1);
+                   return;
+                 }
+                 const ZOVISpecObject_var references[2] = {iFirstReference, iSecondReference};
+                 for (int i = 0; i < 2; ++i) {
+                   if (!references[i]) continue;
+                   const ZOVBaseUnknown_var reference(references[i].get());
+                   if (!hasCentre[i]) {
+                     iDraw->CreateConstraint(point, reference, none, 1, 0, 1);
+                     continue;
+                   }
+                   ZOVMathPoint origin;
+                   ZOVMathDirection u, v;
+                   ZOVISketch_var(iDraw.get())->GetAbsoluteAxis(origin, u, v);
+                   const ZOVMathVector offset = centres[i] - origin;
+                   const double at[2] = {ZOVMathVector(u) * offset, ZOVMathVector(v) * offset};
+                   const ZOVBaseUnknown_var centre(iDraw->CreatePoint(at).get());
+                   iDraw->CreateConstraint(point, centre, none, 1, 0, 1);
+                   iDraw->CreateConstraint(centre, reference, none, 3, 0, 1);
+                 }
+               });
+}
+
 ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
                                            const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
                                            int iOnSupport) {
-  // On a curved support the point is projected when the sketch is made.
   ZOVPlane_var plane = SupportPlane(iSupport);
-  ZOVMathPoint point = plane && iOnSupport != 1 ? plane->GetMathPlane().Project(iPoint) : iPoint;
+  ZOVISpecObject_var hole = _Instanciate(iContainer);
+  if (!hole) return hole;
+  ZOVMathPoint point = iPoint;
+  if (iOnSupport == 0) _EvalOnSurface(iContainer, iPoint, iSupport, point, hole);
   // A hole on a disc face without direction is centred on it.
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
   ZOVFace* face = plane && !iDirection ? SupportFace(iSupport, held) : nullptr;
   ZOVMathPoint centre;
   if (face && DiscCentre(face, ZOVToleranceServices(iContainer.get()).GetToleranceForDistances(2), centre))
     point = centre;
-  return Build(iContainer, point, iSupport, iDirection,
+  return Build(iContainer, hole, point, iSupport, iDirection,
                [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
                  TieToDirection(iDraw, iPoint2D, iDirection);
                });
 }
 
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPointElement,
+                                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                           int iOnSupport) {
+  // A point geometry, or the vertex of a B-rep reference.
+  ZOVMathPoint given;
+  if (!ZOVPrtGetElementPoint(iPointElement.get(), given)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  SupportPlane(iSupport);
+  ZOVISpecObject_var hole = _Instanciate(iContainer);
+  if (!hole) return hole;
+  ZOVMathPoint point = given;
+  if (iOnSupport == 0) _EvalOnSurface(iContainer, given, iSupport, point, hole);
+  return Build(iContainer, hole, point, iSupport, iDirection,
+               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
+                 iDraw->CreateConstraint(ZOVBaseUnknown_var(iPointElement.get()), ZOVBaseUnknown_var(iPoint2D.get()),
+                                         ZOVBaseUnknown_var(), 7, 0, 1);
+               },
+               iPointElement);
+}
+
 ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
                                            const ZOVISpecObject_var& iDirection) {
   ZOVPlane_var plane = SupportPlane(iSupport);
+  ZOVISpecObject_var hole = _Instanciate(iContainer);
+  if (!hole) return hole;
   ZOVMathPoint point = plane ? plane->GetOrigin() : ZOVMathPoint();
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
   ZOVFace* face = SupportFace(iSupport, held);
@@ -233,164 +365,18 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, 
     }
     if (count) point = ZOVMathPoint(sum[0] / count, sum[1] / count, sum[2] / count);
   }
-  return Build(iContainer, point, iSupport, iDirection,
+  return Build(iContainer, hole, point, iSupport, iDirection,
                [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
                  TieToDirection(iDraw, iPoint2D, iDirection);
                });
 }
 
-ZOVISpecObject_var ZOVPrtFHole::CreateHoleOnPointElement(const ZOVIContainer_var& iContainer,
-                                                         const ZOVISpecObject_var& iPointElement,
-                                                         const ZOVISpecObject_var& iSupport,
-                                                         const ZOVISpecObject_var& iDirection, int iOnSupport) {
-  // A point geometry, or the vertex of a B-rep reference.
-  ZOVMathPoint point;
-  if (!ZOVPrtGetElementPoint(iPointElement.get(), point)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  ZOVPlane_var plane = SupportPlane(iSupport);
-  if (plane && iOnSupport != 1) point = plane->GetMathPlane().Project(point);
-  return Build(iContainer, point, iSupport, iDirection,
-               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
-                 iDraw->CreateConstraint(ZOVBaseUnknown_var(iPointElement.get()), ZOVBaseUnknown_var(iPoint2D.get()),
-                                         ZOVBaseUnknown_var(), 7, 0, 1);
-               },
-               iPointElement);
-}
-
-ZOVISpecObject_var ZOVPrtFHole::CreateHoleByReferences(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
-                                                       const ZOVISpecObject_var& iFirstReference,
-                                                       const ZOVISpecObject_var& iSecondReference,
-                                                       const ZOVISpecObject_var& iSupport,
-                                                       const ZOVISpecObject_var& iDirection) {
-  SupportPlane(iSupport);
-  if (!iFirstReference) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  // The curve of a reference: an edge's, or its own; null for anything else.
-  auto curveOf = [](const ZOVISpecObject_var& iReference) -> ZOVCurve* {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(ZOVPrtListElementGeometries(iReference.get(), "ZOVEdge"));
-    if (edges && edges->Size() > 0)
-      if (ZOVEdge* edge = dynamic_cast<ZOVEdge*>((*edges)[1].get())) return edge->GetCurve();
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> curves(ZOVPrtListElementGeometries(iReference.get(), "ZOVCurve"));
-    return curves && curves->Size() > 0 ? dynamic_cast<ZOVCurve*>((*curves)[1].get()) : nullptr;
-  };
-  const bool onFace = ZOVIMfBRep_var(iSupport.get()) != NULL_var;
-  int mode = 1;
-  if (!iDirection && !iSecondReference) {
-    ZOVCurve* curve = curveOf(iFirstReference);
-    if (!curve) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-    if (onFace && dynamic_cast<ZOVCircle*>(curve)) mode = 3;
-  }
-  // Two references: a circular edge on a face is reached through a point at its centre.
-  ZOVMathPoint centres[2];
-  bool hasCentre[2] = {false, false};
-  if (!iDirection && iSecondReference && onFace) {
-    hasCentre[0] = CircleCentre(iFirstReference, centres[0]);
-    hasCentre[1] = CircleCentre(iSecondReference, centres[1]);
-  }
-  return Build(iContainer, iPoint, iSupport, iDirection,
-               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
-                 if (iDirection) return TieToDirection(iDraw, iPoint2D, iDirection);
-                 const ZOVBaseUnknown_var point(iPoint2D.get()), none;
-                 if (mode == 3) {
-                   iDraw->CreateConstraint(ZOVBaseUnknown_var(iFirstReference.get()), point, none, 3, 0, 1);
-                   return;
-                 }
-                 const ZOVISpecObject_var references[2] = {iFirstReference, iSecondReference};
-                 for (int i = 0; i < 2; ++i) {
-                   if (!references[i]) continue;
-                   const ZOVBaseUnknown_var reference(references[i].get());
-                   if (!hasCentre[i]) {
-                     iDraw->CreateConstraint(point, reference, none, 1, 0, 1);
-                     continue;
-                   }
-                   ZOVMathPoint origin;
-                   ZOVMathDirection u, v;
-                   ZOVISketch_var(iDraw.get())->GetAbsoluteAxis(origin, u, v);
-                   const ZOVMathVector offset = centres[i] - origin;
-                   const double at[2] = {ZOVMathVector(u) * offset, ZOVMathVector(v) * offset};
-                   const ZOVBaseUnknown_var centre(iDraw->CreatePoint(at).get());
-                   iDraw->CreateConstraint(point, centre, none, 1, 0, 1);
-                   iDraw->CreateConstraint(centre, reference, none, 3, 0, 1);
-                 }
-               });
-}
-
-ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
-                                      const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
-                                      const Tie& iTie, const ZOVISpecObject_var& iPointElement) {
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var&,
+                                           const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iDirection) {
   ZOVISpecObject_var hole = _Instanciate(iContainer);
-  if (!hole) return hole;
-  ZOVISpecObject_var sketch, referencePlane;
-  try {
-    ZOVPlane_var plane = SupportPlane(iSupport);
-    ZOVMathPoint origin = iPoint;
-    ZOVMathPlane math = plane ? plane->GetMathPlane() : ZOVMathPlane();
-    if (!plane) {
-      // A curved support: the plane touching it at the point nearest iPoint, facing out of its face.
-      ZOVBaseUnknown_var container(iContainer.get()), element(iSupport.get());
-      ZOVMathVector normal;
-      ZOVIPrtHole_var priv(hole.get());
-      if (!priv || FAILED(priv->FindSupportPoint(container, iPoint, element, origin, hole, &normal, 1)) ||
-          normal.Norm() == 0.0)
-        ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-      math = ZOVMathPlane(origin, ZOVPrtGetElementFaceOrientation(iSupport.get()) < 0 ? -1.0 * normal : normal);
-      // The plane the sketch lies on, made again from the face at each update.
-      ZOVILudFactory_var surfaces(iContainer.get());
-      referencePlane = surfaces ? surfaces->CreatePlaneOnSurface(iSupport, iPointElement, origin) : ZOVISpecObject_var();
-      if (referencePlane) {
-        referencePlane->Update(NULL_var);
-        if (ZOVPlane_var made = ZOVPrtGetElementPlane(referencePlane.get())) math = made->GetMathPlane();
-      }
-    }
-    ZOVISketchFactory_var sketches(iContainer.get());
-    ZOVISketch_var made = sketches ? sketches->CreateSketch(origin, ZOVMathVector(math.GetFirstDirection()),
-                                                            ZOVMathVector(math.GetSecondDirection()), 0)
-                                   : ZOVISketch_var();
-    sketch = ZOVISpecObject_var(made.get());
-    if (!made) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    // The support's plane, or the plane touching a curved support, carries the sketch when the part
-    // changes.
-    if (plane) made->SetPlanarSupport(iSupport, 1, 1);
-    else if (referencePlane) {
-      made->SetPlanarSupport(referencePlane, 1, 1);
-      ZOVIDescendants_var(hole.get())->AddChild(referencePlane);
-    }
-    ZOVI2DWFFactory_var draw(made.get());
-    if (draw) {
-      // No log of the sketch's own edition.
-      ZOVIExecLogEnv::LogForbidden();
-      try {
-        made->OpenEdition(0);
-        ZOVISpecObject_var point2D = CreatePositionPoint(draw);
-        if (point2D && iTie) iTie(draw, point2D);
-        made->CloseEdition(0, 0);
-      } catch (ZOVError*) {
-        if (made->IsEditionOpen()) made->CloseEdition(0, 0);
-        ZOVIExecLogEnv::LogAuthorized();
-        throw;
-      }
-      ZOVIExecLogEnv::LogAuthorized();
-      if (ZOVISketchProperties_var properties{made.get()}) properties->SetProperty(2, 1);
-    }
-    _Valuate(iContainer, hole, sketch, iSupport, iDirection, referencePlane);
-  } catch (ZOVError*) {
-    // The caller's support and direction stay the caller's.
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(hole.get()))
-      for (const ZOVISpecObject_var& given : {iSupport, iDirection})
-        if (given && given->GetFather().get() == hole.get()) children->RemoveChild(given.get());
-    Remove(hole);
-    Remove(sketch);
-    Remove(referencePlane);
-    throw;
-  }
-  return hole;
-}
-
-ZOVISpecObject_var ZOVPrtFHole::CreateHoleInSketch(const ZOVIContainer_var& iContainer,
-                                                   const ZOVISpecObject_var& iSketch,
-                                                   const ZOVISpecObject_var& iDirection) {
   ZOVISketch_var sketch(iSketch.get());
   ZOVIDescendants_var children(iSketch.get());
   ZOVI2DWFFactory_var draw(iSketch.get());
-  ZOVISpecObject_var hole = _Instanciate(iContainer);
   if (!hole || !sketch || !children || !draw) return hole;
   try {
     ZOVListValZOVISpecObject_var points;
@@ -409,15 +395,139 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleInSketch(const ZOVIContainer_var& iCon
       }
       ZOVIExecLogEnv::LogAuthorized();
       if (ZOVISketchProperties_var properties{iSketch.get()}) properties->SetProperty(2, 1);
+      if (ZOVINewHole_var newHole{hole.get()}) newHole->SetThreadBottomType(0);
     }
-    ZOVISpecObject_var support;
-    sketch->GetSupport(support);
-    _Valuate(iContainer, hole, iSketch, support, iDirection);
+    _Valuate(hole, sketch, iDirection);
   } catch (ZOVError*) {
     Remove(hole);
     throw;
   }
   return hole;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
+                                      const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iSupport,
+                                      const ZOVISpecObject_var& iDirection, const Tie& iTie,
+                                      const ZOVISpecObject_var& iPointElement) {
+  if (!iHole) return iHole;
+  ZOVISketch_var sketch;
+  ZOVISpecObject_var referencePlane;
+  try {
+    // No log of the sketch's own edition.
+    ZOVIExecLogEnv::LogForbidden();
+    bool forbidden = true;
+    try {
+      ZOVMathPoint point = iPoint;
+      sketch = _CreatePositionSketch(iHole, point, iSupport, iPointElement);
+      ZOVISpecObject_var support;
+      if (ZOVINewHole_var hole{iHole.get()}) hole->GetSupport(support, referencePlane);
+      ZOVI2DWFFactory_var draw(sketch.get());
+      if (sketch && draw) {
+        sketch->OpenEdition(0);
+        ZOVISpecObject_var point2D = CreatePositionPoint(draw);
+        if (point2D && iTie) iTie(draw, point2D);
+        sketch->CloseEdition(0, 0);
+        ZOVIExecLogEnv::LogAuthorized();
+        forbidden = false;
+        if (ZOVISketchProperties_var properties{sketch.get()}) properties->SetProperty(2, 1);
+      }
+      if (forbidden) {
+        ZOVIExecLogEnv::LogAuthorized();
+        forbidden = false;
+      }
+      if (ZOVINewHole_var hole{iHole.get()}) hole->SetThreadBottomType(0);
+    } catch (ZOVError*) {
+      if (sketch && sketch->IsEditionOpen()) sketch->CloseEdition(0, 0);
+      if (forbidden) ZOVIExecLogEnv::LogAuthorized();
+      throw;
+    }
+    if (sketch) _Valuate(iHole, sketch, iDirection);
+  } catch (ZOVError*) {
+    // A failed creation leaves no half-made hole: the caller's support and direction stay the
+    // caller's, the rest goes.
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(iHole.get()))
+      for (const ZOVISpecObject_var& given : {iSupport, iDirection})
+        if (given && given->GetFather().get() == iHole.get()) children->RemoveChild(given.get());
+    Remove(iHole);
+    Remove(ZOVISpecObject_var(sketch.get()));
+    Remove(referencePlane);
+    throw;
+  }
+  return iHole;
+}
+
+void ZOVPrtFHole::_EvalOnSurface(const ZOVIContainer_var& iContainer, ZOVMathPoint iPoint,
+                                 const ZOVISpecObject_var& iSupport, ZOVMathPoint& oPoint, ZOVISpecObject_var& iHole) {
+  ZOVIPrtHole_var hole(iHole.get());
+  if (!hole) return;
+  ZOVBaseUnknown_var container(iContainer.get()), element(iSupport.get());
+  ZOVMathPoint projected;
+  try {
+    if (SUCCEEDED(hole->FindSupportPoint(container, iPoint, element, projected, iHole, nullptr, 1))) oPoint = projected;
+  } catch (ZOVError*) {
+    hole = NULL_var;
+    throw;
+  }
+}
+
+void ZOVPrtFHole::_EvalOnSurface(const ZOVIContainer_var& iContainer, ZOVMathPoint iPoint,
+                                 const ZOVISpecObject_var& iSupport, ZOVMathPoint& oPoint, ZOVMathVector& oNormal,
+                                 ZOVISpecObject_var& iHole) {
+  ZOVIPrtHole_var hole(iHole.get());
+  if (!hole) return;
+  ZOVBaseUnknown_var container(iContainer.get()), element(iSupport.get());
+  ZOVMathPoint projected;
+  ZOVMathVector normal;
+  try {
+    if (SUCCEEDED(hole->FindSupportPoint(container, iPoint, element, projected, iHole, &normal, 1))) {
+      oPoint = projected;
+      oNormal = normal;
+    }
+  } catch (ZOVError*) {
+    hole = NULL_var;
+    throw;
+  }
+}
+
+ZOVISketch_var ZOVPrtFHole::_CreatePositionSketch(const ZOVISpecObject_var& iHole, ZOVMathPoint& iPoint,
+                                                  ZOVISpecObject_var iSupport, ZOVISpecObject_var iPointElement) {
+  ZOVISketch_var result;
+  if (!iHole) return result;
+  ZOVIContainer_var container = iHole->GetFeatContainer();
+  ZOVISketchFactory_var sketches(container.get());
+  if (!container || !sketches) return result;
+  ZOVPlane_var plane = SupportPlane(iSupport);
+  ZOVMathPoint origin = iPoint;
+  ZOVMathPlane math = plane ? plane->GetMathPlane() : ZOVMathPlane();
+  ZOVISpecObject_var referencePlane;
+  if (!plane) {
+    // A curved support: the plane touching it at the point nearest iPoint, facing out of its face.
+    ZOVMathVector normal;
+    ZOVISpecObject_var hole = iHole;
+    _EvalOnSurface(container, iPoint, iSupport, origin, normal, hole);
+    if (normal.Norm() == 0.0) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    math = ZOVMathPlane(origin, ZOVPrtGetElementFaceOrientation(iSupport.get()) < 0 ? -1.0 * normal : normal);
+    // The plane the sketch lies on, made again from the face at each update.
+    ZOVILudFactory_var surfaces(container.get());
+    referencePlane = surfaces ? surfaces->CreatePlaneOnSurface(iSupport, iPointElement, origin) : ZOVISpecObject_var();
+    if (referencePlane) {
+      referencePlane->Update(NULL_var);
+      if (ZOVPlane_var made = ZOVPrtGetElementPlane(referencePlane.get())) math = made->GetMathPlane();
+      ZOVIDescendants_var(iHole.get())->AddChild(referencePlane);
+    }
+  }
+  result = sketches->CreateSketch(origin, ZOVMathVector(math.GetFirstDirection()),
+                                  ZOVMathVector(math.GetSecondDirection()), 0);
+  if (!result) return result;
+  // The support's plane, or the plane touching a curved support, carries the sketch when the part
+  // changes.
+  if (plane) result->SetPlanarSupport(iSupport, 1, 1);
+  else if (referencePlane) result->SetPlanarSupport(referencePlane, 1, 1);
+  if (!plane)
+    if (ZOVINewHole_var hole{iHole.get()}) hole->SetSupport(iSupport, referencePlane);
+  return result;
 }
 
 void ZOVPrtFHole::_GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFHoleDefaults& ioValues) {
@@ -463,18 +573,24 @@ void ZOVPrtFHole::_GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtF
   KeepStandardsConsistent(v);
 }
 
-void ZOVPrtFHole::_Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
-                          const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iSupport,
-                          const ZOVISpecObject_var& iDirection, const ZOVISpecObject_var& iReferencePlane) {
+void ZOVPrtFHole::_Valuate(ZOVISpecObject_var iHole, ZOVISketch_var iSketch, ZOVISpecObject_var iDirection) {
+  const ZOVIContainer_var iContainer = iHole->GetFeatContainer();
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVINewHole_var hole(iHole.get());
   ZOVISpecAttrAccess_var access(iHole.get());
   ZOVIDescendants_var children(iHole.get());
   // Limits and parameters first, then what the hole reads through them.
   hole->TransmitTypeName();
-  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), iSketch.get(), 0);
-  children->AddChild(iSketch);
-  hole->SetSupport(iSupport, iReferencePlane);
+  const ZOVISpecObject_var sketch(iSketch.get());
+  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), sketch.get(), 0);
+  children->AddChild(sketch);
+  // A hole on a plane, or in the caller's sketch, stands on the sketch's support.
+  ZOVISpecObject_var support, referencePlane;
+  hole->GetSupport(support, referencePlane);
+  if (!support) {
+    iSketch->GetSupport(support);
+    hole->SetSupport(support, NULL_var);
+  }
   access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
   access->SetInteger(ZOVKeySetPym::GetKeyHoleContext(), _context);
   hole->SetThreadBottomType(0);

@@ -48,6 +48,9 @@ ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContain
     return ZOVISpecObject_var();
   }
   ZOVPrtFRecipe::SetReference(mirror, ZOVKeySetPym::GetKeyMirrorSymPlane(), iPlane);
+  // A mirror copying features becomes the part's current feature; one of a plane alone or of one
+  // datum solid, reflected as it stands, leaves the current feature where it is.
+  bool copies = false;
   if (iElements.Size()) {
     ZOVListValZOVISpecObject_var ordered;
     ZOVPrtPatternServices::ManageListInput(iElements, ordered);
@@ -60,12 +63,15 @@ ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContain
           access->SetSpecObject(ZOVKeySetPym::GetKeyMirrorListSpec(), s.get(), 0);
     }
     // Copies of the list rebuilt in a generating tool.
-    if (!IsOneSolid(iElements))
+    copies = !IsOneSolid(iElements);
+    if (copies)
       if (ZOVIPrtMirror_var generating = ZOVIPrtMirror_var(mirror.get())) generating->SetListInput(ordered);
   }
-  ZOVIPrtContainer_var container(iContainer.get());
-  ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
-  if (management) management->SetCurrentFeature(mirror.get());
+  if (copies) {
+    ZOVIPrtContainer_var container(iContainer.get());
+    ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
+    if (management) management->SetCurrentFeature(mirror.get());
+  }
   ZOVPrtFRecipe::CloseInsertion(insertion);
   SetSurfaceColorMode(mirror);
   ZOVMecModServices::SetSolidDeactivateWithResult(mirror);

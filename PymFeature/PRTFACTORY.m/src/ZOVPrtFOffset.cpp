@@ -59,7 +59,7 @@ ZOVISpecObject_var ZOVPrtFOffset::CreateBasicThickSurface(const ZOVIContainer_va
 }
 
 ZOVISpecObject_var ZOVPrtFOffsetSubElemSkin::CreateOffsetSubElemSkin(const ZOVIContainer_var& iContainer) {
-  ZOVISpecObject_var skin = Instanciate(iContainer, strThickSurfaceSubElemSkin);
+  ZOVISpecObject_var skin = Instanciate(iContainer, strOffsetSubElemSkin);
   if (!skin) return skin;
   ZOVIVogParmFactory_var parms(iContainer.get());
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());

@@ -6,7 +6,7 @@
 #include "ZOVPrtFEdgeWirePropagation.h"
 #include "ZOVPrtStartUpNames.h"
 
-ZOVImplementClass(ZOVPrtFPropagationFactory, Implementation, ZOVBaseUnknown, "ZOVNull");
+ZOVImplementClass(ZOVPrtFPropagationFactory, Implementation, ZOVImplementationAdapter, "ZOVNull");
 ZOVImplementTIE(ZOVIMfPropagationFactory, ZOVPrtFPropagationFactory);
 
 ZOVPrtFPropagationFactory::ZOVPrtFPropagationFactory() = default;

@@ -13,7 +13,7 @@ ZOVISpecObject_var ZOVPrtFRemoveFace::CreateRemoveFace(const ZOVIContainer_var& 
                                                        const ZOVListValZOVISpecObject_var* iKeep,
                                                        const ZOVListValZOVISpecObject_var* iRemove,
                                                        const ZOVISpecObject_var& iDestination, int iContext) {
-  ZOVISpecObject_var feature = Instanciate(iContainer, strRemoveFace);
+  ZOVISpecObject_var feature = Instanciate(iContainer, strRemoveFaceFeature);
   if (!feature) return feature;
   InsertionScope insertion(feature);
   ZOVIRemoveFace_var removeFace(feature.get());
@@ -38,7 +38,7 @@ ZOVISpecObject_var ZOVPrtFRemoveFace::CreateRemoveFace(const ZOVIContainer_var& 
 ZOVISpecObject_var ZOVPrtFLimitedFace::CreateLimitedFace(const ZOVIContainer_var& iContainer,
                                                          const ZOVISpecObject_var& iFace,
                                                          const ZOVISpecObject_var& iSupport, int iOrientation) {
-  ZOVISpecObject_var feature = Instanciate(iContainer, strLimitedFace);
+  ZOVISpecObject_var feature = Instanciate(iContainer, strLimitedFaceFeature);
   if (!feature) return feature;
   InsertionScope insertion(feature);
   ZOVIDescendants_var children(feature.get());
@@ -58,5 +58,5 @@ ZOVISpecObject_var ZOVPrtFLimitedFace::CreateLimitedFace(const ZOVIContainer_var
 }
 
 ZOVISpecObject_var ZOVPrtFRemoveFace::GetStartUp(const ZOVIContainer_var& iContainer) {
-  return LookUpStartUp(iContainer, strRemoveFace);
+  return LookUpStartUp(iContainer, strRemoveFaceFeature);
 }

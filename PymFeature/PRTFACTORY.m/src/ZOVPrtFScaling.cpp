@@ -1,7 +1,7 @@
 #include "ZOVPrtFScaling.h"
 
 #include "ZOVIVogParmFactory.h"
-#include "ZOVKeySetPym.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -11,7 +11,9 @@ ZOVISpecObject_var ZOVPrtFScaling::CreateScaling(const ZOVIContainer_var& iConta
   if (!scaling) return scaling;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(scaling);
   ZOVPrtFRecipe::InsertInProceduralView(scaling, ZOVISpecObject_var());
-  ZOVPrtFRecipe::SetReference(scaling, ZOVKeySetPym::GetKeyScalingRefSupport(), iReference);
+  // Both attributes are reached by their names.
+  ZOVISpecAttrAccess_var access(scaling.get());
+  if (access) ZOVPrtFRecipe::SetReference(scaling, access->GetAttrKey(strRefSupport), iReference);
   ZOVIVogParmFactory_var parms(iContainer.get());
   ZOVIVogParm_var factor = parms->CreateReal(strFactor, 1.0);
   if (factor) {
@@ -23,7 +25,7 @@ ZOVISpecObject_var ZOVPrtFScaling::CreateScaling(const ZOVIContainer_var& iConta
       factor->SetManipulator(manipulator.get());
     }
   }
-  ZOVPrtFRecipe::SetOwned(scaling, ZOVKeySetPym::GetKeyScalingFactor(), ZOVISpecObject_var(factor.get()));
+  if (access) ZOVPrtFRecipe::SetOwned(scaling, access->GetAttrKey(strFactor), ZOVISpecObject_var(factor.get()));
   // A scaling carries no configuration stamp and no activity mark.
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return scaling;

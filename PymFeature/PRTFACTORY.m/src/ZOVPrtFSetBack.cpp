@@ -9,11 +9,15 @@
 ZOVISpecObject_var ZOVPrtFSetBack::CreateSetBack(const ZOVIContainer_var& iContainer, double iValue) {
   ZOVISpecObject_var setback = Instanciate(iContainer, strSetBack);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVIVogParm_var value = parms && setback ? parms->CreateLength(strSetBackValue, 0.0) : ZOVIVogParm_var();
-  if (!value) return setback;
-  ZOVPrtFRecipe::SetOwned(setback, ZOVKeySetPym::GetKeySetBackSetBackValue(), ZOVISpecObject_var(value.get()));
-  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(iValue);
-  ZOVISpecAttrAccess_var(setback.get())->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), 1);
+  if (!setback) return setback;
+  ZOVIVogParm_var value = parms ? parms->CreateLength(strSetBackValue, 0.0) : ZOVIVogParm_var();
+  if (value) {
+    ZOVPrtFRecipe::SetOwned(setback, ZOVKeySetPym::GetKeySetBackSetBackValue(), ZOVISpecObject_var(value.get()));
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(iValue);
+  }
+  // The orientation is written with or without a value parameter.
+  if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(setback.get()))
+    access->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), 1);
   return setback;
 }
 

@@ -21,8 +21,7 @@ ZOVISpecObject_var ZOVPrtFSewSurface::MakeSewSurface(const ZOVIContainer_var& iC
   ZOVISpecAttrAccess_var access(sew.get());
   if (access) access->SetInteger(ZOVKeySetPym::GetKeySewSurfaceSewingContext(), iContext == 4 || iContext == 1 ? iContext : 0);
   SetSurfaceColorMode(sew);
-  const HRESULT placed = iDestination || iContext != 0 ? ZOVPrtFRecipe::InsertInContext(sew, iDestination, iContext)
-                                                       : ZOVPrtFRecipe::InsertInProceduralView(sew, ZOVISpecObject_var());
+  const HRESULT placed = ZOVPrtFRecipe::InsertInContext(sew, iDestination, iContext);
   if (FAILED(placed)) {
     ZOVPrtFRecipe::Remove(sew);
     ZOVPrtFRecipe::CloseInsertion(insertion);

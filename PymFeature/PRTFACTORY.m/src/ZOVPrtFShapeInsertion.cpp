@@ -16,9 +16,8 @@ int ZOVPrtFShapeInsertion::InsertShapeFeature(const ZOVISpecObject_var& iElement
   ZOVIContainer_var container = iFeature->GetFeatContainer();
   ZOVIPrtContainer_var prtContainer(container.get());
   ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
-  // What the user works in: the current feature, else the current tool (a set without current feature).
+  // What the user works in.
   ZOVISpecObject_var current = part ? part->GetCurrentFeature() : ZOVISpecObject_var();
-  if (!current && part) current = part->GetCurrentTool();
   ZOVIPrtManagement_var management(part.get());
 
   if (iContext == 0) {

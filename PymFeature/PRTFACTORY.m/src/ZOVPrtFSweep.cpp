@@ -68,3 +68,11 @@ ZOVISpecObject_var ZOVPrtFSweep::CreateSweep(const ZOVIContainer_var& iContainer
   ZOVMecModServices::SetSolidDeactivateWithResult(feature.get());
   return feature;
 }
+
+void ZOVPrtFSweep::GetStartUp(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType) {
+  LookUpStartUp(iContainer, iType);
+}
+
+void ZOVPrtFSweep::GetRibStartUp(const ZOVIContainer_var& iContainer) { GetStartUp(iContainer, strRib); }
+
+void ZOVPrtFSweep::GetSlotStartUp(const ZOVIContainer_var& iContainer) { GetStartUp(iContainer, strSlot); }

@@ -668,22 +668,14 @@ ZOVPrtBySurfaceDesign(CreateLoft, (), CreateLoft(), 2)
 ZOVPrtBySurfaceDesign(CreateRemoveLoft, (), CreateLoft(), 3)
 
 // ---------------------------------------------------------------------------------------------
-// Holes: the forms without top element are the forms with a null one.
-
-namespace {
-ZOVPrtFHole HoleStartingAt(const ZOVISpecObject* iTopElement) {
-  ZOVPrtFHole creation;
-  creation.SetTopElement(iTopElement);
-  return creation;
-}
-}  // namespace
+// Holes: each operation runs its form of the hole creation, after the catalog is open.
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  ZOVISpecObject_var hole = HoleStartingAt(iTopElement)
-      .CreateHoleByReferences(Container(), iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iPoint, iFirstReference, iSecondReference, iSupport,
+                                                     iDirection, iTopElement);
   DeclareKnowledgeType(hole);
   return hole;
 }
@@ -691,52 +683,69 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZO
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iPointElement, iSupport, iDirection, iOnSupport,
+                                                     iTopElement);
   DeclareKnowledgeType(hole);
   return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection) {
-  return CreateHole(iPoint, iFirstReference, iSecondReference, iSupport, iDirection, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole =
+      ZOVPrtFHole().CreateHole(Container(), iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  return CreateHole(iPointElement, iSupport, iDirection, iOnSupport, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport, iTopElement);
   DeclareKnowledgeType(hole);
   return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHole(Container(), iSupport, iDirection);
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iSupport, iDirection, iTopElement);
   DeclareKnowledgeType(hole);
   return hole;
 }
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection,
-                                             const ZOVISpecObject* iTopElement) {
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch,
+                                             ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHoleInSketch(Container(), iSketch, iDirection);
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iFirstElement, iSketch, iDirection, iTopElement);
   DeclareKnowledgeType(hole);
   return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  return CreateHole(iPoint, iSupport, iDirection, iOnSupport, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection) {
-  return CreateHole(iSupport, iDirection, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch,
                                              ZOVIPrtFactory_SO iDirection) {
-  return CreateHole(iFirstElement, iSketch, iDirection, nullptr);
+  OpenCatalog();
+  ZOVISpecObject_var hole = ZOVPrtFHole().CreateHole(Container(), iFirstElement, iSketch, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
   OpenCatalog();

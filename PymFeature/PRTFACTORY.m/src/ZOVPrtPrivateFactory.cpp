@@ -97,14 +97,14 @@ ZOVISpecObject_var Declared(const ZOVISpecObject_var& iHole) {
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var& iPointElement,
                                                     const ZOVISpecObject_var& iSupport,
                                                     const ZOVISpecObject_var& iDirection, int iOnSupport) {
-  return Declared(HoleOfContext5().CreateHoleOnPointElement(ZOVIContainer_var(GetImpl()), iPointElement, iSupport,
+  return Declared(HoleOfContext5().CreateHole(ZOVIContainer_var(GetImpl()), iPointElement, iSupport,
                                                             iDirection, iOnSupport));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iFirstReference,
                                                     const ZOVISpecObject_var& iSecondReference,
                                                     const ZOVISpecObject_var& iSupport,
                                                     const ZOVISpecObject_var& iDirection) {
-  return Declared(HoleOfContext5().CreateHoleByReferences(ZOVIContainer_var(GetImpl()), iPoint, iFirstReference,
+  return Declared(HoleOfContext5().CreateHole(ZOVIContainer_var(GetImpl()), iPoint, iFirstReference,
                                                           iSecondReference, iSupport, iDirection));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var& iSupport,

@@ -36,6 +36,7 @@
 #include "ZOVPrtFSewSurface.h"
 #include "ZOVPrtFUserPatt.h"
 #include "ZOVPrtFHole.h"
+#include "ZOVPrtFSweep.h"
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFRemoveFace.h"
 #include "ZOVPrtFScaling.h"
@@ -218,11 +219,11 @@ void ZOVPrtStartUpsFactory::CreateStiffenerStartUp(const ZOVIContainer_var& iCon
 }
 
 void ZOVPrtStartUpsFactory::CreateRibStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strRib);
+  ZOVPrtFSweep(3).GetRibStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateSlotStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strSlot);
+  ZOVPrtFSweep(4).GetSlotStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateThickStartUp(const ZOVIContainer_var& iContainer) {

@@ -1,5 +1,7 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
+#include "ZOVIMechanicalRootFactory.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMfBorderFvertex.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -1868,10 +1870,22 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   int recorded = count > 0 && reason != 2 ? 1 : 0;
   if (ext) ext->SetFailureReason(&recorded);
   if (count == 0 || reason != 2 || !ext) return 0;
+  // Asked for: a geometrical set of the part named after the fillet, one datum per location body.
+  ZOVBaseUnknown_var container = spec->GetFeatContainer();
+  ZOVIMechanicalRootFactory_var root(container.get());
+  ZOVIPrtContainer_var part(container.get());
   ZOVIAlias_var alias(spec.get());
   ZOVUnicodeString name = ZOVMsgCatalog::BuildMessage("PymNLS", "ExtractGeometry", ZOVListValZOVUnicodeString(), "");
   name += ZOVUnicodeString("(") + (alias ? alias->GetAlias() : ZOVUnicodeString()) + ZOVUnicodeString(")");
-  ext->SetFailureGeometry(name, bodies);
+  ZOVISpecObject_var set = root && part ? root->CreateGeometricalSet(name, part->GetPart().get()) : ZOVISpecObject_var();
+  ZOVIDescendants_var children(set.get());
+  if (!children) ZOVThrowNullPointer();
+  for (ZOVBody* body : bodies) {
+    ZOVISpecObject_var datum = ZOVLudDatumElements::CreateDatum(container.get(), body);
+    if (!datum) ZOVThrowNullPointer();
+    children->AddChild(datum.get());
+    datum->Update(ZOVBaseUnknown_var());
+  }
   return count;
 }
 

@@ -144,8 +144,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The held tracks removed: children of the fillet from its children, others deleted.
   void DeleteRibbonTracks();
   // The track cells of both sides from the operator's journal and result (warnings "PrtFilletInp61" to
-  // 65, 67 and 68 when they cannot be found).
-  void ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult);
+  // 65, 67 and 68 when they cannot be found). The run along what replaced the first object's face on
+  // iSide is side 1; nothing is stored when neither run meets it, and the next call runs again.
+  void ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult);
   // Each side's cells as the body of its track, its cells and end vertices reported created from the
   // faces they come from; more than two wires on a side refuse both ("PrtFilletInp66").
   void BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult);

@@ -1732,7 +1732,8 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   if (!iForItself) return result;
   if (TracksWanted()) {
     _trackState = 0;
-    ComputeRibbonTracks(iTopData, iInputBody, result);
+    ComputeRibbonTracks(2, iTopData, iInputBody, result);
+    ComputeRibbonTracks(1, iTopData, iInputBody, result);
   } else {
     DeleteRibbonTracks();
     _tracksRequested = false;
@@ -2126,7 +2127,7 @@ void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
   AddWarning(iKey);
 }
 
-void ZOVPrtEdgeFillet::ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
+void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
   if (_trackState != 0 || !iTopData || !iResult || !iInputBody) return;
   _tracksRequested = false;
   ZOVISpecObject_var spec = GetSpecObject();
@@ -2220,8 +2221,45 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInput
     ZOVListPtrZOVCell run = TakeConnectedRun(rest);
     for (ZOVCell* e : run) sideB.Append(e);
   }
+  // Which side the first run lies on: the one whose edge bounds what replaced the first object's face
+  // on the side asked for. A face found on neither leaves the tracks to the next call.
+  ZOVListPtrZOVCell faces = GetFaces(spec, (*objects)[1], iSide);
+  ZOVCell* reference = faces.Size() ? iInputBody->FindSameCell(faces[1]) : nullptr;
+  ZOVCell* target = reference ? iResult->FindSameCell(reference) : nullptr;
+  if (!target || !Holds(replacing, target)) target = nullptr;
+  for (ZOVRoxJournalItem* item : items) {
+    if (target || !reference) break;
+    if (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision) continue;
+    bool from = false;
+    for (ZOVGeometry* g : *item->GetFirstObjs()) {
+      ZOVCell* c = dynamic_cast<ZOVCell*>(g);
+      ZOVCell* own = c ? iInputBody->FindSameCell(c) : nullptr;
+      if (!own) continue;
+      if (own == reference) from = true;
+      if (item->GetType() == ZOVRoxModification && own->GetDimension() == 1) {
+        ZOVListPtrZOVCell around;
+        own->GetBoundedCells(around);
+        from = from || Holds(around, reference);
+      }
+    }
+    ZOVCell* first = from && item->GetLastObjs()->Size() ? dynamic_cast<ZOVCell*>((*item->GetLastObjs())[1]) : nullptr;
+    ZOVCell* own = first ? iResult->FindSameCell(first) : nullptr;
+    if (own && Holds(replacing, own)) target = own;
+  }
+  auto bounds = [&](const ZOVListPtrZOVCell& iRun) {
+    for (ZOVCell* e : iRun) {
+      ZOVListPtrZOVCell around;
+      e->GetBoundedCells(around);
+      for (ZOVCell* f : around)
+        if (target && f->IsSameCell(target)) return true;
+    }
+    return false;
+  };
+  const int side = bounds(sideA) ? 1 : bounds(sideB) ? 2 : 0;
+  if (side == 0) return;
   _tracksRequested = true;
   ZOVListPtrZOVCell* sides[2] = {&sideA, &sideB};
+  if (side == 2) std::swap(sides[0], sides[1]);
   for (int k = 0; k < 2; ++k) {
     Track& t = _tracks[k];
     t.cells = *sides[k];

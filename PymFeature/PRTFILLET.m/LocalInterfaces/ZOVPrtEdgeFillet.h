@@ -224,12 +224,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
                                             ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits);
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
-  // The operator ribbons of all spec ribbons, in order (appended, owned by the caller): the kept
-  // edges go to the first one made; the objects of a variable ribbon without radius are appended
-  // to ioUnfilleted when given. iMade sees each ribbon made with its spec ribbon's propagation.
-  void MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
-                      ZOVListValZOVISpecObject_var* ioUnfilleted,
-                      const std::function<void(ZOVDynFilletRibbon*, int)>& iMade = nullptr);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two
   // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
   // older than the current version ("PrtFilletInp13").

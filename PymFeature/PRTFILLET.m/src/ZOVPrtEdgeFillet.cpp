@@ -1827,17 +1827,31 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
       ZOVListPtrZOVCell keep;
       std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
       for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), input, keep);
+      // Constant and variable ribbons only, in ribbon order.
       std::vector<ZOVDynFilletRibbon*> made;
-      MakeDynRibbons(input, ioRibbons.Size() ? ZOVListPtrZOVCell() : keep, made, nullptr,
-                     [&](ZOVDynFilletRibbon* r, int iPropagation) {
-                       op->AppendOwned(r);
-                       if (corner == 1) r->SetFillMode(1);
-                       if (iPropagation == 2 || trim == 1) r->SetPropagAutoMode(1);
-                       if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
-                       if (chordal) r->SetFilletRadiusType(1);
-                       if (conicMode) r->SetConicParameter(StoredConicRatio());
-                       ioRibbons.Append(r);
-                     });
+      ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+      for (int i = 1; i <= specRibbons.Size(); ++i) {
+        ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+        const int type = ribbon ? ribbon->GetFilletType() : -1;
+        if (type != 0 && type != 1) continue;
+        const size_t before = made.size();
+        DynRibbonsOf(specRibbons[i], input, made.empty() ? keep : ZOVListPtrZOVCell(), made, nullptr);
+        const int propagation =
+            Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(), ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
+        for (size_t k = before; k < made.size(); ++k) {
+          ZOVDynFilletRibbon* r = made[k];
+          if (!r) continue;
+          op->AppendOwned(r);
+          if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
+          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
+          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
+          if (level >= 1) r->SetKeepEdgeSameConvexityMode(1);
+          // As the build makes them: a chordal or conic section is previewed as it will be built.
+          if (chordal) r->SetFilletRadiusType(1);
+          if (conicMode) r->SetConicParameter(StoredConicRatio());
+          ioRibbons.Append(r);
+        }
+      }
       if (ioRibbons.Size()) {
         if (WantsContinuity(cliff, keep.Size(), conicMode != 0, chordal)) op->SetContinuityLevel(1, 0.0);
         if (level >= 11) op->SetLevel11Option(1);
@@ -2018,21 +2032,6 @@ void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
   CheckSpineAndBody(iConfiguration ? iConfiguration->GetModificationLevel(ModifFillet1) : 0);
   if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetSpecObject().get()))
     DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
-}
-
-void ZOVPrtEdgeFillet::MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep,
-                                      std::vector<ZOVDynFilletRibbon*>& ioRibbons,
-                                      ZOVListValZOVISpecObject_var* ioUnfilleted,
-                                      const std::function<void(ZOVDynFilletRibbon*, int)>& iMade) {
-  ZOVListValZOVISpecObject_var specRibbons = Ribbons();
-  const ZOVListPtrZOVCell none;
-  for (int i = 1; i <= specRibbons.Size(); ++i) {
-    ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
-    const size_t before = ioRibbons.size();
-    DynRibbonsOf(specRibbons[i], iInputBody, ioRibbons.empty() ? iKeep : none, ioRibbons, ioUnfilleted);
-    if (!iMade) continue;
-    for (size_t k = before; k < ioRibbons.size(); ++k) iMade(ioRibbons[k], ribbon->GetPropagation());
-  }
 }
 
 void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,

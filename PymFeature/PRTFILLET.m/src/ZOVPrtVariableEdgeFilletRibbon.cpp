@@ -23,6 +23,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIMfBRepFactory.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtEdgeRibbon.h"
@@ -99,7 +100,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         type == 2 ? std::vector<std::pair<double, int>>{{0.5, 1}} : std::vector<std::pair<double, int>>{{0.0, 0}, {1.0, 1}};
     bool clash = false;
     for (const auto& pass : passes) {
-      ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, pass.first);
+      ZOVIMfBRepFactory_var breps(self->GetFeatContainer().get());
+      ZOVISpecObject_var point = breps ? breps->CreatePointOnEdge(iEdge, pass.first, ZOVISpecObject_var()) : ZOVISpecObject_var();
       if (!point) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
       bool create = true;
       if (checked) {

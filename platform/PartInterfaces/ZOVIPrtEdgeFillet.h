@@ -24,12 +24,6 @@ class ZOVTopData;
      failing at a corner to extract the geometry locating it. */                                                    \
   X(HRESULT, SetFailureReason, (int* iReason), (iReason))                                             \
   X(HRESULT, GetFailureReason, (int* oReason), (oReason))                                             \
-  /* The geometry that located the last vertex-blend failure, extracted on request (failure reason    \
-     2): its name and its bodies (one reference held on each; an empty list clears it). */            \
-  X(HRESULT, SetFailureGeometry, (const ZOVUnicodeString& iName, const ZOVListPtrZOVBody& iBodies),   \
-    (iName, iBodies))                                                                                 \
-  X(HRESULT, GetFailureGeometry, (ZOVUnicodeString & oName, ZOVListPtrZOVBody & oBodies),             \
-    (oName, oBodies))                                                                                 \
   /* Conic mode (0 circular section). */                                                               \
   X(HRESULT, GetConicMode, (int& oMode), (oMode))                                             \
   /* Validation state of a variable fillet (-99 made without edges, 1 checked, 0 otherwise). */      \

@@ -154,3 +154,45 @@ TEST_F(ChamferGeometry, TheOperatorBevelsUpToAParallelHoldEdgeOnly) {
     EXPECT_EQ(0, op->GetUnhonouredOptions().Size());
   }
 }
+
+// A selected face measured on itself bevels its own sharp edges; measured on its neighbours, the sharp
+// limits of the faces it continues smoothly into. On the line-arc pad the front face runs smoothly
+// round the arc into the back face: from the neighbours the back's vertical edge is bevelled too.
+TEST_F(ChamferGeometry, AFaceMeasuredOnItsNeighboursBevelsTheLimitsOfItsSmoothFaces) {
+  const P front{2.5, 0, 1.5};
+  const std::vector<P> ownEdges = {{2.5, 0, 3}, {2.5, 0, 0}, {0, 0, 1.5}};
+  std::vector<P> limitEdges = ownEdges;
+  limitEdges.push_back({0, 10, 1.5});
+  struct Case {
+    const char* name;
+    int reference;
+    const std::vector<P>* edges;
+  } cases[] = {{"measured on the face", 0, &ownEdges}, {"measured on its neighbours", 1, &limitEdges}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene byFace, byEdges;
+    ZOVISpecObject_var face = byFace.Chamfer(Select(chamferfix::LineArcPad(byFace._part), {front}, 2),
+                                             chamferfix::kLengths, 0.5, 0.5, c.reference);
+    ZOVISpecObject_var edges =
+        byEdges.Chamfer(Select(chamferfix::LineArcPad(byEdges._part), *c.edges), chamferfix::kLengths, 0.5, 0.5);
+    const double volume = Volume(face);
+    ASSERT_GT(volume, 0);
+    EXPECT_NEAR(Volume(edges), volume, 1e-6);
+    EXPECT_EQ(padfix::Faces(padfix::BodyOut(edges)), padfix::Faces(padfix::BodyOut(face)));
+  }
+}
+
+// The top face of a cube with legs 2 and 1: the first leg lies on the top when the top is the
+// reference, on the side faces when they are.
+TEST_F(ChamferGeometry, TheFirstLegOfASelectedFaceLiesOnTheReferenceSide) {
+  for (int reference : {0, 1}) {
+    SCOPED_TRACE(reference);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var chamfer = s.Chamfer(Select(cube, {{5, 5, 10}}, 2), chamferfix::kLengths, 2, 1, reference);
+    ASSERT_GT(Volume(chamfer), 0);
+    const double side = reference == 0 ? 6 : 8;
+    EXPECT_NEAR(side * side, padfix::NearestFace(padfix::BodyOut(chamfer), ZOVMathPoint(5, 5, 10))->GetArea(), 1e-6);
+    EXPECT_EQ(10, padfix::Faces(padfix::BodyOut(chamfer)));
+  }
+}

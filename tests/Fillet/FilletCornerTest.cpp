@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIMfBRepFactory.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIDescendants.h"
@@ -233,6 +234,13 @@ TEST_F(FilletCorner, AFilletConstraintHoldsItsPointOnAnEdgeReference) {
   ZOVIPrtFilletCst_var cst(constraint.get());
   ASSERT_TRUE(cst != NULL_var);
   ZOVISpecObject_var element, edge, point, radius;
+  // Its points are made by the container's B-rep factory.
+  ZOVIMfBRepFactory_var breps(constraint->GetFeatContainer().get());
+  ASSERT_TRUE(breps != NULL_var);
+  ZOVISpecObject_var half = breps->CreatePointOnEdge(Select(cube, {{10, 5, 10}})[1], 0.5, ZOVISpecObject_var());
+  ASSERT_TRUE(ZOVIMfPointOnEdge_var(half.get()) != NULL_var);
+  EXPECT_NEAR(0.5, ZOVIMfPointOnEdge_var(half.get())->GetRatio(), 1e-12);
+  EXPECT_TRUE(breps->CreatePointOnEdge(ZOVISpecObject_var(), 0.5, ZOVISpecObject_var()) == NULL_var);
   // Made by the factory: only its radius.
   EXPECT_EQ(E_FAIL, cst->GetInputs(element, edge, point, radius));
   EXPECT_TRUE(radius != NULL_var);

@@ -6,6 +6,8 @@
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIAlias.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtFunctionalFillet.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -337,14 +339,26 @@ TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtracted
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{0, 0, 5}, {0, 10, 5}}), 6.0);
   ZOVIPrtEdgeFillet_var ext(fillet.get());
+  // The part's geometrical sets after the first (the part body), and the corner points held by the
+  // datum features of the last one, with its name.
+  ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(_part.Container()));
+  ZOVIDescendants_var tree(container->GetPart().get());
+  const int toolsBefore = tree->GetChildrenCount();
   auto geometry = [&](ZOVUnicodeString& oName) {
-    ZOVListPtrZOVBody bodies;
-    ext->GetFailureGeometry(oName, bodies);
     std::vector<ZOVMathPoint> points;
-    for (ZOVBody* b : bodies)
-      if (auto* v = b->GetNbCells(0) == 1 ? dynamic_cast<ZOVVertex*>(b->GetCell(0, 1)) : nullptr)
+    if (tree->GetChildrenCount() == toolsBefore) return points;
+    ZOVISpecObject_var set = tree->GetChildAt(tree->GetChildrenCount());
+    oName = set->GetName();
+    ZOVIDescendants_var datums(set.get());
+    for (int i = 1; i <= datums->GetChildrenCount(); ++i) {
+      ZOVISpecObject_var datum = datums->GetChildAt(i);
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(datum->GetImplementationValue("ZOVBody"));
+      ZOVBody* b = bodies && bodies->Size() == 1 ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+      EXPECT_TRUE(b != nullptr);
+      if (auto* v = b && b->GetNbCells(0) == 1 ? dynamic_cast<ZOVVertex*>(b->GetCell(0, 1)) : nullptr)
         points.push_back(v->GetMathPoint());
-    EXPECT_EQ(size_t(bodies.Size()), points.size());
+    }
+    EXPECT_EQ(size_t(datums->GetChildrenCount()), points.size());
     return points;
   };
   padfix::Failure f = padfix::UpdateFailure(fillet);
@@ -378,6 +392,7 @@ TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtracted
   EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
   EXPECT_EQ(3, FailureReason(fillet));
   EXPECT_EQ(2u, geometry(name).size());
+  EXPECT_EQ(toolsBefore + 1, tree->GetChildrenCount());
   Edit(fillet)->SetRadius(2);
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_EQ(0, FailureReason(fillet));

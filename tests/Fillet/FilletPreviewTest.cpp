@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIFillet.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 
 using filletfix::A;
@@ -97,4 +101,34 @@ TEST_F(FilletPreview, AConicFilletsRibbonsCarryItsRatio) {
   ASSERT_EQ(1, p.ribbons->Size());
   EXPECT_DOUBLE_EQ(0.3, (*p.ribbons)[1]->GetConicParameter());
   EXPECT_EQ(1, p.op->GetContinuityLevel());
+}
+
+// The preview's ribbons carry the settings the build gives them; a ribbon neither constant nor
+// variable gives none, and the operator then gets none of the finishing settings.
+TEST_F(FilletPreview, RibbonsAreSetAsTheBuildSetsThemAndOtherTypesGiveNone) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIFillet_var(fillet.get())->SetTransitionalCornerMode(1);
+  {
+    Preview p = Of(fillet);
+    ASSERT_NE(nullptr, p.op);
+    ASSERT_EQ(1, p.ribbons->Size());
+    ZOVDynEdgeFilletRibbon* r = (*p.ribbons)[1];
+    EXPECT_EQ(int(ZOVDynC1SingleFaceFilling), r->GetReconfigFillFunction());
+    EXPECT_EQ(0, r->GetFillMode());
+    EXPECT_EQ(1, r->GetKeepEdgeSameConvexityMode());
+  }
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+  ZOVIPrtEdgeRibbon_var ribbon(ribbons[1].get());
+  int type = 2;
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetFilletType(&type);
+  ASSERT_EQ(2, ribbon->GetFilletType());
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+  Preview p = Of(fillet);
+  ASSERT_NE(nullptr, p.op);
+  ASSERT_NE(nullptr, p.ribbons);
+  EXPECT_EQ(0, p.ribbons->Size());
+  EXPECT_EQ(0, p.op->GetRibbons().Size());
+  EXPECT_EQ(0, p.op->GetContinuityLevel());
 }

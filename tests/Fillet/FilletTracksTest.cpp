@@ -2,6 +2,10 @@
 // the fillet's "Track1" and "Track2" sub-features when asked for.
 #include "FilletFixture.h"
 
+#include <cmath>
+
+#include "ZOVPrtTopologyServices.h"
+
 #include "ZOVIDescendants.h"
 #include "ZOVIFillet.h"
 #include "ZOVIPrtFilletRibbonTrack.h"
@@ -96,6 +100,32 @@ TEST_F(FilletTracks, ForcedTracksAreTheTwoLinesWhereTheRoundMeetsItsFaces) {
   EXPECT_EQ(first.get(), Track(fillet, "Track1").get());
   EXPECT_EQ(second.get(), Track(fillet, "Track2").get());
   check(3.0);
+}
+
+// The first track runs along what replaced the face on the edge's second side, the second along the
+// other face: each lies in its face's plane, 2 from the edge, whatever edge of the cube is rounded.
+TEST_F(FilletTracks, TheFirstTrackRunsAlongTheFaceOnTheEdgesSecondSide) {
+  ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+  const std::vector<P> edges = {{5, 0, 0}, {5, 10, 0}, {5, 0, 10}, {5, 10, 10}, {0, 5, 0}, {10, 5, 0},
+                                {0, 5, 10}, {10, 5, 10}, {0, 0, 5}, {10, 0, 5}, {0, 10, 5}, {10, 10, 5}};
+  for (const P& at : edges) {
+    SCOPED_TRACE(std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z));
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {at});
+    ZOVISpecObject_var fillet = s.Fillet(edge, 2.0);
+    ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVISpecObject_var self = fillet, object = edge[1];
+    ZOVListPtrZOVCell second = GetFaces(self, object, 2), first = GetFaces(self, object, 1);
+    ASSERT_EQ(1, second.Size());
+    ASSERT_EQ(1, first.Size());
+    ZOVBody* input = padfix::BodyOut(cube);
+    const ZOVMathPoint one = TrackBody(Track(fillet, "Track1"))->GetBoundingBox().GetCenter();
+    const ZOVMathPoint two = TrackBody(Track(fillet, "Track2"))->GetBoundingBox().GetCenter();
+    EXPECT_TRUE(second[1]->IsSameCell(padfix::NearestFace(input, one)));
+    EXPECT_TRUE(first[1]->IsSameCell(padfix::NearestFace(input, two)));
+  }
 }
 
 TEST_F(FilletTracks, TracksNoLongerWantedGo) {

@@ -766,8 +766,9 @@ TEST_F(FilletVariable, WithoutPointsOnTheLastEdgeTheEdgeBeforeGivesItsParameters
   EXPECT_NEAR(2.5, Stored((*parameters)[1]), 1e-12);
 }
 
-// A radius point's place is replaced and unset through the radius point; a selection it aggregated
-// goes with the old place.
+// A radius point's place is replaced and unset through the radius point. A point on an edge is the
+// radius point's own and goes with its place; a vertex reference is only referenced, and a point on
+// an edge another feature owns stays with its owner.
 TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = LinearFillet(cube, 1.0, 3.0);
@@ -777,7 +778,8 @@ TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
   ZOVIPrtFilletRadius_var radius((*radii)[1].get());
   ZOVISpecObject_var former = radius->GetVertex();
   ASSERT_TRUE(former != NULL_var);
-  EXPECT_TRUE(former->GetFather() == (*radii)[1]);
+  ASSERT_TRUE(ZOVIMfBRep_var(former.get()) != NULL_var);
+  EXPECT_TRUE(former->GetFather() == NULL_var);
   ZOVISpecObject_var other = ZOVMfCreatePointOnEdge(Select(cube, {{10, 5, 10}})[1], 0.25);
   EXPECT_EQ(S_OK, radius->SetVertex(other));
   EXPECT_TRUE(radius->GetVertex() == other);
@@ -786,6 +788,19 @@ TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
   EXPECT_EQ(S_OK, radius->SetVertex(ZOVISpecObject_var()));
   EXPECT_TRUE(radius->GetVertex() == NULL_var);
   EXPECT_TRUE(other->GetFather() == NULL_var);
+
+  ZOVISpecObject_var vertex = Select(cube, {{10, 10, 10}}, 0)[1];
+  EXPECT_EQ(S_OK, radius->SetVertex(vertex));
+  EXPECT_TRUE(radius->GetVertex() == vertex);
+  EXPECT_TRUE(vertex->GetFather() == NULL_var);
+  // A point on an edge that another radius point owns keeps its owner, and is not taken from it when
+  // replaced here.
+  ZOVIPrtFilletRadius_var second((*radii)[2].get());
+  ZOVISpecObject_var owned = ZOVMfCreatePointOnEdge(Select(cube, {{10, 5, 10}})[1], 0.75);
+  EXPECT_EQ(S_OK, second->SetVertex(owned));
+  ASSERT_TRUE(owned->GetFather() == (*radii)[2]);
+  EXPECT_EQ(S_OK, radius->SetVertex(owned));
+  EXPECT_TRUE(owned->GetFather() == (*radii)[2]);
 }
 
 namespace {

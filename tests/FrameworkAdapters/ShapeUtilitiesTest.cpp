@@ -110,8 +110,6 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int GetTrackActivation() { return 0; }
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
-  HRESULT SetFailureGeometry(const ZOVUnicodeString&, const ZOVListPtrZOVBody&) { return E_NOTIMPL; }
-  HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT FeaturizeIntersectionEdge(int&, int, int, const ZOVBaseUnknown_var&, ZOVISpecObject_var&) { return E_NOTIMPL; }

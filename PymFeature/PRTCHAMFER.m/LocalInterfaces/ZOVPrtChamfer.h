@@ -102,9 +102,15 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   int SideBeside(const ZOVListValZOVISpecObject_var& iRibbons, int iLast, ZOVCell* iA, ZOVCell* iB, bool iSides,
                  int iDefault);
   // The dynamic ribbons of one chamfer ribbon (appended; owned by the caller), and the bodies of the
-  // hold curves laid down for them, which the caller removes after the run.
-  void BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
+  // hold curves laid down for them, which the caller removes after the run. A regular build leaves
+  // each ribbon unsegmented.
+  void BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData, bool iRegular,
                            std::vector<ZOVDynChamferRibbon*>& ioRibbons, ZOVListPtrZOVBody& ioLaid);
+  // The dynamic ribbons of a face object (its faces in the body): reference 0, its sharp edges measured
+  // on it; reference 1, the sharp limits of its smoothly propagated faces measured on the face beside.
+  void FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const ZOVISpecObject_var& iFace,
+                          const ZOVListPtrZOVFace& iFaces, int iReference, ZOVBody* iBody, ZOVTopData& iTopData,
+                          bool iRegular, std::vector<ZOVDynChamferRibbon*>& ioRibbons);
   // Modes 4 and 5 take the hold edges in place of one value when there are any.
   ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
                                            const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges);

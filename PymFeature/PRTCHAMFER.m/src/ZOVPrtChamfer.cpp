@@ -636,7 +636,8 @@ ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var
 }
 
 void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
-                                        std::vector<ZOVDynChamferRibbon*>& ioRibbons, ZOVListPtrZOVBody& ioLaid) {
+                                        bool iRegular, std::vector<ZOVDynChamferRibbon*>& ioRibbons,
+                                        ZOVListPtrZOVBody& ioLaid) {
   ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
   if (!ribbon) return;
   int reference = ribbon->GetReferenceFace();
@@ -679,29 +680,87 @@ void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBo
           support.Append(along[reference == 1 ? 2 : 1]);
         }
       }
-      if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, edges, support, holdEdges)) ioRibbons.push_back(made);
+      if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, edges, support, holdEdges)) {
+        if (iRegular) made->SetSegmentationMode(0, 0);
+        ioRibbons.push_back(made);
+      }
       continue;
     }
-    // A face: each of its sharp edges, measured on the face (reference 0) or on its neighbour (1).
-    for (ZOVFace* face : faces) {
+    if (faces.Size()) FaceDynamicRibbons(iRibbon, object, faces, reference, iBody, iTopData, iRegular, ioRibbons);
+  }
+}
+
+void ZOVPrtChamfer::FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const ZOVISpecObject_var& iFace,
+                                       const ZOVListPtrZOVFace& iFaces, int iReference, ZOVBody* iBody,
+                                       ZOVTopData& iTopData, bool iRegular, std::vector<ZOVDynChamferRibbon*>& ioRibbons) {
+  const ZOVListPtrZOVEdge none;
+  auto append = [&](ZOVDynChamferRibbon* iMade) {
+    if (!iMade) return;
+    if (iRegular) iMade->SetSegmentationMode(0, 0);
+    ioRibbons.push_back(iMade);
+  };
+  if (iReference == 0) {
+    // Measured on the selected face: every sharp edge of its faces, each once.
+    ZOVListPtrZOVEdge candidates;
+    for (ZOVFace* face : iFaces) {
       ZOVListPtrZOVCell border;
       face->GetBorderCells(border);
-      for (ZOVCell* c : border) {
-        ZOVEdge* e = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(c));
-        if (!e || !SearchForSharpness(e, iBody, iTopData)) continue;
-        ZOVListPtrZOVEdge one;
-        one.Append(e);
-        ZOVListPtrZOVFace on;
-        ZOVListPtrZOVFace along = FacesAlong(e);
-        if (reference == 1) {
-          for (ZOVFace* f : along)
-            if (!f->IsSameCell(face)) on.Append(f);
-        } else {
-          on.Append(face);
-        }
-        if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, one, on, holdEdges)) ioRibbons.push_back(made);
-      }
+      for (ZOVCell* c : border)
+        if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(c)))
+          if (!candidates.Locate(e)) candidates.Append(e);
     }
+    for (ZOVEdge* e : candidates) {
+      if (!SearchForSharpness(e, iBody, iTopData)) continue;
+      // The first face is the reference; an edge it does not bound is measured on the face that does.
+      ZOVListPtrZOVFace along = FacesAlong(e), on;
+      ZOVFace* reference = iFaces[1];
+      if (!along.Locate(reference))
+        for (ZOVFace* f : iFaces)
+          if (along.Locate(f)) {
+            reference = f;
+            break;
+          }
+      on.Append(reference);
+      ZOVListPtrZOVEdge one;
+      one.Append(e);
+      append(CreateDynamicRibbon(iRibbon, one, on, none));
+    }
+    return;
+  }
+  if (iReference != 1) return;
+  // Measured on the neighbour: the sharp limits of the faces smoothly propagated from the selection,
+  // each on the face beside it outside the selection.
+  int context = 0;
+  GetChamferContext(context);
+  ZOVISpecObject_var scope;
+  if (context == 1 || context == 4) GetChamferSupport(scope);
+  else scope = FeatureIn();
+  ZOVISpecObject_var self(GetImpl());
+  ZOVListPtrZOVFace selected;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(
+      GetLimits(iTopData, ZOVIMfBRepFeature_var(iFace.get()), self, selected, scope, 1));
+  auto inSelection = [&](ZOVCell* iCell) {
+    for (ZOVFace* f : selected)
+      if (f->IsSameCell(iCell)) return true;
+    return false;
+  };
+  for (int i = 1; limits && i <= limits->Size(); ++i) {
+    ZOVISpecObject_var limit = (*limits)[i];
+    if (!limit) continue;
+    ZOVListPtrZOVCell beside = GetFaces(self, limit, 1);
+    bool inside = false;
+    for (ZOVCell* c : beside) inside = inside || inSelection(c);
+    if (inside) beside = GetFaces(self, limit, 2);
+    ZOVListPtrZOVFace on;
+    if (beside.Size())
+      if (ZOVFace* f = dynamic_cast<ZOVFace*>(iBody->FindSameCell(beside[1]))) on.Append(f);
+    ZOVListPtrZOVEdge one;
+    ZOVListPtrZOVCell cells;
+    ZOVPrtCellsInBody(limit, scope, iBody, cells);
+    if (cells.Size())
+      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(cells[1])) one.Append(e);
+    if (LifeCycleObject_var life = LifeCycleObject_var(limit.get())) life->remove(0);
+    if (one.Size()) append(CreateDynamicRibbon(iRibbon, one, on, none));
   }
 }
 
@@ -766,7 +825,7 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     for (int i = 1; i <= specRibbons.Size(); ++i) {
       const size_t before = ribbons.size();
-      BuildDynamicRibbons(specRibbons[i], iBody, *iTopData, ribbons, laid);
+      BuildDynamicRibbons(specRibbons[i], iBody, *iTopData, iRegular, ribbons, laid);
       for (size_t k = before; k < ribbons.size(); ++k) {
         SetRibbonModes(ribbons[k], iOptions);
         op->Append(ribbons[k]);

@@ -144,8 +144,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The held tracks removed: children of the fillet from its children, others deleted.
   void DeleteRibbonTracks();
   // The track cells of both sides from the operator's journal and result (warnings "PrtFilletInp61" to
-  // 65, 67 and 68 when they cannot be found).
-  void ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult);
+  // 65, 67 and 68 when they cannot be found). The run along what replaced the first object's face on
+  // iSide is side 1; nothing is stored when neither run meets it, and the next call runs again.
+  void ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult);
   // Each side's cells as the body of its track, its cells and end vertices reported created from the
   // faces they come from; more than two wires on a side refuse both ("PrtFilletInp66").
   void BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult);
@@ -223,12 +224,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
                                             ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits);
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
-  // The operator ribbons of all spec ribbons, in order (appended, owned by the caller): the kept
-  // edges go to the first one made; the objects of a variable ribbon without radius are appended
-  // to ioUnfilleted when given. iMade sees each ribbon made with its spec ribbon's propagation.
-  void MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
-                      ZOVListValZOVISpecObject_var* ioUnfilleted,
-                      const std::function<void(ZOVDynFilletRibbon*, int)>& iMade = nullptr);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two
   // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
   // older than the current version ("PrtFilletInp13").

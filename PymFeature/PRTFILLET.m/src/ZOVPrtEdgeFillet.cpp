@@ -1,5 +1,7 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
+#include "ZOVIMechanicalRootFactory.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMfBorderFvertex.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -1730,7 +1732,8 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   if (!iForItself) return result;
   if (TracksWanted()) {
     _trackState = 0;
-    ComputeRibbonTracks(iTopData, iInputBody, result);
+    ComputeRibbonTracks(2, iTopData, iInputBody, result);
+    ComputeRibbonTracks(1, iTopData, iInputBody, result);
   } else {
     DeleteRibbonTracks();
     _tracksRequested = false;
@@ -1824,17 +1827,31 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
       ZOVListPtrZOVCell keep;
       std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
       for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), input, keep);
+      // Constant and variable ribbons only, in ribbon order.
       std::vector<ZOVDynFilletRibbon*> made;
-      MakeDynRibbons(input, ioRibbons.Size() ? ZOVListPtrZOVCell() : keep, made, nullptr,
-                     [&](ZOVDynFilletRibbon* r, int iPropagation) {
-                       op->AppendOwned(r);
-                       if (corner == 1) r->SetFillMode(1);
-                       if (iPropagation == 2 || trim == 1) r->SetPropagAutoMode(1);
-                       if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
-                       if (chordal) r->SetFilletRadiusType(1);
-                       if (conicMode) r->SetConicParameter(StoredConicRatio());
-                       ioRibbons.Append(r);
-                     });
+      ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+      for (int i = 1; i <= specRibbons.Size(); ++i) {
+        ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+        const int type = ribbon ? ribbon->GetFilletType() : -1;
+        if (type != 0 && type != 1) continue;
+        const size_t before = made.size();
+        DynRibbonsOf(specRibbons[i], input, made.empty() ? keep : ZOVListPtrZOVCell(), made, nullptr);
+        const int propagation =
+            Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(), ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
+        for (size_t k = before; k < made.size(); ++k) {
+          ZOVDynFilletRibbon* r = made[k];
+          if (!r) continue;
+          op->AppendOwned(r);
+          if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
+          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
+          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
+          if (level >= 1) r->SetKeepEdgeSameConvexityMode(1);
+          // As the build makes them: a chordal or conic section is previewed as it will be built.
+          if (chordal) r->SetFilletRadiusType(1);
+          if (conicMode) r->SetConicParameter(StoredConicRatio());
+          ioRibbons.Append(r);
+        }
+      }
       if (ioRibbons.Size()) {
         if (WantsContinuity(cliff, keep.Size(), conicMode != 0, chordal)) op->SetContinuityLevel(1, 0.0);
         if (level >= 11) op->SetLevel11Option(1);
@@ -1868,10 +1885,22 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   int recorded = count > 0 && reason != 2 ? 1 : 0;
   if (ext) ext->SetFailureReason(&recorded);
   if (count == 0 || reason != 2 || !ext) return 0;
+  // Asked for: a geometrical set of the part named after the fillet, one datum per location body.
+  ZOVBaseUnknown_var container = spec->GetFeatContainer();
+  ZOVIMechanicalRootFactory_var root(container.get());
+  ZOVIPrtContainer_var part(container.get());
   ZOVIAlias_var alias(spec.get());
   ZOVUnicodeString name = ZOVMsgCatalog::BuildMessage("PymNLS", "ExtractGeometry", ZOVListValZOVUnicodeString(), "");
   name += ZOVUnicodeString("(") + (alias ? alias->GetAlias() : ZOVUnicodeString()) + ZOVUnicodeString(")");
-  ext->SetFailureGeometry(name, bodies);
+  ZOVISpecObject_var set = root && part ? root->CreateGeometricalSet(name, part->GetPart().get()) : ZOVISpecObject_var();
+  ZOVIDescendants_var children(set.get());
+  if (!children) ZOVThrowNullPointer();
+  for (ZOVBody* body : bodies) {
+    ZOVISpecObject_var datum = ZOVLudDatumElements::CreateDatum(container.get(), body);
+    if (!datum) ZOVThrowNullPointer();
+    children->AddChild(datum.get());
+    datum->Update(ZOVBaseUnknown_var());
+  }
   return count;
 }
 
@@ -2005,21 +2034,6 @@ void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
     DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
 }
 
-void ZOVPrtEdgeFillet::MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep,
-                                      std::vector<ZOVDynFilletRibbon*>& ioRibbons,
-                                      ZOVListValZOVISpecObject_var* ioUnfilleted,
-                                      const std::function<void(ZOVDynFilletRibbon*, int)>& iMade) {
-  ZOVListValZOVISpecObject_var specRibbons = Ribbons();
-  const ZOVListPtrZOVCell none;
-  for (int i = 1; i <= specRibbons.Size(); ++i) {
-    ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
-    const size_t before = ioRibbons.size();
-    DynRibbonsOf(specRibbons[i], iInputBody, ioRibbons.empty() ? iKeep : none, ioRibbons, ioUnfilleted);
-    if (!iMade) continue;
-    for (size_t k = before; k < ioRibbons.size(); ++k) iMade(ioRibbons[k], ribbon->GetPropagation());
-  }
-}
-
 void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                     const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
                                     ZOVListValZOVISpecObject_var* ioUnfilleted) {
@@ -2112,7 +2126,7 @@ void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
   AddWarning(iKey);
 }
 
-void ZOVPrtEdgeFillet::ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
+void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
   if (_trackState != 0 || !iTopData || !iResult || !iInputBody) return;
   _tracksRequested = false;
   ZOVISpecObject_var spec = GetSpecObject();
@@ -2206,8 +2220,45 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInput
     ZOVListPtrZOVCell run = TakeConnectedRun(rest);
     for (ZOVCell* e : run) sideB.Append(e);
   }
+  // Which side the first run lies on: the one whose edge bounds what replaced the first object's face
+  // on the side asked for. A face found on neither leaves the tracks to the next call.
+  ZOVListPtrZOVCell faces = GetFaces(spec, (*objects)[1], iSide);
+  ZOVCell* reference = faces.Size() ? iInputBody->FindSameCell(faces[1]) : nullptr;
+  ZOVCell* target = reference ? iResult->FindSameCell(reference) : nullptr;
+  if (!target || !Holds(replacing, target)) target = nullptr;
+  for (ZOVRoxJournalItem* item : items) {
+    if (target || !reference) break;
+    if (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision) continue;
+    bool from = false;
+    for (ZOVGeometry* g : *item->GetFirstObjs()) {
+      ZOVCell* c = dynamic_cast<ZOVCell*>(g);
+      ZOVCell* own = c ? iInputBody->FindSameCell(c) : nullptr;
+      if (!own) continue;
+      if (own == reference) from = true;
+      if (item->GetType() == ZOVRoxModification && own->GetDimension() == 1) {
+        ZOVListPtrZOVCell around;
+        own->GetBoundedCells(around);
+        from = from || Holds(around, reference);
+      }
+    }
+    ZOVCell* first = from && item->GetLastObjs()->Size() ? dynamic_cast<ZOVCell*>((*item->GetLastObjs())[1]) : nullptr;
+    ZOVCell* own = first ? iResult->FindSameCell(first) : nullptr;
+    if (own && Holds(replacing, own)) target = own;
+  }
+  auto bounds = [&](const ZOVListPtrZOVCell& iRun) {
+    for (ZOVCell* e : iRun) {
+      ZOVListPtrZOVCell around;
+      e->GetBoundedCells(around);
+      for (ZOVCell* f : around)
+        if (target && f->IsSameCell(target)) return true;
+    }
+    return false;
+  };
+  const int side = bounds(sideA) ? 1 : bounds(sideB) ? 2 : 0;
+  if (side == 0) return;
   _tracksRequested = true;
   ZOVListPtrZOVCell* sides[2] = {&sideA, &sideB};
+  if (side == 2) std::swap(sides[0], sides[1]);
   for (int k = 0; k < 2; ++k) {
     Track& t = _tracks[k];
     t.cells = *sides[k];

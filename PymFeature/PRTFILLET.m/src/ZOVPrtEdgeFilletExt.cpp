@@ -76,18 +76,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     *oReason = _failureReason;
     return S_OK;
   }
-  HRESULT SetFailureGeometry(const ZOVUnicodeString& iName, const ZOVListPtrZOVBody& iBodies) {
-    _failureGeometry.clear();
-    for (ZOVBody* b : iBodies)
-      if (b) _failureGeometry.emplace_back(b);
-    _failureGeometryName = _failureGeometry.empty() ? ZOVUnicodeString() : iName;
-    return S_OK;
-  }
-  HRESULT GetFailureGeometry(ZOVUnicodeString& oName, ZOVListPtrZOVBody& oBodies) {
-    oName = _failureGeometryName;
-    for (const ZOVBody_var& b : _failureGeometry) oBodies.Append(b.get());
-    return S_OK;
-  }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() {
     ZOVIEdgeFillet_var fillet(GetImpl());
     ZOVISpecAttrAccess_var access(GetImpl());
@@ -1089,8 +1077,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return value;
   }
   int _failureReason = 0;
-  std::vector<ZOVBody_var> _failureGeometry;
-  ZOVUnicodeString _failureGeometryName;
 };
 
 ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVIPrtEdgeFillet, "EdgeFillet");

@@ -9,6 +9,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVIMfBRepFactory.h"
 #include "ZOVMfPointOnEdge.h"
 
 class ZOVPrtFilletCst : public virtual ZOVIPrtFilletCst {
@@ -16,9 +17,12 @@ class ZOVPrtFilletCst : public virtual ZOVIPrtFilletCst {
 
  public:
   HRESULT Initialize(ZOVBaseUnknown*, ZOVBaseUnknown_var& iEdge, double* iRatio) {
+    ZOVIMfBRepFactory_var factory = BRepFactory();
     const bool edgeKind = ZOVIMfRedge_var(iEdge.get()) || ZOVIMfIntersectionEdge_var(iEdge.get());
     ZOVISpecObject_var edge(iEdge.get());
-    ZOVISpecObject_var point = edgeKind ? ZOVMfCreatePointOnEdge(edge, iRatio ? *iRatio : 0.0) : ZOVISpecObject_var();
+    ZOVISpecObject_var point = edgeKind && factory
+                                   ? factory->CreatePointOnEdge(edge, iRatio ? *iRatio : 0.0, ZOVISpecObject_var())
+                                   : ZOVISpecObject_var();
     if (!point) return E_FAIL;
     StorePoint(point);
     if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(GetImpl()))
@@ -40,7 +44,9 @@ class ZOVPrtFilletCst : public virtual ZOVIPrtFilletCst {
   HRESULT SetInputElement(ZOVISpecObject_var iElement) {
     ZOVISpecObject_var edge = Held(ZOVKeySetPym::GetKeyFilletCstCstInputEdge());
     ZOVIMfPointOnEdge_var old(Held(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint()).get());
-    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edge, old ? old->GetRatio() : 0.0);
+    ZOVIMfBRepFactory_var factory = BRepFactory();
+    ZOVISpecObject_var point = factory ? factory->CreatePointOnEdge(edge, old ? old->GetRatio() : 0.0, iElement)
+                                       : ZOVISpecObject_var();
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!point || !access) return E_FAIL;
     RemoveOutputPoint();
@@ -67,13 +73,19 @@ class ZOVPrtFilletCst : public virtual ZOVIPrtFilletCst {
       access->UnsetAttributeValue(ZOVKeySetPym::GetKeyFilletCstCstInputEdge());
       if (edge) access->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstInputEdge(), edge.get(), 0);
     }
-    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edge, 0.0);
+    ZOVIMfBRepFactory_var factory = BRepFactory();
+    ZOVISpecObject_var point =
+        edge && factory ? factory->CreatePointOnEdge(edge, 0.0, ZOVISpecObject_var()) : ZOVISpecObject_var();
     if (!point) return E_FAIL;
     StorePoint(point);
     return S_OK;
   }
 
  private:
+  ZOVIMfBRepFactory_var BRepFactory() {
+    ZOVISpecObject_var self(GetImpl());
+    return ZOVIMfBRepFactory_var(self ? self->GetFeatContainer().get() : nullptr);
+  }
   ZOVISpecObject_var Held(ZOVISpecAttrKey* iKey) {
     ZOVISpecAttrAccess_var access(GetImpl());
     return access && access->HasAttribute(iKey) && access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey)

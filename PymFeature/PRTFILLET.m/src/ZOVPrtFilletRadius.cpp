@@ -54,16 +54,18 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return S_OK;
     ZOVIDescendants_var children(GetImpl());
+    // Only a point on an edge belongs to the radius point; a vertex reference is only referenced.
     ZOVISpecObject_var current = GetVertex();
-    if (current && children && children->GetPosition(current.get()) > 0) children->RemoveChild(current.get());
+    if (current && ZOVIMfPointOnEdge_var(current.get()) && children && children->GetPosition(current.get()) > 0)
+      children->RemoveChild(current.get());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletRadiusVertex();
     if (!iPoint) {
       access->UnsetAttributeValue(key);
       return S_OK;
     }
     access->SetSpecObject(key, iPoint.get(), 0);
-    const bool ownable = ZOVIMfPointOnEdge_var(iPoint.get()) || ZOVIMfBRep_var(iPoint.get());
-    if (ownable && !iPoint->GetFather() && children) children->AddChild(iPoint.get());
+    // A point another feature owns stays its own: taking it would leave that feature without it.
+    if (ZOVIMfPointOnEdge_var(iPoint.get()) && !iPoint->GetFather() && children) children->AddChild(iPoint.get());
     return S_OK;
   }
 

@@ -17,6 +17,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVIMfBRepFactory.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVPrtOffsetValue.h"
 #include "ZOVPrtSwitches.h"
@@ -67,7 +68,8 @@ class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
   // made); an error reading it is passed over when corners are blended.
   static ZOVMathPoint EdgeStart(const ZOVISpecObject_var& iEdge) {
     ZOVMathPoint start(0, 0, 0);
-    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, 0.0);
+    ZOVIMfBRepFactory_var factory(iEdge ? iEdge->GetFeatContainer().get() : nullptr);
+    ZOVISpecObject_var point = factory ? factory->CreatePointOnEdge(iEdge, 0.0, ZOVISpecObject_var()) : ZOVISpecObject_var();
     ZOVIMfPointOnEdge_var onEdge(point.get());
     ZOVEdge* edge = nullptr;
     double parameter = 0.0;

@@ -23,6 +23,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIMfBRepFactory.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtEdgeRibbon.h"
@@ -79,13 +80,13 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   void AddRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
                         const ZOVBaseUnknown_var& iEdge) {
     CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge);
-    CreateRadius(iPoint, iValue, ZOVISpecObject_var());
+    CreateRadius(iPoint, iValue, ZOVISpecObject_var(), false);
   }
 
   void AddRadiusOnGeometry(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
                            const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
     CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge);
-    CreateRadius(iPoint, iValue, iLink);
+    CreateRadius(iPoint, iValue, iLink, true);
   }
 
   void AddRadiusPointsOnEdge(const ZOVISpecObject_var& iEdge, double iValue) {
@@ -99,7 +100,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         type == 2 ? std::vector<std::pair<double, int>>{{0.5, 1}} : std::vector<std::pair<double, int>>{{0.0, 0}, {1.0, 1}};
     bool clash = false;
     for (const auto& pass : passes) {
-      ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, pass.first);
+      ZOVIMfBRepFactory_var breps(self->GetFeatContainer().get());
+      ZOVISpecObject_var point = breps ? breps->CreatePointOnEdge(iEdge, pass.first, ZOVISpecObject_var()) : ZOVISpecObject_var();
       if (!point) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
       bool create = true;
       if (checked) {
@@ -116,7 +118,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
           clash = clash || mine;
         } else if (loop && pass.second && type != 2) create = false;
       }
-      if (create) CreateRadius(point, iValue, ZOVISpecObject_var());
+      if (create) CreateRadius(point, iValue, ZOVISpecObject_var(), false);
       else if (LifeCycleObject_var life = LifeCycleObject_var(point.get()))
         if (!iEdge->GetFather() || !SameReference(iEdge->GetFather(), point)) life->remove();
     }
@@ -285,7 +287,10 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (children && children->GetPosition(iRadius.get()) > 0) children->RemoveChild(iRadius.get());
   }
 
-  void CreateRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink) {
+  // The radius object of the point: a point on an edge becomes its child, and so does any other B-rep
+  // reference when iOwnReference (a point given as geometry). A point another feature owns stays its own.
+  void CreateRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink,
+                    bool iOwnReference) {
     ZOVISpecObject_var self(GetImpl());
     ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
     ZOVIPrtFactory_var factory(self ? self->GetFeatContainer().get() : nullptr);
@@ -298,6 +303,9 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (ZOVIDescendants_var children = ZOVIDescendants_var(fillet.get())) children->AddChild(radius.get());
     filletRadius->SetRadius(iValue, iLink);
     filletRadius->SetVertex(iPoint);
+    ZOVIDescendants_var radiusChildren(radius.get());
+    const bool owned = ZOVIMfPointOnEdge_var(iPoint.get()) || (iOwnReference && ZOVIMfBRep_var(iPoint.get()));
+    if (owned && radiusChildren && !iPoint->GetFather()) radiusChildren->AddChild(iPoint.get());
   }
 
   // The version of a point on an edge, else of a B-rep reference; the current one for anything else.

@@ -133,6 +133,7 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   ZOVI2DPoint_var PositionPoint();
   HRESULT WriteInteger(ZOVISpecAttrKey* iKey, int iValue);
   ZOVIVogParm_var ParmUnder(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey);
+  ZOVIVogParm_var ThreadParmByNames(const char* iName, const char* iNewName, ZOVISpecAttrKey* iKey);
   HRESULT ReadStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double& oValue);
   HRESULT WriteStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double iValue);
 

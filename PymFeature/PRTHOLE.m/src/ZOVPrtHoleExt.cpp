@@ -50,6 +50,8 @@
 #include "ZOVPrtModifyThreadingNotification.h"
 #include "ZOVPrtModifyTypeBeforeNotification.h"
 #include "ZOVPrtModifyTypeNotification.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVMathAxis.h"
@@ -129,6 +131,21 @@ HRESULT ZOVPrtHoleExt::WriteInteger(ZOVISpecAttrKey* iKey, int iValue) {
 
 ZOVIVogParm_var ZOVPrtHoleExt::ParmUnder(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey) {
   return ZOVPrtHoleParm(this, iKey, iNewKey);
+}
+
+// A thread parameter by its attributes' names: with prt_newlit_hole the parameter object or its
+// literal attribute, else the parameter under iKey.
+ZOVIVogParm_var ZOVPrtHoleExt::ThreadParmByNames(const char* iName, const char* iNewName, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(this);
+  if (!access) return ZOVIVogParm_var();
+  if (!ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) return ZOVPrtHoleParm(this, iKey, nullptr);
+  ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+  ZOVISpecAttrKey* newKey = access->GetAttrKey(iNewName);
+  ZOVIVogParm* parm = nullptr;
+  if (!key || FAILED(GetParamFromKeys(access.get(), key, newKey, &parm, 1)) || !parm) return ZOVIVogParm_var();
+  ZOVIVogParm_var held(parm);
+  parm->Release();
+  return held;
 }
 
 HRESULT ZOVPrtHoleExt::ReadStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double& oValue) {
@@ -630,7 +647,7 @@ HRESULT ZOVPrtHoleExt::GetThreadDiameter(double& oDiameter) {
   return ReadStored(ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread(), oDiameter);
 }
 HRESULT ZOVPrtHoleExt::GetThreadDiameter(ZOVIVogParm_var& oDiameter) {
-  oDiameter = ParmUnder(ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread());
+  oDiameter = ThreadParmByNames(strDiameterThread, strNewDiameterThread, ZOVKeySetPym::GetKeyHoleDiameterThread());
   return oDiameter ? S_OK : E_FAIL;
 }
 HRESULT ZOVPrtHoleExt::SetThreadDiameter(double iDiameter) {
@@ -641,7 +658,7 @@ HRESULT ZOVPrtHoleExt::GetThreadPitch(double& oPitch) {
   return ReadStored(ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas(), oPitch);
 }
 HRESULT ZOVPrtHoleExt::GetThreadPitch(ZOVIVogParm_var& oPitch) {
-  oPitch = ParmUnder(ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas());
+  oPitch = ThreadParmByNames(strPas, strNewPas, ZOVKeySetPym::GetKeyHolePas());
   return oPitch ? S_OK : E_FAIL;
 }
 HRESULT ZOVPrtHoleExt::SetThreadPitch(double iPitch) {
@@ -664,7 +681,7 @@ HRESULT ZOVPrtHoleExt::GetThreadDepth(double& oDepth) {
   return ReadStored(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth(), oDepth);
 }
 HRESULT ZOVPrtHoleExt::GetThreadDepth(ZOVIVogParm_var& oDepth) {
-  oDepth = ParmUnder(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth());
+  oDepth = ThreadParmByNames(strTHDepth, strNewTHDepth, ZOVKeySetPym::GetKeyHoleThreadDepth());
   return oDepth ? S_OK : E_FAIL;
 }
 HRESULT ZOVPrtHoleExt::SetThreadDepth(double iDepth) {

@@ -973,8 +973,13 @@ void ZOVTopWire::RunOperator() {
   // Shared vertices at the curves' ends (joined within the tolerance), then one edge per curve.
   std::vector<TopoDS_Vertex> vertices;
   auto vertexAt = [&](const gp_Pnt& p) {
-    for (const TopoDS_Vertex& v : vertices)
-      if (BRep_Tool::Pnt(v).Distance(p) <= tol) return v;
+    for (const TopoDS_Vertex& v : vertices) {
+      const double d = BRep_Tool::Pnt(v).Distance(p);
+      if (d > tol) continue;
+      // A joined end off the vertex widens the vertex to reach it.
+      if (d > BRep_Tool::Tolerance(v)) BRep_Builder().UpdateVertex(v, d * 1.001);
+      return v;
+    }
     vertices.push_back(BRepBuilderAPI_MakeVertex(p).Vertex());
     return vertices.back();
   };

@@ -30,6 +30,8 @@ TEST(HoleThreadSymbol, TheThreadZoneItsRunOutAndItsStart) {
       {"to the bottom", 0, 0, 15, kPi * 9 * 15, 20},
       {"always four points", 0, 4, 12, kPi * 9 * 12, 20},
       {"no run-out", 0, 1, 12, kPi * 9 * 12, 20},
+      // The section filled on its plane before it turns: the same zone.
+      {"planar face", 0, 2, 12, kPi * 9 * 12 + Frustum(runOut, 3, 2.5), 20},
       // Below a counterbore 4 deep: 11 of thread reach the bottom.
       {"counterbored", 2, 0, 11, kPi * 9 * 11, 16},
       // Below a 90 degree countersink 2 deep: from 1.5 down, where the cone meets the thread diameter.

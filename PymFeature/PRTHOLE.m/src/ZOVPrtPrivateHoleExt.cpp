@@ -68,7 +68,9 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVParmDictionary.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVIDftGenView.h"
 #include "ZOVIZarnActivable.h"
 #include "ZOVPrtThreadProfileWire.h"
@@ -184,9 +186,41 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIVogParmFactory_var parms(spec ? spec->GetFeatContainer().get() : nullptr);
     if (!access || !children || !parms) return;
-    AddLengthParameter(parms, access, children, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter(), strDiameter, value);
-    ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode();
-    if (!access->TestAttributeValue(mode)) access->SetInteger(mode, 0);
+    auto named = [&](const char* iName) -> ZOVISpecAttrKey* {
+      ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+      return key && access->HasAttribute(key) ? key : nullptr;
+    };
+    auto stored = [&](const ZOVIVogParm_var& iParm) {
+      if (ZOVIParmAsStored_var held = ZOVIParmAsStored_var(iParm.get())) held->ValuateStored(value);
+    };
+    // With literal parameters, the literal diameter of the type object; a newer attribute that
+    // holds no literal (an object attribute of the catalog) leaves the older parameter to be made.
+    bool written = false;
+    if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) {
+      if (ZOVISpecAttrKey* key = named(strNewDiameter)) {
+        ZOVIVogParm_var parm = ZOVVog_GetParm(access.get(), key);
+        if (!parm) parm = ZOVVog_MakeParm(strDiameter, access.get(), key);
+        if ((written = parm != NULL_var)) stored(parm);
+      } else {
+        type->AddAttribute(strNewDiameter, tk_double, 1);
+        ZOVVog_SetAttributeType(strNewDiameter, ZOVParmDictionary::LengthType());
+        ZOVIVogParm_var parm = ZOVVog_MakeParm(strDiameter, access.get(), named(strNewDiameter));
+        if ((written = parm != NULL_var)) stored(parm);
+      }
+    }
+    if (!written) {
+      ZOVISpecAttrKey* key = named(strDiameter);
+      if (!key) {
+        type->AddAttribute(strDiameter, tk_specobject, 1);
+        key = named(strDiameter);
+      }
+      if (key && !(access->TestAttributeValue(key) && access->GetSpecObject(key)))
+        AddLengthParameter(parms, access, children, key, strDiameter, value);
+    }
+    if (!named(strMode)) {
+      type->AddAttribute(strMode, tk_integer, 0);
+      if (ZOVISpecAttrKey* mode = named(strMode)) access->SetInteger(mode, 0);
+    }
   }
 
   void CreateThreadParameters() override {

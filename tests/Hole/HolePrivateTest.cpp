@@ -233,7 +233,7 @@ TEST(HolePrivate, WithLiteralParametersTheUpgradedDiameterIsReadBack) {
   typeAccess->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter());
   ZOVIVogParm_var diameter;
   cs->GetCounterSunkDiameter(diameter);
-  if (diameter != NULL_var) GTEST_SKIP() << "the type object keeps a literal diameter";
+  ASSERT_TRUE(diameter == NULL_var);
   P(hole)->UpgradeCounterSunkDiameter();
   // ceil(10 + 2 * 3 * tan 45); the catalog's newer attribute holds objects, not a literal, so the
   // parameter is made where the readers find it.

@@ -147,13 +147,19 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
     r.hole = dynamic_cast<ZOVPrtHoleExt*>(GetOwner());
     if (!r.hole) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
     r.ReadSettings(*this, iType, ModifHoleRelimit);
+    // The thread is checked before the revolution below level 8 and at levels 101 to 104, after it
+    // otherwise; an older hole is checked even without its report.
+    ZOVIPrtHole_var priv(GetOwner());
+    const bool checked = r.flag == 0 || (priv && priv->IsOldHole());
+    const bool checkFirst = r.level < 8 || (r.level >= 101 && r.level <= 104);
+    if (checked && checkFirst) CheckThreadParameters();
     ReadInputs(r);
     CheckSizeAgainstBody(r);
     RunRevolution(r);
     int threadBottom = 0;
     r.hole->GetThreadBottomType(threadBottom);
     if (threadBottom == 1 || threadBottom == 2) ZOVIPrtHole_var(GetOwner())->CheckThreadBottom();
-    CheckThreadParameters();
+    if (checked && !checkFirst) CheckThreadParameters();
     StoreResult(r);
     r.run.HandConfiguration(ioConfiguration);
   });
@@ -219,9 +225,19 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   ZOVPrtReadPrismLimit(r.limitObject, r.limit);
   r.value = r.limit.extent;
   const int t = r.limit.limitType;
-  if ((t == ZOVPrtLimitUpToPlane || t == ZOVPrtLimitUpToSurface) && r.bottomType != 2 && r.level > 2) {
+  // The depth the profile's computation found in this build is taken from the cache (and the cache
+  // emptied), else computed.
+  const bool oldUpTo = priv->GetOldUpToFlag() != 0;
+  if ((t == ZOVPrtLimitUpToPlane || t == ZOVPrtLimitUpToSurface) && r.bottomType != 2 && (r.level > 2 || oldUpTo)) {
     double depth = 0.0;
-    if (SUCCEEDED(hole->ComputeUpToDepth(t, r.bottomType, depth))) {
+    HRESULT rc = E_FAIL;
+    if (priv->IsDepthCached()) {
+      rc = priv->GetCachedDepth(depth);
+      priv->SetDepthCached(0);
+    } else {
+      rc = priv->ComputeUpToDepth(t, r.bottomType, depth);
+    }
+    if (SUCCEEDED(rc)) {
       r.computed = true;
       r.value = depth;
     }

@@ -311,14 +311,11 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   void ResetProfileState() override { _profileState = 0; }
 
   HRESULT ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth) override {
-    if (_depthCached && _cachedDepth != -1.0) {
-      oDepth = _cachedDepth;
-      return S_OK;
-    }
     ZOVPrtHoleExt* hole = Hole();
     if (!hole) return E_FAIL;
     const HRESULT rc = hole->ComputeUpToDepth(iLimitType, iBottomType, oDepth);
-    // The depth found is kept for the builder (which empties the cache at the start of a build).
+    // The depth found is kept for the builder (which empties the cache at the start of a build and
+    // once it has taken the depth).
     if (SUCCEEDED(rc)) {
       _cachedDepth = oDepth;
       _depthCached = 1;

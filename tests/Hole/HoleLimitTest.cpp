@@ -6,6 +6,8 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtLimit.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 
 using namespace holefix;
@@ -301,6 +303,44 @@ TEST(HoleLimit, UpToSeveralFacesTheNearestFaceDecides) {
     ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
     EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
     EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A hole whose bottom follows a plane gets the depth reached written back, unless its offset is set
+// and driven by a relation reading the depth: writing would drive the offset in turn.
+TEST(HoleLimit, ADepthDrivingTheOffsetIsNotWrittenBack) {
+  for (bool drivenByDepth : {false, true}) {
+    SCOPED_TRACE(drivenByDepth);
+    HolePart part(10, 20);
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(0, 0, 2))->GetPlaneElement(plane));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(4);
+    H(hole)->SetBottomType(2);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    ASSERT_EQ(S_OK, Limit(hole)->SetLength(10));
+    ZOVIPrtLimit_var limit(Limit(hole).get());
+    ASSERT_TRUE(limit != NULL_var);
+    ASSERT_EQ(S_OK, limit->SetOffset(1));
+    ZOVIVogParm_var offset, length;
+    limit->GetOffsetParm(offset);
+    Limit(hole)->GetLengthParm(length);
+    ASSERT_TRUE(offset != NULL_var && length != NULL_var);
+    ZOVIVogParm_var other = ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(part.Container()))->CreateLength("Other", 10);
+    ZOVIVogRelationFactory_var relations(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVListValZOVIVogParm_var inputs;
+    inputs.Append(drivenByDepth ? length : other);
+    ASSERT_TRUE(relations->CreateFormula("", "", "", offset.get(), inputs, "a1 - 9mm", nullptr, ZOVVog::True) != NULL_var);
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    if (drivenByDepth)
+      EXPECT_NEAR(10, Depth(hole), 1e-9);
+    else
+      EXPECT_GT(std::fabs(Depth(hole) - 10), 0.5);
   }
 }
 

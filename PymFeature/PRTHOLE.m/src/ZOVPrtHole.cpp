@@ -13,6 +13,7 @@
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtLimit.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -325,7 +326,18 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   ZOVIHoleLimit_var limit(r.limitObject.get());
   ZOVIVogParm_var depth;
   if (limit) limit->GetLengthParm(depth);
-  if (depth && r.computed) {
+  // Nothing is written when a set offset is driven by a relation on the depth.
+  HRESULT driven = E_FAIL;
+  ZOVIPrtLimit_var prtLimit(r.limitObject.get());
+  ZOVIPrtHole_var priv(GetOwner());
+  if (depth && prtLimit && priv && !r.computed && r.limit.hasOffset) {
+    ZOVIVogParm_var offset;
+    prtLimit->GetOffsetParm(offset);
+    ZOVBaseUnknown_var input(depth.get());
+    if (offset) driven = priv->IsOffsetDrivenByLength(offset, input);
+  }
+  if (SUCCEEDED(driven)) return;
+  if (depth && r.computed && r.bottomType != 2) {
     ZOVIParmAsStored_var stored(depth.get());
     if (stored && stored->ValueStored() != r.value) stored->ValuateStored(r.value);
   } else if (depth && r.limit.mode != ZOVPrtLimitingLength) {

@@ -21,6 +21,7 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathAxis.h"
+#include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtProfileRun.h"
@@ -61,13 +62,6 @@ int RelimitationMode(bool iOldShape, int iLevel) {
   if (ZOVPrtSwitch(ZOVSwitch_force_relim_2)) return 2;
   if (ZOVPrtSwitch(ZOVSwitch_force_relim_1)) return 1;
   return mode;
-}
-
-// A unit vector perpendicular to the direction.
-ZOVMathVector Perpendicular(const ZOVMathVector& iDirection) {
-  ZOVMathVector seed = std::fabs(iDirection.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) : ZOVMathVector(0, 1, 0);
-  ZOVMathVector p = seed ^ iDirection;
-  return p / p.Norm();
 }
 
 // A hole whose radius is this many times the size of the body it drills (its box diagonal) is
@@ -293,8 +287,10 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   }
   double along = r.level < 109 ? 0.1 * ZOVExtremeScaleServices::GetScaleFactor(GetOwner()) : 0.0;
   ZOVMathPoint axisOrigin = r.origin + along * r.direction;
-  ZOVMathVector first = Perpendicular(r.direction);
-  ZOVMathAxis axis(axisOrigin, first, r.direction ^ first, r.direction);
+  // The axis system of the plane through the origin normal to the direction.
+  const ZOVMathPlane across(axisOrigin, r.direction);
+  ZOVMathAxis axis(axisOrigin, ZOVMathVector(across.GetFirstDirection()), ZOVMathVector(across.GetSecondDirection()),
+                   r.direction);
 
   std::unique_ptr<ZOVTopRevol> op(ZOVCreateTopRevol(factory, topData.get(), profileBody, axis, 0.0, 360.0));
   if (!op) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");

@@ -13,6 +13,7 @@
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtLimit.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -20,6 +21,7 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathAxis.h"
+#include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtProfileRun.h"
@@ -60,13 +62,6 @@ int RelimitationMode(bool iOldShape, int iLevel) {
   if (ZOVPrtSwitch(ZOVSwitch_force_relim_2)) return 2;
   if (ZOVPrtSwitch(ZOVSwitch_force_relim_1)) return 1;
   return mode;
-}
-
-// A unit vector perpendicular to the direction.
-ZOVMathVector Perpendicular(const ZOVMathVector& iDirection) {
-  ZOVMathVector seed = std::fabs(iDirection.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) : ZOVMathVector(0, 1, 0);
-  ZOVMathVector p = seed ^ iDirection;
-  return p / p.Norm();
 }
 
 // A hole whose radius is this many times the size of the body it drills (its box diagonal) is
@@ -147,13 +142,19 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
     r.hole = dynamic_cast<ZOVPrtHoleExt*>(GetOwner());
     if (!r.hole) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
     r.ReadSettings(*this, iType, ModifHoleRelimit);
+    // The thread is checked before the revolution below level 8 and at levels 101 to 104, after it
+    // otherwise; an older hole is checked even without its report.
+    ZOVIPrtHole_var priv(GetOwner());
+    const bool checked = r.flag == 0 || (priv && priv->IsOldHole());
+    const bool checkFirst = r.level < 8 || (r.level >= 101 && r.level <= 104);
+    if (checked && checkFirst) CheckThreadParameters();
     ReadInputs(r);
     CheckSizeAgainstBody(r);
     RunRevolution(r);
     int threadBottom = 0;
     r.hole->GetThreadBottomType(threadBottom);
     if (threadBottom == 1 || threadBottom == 2) ZOVIPrtHole_var(GetOwner())->CheckThreadBottom();
-    CheckThreadParameters();
+    if (checked && !checkFirst) CheckThreadParameters();
     StoreResult(r);
     r.run.HandConfiguration(ioConfiguration);
   });
@@ -219,9 +220,19 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   ZOVPrtReadPrismLimit(r.limitObject, r.limit);
   r.value = r.limit.extent;
   const int t = r.limit.limitType;
-  if ((t == ZOVPrtLimitUpToPlane || t == ZOVPrtLimitUpToSurface) && r.bottomType != 2 && r.level > 2) {
+  // The depth the profile's computation found in this build is taken from the cache (and the cache
+  // emptied), else computed.
+  const bool oldUpTo = priv->GetOldUpToFlag() != 0;
+  if ((t == ZOVPrtLimitUpToPlane || t == ZOVPrtLimitUpToSurface) && r.bottomType != 2 && (r.level > 2 || oldUpTo)) {
     double depth = 0.0;
-    if (SUCCEEDED(hole->ComputeUpToDepth(t, r.bottomType, depth))) {
+    HRESULT rc = E_FAIL;
+    if (priv->IsDepthCached()) {
+      rc = priv->GetCachedDepth(depth);
+      priv->SetDepthCached(0);
+    } else {
+      rc = priv->ComputeUpToDepth(t, r.bottomType, depth);
+    }
+    if (SUCCEEDED(rc)) {
       r.computed = true;
       r.value = depth;
     }
@@ -276,8 +287,10 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   }
   double along = r.level < 109 ? 0.1 * ZOVExtremeScaleServices::GetScaleFactor(GetOwner()) : 0.0;
   ZOVMathPoint axisOrigin = r.origin + along * r.direction;
-  ZOVMathVector first = Perpendicular(r.direction);
-  ZOVMathAxis axis(axisOrigin, first, r.direction ^ first, r.direction);
+  // The axis system of the plane through the origin normal to the direction.
+  const ZOVMathPlane across(axisOrigin, r.direction);
+  ZOVMathAxis axis(axisOrigin, ZOVMathVector(across.GetFirstDirection()), ZOVMathVector(across.GetSecondDirection()),
+                   r.direction);
 
   std::unique_ptr<ZOVTopRevol> op(ZOVCreateTopRevol(factory, topData.get(), profileBody, axis, 0.0, 360.0));
   if (!op) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
@@ -309,7 +322,18 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   ZOVIHoleLimit_var limit(r.limitObject.get());
   ZOVIVogParm_var depth;
   if (limit) limit->GetLengthParm(depth);
-  if (depth && r.computed) {
+  // Nothing is written when a set offset is driven by a relation on the depth.
+  HRESULT driven = E_FAIL;
+  ZOVIPrtLimit_var prtLimit(r.limitObject.get());
+  ZOVIPrtHole_var priv(GetOwner());
+  if (depth && prtLimit && priv && !r.computed && r.limit.hasOffset) {
+    ZOVIVogParm_var offset;
+    prtLimit->GetOffsetParm(offset);
+    ZOVBaseUnknown_var input(depth.get());
+    if (offset) driven = priv->IsOffsetDrivenByLength(offset, input);
+  }
+  if (SUCCEEDED(driven)) return;
+  if (depth && r.computed && r.bottomType != 2) {
     ZOVIParmAsStored_var stored(depth.get());
     if (stored && stored->ValueStored() != r.value) stored->ValuateStored(r.value);
   } else if (depth && r.limit.mode != ZOVPrtLimitingLength) {

@@ -261,12 +261,18 @@ ZOVBody* ZOVPrtSplit::SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, Z
   return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
 }
 
-// A planar element: below split level 4 its skin within the face's plane limits, at levels 4 and 5
-// the split by skin's plane overload, from 6 the plane cutting across the solid.
+// A planar element cuts across the solid: below split level 4 as the split's plane, at levels 4 and
+// 5 through the split by skin's plane overload, from 6 as the cutting plane.
 ZOVBody* ZOVPrtSplit::SplitByPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVPlane* iPlane,
                                    int iSide) {
   ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
   const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
+  if (splitLevel < 4) {
+    std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSide - 1));
+    if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    split->SetSplittingPlane(iPlane);
+    return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+  }
   if (splitLevel < 6) return SplitBySkin(iFactory, iTopData, iBody, iPlane, iSide - 1);
   std::unique_ptr<ZOVVebbDynSplit, void (*)(ZOVVebbDynSplit*)> split(
       ZOVVebbCreateDynSplit(iFactory, iTopData, iBody, iSide), [](ZOVVebbDynSplit* s) { s->Release(); });

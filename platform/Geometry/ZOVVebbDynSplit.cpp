@@ -21,25 +21,6 @@ namespace {
 
 std::vector<std::string> g_lastSettings;
 
-// A face of the plane covering the solid's box, with a margin; the face's normal is the plane's.
-TopoDS_Face PlaneAcross(const gp_Pln& iPlane, const TopoDS_Shape& iSolid, double iTolerance) {
-  Bnd_Box box;
-  BRepBndLib::Add(iSolid, box);
-  if (box.IsVoid()) return TopoDS_Face();
-  double x0, y0, z0, x1, y1, z1;
-  box.Get(x0, y0, z0, x1, y1, z1);
-  const double margin = 0.1 * std::sqrt(box.SquareExtent()) + 1.0;
-  double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
-  for (int i = 0; i < 8; ++i) {
-    const gp_Pnt p(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0);
-    double u, v;
-    ElSLib::Parameters(iPlane, p, u, v);
-    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
-  }
-  BRepBuilderAPI_MakeFace mf(new Geom_Plane(iPlane), u0 - margin, u1 + margin, v0 - margin, v1 + margin, iTolerance);
-  return mf.IsDone() ? mf.Face() : TopoDS_Face();
-}
-
 // The plane of a body made of one planar face, with the face's orientation; false for any other body.
 bool SinglePlane(const TopoDS_Shape& iBody, gp_Pln& oPlane) {
   TopExp_Explorer ex(iBody, TopAbs_FACE);
@@ -110,7 +91,7 @@ void ZOVVebbDynSplit::RunOperator() {
     if (s.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no cutter"));
     GeomAdaptor_Surface adaptor(s);
     if (_cutterOption == 2 && adaptor.GetType() == GeomAbs_Plane) {
-      face = PlaneAcross(adaptor.Plane(), solid, tol);
+      face = ZOVOccPlaneAcross(adaptor.Plane(), solid, tol);
     } else {
       if (_cutterOption == 2) RecordUnhonoured("Cutter 2: the surface used within its limits");
       face = ZOVOccFaceOfSurface(_surface.get(), nullptr, tol);
@@ -119,7 +100,7 @@ void ZOVVebbDynSplit::RunOperator() {
   } else if (_cutter) {
     if (_cutterOption == 2) {
       if (SinglePlane(ZOVOccShape(_cutter), plane))
-        face = PlaneAcross(plane, solid, tol);
+        face = ZOVOccPlaneAcross(plane, solid, tol);
       else
         RecordUnhonoured("Cutter 2: the body used as it is");
     }

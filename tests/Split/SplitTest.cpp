@@ -297,8 +297,18 @@ TEST(Split, BelowLevelThreeAPlanarFaceWarnsAndTakesNoOrientation) {
     ZOVIMfSynchroFailureReportMng_var warnings(b._part.Container()->GetPart().get());
     ASSERT_TRUE(warnings != NULL_var);
     warnings->ClearWarnings();
-    padfix::UpdateFailure(split);
+    const std::string key = padfix::UpdateFailure(split).key;
     EXPECT_EQ(c.warnings, warnings->GetWarningCount());
+    if (c.level >= 4) continue;
+    // Below level 4 the split's plane cuts along the whole plane x = 20.
+    ASSERT_EQ("", key);
+    ZOVBody* body = padfix::BodyOut(split);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    std::vector<double> box = padfix::Box(body);
+    const bool beyond = box[0] > 10;
+    EXPECT_NEAR(beyond ? 20 : 0, box[0], 1e-3);
+    EXPECT_NEAR(beyond ? 100 : 20, box[1], 1e-3);
+    EXPECT_NEAR(beyond ? 80 * 60 * 40 : 20 * 60 * 40 + 20 * 20 * 20, padfix::Volume(body), 1e-2);
   }
 }
 
@@ -398,5 +408,55 @@ TEST(SplitOperator, TheCuttingElementCutsAsGivenOrAcrossTheSolid) {
   EXPECT_EQ((std::vector<std::string>{"extrapolation 1"}), none->GetSettings());
   EXPECT_EQ(1, none->GetUnhonouredOptions().Size());
   EXPECT_TRUE(fails(*none));
+  factory->Remove(plane);
+}
+
+// The split's own operator with its splitting object set by kind: a plane cuts across the whole
+// solid (side 0 keeps what its normal points to), a body as it is; without one the run is refused.
+TEST(SplitOperator, ThePlaneSettingCutsAcrossAndTheBodySettingAsGiven) {
+  padfix::Block b(100, 60, 40);
+  ZOVGeoFactory* factory = b._part.Factory();
+  ZOVBody_var block(padfix::BodyOut(b._pad));
+  ASSERT_TRUE(block);
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, block, 2));
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(nullptr, nullptr, block, 0));
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, nullptr, 0));
+  // A small square of x = 50, its normal along +x, reaching y in [0, 10] only.
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(50, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)),
+                                         ZOVSurLimits(0, 10, -5, 50));
+  ASSERT_TRUE(plane);
+  ZOVSurLimits limits;
+  plane->GetLimits(limits);
+  std::unique_ptr<ZOVTopSurfaceSkin> sheet(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+  sheet->Run();
+  ZOVBody_var square(sheet->GetResult());
+  auto run = [](ZOVDynSplit& ioSplit) -> ZOVBody* {
+    try {
+      ioSplit.Run();
+    } catch (ZOVError* e) {
+      e->Flush();
+      return nullptr;
+    }
+    return ioSplit.GetResult();
+  };
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(factory, nullptr, block, side));
+    ASSERT_TRUE(split);
+    split->SetSplittingPlane(plane);
+    ZOVBody* result = run(*split);
+    ASSERT_TRUE(padfix::IsValidSolid(result));
+    EXPECT_NEAR(120000, padfix::Volume(result), 1e-2);
+    std::vector<double> box = padfix::Box(result);
+    EXPECT_NEAR(side == 0 ? 50 : 0, box[0], 1e-3);
+    EXPECT_NEAR(side == 0 ? 100 : 50, box[1], 1e-3);
+  }
+  // The same square as a body reaches into the solid only: it cuts nothing off.
+  std::unique_ptr<ZOVDynSplit> asBody(ZOVCreateDynSplit(factory, nullptr, block, 0));
+  asBody->SetSplittingPlane(plane);
+  asBody->SetSplittingBody(square);
+  EXPECT_EQ(nullptr, run(*asBody));
+  std::unique_ptr<ZOVDynSplit> none(ZOVCreateDynSplit(factory, nullptr, block, 0));
+  EXPECT_EQ(nullptr, run(*none));
   factory->Remove(plane);
 }

@@ -18,6 +18,7 @@
 #include "ZOVIOrientation.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtSplit.h"
 #include "ZOVISplit.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -34,6 +35,7 @@
 #include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopLayDown.h"
 
 class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
@@ -95,6 +97,8 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   // The element taken as a plane: the plane of a face reference's first face, when planar, or a datum
   // plane's (a new plane of the factory, removed by the caller: oTemporary); its orientation (from
   // split level 3) in oOrientation.
+  // The skin of a copy of the plane within the copy's limits (the copy is removed after).
+  ZOVBody* PlaneSkin(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVPlane* iPlane);
   ZOVPlane* ElementPlane(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, int iSplitLevel, int& oOrientation,
                          bool& oTemporary);
   // The side the split type keeps, turned by the element's orientation: 1 along the cutter's normal, 2 against.
@@ -181,8 +185,11 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   const int splitLevel = run.config ? run.config->GetModificationLevel(ModifSplit1) : 0;
   int orientation = 0;
   bool temporaryPlane = false;
-  ZOVPlane_var plane(!partition && element ? ElementPlane(element, factory, splitLevel, orientation, temporaryPlane)
-                                           : nullptr);
+  // A partition from partition level 20 keeps the element's body.
+  const int partitionLevel = run.config ? run.config->GetModificationLevel(ModifPartitioning) : 0;
+  ZOVPlane_var plane(element && (!partition || partitionLevel < 20)
+                         ? ElementPlane(element, factory, splitLevel, orientation, temporaryPlane)
+                         : nullptr);
   struct RemovePlane {
     ZOVGeoFactory* factory;
     ZOVPlane* plane;
@@ -194,7 +201,17 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   ZOVBody_var splitter;
   if (element && !plane) splitter = ZOVIMfRsur_var(element.get()) ? ElementBody(element, factory, run.config, splitLevel)
                                                                    : GetBodyOfElement(element, factory, &skinData);
-  if (plane) {
+  // With partition elements a plane is the skin of a copy of it, as far as the copy reaches.
+  ZOVListValZOVISpecObject_var volumes;
+  if (ZOVIPrtSplit_var data = ZOVIPrtSplit_var(spec.get())) data->GetSplitVolumes(volumes);
+  if (plane && volumes.Size() > 0) {
+    splitter = PlaneSkin(factory, run.config, plane);
+    plane = nullptr;
+  }
+  if (plane && partition) {
+    // The plane is no body: nothing to divide it by.
+    result = builder.ComputePartition(factory, run.topData.get(), body, nullptr);
+  } else if (plane) {
     result = SplitByPlane(factory, run.topData.get(), body, plane, SideOf(side, orientation));
   } else if (partition && automatic == 1) {
     result = builder.ComputeAutoPartitioning(factory, run.topData.get(), body);
@@ -205,7 +222,7 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
     if (!splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     result = SplitBy(builder, factory, run, body, splitter, side);
   }
-  if (plane && !result) ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
+  if (plane && !partition && !result) ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
   run.StoreConfiguration(spec);
   *oTopData = run.topData.release();
   return result;
@@ -261,12 +278,18 @@ ZOVBody* ZOVPrtSplit::SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, Z
   return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
 }
 
-// A planar element: below split level 4 its skin within the face's plane limits, at levels 4 and 5
-// the split by skin's plane overload, from 6 the plane cutting across the solid.
+// A planar element cuts across the solid: below split level 4 as the split's plane, at levels 4 and
+// 5 through the split by skin's plane overload, from 6 as the cutting plane.
 ZOVBody* ZOVPrtSplit::SplitByPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVPlane* iPlane,
                                    int iSide) {
   ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
   const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
+  if (splitLevel < 4) {
+    std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSide - 1));
+    if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    split->SetSplittingPlane(iPlane);
+    return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+  }
   if (splitLevel < 6) return SplitBySkin(iFactory, iTopData, iBody, iPlane, iSide - 1);
   std::unique_ptr<ZOVVebbDynSplit, void (*)(ZOVVebbDynSplit*)> split(
       ZOVVebbCreateDynSplit(iFactory, iTopData, iBody, iSide), [](ZOVVebbDynSplit* s) { s->Release(); });
@@ -274,6 +297,23 @@ ZOVBody* ZOVPrtSplit::SplitByPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData
   split->SetCuttingPlane(iPlane);
   split->SetCutterOption(2);
   return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+}
+
+ZOVBody* ZOVPrtSplit::PlaneSkin(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVPlane* iPlane) {
+  if (!iFactory || !iPlane) return nullptr;
+  ZOVPlane* copy = iFactory->CreatePlane(iPlane->GetMathPlane());
+  if (!copy) return nullptr;
+  ZOVSurLimits limits;
+  copy->GetLimits(limits);
+  ZOVTopData data(iConfig);
+  std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(iFactory, &data, copy, limits));
+  ZOVBody* result = nullptr;
+  if (skin) {
+    skin->Run();
+    result = skin->GetResult();
+  }
+  iFactory->Remove(copy, 1);
+  return result;
 }
 
 ZOVBody* ZOVPrtSplit::ElementBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory,

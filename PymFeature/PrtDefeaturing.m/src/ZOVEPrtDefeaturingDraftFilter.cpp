@@ -65,7 +65,7 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     return straight;
   }
   HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                  ZOVSoftwareConfiguration*) override {
+                                  ZOVSoftwareConfiguration*&, ZOVError*&) override {
     iOptions->SetDraftSwitches(true, true);
     double min = 0.0, max = 0.0;
     unsigned char minOn = 0, maxOn = 0;
@@ -93,6 +93,6 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
   }
 };
 
-ZOVImplementClass(ZOVEPrtDefeaturingDraftFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+ZOVImplementClass(ZOVEPrtDefeaturingDraftFilter, BOAImplementation, ZOVEPrtDefeaturingBaseFilterWithRange,
                   "DefeaturingDraftFilter");
 ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingDraftFilter);

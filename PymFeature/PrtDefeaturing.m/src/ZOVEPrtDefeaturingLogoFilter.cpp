@@ -29,7 +29,7 @@ class ZOVEPrtDefeaturingLogoFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   HRESULT CheckAdditionalOperatorInputs() override { return CheckMinAndMaxValues(&kHeight); }
   ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(And, &kHeight); }
   HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                  ZOVSoftwareConfiguration*) override {
+                                  ZOVSoftwareConfiguration*&, ZOVError*&) override {
     iOptions->SetLogoSwitches(true, true);
     std::unique_ptr<ZOVVebbDefeatureLogoSelectionFilter> filter(ZOVVebbCreateDefeatureLogoSelectionFilter());
     if (!filter) return E_FAIL;
@@ -44,6 +44,6 @@ class ZOVEPrtDefeaturingLogoFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   }
 };
 
-ZOVImplementClass(ZOVEPrtDefeaturingLogoFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+ZOVImplementClass(ZOVEPrtDefeaturingLogoFilter, BOAImplementation, ZOVEPrtDefeaturingBaseFilterWithRange,
                   "DefeaturingLogoFilter");
 ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingLogoFilter);

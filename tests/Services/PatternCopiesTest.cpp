@@ -13,6 +13,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIBuildShape.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -31,6 +32,7 @@
 #include "ZOVMfProcReport.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtExplodeServices.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVSketcherNames.h"
 
 namespace {
@@ -252,6 +254,17 @@ TEST(PatternCopies, ADeferredShaftOrHoleHandsItsReportInputsToItsManager) {
     EXPECT_TRUE(inputs[1] != NULL_var);
     EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(item)), 1e-6 * volume);
     EXPECT_TRUE(ZOVMfNaming::GetBody(item.get(), MfShapeReport)) << "the item keeps its own shape";
+    // What a pattern rebuilding the item by copies names its report by: the same inputs.
+    ZOVListValZOVBaseUnknown_var again;
+    ZOVListValZOVUnicodeString againKeys;
+    ASSERT_TRUE(ZOVPrtPatternBase::ItemBuildInputs(item, again, againKeys));
+    ASSERT_EQ(inputs.Size(), again.Size());
+    for (int k = 1; k <= again.Size(); ++k) {
+      EXPECT_TRUE(again[k]->IsEqual(inputs[k].get())) << k;
+      EXPECT_EQ(keys[k], againKeys[k]) << k;
+    }
+    EXPECT_EQ(0, manager->IsDeferredResult()) << "the manager's own mode comes back";
+    EXPECT_FALSE(ZOVPrtPatternBase::ItemBuildInputs(ZOVISpecObject_var(), again, againKeys));
   }
 }
 

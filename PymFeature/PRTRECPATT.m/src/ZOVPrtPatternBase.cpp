@@ -58,6 +58,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIBuildShape.h"
 #include "ZOVIMf3DAxisSystem.h"
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVKeySetMechMod.h"
@@ -991,22 +992,45 @@ void ZOVPrtPatternBase::AdjustProcReport() {
   if (CheckPatternMode() != 0 || current) report->ValidateInactiveResult(0);
 }
 
+bool ZOVPrtPatternBase::ItemBuildInputs(const ZOVISpecObject_var& iItem, ZOVListValZOVBaseUnknown_var& ioObjects,
+                                        ZOVListValZOVUnicodeString& ioKeys) {
+  ZOVIPrtManageFeatBuild_var manager(iItem.get());
+  ZOVIBuildShape_var build(iItem.get());
+  if (!manager || !build) return false;
+  // The item's own result and report stay: a deferred build hands its result to the manager.
+  const int deferred = manager->IsDeferredResult();
+  manager->SetDeferredResult(1);
+  int rc = 1;
+  ZOVTry { rc = build->BuildShape(); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  if (rc == 0) manager->GetReportInputs(ioObjects, ioKeys);
+  manager->SetDeferredResult(deferred);
+  manager->EndManagedBuild();
+  return rc == 0;
+}
+
 ZOVDynBooleanType ZOVPrtPatternBase::OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
                                                     const ZOVListValZOVISpecObject_var& iChain,
-                                                    const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode) {
+                                                    const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode,
+                                                    const ZOVISpecObject_var& iRebuiltItem) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtPattern_var pattern(spec.get());
   std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(pattern));
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  if (strategy) strategy->CollectInputs(keys, objects);
-  auto declare = [&](const ZOVISpecObject_var& iObject) {
-    objects.Append(ZOVBaseUnknown_var(iObject.get()));
-    keys.Append(MfKeyNone);
-  };
-  for (const ZOVISpecObject_var& f : iFeatures) declare(f);
-  for (const ZOVISpecObject_var& p : iChain) declare(p);
-  if (!strategy) declare(iFeatureIn);
+  if (!iRebuiltItem || !ItemBuildInputs(iRebuiltItem, objects, keys) || !objects.Size()) {
+    objects.RemoveAll();
+    keys.RemoveAll();
+    if (strategy) strategy->CollectInputs(keys, objects);
+    auto declare = [&](const ZOVISpecObject_var& iObject) {
+      objects.Append(ZOVBaseUnknown_var(iObject.get()));
+      keys.Append(MfKeyNone);
+    };
+    for (const ZOVISpecObject_var& f : iFeatures) declare(f);
+    for (const ZOVISpecObject_var& p : iChain) declare(p);
+    if (!strategy) declare(iFeatureIn);
+  }
   ZOVDynBooleanType polarity = ZOVBooleanUnion;
   if (strategy) {
     strategy->CreateReport(keys, objects, 1);
@@ -1142,7 +1166,12 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     ZOVEndTry;
   }
   AdjustProcReport();
-  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode);
+  // An item rebuilt by its copies (not a pattern, alone): the report takes the inputs of its build.
+  ZOVISpecObject_var rebuiltItem;
+  if (!chain.Size() && features.Size() == 1 && features[1]->IsEqual(innermost.get()) &&
+      (rebuild || (instanceRoad && ZOVIRevol_var(innermost.get()))))
+    rebuiltItem = innermost;
+  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode, rebuiltItem);
   run.OpenTopData(spec, !deferred);
   // One pattern operator per feature: the grid it describes and its support plane.
   std::unique_ptr<ZOVPrtPatternOperatorGrid> operatorGrid;

@@ -37,6 +37,7 @@
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVSpecTypes.h"
 
 class ZOVIPrtManageFeatBuild;
 class ZOVIPrtProfile;
@@ -108,6 +109,9 @@ struct ZOV_EXPORT ZOVPrtProfileRun {
 
   // The feature entering this one and its body (none without); whether there is a feature in.
   bool ReadBodyIn();
+  // A deferred build hands the inputs and keys of its report to the build manager, which names
+  // the result; true when handed.
+  bool HandReportInputs(const ZOVListValZOVBaseUnknown_var& iObjects, const ZOVListValZOVUnicodeString& iKeys);
   // The operator's own boolean with body-in requested (unless deferred, without body-in, or the
   // switch iNoBothSwitch is set), or, for a plain shape (iPlain) of a complete build, left to the
   // update when the platform defers booleans.

@@ -111,6 +111,7 @@ ZOVTopPatternDescription ZOVTopPattern::Describe() const {
     d.hasPlane = 1;
     d.planeOrigin = _plane->GetOrigin();
     d.planeNormal = _plane->GetNormal();
+    d.planeFirstDirection = _plane->GetMathPlane().GetFirstDirection();
   }
   d.spacingList = GetSpacingList();
   d.partialBody = GetPartialBody();

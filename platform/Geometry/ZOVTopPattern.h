@@ -32,6 +32,7 @@ struct ZOVTopPatternDescription {
   int hasPlane = 0;
   ZOVMathPoint planeOrigin;
   ZOVMathVector planeNormal;
+  ZOVMathVector planeFirstDirection;
   int spacingList = 0, partialBody = 0, withoutSolid = 0, instances = 0;
 };
 

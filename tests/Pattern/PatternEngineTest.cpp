@@ -3,6 +3,7 @@
 // instance by instance (a pattern stamped below NewPolarity1 level 2).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIShape.h"
+#include "ZOVIUpdateError.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
@@ -276,4 +278,64 @@ TEST(PatternAdapter, DefaultsAnswerNothingAndLeaveTheArguments) {
   EXPECT_EQ(k, 9);
   EXPECT_EQ(flag, 5);
   EXPECT_EQ(yes, 3);
+}
+
+// The instances other libraries read and the real-instance check, on a place a billionth off the
+// item's: the instance list takes it for a copy below level 4 only (exact zero), from level 4 within
+// the tolerance; the check always within the tolerance, so only that place left is no instance.
+TEST(PatternEngineInstances, ANearPlaceIsACopyForTheListBelowLevel4AndNeverForTheCheck) {
+  struct Level {
+    int level;
+    std::vector<int> firsts;  // listed positions of the grid (0, 1e-9, 10) along x
+  };
+  for (const Level& c : {Level{1, {1, 2}}, Level{3, {1, 2}}, Level{4, {2}}, Level{5, {2}},
+                         Level{ZOVSoftwareModificationDefaultLevel, {2}}}) {
+    SCOPED_TRACE(c.level);
+    EnginePart part;
+    part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+    ZOVISpecObject_var pattern = part.Pattern(part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5));
+    gridfix::SetLevel(pattern, c.level);
+    gGrid = EngineGrid{false, 3, 1, {kZero, ZOVMathVector(1e-9, 0, 0), ZOVMathVector(10, 0, 0)}, 0};
+    auto* base = dynamic_cast<ZOVPrtPatternBase*>(ZOVIPrtPattern_var(pattern.get())->GetImpl());
+    ASSERT_TRUE(base);
+    ZOVListPtrZOVMathTransformation transformations;
+    ZOVRawCollint firsts, seconds;
+    ASSERT_EQ(base->GetListOfTransformationsWithRef(transformations, firsts, seconds), S_OK);
+    ASSERT_EQ(transformations.Size(), (int)c.firsts.size());
+    for (int n = 1; n <= transformations.Size(); ++n) {
+      EXPECT_EQ(firsts[n], c.firsts[n - 1]);
+      EXPECT_EQ(seconds[n], 0);
+      ZOVMathVector t;
+      EXPECT_TRUE(transformations[n]->IsTranslation(&t));
+      EXPECT_NEAR(t.GetX(), c.firsts[n - 1] == 2 ? 10.0 : 1e-9, 1e-12);
+      delete transformations[n];
+    }
+    EXPECT_EQ(base->CheckInstances(), nullptr) << "the copy at 10 is real";
+    gGrid.nb1 = 2;
+    gGrid.vectors.pop_back();
+    ZOVMfErrUpdate* none = base->CheckInstances();
+    ASSERT_TRUE(none) << "a billionth off is the item's place for the check";
+    EXPECT_EQ(ZOVIUpdateError_var(pattern.get())->GetUpdateError(), none);
+  }
+}
+
+// A turned position is a copy for the list by the rotation the pattern answers, at any level.
+TEST(PatternEngineInstances, ATurnedPlaceIsListedWithItsRotation) {
+  EnginePart part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var pattern = part.Pattern(part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5));
+  gridfix::SetLevel(pattern, 1);
+  gGrid = EngineGrid{false, 2, 1, {kZero, kZero}, 0.5};
+  auto* base = dynamic_cast<ZOVPrtPatternBase*>(ZOVIPrtPattern_var(pattern.get())->GetImpl());
+  ASSERT_TRUE(base);
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVRawCollint firsts, seconds;
+  ASSERT_EQ(base->GetListOfTransformationsWithRef(transformations, firsts, seconds), S_OK);
+  ASSERT_EQ(transformations.Size(), 2) << "every position turns";
+  for (int n = 1; n <= 2; ++n) {
+    double angle = 0;
+    EXPECT_TRUE(transformations[n]->IsRotation(angle));
+    EXPECT_NEAR(std::fabs(angle), 0.5, 1e-12);
+    delete transformations[n];
+  }
 }

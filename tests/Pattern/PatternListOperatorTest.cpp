@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ZOVGridPatternFixture.h"
+#include "ZOVICircPatt.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
@@ -103,6 +104,11 @@ TEST(PatternListOperator, TheCircularGridStepsFromItsTransformations) {
   EXPECT_NEAR(std::fabs(angle), kPi / 2, 1e-9);
   ASSERT_EQ(d.hasPlane, 1);
   EXPECT_NEAR(std::fabs(d.planeNormal.GetZ()), 1.0, 1e-9);
+  // The plane is made on the pattern's own two directions, in their order.
+  ZOVICircPatt_var frame(circ.get());
+  ZOVMathVector first = frame->GetFirstDirection();
+  first.Normalize();
+  EXPECT_NEAR((d.planeFirstDirection - first).Norm(), 0.0, 1e-9);
 }
 
 // Without a second direction reference the plane comes from the item's sketch when the pattern

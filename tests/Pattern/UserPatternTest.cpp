@@ -384,6 +384,20 @@ TEST(UserPatternEdit, AxisSystemPositions) {
   EXPECT_NEAR((along - ZOVMathPoint(50, 31, 10)).Norm(), 0, 1e-9);
   EXPECT_TRUE(static_cast<ZOVMathTransformation*>(moves[2])->IsIdentity());
   for (int k = 1; k <= moves.Size(); ++k) delete static_cast<ZOVMathTransformation*>(moves[k]);
+  // Other libraries read the same instances: the copy at the axis system turned with it.
+  ZOVListPtrZOVMathTransformation listed;
+  ZOVRawCollint firsts, seconds;
+  ASSERT_EQ(ZOVIPattern_var(pattern.get())->GetListOfTransformationsWithRef(listed, firsts, seconds), S_OK);
+  ASSERT_EQ(listed.Size(), 2);
+  const ZOVMathPoint places[2][2] = {{{50, 30, 10}, {50, 31, 10}}, {{80, 30, 10}, {81, 30, 10}}};
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_NEAR((*listed[n] * ZOVMathPoint(10, 10, 10) - places[n - 1][0]).Norm(), 0, 1e-9);
+    EXPECT_NEAR((*listed[n] * ZOVMathPoint(11, 10, 10) - places[n - 1][1]).Norm(), 0, 1e-9);
+    EXPECT_EQ(seconds[n], 0);
+    EXPECT_EQ(firsts[n], n) << "the position's stable number, not its grid index";
+    delete listed[n];
+  }
   // An axis system designating the anchor: the position at the anchor stays a position.
   ZOVISpecObject_var onItem = part.Axes(ZOVMathPoint(10, 10, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
   User(pattern)->SelectPositioningElement(onItem);

@@ -13,6 +13,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIBuildShape.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -31,6 +32,7 @@
 #include "ZOVMfProcReport.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtExplodeServices.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVSketcherNames.h"
 
 namespace {
@@ -224,6 +226,46 @@ TEST(PatternCopies, AShaftTakesItsBuildManagersPlacementOnce) {
   std::vector<double> box = padfix::Box(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
   EXPECT_NEAR(-25, box[2], 1e-6) << "the half turn starts on the moved axis";
   EXPECT_NEAR(-20, box[3], 1e-6);
+}
+
+// A shaft and a hole built for their build manager (deferred) hand it the inputs and keys of their
+// report, the profile first, named "ExtrudedFrom"; their own result stays.
+TEST(PatternCopies, ADeferredShaftOrHoleHandsItsReportInputsToItsManager) {
+  for (bool hole : {false, true}) {
+    SCOPED_TRACE(hole ? "hole" : "shaft");
+    CopiesPart shaftPart;
+    holefix::HolePart holePart(40, 10);
+    ZOVISpecObject_var item = hole ? holePart.Hole(5, 5, 0, 4, 6) : shaftPart.Revolution(false);
+    ASSERT_EQ("", padfix::UpdateFailure(item).key);
+    const double volume = padfix::Volume(padfix::BodyOut(item));
+    ZOVIPrtManageFeatBuild_var manager(item.get());
+    ASSERT_TRUE(manager);
+    ZOVListValZOVBaseUnknown_var inputs;
+    ZOVListValZOVUnicodeString keys;
+    manager->GetReportInputs(inputs, keys);
+    EXPECT_EQ(0, inputs.Size()) << "an own build hands nothing";
+    manager->SetDeferredResult(1);
+    ASSERT_EQ(0, ZOVIBuildShape_var(item.get())->BuildShape());
+    ASSERT_EQ(S_OK, manager->GetReportInputs(inputs, keys));
+    manager->SetDeferredResult(0);
+    ASSERT_GE(inputs.Size(), 1);
+    ASSERT_EQ(inputs.Size(), keys.Size());
+    EXPECT_EQ(ZOVUnicodeString(MfKeyExtrudedFrom), keys[1]);
+    EXPECT_TRUE(inputs[1] != NULL_var);
+    EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(item)), 1e-6 * volume);
+    EXPECT_TRUE(ZOVMfNaming::GetBody(item.get(), MfShapeReport)) << "the item keeps its own shape";
+    // What a pattern rebuilding the item by copies names its report by: the same inputs.
+    ZOVListValZOVBaseUnknown_var again;
+    ZOVListValZOVUnicodeString againKeys;
+    ASSERT_TRUE(ZOVPrtPatternBase::ItemBuildInputs(item, again, againKeys));
+    ASSERT_EQ(inputs.Size(), again.Size());
+    for (int k = 1; k <= again.Size(); ++k) {
+      EXPECT_TRUE(again[k]->IsEqual(inputs[k].get())) << k;
+      EXPECT_EQ(keys[k], againKeys[k]) << k;
+    }
+    EXPECT_EQ(0, manager->IsDeferredResult()) << "the manager's own mode comes back";
+    EXPECT_FALSE(ZOVPrtPatternBase::ItemBuildInputs(ZOVISpecObject_var(), again, againKeys));
+  }
 }
 
 // A hole patterned with design intent is rebuilt at each place: the copies are holes through the

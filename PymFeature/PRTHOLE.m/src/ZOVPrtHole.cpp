@@ -252,6 +252,7 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
     objects.Append(r.limit.feature);
     keys.Append(MfKeyNone);
   }
+  r.HandReportInputs(objects, keys);
   r.reportJournal = OpenShapeReport(r.run, objects, keys, 0);
 }
 

@@ -243,7 +243,7 @@ void ZOVPrtPrism::CreatePrismReport(ZOVPrtPrismRun& r) {
   ZOVPrtAppendProfileElements(r.profile.get(), profileKey, objects, keys);
   ZOVPrtAppendLimitFeatures(r.startLimit, r.endLimit, objects, keys);
   // A deferred build hands its inputs to the caller that names the result.
-  if (r.deferred) r.manager->SetReportInputs(objects, keys);
+  r.HandReportInputs(objects, keys);
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kPrismScope);
 }
 

@@ -27,10 +27,11 @@ struct ZOVPrtPatternInstances {
 };
 
 // A user pattern's orientations at its positions (none for another pattern): an instance
-// transformation takes the orientation of its position, when that is no identity.
+// transformation takes the orientation of its position, when that is no identity. With
+// iWithReference the index of the position at the anchor is read too (from the positions).
 class ZOVPrtUserOrientations {
  public:
-  explicit ZOVPrtUserOrientations(const ZOVISpecObject_var& iPattern);
+  ZOVPrtUserOrientations(const ZOVISpecObject_var& iPattern, bool iWithReference);
   ~ZOVPrtUserOrientations();
   ZOVPrtUserOrientations(const ZOVPrtUserOrientations&) = delete;
   ZOVPrtUserOrientations& operator=(const ZOVPrtUserOrientations&) = delete;

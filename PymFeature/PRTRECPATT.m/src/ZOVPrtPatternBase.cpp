@@ -57,6 +57,9 @@
 #include "ZOVNamingPrintable.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIBuildShape.h"
+#include "ZOVIMf3DAxisSystem.h"
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -502,25 +505,69 @@ int ZOVPrtPatternBase::GetListOfJournalInfos(ZOVIPrtPattern_var iPattern, ZOVLis
 
 HRESULT ZOVPrtPatternBase::GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations,
                                                            ZOVRawCollint& ioFirsts, ZOVRawCollint& ioSeconds) {
-  ZOVIPrtPattern_var pattern(GetSpecObject().get());
-  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtPattern_var pattern(spec.get());
+  if (!pattern) return E_FAIL;
   ZOVIPrtSite_var site = OpenSite();
-  if (!grid || !site) {
-    if (site) site->ReleaseCache(0);
+  if (!site) return E_FAIL;
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern->GetTransfo());
+  if (!grid) {
+    site->ReleaseCache(0);
     return E_FAIL;
   }
+  const int level = GetLevel();
+
+  // A user pattern: the stable number of each moving position, its orientations, and whether its
+  // positions are axis systems placed from an axis system (then every position but the first moves).
+  ZOVIUserPatt_var user(spec.get());
+  ZOVRawCollint numbers;
+  int reference = 0;
+  ZOVListPtrZOVMathTransformation orientations;
+  bool axes = false;
+  if (user) {
+    ZOVListValZOVBaseUnknown_var positions;
+    user->GetPositions(positions, reference);
+    if (ZOVIPrtPatternObj_var object = ZOVIPrtPatternObj_var(spec.get()))
+      object->ComputeInstanceNumbers(positions, spec, &numbers, reference);
+    ZOVRawCollPV owned;
+    if (SUCCEEDED(user->GetAxisSystemTransformations(owned)))
+      for (int k = 1; k <= owned.Size(); ++k) orientations.Append(static_cast<ZOVMathTransformation*>(owned[k]));
+    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(user->GetPositioningElements());
+    if (elements && elements->Size() > 0) {
+      ZOVISpecObject_var anchor = user->GetAnchorPointElement();
+      axes = ZOVIMf3DAxisSystem_var((*elements)[1].get()) && ZOVIMf3DAxisSystem_var(anchor.get());
+    }
+  }
+
+  const double tolerance = GetLengthTolerance();
   const bool simple = GetIfSimpleGeometry() != 0;
+  int k = 0;
   for (int j = 0; j < grid->GetSecondSize(); ++j)
     for (int i = 0; i < grid->GetFirstSize(); ++i) {
+      const ZOVMathVector v = grid->GetVector(i, j);
       ZOVMathTransformation rotation;
-      if (!MovesAt(*grid, i, j, rotation)) continue;
+      const int r = pattern->GetRotation(rotation, i, j);
+      const bool moves =
+          r != 0 || (level < 4 ? v.GetX() != 0.0 || v.GetY() != 0.0 || v.GetZ() != 0.0
+                               : std::fabs(v.GetX()) > tolerance || std::fabs(v.GetY()) > tolerance ||
+                                     std::fabs(v.GetZ()) > tolerance || (axes && i != 0));
+      if (!moves) continue;
+      ++k;
+      ZOVMathTransformation move(v);
+      if (r != 0) move = move * rotation;
       const int value = site->GetValue(i, j);
       const bool listed = value != 1 && (simple ? value == -1 || value == 2 : value != 0 && value != 5);
       if (!listed) continue;
-      ioTransformations.Append(new ZOVMathTransformation(ZOVMathTransformation(grid->GetVector(i, j)) * rotation));
-      ioFirsts.Append(i);
+      int first = i;
+      if (user) {
+        if (k >= 1 && k <= numbers.Size()) first = numbers[k];
+        ZOVPrtPatternServices::AffectTransfoWithOrientation(i, reference, orientations, &move);
+      }
+      ioTransformations.Append(new ZOVMathTransformation(move));
+      ioFirsts.Append(first);
       ioSeconds.Append(j);
     }
+  for (ZOVMathTransformation* t : orientations) delete t;
   site->ReleaseCache(0);
   return S_OK;
 }
@@ -593,8 +640,16 @@ ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
     bool moved = false;
     for (int j = 0; j < grid->GetSecondSize() && !real; ++j)
       for (int i = 0; i < grid->GetFirstSize() && !real; ++i) {
+        // Moving: a component beyond the length tolerance, or a rotation by a non-zero angle.
         ZOVMathTransformation rotation;
-        if (MovesAt(*grid, i, j, rotation)) moved = true;
+        pattern->GetRotation(rotation, i, j);
+        double angle = 0.0;
+        rotation.IsRotation(angle);
+        const ZOVMathVector v = grid->GetVector(i, j);
+        const double tolerance = GetLengthTolerance();
+        if (std::fabs(v.GetX()) > tolerance || std::fabs(v.GetY()) > tolerance || std::fabs(v.GetZ()) > tolerance ||
+            angle != 0.0)
+          moved = true;
         if (!moved) continue;
         const int value = site ? site->GetValue(i, j) : 0;
         real = value != 0 && value != 5;
@@ -937,22 +992,45 @@ void ZOVPrtPatternBase::AdjustProcReport() {
   if (CheckPatternMode() != 0 || current) report->ValidateInactiveResult(0);
 }
 
+bool ZOVPrtPatternBase::ItemBuildInputs(const ZOVISpecObject_var& iItem, ZOVListValZOVBaseUnknown_var& ioObjects,
+                                        ZOVListValZOVUnicodeString& ioKeys) {
+  ZOVIPrtManageFeatBuild_var manager(iItem.get());
+  ZOVIBuildShape_var build(iItem.get());
+  if (!manager || !build) return false;
+  // The item's own result and report stay: a deferred build hands its result to the manager.
+  const int deferred = manager->IsDeferredResult();
+  manager->SetDeferredResult(1);
+  int rc = 1;
+  ZOVTry { rc = build->BuildShape(); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  if (rc == 0) manager->GetReportInputs(ioObjects, ioKeys);
+  manager->SetDeferredResult(deferred);
+  manager->EndManagedBuild();
+  return rc == 0;
+}
+
 ZOVDynBooleanType ZOVPrtPatternBase::OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
                                                     const ZOVListValZOVISpecObject_var& iChain,
-                                                    const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode) {
+                                                    const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode,
+                                                    const ZOVISpecObject_var& iRebuiltItem) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtPattern_var pattern(spec.get());
   std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(pattern));
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  if (strategy) strategy->CollectInputs(keys, objects);
-  auto declare = [&](const ZOVISpecObject_var& iObject) {
-    objects.Append(ZOVBaseUnknown_var(iObject.get()));
-    keys.Append(MfKeyNone);
-  };
-  for (const ZOVISpecObject_var& f : iFeatures) declare(f);
-  for (const ZOVISpecObject_var& p : iChain) declare(p);
-  if (!strategy) declare(iFeatureIn);
+  if (!iRebuiltItem || !ItemBuildInputs(iRebuiltItem, objects, keys) || !objects.Size()) {
+    objects.RemoveAll();
+    keys.RemoveAll();
+    if (strategy) strategy->CollectInputs(keys, objects);
+    auto declare = [&](const ZOVISpecObject_var& iObject) {
+      objects.Append(ZOVBaseUnknown_var(iObject.get()));
+      keys.Append(MfKeyNone);
+    };
+    for (const ZOVISpecObject_var& f : iFeatures) declare(f);
+    for (const ZOVISpecObject_var& p : iChain) declare(p);
+    if (!strategy) declare(iFeatureIn);
+  }
   ZOVDynBooleanType polarity = ZOVBooleanUnion;
   if (strategy) {
     strategy->CreateReport(keys, objects, 1);
@@ -1015,7 +1093,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVIPrtSite_var site = OpenSite();
   const bool byInstance = CheckPatternMode() == 0 && !surfaces;
   const bool simple = byInstance && GetIfSimpleGeometry();
-  ZOVPrtUserOrientations orientations(spec);
+  ZOVPrtUserOrientations orientations(spec, false);
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
       ZOVMathTransformation rotation;
@@ -1088,7 +1166,12 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     ZOVEndTry;
   }
   AdjustProcReport();
-  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode);
+  // An item rebuilt by its copies (not a pattern, alone): the report takes the inputs of its build.
+  ZOVISpecObject_var rebuiltItem;
+  if (!chain.Size() && features.Size() == 1 && features[1]->IsEqual(innermost.get()) &&
+      (rebuild || (instanceRoad && ZOVIRevol_var(innermost.get()))))
+    rebuiltItem = innermost;
+  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode, rebuiltItem);
   run.OpenTopData(spec, !deferred);
   // One pattern operator per feature: the grid it describes and its support plane.
   std::unique_ptr<ZOVPrtPatternOperatorGrid> operatorGrid;

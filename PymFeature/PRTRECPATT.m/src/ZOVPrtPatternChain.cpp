@@ -31,12 +31,14 @@ void ZOVPrtPatternChain::Walk(const ZOVISpecObject_var& iPattern, ZOVListValZOVI
   oInnermost = item;
 }
 
-ZOVPrtUserOrientations::ZOVPrtUserOrientations(const ZOVISpecObject_var& iPattern) {
+ZOVPrtUserOrientations::ZOVPrtUserOrientations(const ZOVISpecObject_var& iPattern, bool iWithReference) {
   ZOVIUserPatt_var user(iPattern.get());
   if (!user) return;
   _user = true;
-  ZOVListValZOVBaseUnknown_var positions;
-  user->GetPositions(positions, _reference);
+  if (iWithReference) {
+    ZOVListValZOVBaseUnknown_var positions;
+    user->GetPositions(positions, _reference);
+  }
   ZOVRawCollPV owned;
   if (SUCCEEDED(user->GetAxisSystemTransformations(owned)))
     for (int k = 1; k <= owned.Size(); ++k) _orientations.Append(static_cast<ZOVMathTransformation*>(owned[k]));
@@ -61,7 +63,7 @@ void ZOVPrtPatternChain::Positions(const ZOVISpecObject_var& iPattern, bool iWit
     site->Resize();
   }
   const bool simple = pattern->GetIfSimpleGeometry() != 0;
-  ZOVPrtUserOrientations orientations(iPattern);
+  ZOVPrtUserOrientations orientations(iPattern, true);
   bool placed = !iWithPlace;
   for (int j = 0; j < grid->GetSecondSize(); ++j)
     for (int i = 0; i < grid->GetFirstSize(); ++i) {

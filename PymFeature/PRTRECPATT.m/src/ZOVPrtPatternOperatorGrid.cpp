@@ -46,14 +46,10 @@ ZOVPrtPatternOperatorGrid::ZOVPrtPatternOperatorGrid(ZOVPrtPatternBase& iPattern
     _references[0] = line1 != nullptr;
     _references[1] = line2 != nullptr;
   } else if (ZOVICircPatt_var circ = ZOVICircPatt_var(spec.get())) {
-    // The two directions of the plane normal to the axis.
+    // The pattern's own two directions in the plane normal to its axis.
     _circ = true;
-    ZOVMathLine axis;
-    if (circ->ComputeAxis(axis)) {
-      const ZOVMathPlane plane(axis.GetOrigin(), axis.GetDirection());
-      _directions[0] = plane.GetFirstDirection();
-      _directions[1] = plane.GetSecondDirection();
-    }
+    _directions[0] = circ->GetFirstDirection();
+    _directions[1] = circ->GetSecondDirection();
   }
   if ((_mode == 1 || _context == 4) && !_user) {
     ComputeCounts();

@@ -313,6 +313,7 @@ void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
     objects.Append(r.featureIn);
     keys.Append(MfKeyNone);
   }
+  r.HandReportInputs(objects, keys);
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kRevolScope);
 }
 
@@ -409,8 +410,10 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   return r.TakeBackRecord();
 }
 
+// Stored with the report, or handed to the build manager (a deferred build).
 void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {
-  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.shape, r.reportJournal, {&r.opJournal});
+  StoreShapeAndJournals(r.run, r.manager, !r.deferred && r.flag == 0 && r.procReport, r.shape, r.reportJournal,
+                        {&r.opJournal});
   if (r.operatorBoolean) {
     r.manager->SetBooleanResult(r.booleanBody);
     r.manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));

@@ -58,6 +58,11 @@ void ZOVPrtProfileRun::GiveThin(ZOVTopExtrude* iOperator) const {
   if (thin) ZOVPrtGiveThinSolid(iOperator, thickness1, thickness2, neutralFiber);
 }
 
+bool ZOVPrtProfileRun::HandReportInputs(const ZOVListValZOVBaseUnknown_var& iObjects,
+                                        const ZOVListValZOVUnicodeString& iKeys) {
+  return deferred && manager && SUCCEEDED(manager->SetReportInputs(iObjects, iKeys));
+}
+
 bool ZOVPrtProfileRun::ReadBodyIn() {
   ZOVIShapeInOutAccess_var inOut(run.GetOwner());
   featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();

@@ -141,10 +141,7 @@ void ZOVPrtStiff::CreateStiffenerReport(ZOVPrtStiffRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
-  if (r.deferred) {
-    r.manager->SetReportInputs(objects, keys);
-    return;
-  }
+  if (r.HandReportInputs(objects, keys)) return;
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kStiffenerScope);
 }
 

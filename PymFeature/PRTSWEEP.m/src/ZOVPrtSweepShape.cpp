@@ -245,10 +245,7 @@ void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
       objects.Append(r.limits[k].feature);
       keys.Append(limitKeys[k]);
     }
-  if (r.deferred) {
-    r.manager->SetReportInputs(objects, keys);
-    return;
-  }
+  if (r.HandReportInputs(objects, keys)) return;
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kSweepScope);
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ZOVExtremeScaleServices.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVI2DPoint.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIPointGraphicProperties.h"
@@ -496,8 +497,11 @@ ZOVISketch_var ZOVPrtFHole::_CreatePositionSketch(const ZOVISpecObject_var& iHol
   ZOVISketch_var result;
   if (!iHole) return result;
   ZOVIContainer_var container = iHole->GetFeatContainer();
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVBaseUnknown_var geometric = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* geometry = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   ZOVISketchFactory_var sketches(container.get());
-  if (!container || !sketches) return result;
+  if (!container || !geometry || !sketches) return result;
   ZOVPlane_var plane = SupportPlane(iSupport);
   ZOVMathPoint origin = iPoint;
   ZOVMathPlane math = plane ? plane->GetMathPlane() : ZOVMathPlane();

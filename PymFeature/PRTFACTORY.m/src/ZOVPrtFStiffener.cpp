@@ -23,16 +23,25 @@ ZOVISpecObject_var ZOVPrtFStiffener::CreateStiffener(const ZOVIContainer_var& iC
     ZOVPrtFRecipe::InsertInProceduralView(stiffener, ZOVISpecObject_var());
     ZOVIPrtFactory_var factory(iContainer.get());
     ZOVISpecObject_var profile = factory ? factory->CreateProfile() : ZOVISpecObject_var();
+    // The thickness, then the top thickness, made before either is written.
+    const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
     ZOVIVogParmFactory_var parms(iContainer.get());
+    ZOVIVogParm_var thickness, top;
+    if (parms) {
+      thickness = parms->CreateLength(strThickParm, 1.0 * scale);
+      if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(thickness.get())) stored->ValuateStored(1.0 * scale);
+      top = parms->CreateLength(strThicknessTop, 0.0);
+      if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(top.get())) stored->ValuateStored(0.0 * scale);
+    }
     ZOVIDescendants_var children(stiffener.get());
     ZOVISpecAttrAccess_var access(stiffener.get());
     if (children && access) {
-      const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-      if (parms) ZOVPrtFOwnLength(parms, stiffener, strThicknessTop, ZOVKeySetPym::GetKeyStiffenerThicknessTop(), 0.0, 0.0);
+      const ZOVISpecObject_var topSpec(top.get()), thicknessSpec(thickness.get());
+      access->SetSpecObject(ZOVKeySetPym::GetKeyStiffenerThicknessTop(), topSpec.get(), 0);
+      if (topSpec) children->AddChild(topSpec);
       access->SetInteger(ZOVKeySetPym::GetKeyStiffenerStiffenerMode(), 0);
-      if (parms)
-        ZOVPrtFOwnLength(parms, stiffener, strThickParm, ZOVKeySetPym::GetKeyStiffenerThicknessValue(), 1.0 * scale,
-                         1.0 * scale);
+      access->SetSpecObject(ZOVKeySetPym::GetKeyStiffenerThicknessValue(), thicknessSpec.get(), 0);
+      if (thicknessSpec) children->AddChild(thicknessSpec);
       access->SetInteger(ZOVKeySetPym::GetKeyStiffenerThicknessDirection(), 1);
       access->SetInteger(ZOVKeySetPym::GetKeyStiffenerSym(), 1);
       access->SetSpecObject(ZOVKeySetPym::GetKeyStiffenerExtendedProfile(), profile.get(), 0);

@@ -329,18 +329,18 @@ HRESULT RetrieveLimitSketchBasedBrepAccess(const ZOVISpecObject_var& iFeature, i
     for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
       if (n.dimension == 2 && n.reportType == MfNodeCreated && n.label == iLimit) limits.push_back(n);
   }
-  for (const ZOVBrpNode& n : limits)
-    for (const ZOVBrpNode& r : result->GetAncestors(n))
-      if (ZOVCell* cell = result->GetFirstCell(r)) {
-        ZOVFace* face = static_cast<ZOVFace*>(cell);
-        if (FAILED(face->GetInnerPoint(oPoint))) return E_FAIL;
-        ZOVTry { oElement = ZOVBRepDecode(cell, iFeature.get()); }
-        ZOVCatch(ZOVError, err) {
-          err->Flush();
-          return E_FAIL;
-        }
-        ZOVEndTry;
-        return oElement ? S_OK : E_FAIL;
-      }
+  for (const ZOVBrpNode& n : limits) {
+    ZOVListPtrZOVCell group;
+    if (result->UnGroup(n, group) == 0) continue;
+    ZOVFace* face = dynamic_cast<ZOVFace*>(group[1]);
+    if (!face || FAILED(face->GetInnerPoint(oPoint))) return E_FAIL;
+    ZOVTry { oElement = ZOVBRepDecode(face, iFeature.get()); }
+    ZOVCatch(ZOVError, err) {
+      err->Flush();
+      return E_FAIL;
+    }
+    ZOVEndTry;
+    return oElement ? S_OK : E_FAIL;
+  }
   return E_FAIL;
 }

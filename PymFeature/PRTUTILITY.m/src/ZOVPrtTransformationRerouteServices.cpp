@@ -28,6 +28,7 @@
 #include "ZOVStdVisitor.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfBRepReroute.h"
+#include "ZOVMmrLinearBodyServices.h"
 
 namespace {
 bool IsTransformation(const ZOVISpecObject_var& iFeature) {
@@ -177,6 +178,7 @@ bool ZOVPrtTransformationRerouteServices::RerouteTransfoFeat(ZOVISpecObject_var&
       view->InsertInProceduralView(ZOVIDescendants_var(set.get()), 1, ZOVISpecObject_var());
       ZOVTry {
         copy->Update(NULL_var);
+        ZOVMmrLinearBodyServices::Insert(copy);
         result = true;
       }
       ZOVCatch(ZOVError, e) {

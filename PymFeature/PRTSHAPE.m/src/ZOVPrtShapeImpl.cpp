@@ -25,6 +25,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVPrtHybridTopoServices.h"
 #include "ZOVPrtShapeBuilder.h"
 #include "ZOVSpecObject.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
@@ -360,8 +361,7 @@ HRESULT ZOVPrtShapeImpl::IsElementInInputShape(ZOVPathElement* iPath) {
     ZOVIShapeFeatureBody_var body(static_cast<ZOVBaseUnknown*>(this));
     ZOVISpecObject_var previous = body ? body->GetPreviousShape() : ZOVISpecObject_var();
     if (!previous) return S_OK;
-    ZOVIShapeInOutAccess_var previousInOut(previous.get());
-    input = previousInOut ? ZOVBaseUnknown_var(previousInOut->GetFeatureOutOnCurrentContext().get()) : nullptr;
+    input = ZOVBaseUnknown_var(ZOVPrtHybridTopoServices::GetFeatureResultOut(previous).get());
     if (!ScopeOf(input)) return E_FAIL;
   }
   ZOVBody* inputBody = BodyOfInput(input);

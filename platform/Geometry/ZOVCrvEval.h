@@ -9,7 +9,8 @@ typedef ZOVCurve ZOVEdgeCurve;
 
 class ZOVCrvEvalCommand {
  public:
-  enum Command { EvalPoint = 1, EvalFirstDerivative = 2, EvalPointAndFirstDerivative = 3 };
+  // EvalUpToFirstDerivative: the point and the first derivative.
+  enum Command { EvalPoint = 1, EvalFirstDerivative = 2, EvalUpToFirstDerivative = 3 };
 };
 
 class ZOVCrvEvalLocal {

@@ -52,6 +52,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVPointOnSurface.h"
 
 ZOVImplementGeoClass(ZOVGeometry, ZOVBaseUnknown)
 ZOVImplementGeoClass(ZOVPoint, ZOVGeometry)
@@ -1728,4 +1729,33 @@ void ZOVTopData::SetSoftwareConfiguration(ZOVSoftwareConfiguration* iConfigurati
   if (iConfiguration) iConfiguration->AddRef();
   if (_config) _config->Release();
   _config = iConfiguration;
+}
+
+// Points on surfaces.
+namespace {
+struct ZOVPointOnSurfaceData : ZOVPointData {
+  ZOVVar<ZOVSurface> surface;
+  double u = 0.0, v = 0.0;
+};
+}  // namespace
+
+ZOVImplementGeoClass(ZOVPointOnSurface, ZOVPoint)
+
+ZOVSurface* ZOVPointOnSurface::GetSurface() const { return static_cast<ZOVPointOnSurfaceData*>(_data)->surface.get(); }
+ZOVSurParam ZOVPointOnSurface::GetParam() const {
+  const auto* d = static_cast<ZOVPointOnSurfaceData*>(_data);
+  return ZOVSurParam(d->u, d->v);
+}
+
+ZOVPointOnSurface* ZOVCreatePointOnSurface(ZOVGeoFactory* iFactory, const ZOVSurParam& iParam, ZOVSurface* iSurface) {
+  if (!iFactory || !iSurface) return nullptr;
+  auto* d = new ZOVPointOnSurfaceData;
+  d->surface = iSurface;
+  d->u = iParam.GetU();
+  d->v = iParam.GetV();
+  d->point = ZOVOccPnt(iSurface->EvalPoint(iParam));
+  Enter(iFactory, d);
+  auto* p = new ZOVPointOnSurface(d);
+  Hold(iFactory, p);
+  return p;
 }

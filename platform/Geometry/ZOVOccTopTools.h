@@ -165,7 +165,8 @@ ZOV_EXPORT void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape);
 ZOV_EXPORT void ZOVOccStorePlanePCurves(ZOVBody* iBody, const ZOVBody* iFrom);
 
 // A thin face around a planar wire (defined with the prism): thickness 1 on the right of the wire's
-// travel seen along the plane's normal, thickness 2 on its left; a straight wire lies in the plane of
+// travel seen along the plane's normal, thickness 2 on its left (a negative thickness moves its side
+// across the wire, so the wall is t1 + t2 wide); a straight wire lies in the plane of
 // normal iNormal's part orthogonal to it. The derived shapes go into ioPrep (from iProfile's cells).
 // Throws ZOVTopOpInError for thicknesses the wire cannot take.
 ZOV_EXPORT TopoDS_Shape ZOVOccThinFace(ZOVBody* iProfile, double iTolerance, const gp_Dir& iNormal, ZOVOccHistory& ioPrep,

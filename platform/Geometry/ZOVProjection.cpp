@@ -17,6 +17,8 @@
 #include <Standard_Failure.hxx>
 
 #include "ZOVOccAccess.h"
+#include "ZOVPointOnSurface.h"
+#include "ZOVVebbProjection.h"
 #include "ZOVProjection.h"
 
 ZOVProjectionPtCrv::ZOVProjectionPtCrv(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
@@ -143,4 +145,40 @@ ZOVProjectionCrvSur* ZOVCreateProjection(ZOVGeoFactory* iFactory, ZOVSoftwareCon
                                          ZOVSurface* iSurface) {
   if (!iFactory || !iCurve || !iSurface) return nullptr;
   return new ZOVProjectionCrvSur(iFactory, iConfiguration, iCurve, iSurface);
+}
+
+ZOVProjectionPtSur::ZOVProjectionPtSur(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                       const ZOVMathPoint& iPoint, ZOVSurface* iSurface,
+                                       const ZOVMathDirection* iDirection)
+    : ZOVGeoOperator(iFactory, iConfiguration), _from(iPoint), _surface(iSurface) {
+  if (iDirection) {
+    _along = true;
+    _direction = *iDirection;
+  }
+}
+
+ZOVProjectionPtSur::~ZOVProjectionPtSur() = default;
+
+ZOVGeometry* ZOVProjectionPtSur::GetSolution(int iPosition) const {
+  return iPosition >= 1 && iPosition <= (int)_solutions.size() ? _solutions[iPosition - 1].point : nullptr;
+}
+
+double ZOVProjectionPtSur::GetDistance(int iPosition) const {
+  return iPosition >= 1 && iPosition <= (int)_solutions.size() ? _solutions[iPosition - 1].distance : -1.0;
+}
+
+void ZOVProjectionPtSur::RunOperator() {
+  _solutions.clear();
+  // The feet are those of the point-on-surface projection; each becomes a point on the surface.
+  ZOVVebbProjectionPtSur feet(GetFactory(), GetSoftwareConfiguration(), _from, _surface, _along ? &_direction : nullptr);
+  feet.Run();
+  for (int i = 1; i <= feet.GetNumberOfResults(); ++i)
+    if (ZOVPointOnSurface* p = ZOVCreatePointOnSurface(GetFactory(), feet.GetParam(i), _surface))
+      _solutions.push_back({p, feet.GetDistance(i)});
+}
+
+ZOVProjectionPtSur* ZOVCreateProjection(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration, ZOVPoint* iPoint,
+                                        ZOVSurface* iSurface, const ZOVMathDirection* iDirection) {
+  if (!iFactory || !iPoint || !iSurface) return nullptr;
+  return new ZOVProjectionPtSur(iFactory, iConfiguration, iPoint->GetMathPoint(), iSurface, iDirection);
 }

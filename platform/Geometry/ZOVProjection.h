@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "ZOVGeoOperator.h"
+#include "ZOVMathDirection.h"
+
+class ZOVPointOnSurface;
 
 class ZOV_EXPORT ZOVProjectionPtCrv : public ZOVGeoOperator {
  public:
@@ -66,5 +69,39 @@ class ZOV_EXPORT ZOVProjectionCrvSur : public ZOVGeoOperator {
 // Null without factory, curve or surface.
 ZOV_EXPORT ZOVProjectionCrvSur* ZOVCreateProjection(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                                                     ZOVCurve* iCurve, ZOVSurface* iSurface);
+
+// Projection of a point on a surface (ZOVVebbProjectionPtSur: within the surface's limits, normal to
+// it, or along a direction when one is given): each solution is a point on the surface
+// (ZOVPointOnSurface, a new point of the factory: remove it when done) with its distance, nearest
+// first. Run throws ZOVTopOpInError NullInput without surface.
+class ZOV_EXPORT ZOVProjectionPtSur : public ZOVGeoOperator {
+ public:
+  ZOVProjectionPtSur(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration, const ZOVMathPoint& iPoint,
+                     ZOVSurface* iSurface, const ZOVMathDirection* iDirection);
+  ~ZOVProjectionPtSur() override;
+  int GetNumberOfSolutions() const { return (int)_solutions.size(); }
+  // The solution at a position from 1 (a ZOVPointOnSurface held by the factory), or null.
+  ZOVGeometry* GetSolution(int iPosition) const;
+  double GetDistance(int iPosition) const;
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  struct Solution {
+    ZOVPointOnSurface* point;
+    double distance;
+  };
+  ZOVMathPoint _from;
+  ZOVSurface_var _surface;
+  bool _along = false;
+  ZOVMathDirection _direction;
+  std::vector<Solution> _solutions;
+};
+
+// Null without factory, point or surface. iDirection may be null.
+ZOV_EXPORT ZOVProjectionPtSur* ZOVCreateProjection(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                                   ZOVPoint* iPoint, ZOVSurface* iSurface,
+                                                   const ZOVMathDirection* iDirection);
 
 #endif

@@ -173,7 +173,8 @@ ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {
   double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
   if (!_profile || ZOVOccShape(_profile).IsNull() || !TopExp_Explorer(ZOVOccShape(_profile), TopAbs_EDGE).More())
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
-  if (_thin && (_thickness[0] < 0.0 || _thickness[1] < 0.0 || _thickness[0] + _thickness[1] <= tol))
+  // A thin wall is t1 + t2 wide (a negative thickness moves its side across the wire).
+  if (_thin && !(_thickness[0] + _thickness[1] > tol))
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness));
   if (_limits[0].mode == 0 && _limits[1].mode == 0 && _limits[0].extent + _limits[1].extent <= tol)
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyPrism));
@@ -355,7 +356,8 @@ void CheckInnerOffset(const TopoDS_Face& iBase, const TopoDS_Face& iInner, doubl
   ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness, text.ConvertToChar()));
 }
 
-// A thin face around a wire: thickness 1 on the right of its travel, thickness 2 on its left.
+// A thin face around a wire: thickness 1 on the right of its travel, thickness 2 on its left; a
+// negative thickness moves its side across the wire.
 TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
   gp_Pln pl;
   std::vector<TopoDS_Shape> one{w};
@@ -386,9 +388,10 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
   TopoDS_Face base = baseMaker.Face();
   TopoDS_Face face;
   if (closed) {
+    // A negative thickness moves that side across the wire: the wall then lies wholly on the other.
     double outside = ccw ? t1 : t2, inside = ccw ? t2 : t1;
-    TopoDS_Wire outer = CounterClockwise(outside > 0.0 ? OffsetWire(base, outside, false, c, w) : w, pl);
-    TopoDS_Wire inner = CounterClockwise(inside > 0.0 ? OffsetWire(base, -inside, false, c, w) : w, pl);
+    TopoDS_Wire outer = CounterClockwise(outside != 0.0 ? OffsetWire(base, outside, false, c, w) : w, pl);
+    TopoDS_Wire inner = CounterClockwise(inside != 0.0 ? OffsetWire(base, -inside, false, c, w) : w, pl);
     BRepBuilderAPI_MakeFace outerFace(pl, outer, Standard_True);
     BRepBuilderAPI_MakeFace innerFace(pl, inner, Standard_True);
     if (!outerFace.IsDone() || !innerFace.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin face"));
@@ -398,18 +401,20 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
     face = mf.Face();
   } else {
     CheckOpenArcs(w, pl, t1, t2);
-    // The offset's side for an open wire depends on how the modeller orients the wire's face:
-    // the sign that puts thickness 1 on the right is found from the first offset.
+    // The band's sides lie at the distances t1 and -t2 to the right of the travel (a negative
+    // thickness moves its side across the wire). The offset's side for an open wire depends on how
+    // the modeller orients the wire's face: the sign that goes to the right is found from the first
+    // offset made.
+    const double toRight = t1, toLeft = -t2;
+    const double first = toRight != 0.0 ? toRight : toLeft;
     double rightSign = 1.0;
-    TopoDS_Wire right = t1 > 0.0 ? OffsetWire(base, t1, true, c, w) : w;
-    if (t1 > 0.0 && !OnTheRight(w, right, pl)) {
+    TopoDS_Wire probe = first != 0.0 ? OffsetWire(base, first, true, c, w) : w;
+    if (first != 0.0 && OnTheRight(w, probe, pl) != (first > 0.0)) {
       rightSign = -1.0;
-      right = OffsetWire(base, -t1, true, c, w);
-    } else if (t1 <= 0.0 && t2 > 0.0) {
-      TopoDS_Wire probe = OffsetWire(base, -t2, true, c, w);
-      if (OnTheRight(w, probe, pl)) rightSign = -1.0;
+      probe = OffsetWire(base, -first, true, c, w);
     }
-    TopoDS_Wire left = t2 > 0.0 ? OffsetWire(base, -rightSign * t2, true, c, w) : w;
+    TopoDS_Wire right = toRight == 0.0 ? w : toRight == first ? probe : OffsetWire(base, rightSign * toRight, true, c, w);
+    TopoDS_Wire left = toLeft == 0.0 ? w : toLeft == first && toRight == 0.0 ? probe : OffsetWire(base, rightSign * toLeft, true, c, w);
     TopoDS_Vertex r0, r1, l0, l1;
     TopExp::Vertices(right, r0, r1);
     TopExp::Vertices(left, l0, l1);

@@ -338,8 +338,13 @@ void ZOVTopSweep::RunOperator() {
       gp_Vec t;
       path.D1(path.FirstParameter(), p, t);
       if (t.Magnitude() < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
-      for (const TopoDS_Shape& w : wires)
+      for (const TopoDS_Shape& w : wires) {
+        TopoDS_Vertex a, b;
+        TopExp::Vertices(TopoDS::Wire(w), a, b);
+        if (_openWire && (a.IsNull() || !a.IsSame(b)))
+          RecordUnhonoured("OpenWireMode on a thin open wire: its ends are not merged with the solid");
         faces.push_back(ZOVOccThinFace(_profile, c.tol, gp_Dir(t), c.prep, TopoDS::Wire(w), _thickness[0], _thickness[1]));
+      }
       ZOVOccFuseThinBands(_profile, c.tol, c.prep, faces);
     } else {
       for (const TopoDS_Shape& w : wires) {

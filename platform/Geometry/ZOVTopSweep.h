@@ -5,8 +5,8 @@
 //
 // Profile: a face body (each face's outer wire swept, its inner wires swept and removed), closed planar
 // wires (made into faces by containment), or, with the thin-solid mode, every wire thickened in its
-// plane (thickness 1 on the right of its travel seen along the plane's normal, thickness 2 on its left)
-// before it is swept.
+// plane (thickness 1 on the right of its travel seen along the plane's normal, thickness 2 on its left,
+// a negative one moving its side across the wire) before it is swept.
 // Trihedron along the path: Frenet's by default; SetPullingDirection keeps the section's binormal
 // along that direction (a draft-like sweep); without one, SetReferenceSurface keeps it along the
 // normal of the surface's first face when that face is a plane the path starts along (another
@@ -30,7 +30,8 @@
 //
 // Not honoured, recorded in GetUnhonouredOptions: limits of modes 1, 3 and 4, the start limit beside
 // an end limit up to next, relimitation modes, the freeze and old-shape options, the twist reduction,
-// the level switches and the level-6 setting, the domain lists of the thin mode.
+// the level switches and the level-6 setting, the domain lists of the thin mode, the open-wire mode
+// on a thin open wire (its ends are not merged with the solid; a solid open wire is refused).
 #include "ZOVMathVector.h"
 #include "ZOVTopPrism.h"
 

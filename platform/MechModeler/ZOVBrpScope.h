@@ -52,6 +52,9 @@ class ZOV_EXPORT ZOVBrpScope {
   // The nodes of the body the feature holds now (faces, then edges, then vertices, in the body's
   // order); empty when it holds none or it was stored without names.
   std::vector<ZOVBrpNode> GetListOfGNNodes() const;
+  // The number of those nodes: every one for the topology type 0, else those of cells of dimension
+  // iTopologyType - 1 (1 vertices, 2 edges, 3 faces).
+  int GetNbNodes(int iTopologyType) const;
   // The cell a node stands for in the body held now, or null.
   ZOVCell* GetFirstCell(const ZOVBrpNode& iNode) const;
   // The nodes of this scope that name what iNode names (a node of another scope).

@@ -65,6 +65,13 @@ void ZOVBrpScope::AddAssociatedObject(ZOVBody* iBody) {
   if (IsLabelScope()) _body = ZOVBody_var(iBody);
 }
 
+int ZOVBrpScope::GetNbNodes(int iTopologyType) const {
+  int n = 0;
+  for (const ZOVBrpNode& node : GetListOfGNNodes())
+    if (iTopologyType == 0 || node.dimension == iTopologyType - 1) ++n;
+  return n;
+}
+
 std::vector<ZOVBrpNode> ZOVBrpScope::GetListOfGNNodes() const {
   if (IsLabelScope()) return _nodes;
   std::vector<ZOVBrpNode> nodes;

@@ -1,6 +1,6 @@
 #define ZOV_FRAMEWORK_NAME "SurfaceDesign"
 // Datum planes, points and extruded surfaces as geometrical elements holding a body; a datum point
-// answers ZOVIMfPoint, a datum surface (a plane, a sheet) or volume ZOVI3DGeometricalElement.
+// answers ZOVIMfPoint, a datum line ZOVIMfLine, a datum surface (a plane, a sheet) or volume ZOVI3DGeometricalElement.
 #include "ZOVLudDatumElements.h"
 
 #include <cmath>
@@ -25,6 +25,7 @@
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVILudLine.h"
 #include "ZOVILudPlane.h"
+#include "ZOVIMfLine.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
@@ -197,6 +198,14 @@ class ZOVLudDatumLineExt : public virtual ZOVILudLine {
 ZOVImplementClass(ZOVLudDatumLineExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
 ZOVImplementBOA(ZOVILudLine, ZOVLudDatumLineExt);
 ZOVImplementConditional("ZOVLudDatumLineExt", ZOVILudLine, IsDatumLine);
+
+// A datum line is a line element of the mechanical modeler.
+class ZOVLudDatumMfLineExt : public virtual ZOVIMfLine {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(ZOVLudDatumMfLineExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVIMfLine, ZOVLudDatumMfLineExt);
+ZOVImplementConditional("ZOVLudDatumMfLineExt", ZOVIMfLine, IsDatumLine);
 
 // A datum surface or volume is a 3D geometrical element: its result is the body it holds. It has no
 // scope and no B-rep feature is made on it.

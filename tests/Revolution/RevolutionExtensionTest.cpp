@@ -7,7 +7,9 @@
 
 #include "ZOVI2DProperties.h"
 #include "ZOVICharacteristicGeomElem.h"
+#include "ZOVIContainer.h"
 #include "ZOVIGroove.h"
+#include "ZOVIMfLine.h"
 #include "ZOVIPrtAngularLimit.h"
 #include "ZOVIPrtRevDirAxis.h"
 #include "ZOVIPrtRevol.h"
@@ -15,6 +17,7 @@
 #include "ZOVIRevol.h"
 #include "ZOVIShaft.h"
 #include "ZOVISweep.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVPrtRecordServices.h"
@@ -85,6 +88,28 @@ TEST_F(RevolutionServices, TheAxisLineFromTheSketchTheElementAndItsSense) {
   ExpectLine(services->GetAxisLine(), ZOVMathPoint(5, 0, 0), ZOVMathVector(0, 0, -1));
   // Still revolves about it.
   ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+}
+
+TEST_F(RevolutionServices, AMechanicalLineGivesTheStartAndTangentOfItsEdge) {
+  // A datum line through (5, 0, 0) along Z, from z = -10 to 10.
+  ZOVISpecObject_var datum = ZOVLudDatumElements::CreateLine(static_cast<ZOVIContainer*>(part.Container()),
+                                                             part.Factory(), ZOVMathPoint(5, 0, 0),
+                                                             ZOVMathVector(0, 0, 2), 10.0);
+  ASSERT_TRUE(datum);
+  EXPECT_TRUE(ZOVIMfLine_var(datum.get()));
+  ASSERT_EQ(S_OK, revol->SetAxisElement(datum));
+  ASSERT_EQ(datum.get(), revol->GetAxisElement().get());
+  // Without the sketch's own axis, the mechanical line defines the axis.
+  ASSERT_EQ(S_OK, sketch->SetAxis(ZOVISpecObject_var()));
+  EXPECT_EQ(1, services->IsAxisDefined());
+  ExpectLine(services->GetAxisLine(), ZOVMathPoint(5, 0, -10), ZOVMathVector(0, 0, 1));
+  ZOVIPrtRevDirAxis_var(feature.get())->ReverseAxis();
+  ExpectLine(services->GetAxisLine(), ZOVMathPoint(5, 0, -10), ZOVMathVector(0, 0, -1));
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  // A datum that is no line is not a mechanical line.
+  ZOVISpecObject_var point = ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(part.Container()),
+                                                              part.Factory(), ZOVMathPoint(1, 2, 3));
+  EXPECT_FALSE(ZOVIMfLine_var(point.get()));
 }
 
 TEST_F(RevolutionServices, AxisAndPlaneTests) {

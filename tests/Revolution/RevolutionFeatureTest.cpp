@@ -363,6 +363,9 @@ const ThinCase kThins[] = {
     {"open wall inward", &Wall, 2, 0, 0, 760 * kPi, 4},
     {"open wall outward", &Wall, 0, 2, 0, 840 * kPi, 4},
     {"open wall about its fibre", &Wall, 2, 7, 1, 800 * kPi, 4},
+    // A negative thickness moves its side across the wire: the wall is t1 + t2 wide.
+    {"open wall inward beyond a negative outer side", &Wall, 3, -1, 0, 720 * kPi, 4},
+    {"open wall outward beyond a negative inner side", &Wall, -1, 3, 0, 880 * kPi, 4},
     {"closed ring both sides", &Ring, 1, 1, 0, 4000 * kPi, -1},
     {"open wall off the axis ends", [](const ZOVISketch_var& s) { padfix::Polygon(s, {{20, 0}, {30, 0}, {30, 10}}, false); },
      0, 1, 0, kPi * (31 * 31 - 20 * 20) * 1 + kPi * (31 * 31 - 30 * 30) * 10, -1},
@@ -405,7 +408,7 @@ TEST(Revolution, ThinThicknessesThatGiveNoWallFailAndKeepTheResult) {
   const struct {
     double t1, t2;
     int neutralFiber;
-  } cases[] = {{0, 0, 0}, {0, 3, 1}, {-1, 2, 0}};
+  } cases[] = {{0, 0, 0}, {0, 3, 1}, {-2, 1, 0}, {1e-4, 0, 0}, {-1, 4, 1}};
   for (const auto& c : cases) {
     shaft->SetThickThin1(c.t1);
     shaft->SetThickThin2(c.t2);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVBrpScope.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIPrtSweep.h"
 #include "ZOVIRib.h"
 #include "ZOVIShape.h"
@@ -157,6 +159,12 @@ TEST_F(SweepServices, ResultFeaturesAreTheFacesAndEdgesOfTheResult) {
   ASSERT_EQ("", padfix::UpdateFailure(feature).key);
   ZOVBody* body = padfix::BodyOut(feature);
   ASSERT_TRUE(body);
+  // The scope names every cell of the result: the faces and edges are featurized.
+  ZOVBrpScope* scope = ZOVIGeometricalElement_var(feature.get())->GetScope();
+  ASSERT_TRUE(scope);
+  EXPECT_EQ(body->GetNbCells(0) + body->GetNbCells(1) + body->GetNbCells(2), scope->GetNbNodes(0));
+  EXPECT_EQ(body->GetNbCells(2), scope->GetNbNodes(3));
+  EXPECT_EQ(body->GetNbCells(1), scope->GetNbNodes(2));
   EXPECT_EQ(S_OK, services->ListResultFeatures(list));
   ASSERT_EQ(1 + body->GetNbCells(2) + body->GetNbCells(1), list.Size());
   int faces = 0;

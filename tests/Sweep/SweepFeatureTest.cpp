@@ -1,6 +1,8 @@
 // Ribs and slots made by the part's feature factory, swept along their center curve and checked as
 // geometry; their input errors, the result kept after a failure, and the feature objects' filters.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,9 @@ const RibCase kRibs[] = {
     {"thin outward", 1, 1, 0, 0, 9, 4, 8},
     {"thin inward", 1, 0, 1, 0, 4, 1, 8},
     {"thin about the fibre", 1, 2, 0, 1, 9, 1, 8},
+    // A negative thickness moves its side across the wire: the wall is t1 + t2 wide.
+    {"thin outward beyond a negative inner side", 1, 3, -1, 0, 25, 9, 8},
+    {"thin inward beyond a negative outer side", 1, -0.5, 1, 0, 2.25, 1, 8},
 };
 
 class RibGeometry : public ::testing::TestWithParam<RibCase> {};
@@ -246,6 +251,8 @@ const SweepErrorCase kErrors[] = {
      true, 0, 1, 0, "PrtSketchInp8", 0x20008},
     {"no center curve", &Disc, false, 0, 1, 0, "PrtSketchInp1", 0x20001},
     {"thin of no thickness", &Disc, true, 1, 0, 0, "PrtPrismInp7", 0x20007},
+    {"thin thinner than the length tolerance", &Disc, true, 1, 1e-4, 0, "PrtPrismInp7", 0x20007},
+    {"thin of a negative wall", &Disc, true, 1, 1, -2, "PrtPrismInp7", 0x20007},
     {"a section wider than the path's turn", [](const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 12); }, true, 0, 1,
      0, "TopOpInSweepTwisted", 7027},
     {"a section in the path's plane", &Disc, true, 0, 1, 0, "PrtSweepInp2", 0x20002, true},
@@ -352,6 +359,101 @@ TEST(Sweep, AnOlderSweepKeepsItsProfileWhenItHasNoProfileSubFeature) {
   ZOVISketch_var other = Section(part);
   EXPECT_EQ(E_FAIL, rib->SetProfile(ZOVISpecObject_var(other.get())));
   EXPECT_EQ(ZOVSpecObject::NativeOf(held.get()), ZOVSpecObject::NativeOf(rib->GetProfile().get()));
+}
+
+}  // namespace
+
+namespace {
+
+// The thin check is the data extension's: a wall whose thicknesses sum to more than the tolerance
+// passes, whatever the sign of each.
+TEST(Sweep, AThinWallIsCheckedByTheSumOfItsThicknesses) {
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  Disc(section);
+  ZOVISweep_var rib = Rib(part, section, Path(part));
+  ZOVISpecObject_var feature(rib.get());
+  rib->SetThin(1);
+  rib->SetThickThin1(3);
+  rib->SetThickThin2(-1);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(feature)));
+  // The ring between radii 3 and 5 (the inner side moved 1 outward), not the one between 2 and 5.
+  const double volume = kPi * (25 - 9) * kPathLength;
+  EXPECT_NEAR(volume, Volume(padfix::BodyOut(feature)), 1e-4 * volume);
+}
+
+// A thin open line with merged ends is given to the operator as an open wire, which it does not
+// merge with a solid: the option is listed as not honoured, and the band is swept as it is.
+TEST(Sweep, MergedEndsOfAThinOpenLineAreListedAsNotHonoured) {
+  for (int merge : {0, 1}) {
+    SCOPED_TRACE(merge);
+    padfix::PadPart part;
+    ZOVISketch_var section = Section(part);
+    padfix::Line(section, -10, 0, 10, 0);
+    ZOVISketch_var path = part.Sketch();
+    padfix::Line(path, 0, 0, 30, 0);
+    ZOVISweep_var rib = Rib(part, section, path);
+    ASSERT_TRUE(rib);
+    rib->SetThin(1);
+    rib->SetThickThin1(1);
+    rib->SetThickThin2(1);
+    rib->SetMergeThin(merge);
+    ZOVISpecObject_var feature(rib.get());
+    ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+    EXPECT_NEAR(2 * 20 * 30, Volume(padfix::BodyOut(feature)), 1e-3);
+    bool listed = false;
+    for (const ZOVUnicodeString& o : ZOVTopSweep::GetLastUnhonouredOptions()) listed |= o.str().find("OpenWireMode") == 0;
+    EXPECT_EQ(merge == 1, listed);
+  }
+}
+
+// An open line thickened with a negative thickness on one side: the band lies wholly on the other
+// side, t1 + t2 wide and starting |t| away from the line; swapping the thicknesses mirrors it.
+TEST(Sweep, ANegativeThicknessMovesItsSideOfAnOpenLineAcrossIt) {
+  const struct {
+    const char* name;
+    double t1, t2;
+    double width;
+  } cases[] = {
+      {"right side only", 3, 0, 3},
+      {"right side beyond a negative left", 3, -1, 2},
+      {"left side beyond a negative right", -1, 3, 2},
+      {"both sides", 1, 1, 2},
+  };
+  std::vector<double> zRanges[4];
+  for (size_t k = 0; k < 4; ++k) {
+    const auto& c = cases[k];
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    ZOVISketch_var section = Section(part);
+    padfix::Line(section, -10, 0, 10, 0);
+    ZOVISketch_var path = part.Sketch();
+    padfix::Line(path, 0, 0, 30, 0);
+    ZOVISweep_var rib = Rib(part, section, path);
+    ASSERT_TRUE(rib);
+    rib->SetThin(1);
+    rib->SetThickThin1(c.t1);
+    rib->SetThickThin2(c.t2);
+    ZOVISpecObject_var feature(rib.get());
+    ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+    ZOVBody* body = padfix::BodyOut(feature);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    const double volume = c.width * 20 * 30;
+    EXPECT_NEAR(volume, Volume(body), 1e-4 * volume);
+    const std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(c.width, box[5] - box[4], 1e-3);
+    zRanges[k] = {box[4], box[5]};
+  }
+  // (3, -1) keeps the far side of (3, 0) and leaves the band's first unit out; (-1, 3) is its mirror.
+  const double farRight = std::fabs(zRanges[0][0]) > std::fabs(zRanges[0][1]) ? zRanges[0][0] : zRanges[0][1];
+  EXPECT_NEAR(std::fabs(farRight), 3, 1e-3);
+  EXPECT_NEAR(std::min(std::fabs(zRanges[1][0]), std::fabs(zRanges[1][1])), 1, 1e-3);
+  EXPECT_GT((zRanges[0][0] + zRanges[0][1]) * (zRanges[1][0] + zRanges[1][1]), 0.0);
+  EXPECT_NEAR(zRanges[1][0], -zRanges[2][1], 1e-3);
+  EXPECT_NEAR(zRanges[1][1], -zRanges[2][0], 1e-3);
+  EXPECT_NEAR(-1, zRanges[3][0], 1e-3);
+  EXPECT_NEAR(1, zRanges[3][1], 1e-3);
 }
 
 }  // namespace

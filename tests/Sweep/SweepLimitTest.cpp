@@ -136,6 +136,27 @@ TEST_P(SweepLimitErrors, FailAndKeepThePreviousResult) {
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepLimitErrors, ::testing::ValuesIn(kLimitErrors),
                          casename::CaseName<LimitErrorCase>);
 
+// Both limits are resolved before their types are checked: the end limit's own error comes first.
+TEST(SweepLimitOrder, TheEndLimitIsResolvedBeforeTheTypesAreChecked) {
+  Plate p(true);
+  ASSERT_EQ("", padfix::UpdateFailure(p.plate).key);
+  ZOVISweep_var rib = p.Sweep(true, -30, 130, 30);
+  ZOVISpecObject_var feature(rib.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  ZOVISpecAttrAccess_var access(rib.get());
+  ZOVISweepLimit_var start(access->GetSpecObject(ZOVKeySetPym::GetKeySweepStartLimit()).get());
+  ZOVISweepLimit_var end(access->GetSpecObject(ZOVKeySetPym::GetKeySweepEndLimit()).get());
+  ASSERT_TRUE(start);
+  ASSERT_TRUE(end);
+  ASSERT_EQ(S_OK, start->SetLimitType(ZOVPrtLimitUpToLast));
+  EXPECT_EQ("PrtInt2", padfix::UpdateFailure(feature).key);
+  // Up to a plane without its plane.
+  ASSERT_EQ(S_OK, end->SetLimitType(ZOVPrtLimitUpToPlane));
+  const padfix::Failure failure = padfix::UpdateFailure(feature);
+  EXPECT_EQ("PrtLimitInp1", failure.key);
+  EXPECT_EQ(0x20001, failure.id);
+}
+
 // A disc drawn away, moved to two wires at z = 10: one along X from x = -30 into the plate, one along
 // Y at x = -10 from y = 0, crossing the first sweep; both limited up to the next face.
 class SweepPiecesLimits : public ::testing::Test {

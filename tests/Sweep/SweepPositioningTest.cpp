@@ -279,6 +279,27 @@ TEST(SweepMovedToPath, EachWireOfThePathIsSweptAndTheSweepsUnited) {
   ExpectBox({0, 20, 0, 20, -2, 2}, body);
 }
 
+// Each further wire is united with the result so far: a third wire apart from the two crossing
+// ones adds its own solid.
+TEST(SweepMovedToPath, EachFurtherWireIsUnitedWithTheResultSoFar) {
+  padfix::PadPart part;
+  Sweep s(part);
+  padfix::Circle(s.section, 0, 0, 2);
+  padfix::Line(s.path, 0, 10, 20, 10);
+  padfix::Line(s.path, 10, 0, 10, 20);
+  padfix::Line(s.path, 0, 30, 20, 30);
+  s.sweep->SetDirection(ZOVMathVector(0, 0, 1));
+  s.services->SetMoveProfileToPath(true);
+  const unsigned long runs = ZOVTopSweep::GetRunCount();
+  ASSERT_EQ("", padfix::UpdateFailure(s.feature).key);
+  EXPECT_EQ(runs + 3, ZOVTopSweep::GetRunCount());
+  ZOVBody* body = padfix::BodyOut(s.feature);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_EQ(2, body->GetNbCells(3));
+  EXPECT_NEAR(3 * 4 * kPi * 20 - 16 * 8 / 3.0, Volume(body), 1e-3);
+  ExpectBox({0, 20, 0, 32, -2, 2}, body);
+}
+
 TEST(SweepMovedToPath, ASlotDrawnAwayCutsThePlateAlongThePath) {
   padfix::Block block(100, 60, 20);
   Sweep s(block._part, ZOVMathPoint(-50, -50, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), true);

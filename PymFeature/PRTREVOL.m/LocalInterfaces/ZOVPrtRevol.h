@@ -58,9 +58,6 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   // The side and outer flags written without notification, their attributes added when missing.
   HRESULT WriteSide(int iSide);
   HRESULT WriteOuter(int iOuter);
-  // The revolution's axis line: the axis sub-feature's, else the sketch's own axis. False when
-  // neither gives a line.
-  bool GetAxisLine(ZOVMathLine& oLine);
   // Whether the angles and limiting elements live in the limit sub-features: the switch
   // prt_revol_upto is set and the feature holds both limits.
   bool HoldsLimits();

@@ -218,29 +218,6 @@ int ZOVPrtRevol::GetAxisReversed() {
   return axis ? axis->IsReversed() : 0;
 }
 
-bool ZOVPrtRevol::GetAxisLine(ZOVMathLine& oLine) {
-  ZOVIPrtAxis1_var axis(GetAxis().get());
-  if (axis) {
-    ZOVMathVector direction;
-    axis->GetDirection(direction);
-    ZOVISpecObject_var element;
-    axis->GetDirectionElement(element);
-    if (element && !direction.IsNull()) {
-      ZOVMathPoint origin;
-      axis->GetOrigin(origin);
-      oLine = ZOVMathLine(origin, direction);
-      return true;
-    }
-  }
-  // The sketch's own axis.
-  ZOVISketch_var sketch(GetSketch().get());
-  ZOVISpecObject_var line;
-  if (!sketch || FAILED(sketch->GetAxis(line)) || !line) return false;
-  if (!ZOVPrtGetElementMathLine(line.get(), oLine)) return false;
-  if (GetAxisReversed()) oLine = ZOVMathLine(oLine.GetOrigin(), -oLine.GetDirection());
-  return true;
-}
-
 // --- angles ----------------------------------------------------------------------------------
 
 namespace {

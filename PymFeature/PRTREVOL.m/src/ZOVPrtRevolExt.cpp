@@ -4,13 +4,19 @@
 #include <memory>
 
 #include "ZOVClassMacros.h"
+#include "ZOVCrvEval.h"
+#include "ZOVI2DCurve.h"
 #include "ZOVI2DDirection.h"
+#include "ZOVI2DLine.h"
 #include "ZOVIGroove.h"
+#include "ZOVIMfGeom.h"
+#include "ZOVIMfLine.h"
 #include "ZOVIPrtAngularLimit.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtRevDirAxis.h"
 #include "ZOVIPrtRevol.h"
+#include "ZOVIPrtSketch.h"
 #include "ZOVIRevol.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecAttrAccess.h"
@@ -20,6 +26,7 @@
 #include "ZOVPrtRecordServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtThinServices.h"
+#include "ZOVReportConnexityError.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopology.h"
 
@@ -78,20 +85,65 @@ bool WireExtremities(ZOVBaseUnknown* iElement, ZOVMathPoint& oFirst, ZOVMathPoin
   return true;
 }
 
-// The sketch's own axis as a line: a sketch line, or a 2D direction through its point along the
-// direction mapped onto the sketch plane.
+// The sketch's own axis as a line: a 2D curve from its start to its end point on the sketch's plane, or
+// a 2D direction through its point along the direction mapped onto the plane. False without sketch,
+// axis or plane.
 bool SketchAxisLine(const ZOVISpecObject_var& iSketch, ZOVMathLine& oLine) {
   ZOVISketch_var sketch(iSketch.get());
+  ZOVIPrtSketch_var prtSketch(iSketch.get());
   ZOVISpecObject_var axis;
-  if (!sketch || FAILED(sketch->GetAxis(axis)) || !axis) return false;
-  if (ZOVPrtGetElementMathLine(axis.get(), oLine)) return true;
-  ZOVI2DDirection_var direction(axis.get());
+  if (!sketch || !prtSketch || FAILED(sketch->GetAxis(axis)) || !axis) return false;
   ZOVMathPlane plane;
-  double p[2] = {0, 0}, d[2] = {0, 0};
-  if (!direction || FAILED(sketch->GetMathPlane(plane)) || FAILED(direction->GetDirectionData(p, d))) return false;
-  const ZOVMathPoint origin = plane.EvalPoint(p[0], p[1]);
-  oLine = ZOVMathLine(origin, Unit(plane.EvalPoint(p[0] + d[0], p[1] + d[1]) - origin));
+  if (FAILED(prtSketch->GetMathPlane(plane))) return false;
+  double s1[2] = {0, 0}, s2[2] = {0, 0};
+  ZOVI2DCurve_var curve(axis.get());
+  if (curve && SUCCEEDED(curve->GetEndPoints(s1, s2))) {
+    const ZOVMathPoint p1 = plane.EvalPoint(s1[0], s1[1]);
+    oLine = ZOVMathLine(p1, Unit(plane.EvalPoint(s2[0], s2[1]) - p1));
+    return true;
+  }
+  ZOVI2DDirection_var direction(axis.get());
+  if (!direction || FAILED(direction->GetDirectionData(s1, s2))) return false;
+  const ZOVMathPoint origin = plane.EvalPoint(s1[0], s1[1]);
+  oLine = ZOVMathLine(origin, Unit(plane.EvalPoint(s1[0] + s2[0], s1[1] + s2[1]) - origin));
   return true;
+}
+
+// The element as a line geometry: a line itself, or, for an element that is no mechanical line, the
+// straight edge it selects (a B-rep reference) or its geometry's line; or a line of a sketch (the host
+// hands a sketch's axis line as the axis element).
+bool ElementLine(ZOVBaseUnknown* iElement, ZOVMathLine& oLine) {
+  if (ZOVLine_var(iElement) || !ZOVIMfLine_var(iElement))
+    if (ZOVLine_var line = ZOVPrtGetElementLine(iElement)) {
+      oLine = line->GetMathLine();
+      return true;
+    }
+  return ZOVI2DLine_var(iElement) && ZOVPrtGetElementMathLine(iElement, oLine);
+}
+
+// A mechanical line element's line: its geometry's when that is a line, else the point and first
+// derivative of its first body's first edge curve at the start of the curve's limits.
+ZOVMathLine MechanicalLine(ZOVBaseUnknown* iElement) {
+  ZOVMathPoint origin(0, 0, 0);
+  ZOVMathVector direction(1, 0, 0);
+  ZOVIMfGeom_var geom(iElement);
+  ZOVBaseUnknown_var geometry = geom ? geom->GetBodyResult() : ZOVBaseUnknown_var();
+  if (auto* line = dynamic_cast<ZOVLine*>(geometry.get())) return line->GetMathLine();
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iElement, "ZOVBody"));
+  ZOVBody* body = bodies && bodies->Size() > 0 ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  auto* edge = body && body->GetNbCells(1) > 0 ? dynamic_cast<ZOVEdge*>(body->GetCell(1, 1)) : nullptr;
+  ZOVEdgeCurve* curve = edge ? edge->GetCurve() : nullptr;
+  if (curve) {
+    ZOVCrvLimits limits;
+    curve->GetLimits(limits);
+    ZOVCrvParam at;
+    limits.GetStartParam(at);
+    ZOVCrvEvalLocal eval;
+    eval.Eval(curve, at, ZOVCrvEvalCommand::EvalUpToFirstDerivative);
+    eval.GetPoint(origin);
+    eval.GetFirstDeriv(direction);
+  }
+  return ZOVMathLine(origin, direction);
 }
 
 }  // namespace
@@ -103,8 +155,22 @@ int ZOVPrtRevolExt::IsAxisDefined() {
   ZOVISpecObject_var own;
   if (sketch && SUCCEEDED(sketch->GetAxis(own)) && own) return 1;
   ZOVISpecObject_var element = revol->GetAxisElement();
+  if (!element) return 0;
+  if (ZOVLine_var(element.get())) return 1;
+  // The first edge the element gives, when it lies on a line.
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges;
+  ZOVTry {
+    edges.reset(ZOVPrtListElementGeometries(element.get(), ZOVEdge::ClassName()));
+  }
+  ZOVCatch(ZOVReportConnexityError, err) {
+    err->Flush();
+  }
+  ZOVEndTry;
+  auto* edge = edges && edges->Size() > 0 ? dynamic_cast<ZOVEdge*>((*edges)[1].get()) : nullptr;
+  if (edge && dynamic_cast<ZOVLine*>(edge->GetCurve())) return 1;
+  if (ZOVIMfLine_var(element.get())) return 1;
   ZOVMathLine line;
-  return element && ZOVPrtGetElementMathLine(element.get(), line) ? 1 : 0;
+  return ElementLine(element.get(), line) ? 1 : 0;
 }
 
 ZOVMathLine ZOVPrtRevolExt::GetAxisLine() {
@@ -112,12 +178,14 @@ ZOVMathLine ZOVPrtRevolExt::GetAxisLine() {
   ZOVIRevol_var revol = Revol();
   if (!revol) return line;
   ZOVISpecObject_var element = revol->GetAxisElement();
-  if (element && ZOVPrtGetElementMathLine(element.get(), line)) {
+  if (element && ElementLine(element.get(), line)) {
     const int level = ZOVMfAlgoConfigServices::GetLevel(GetImpl(), ModifRevol1);
     ZOVMathPoint p1, p2;
     if ((level == 1 || level >= 3) && WireExtremities(element.get(), p1, p2)) line = ZOVMathLine(p1, Unit(p2 - p1));
+  } else if (element && ZOVIMfLine_var(element.get())) {
+    line = MechanicalLine(element.get());
   } else if (!SketchAxisLine(revol->GetSketch(), line)) {
-    return ZOVMathLine();
+    line = ZOVMathLine();
   }
   ZOVIPrtRevDirAxis_var sense(GetImpl());
   if (sense && !sense->IsAxisNotReversed()) line = ZOVMathLine(line.GetOrigin(), -line.GetDirection());

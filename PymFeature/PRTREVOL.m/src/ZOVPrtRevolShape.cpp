@@ -162,8 +162,14 @@ void ZOVPrtRevol::ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught) 
 
 void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   r.ReadSettings(*this, iType, ModifRevol1);
+  // The thin values, then the wall as the revolution's data extension checks it.
+  GetThickThin1(r.thickness1);
+  GetThickThin2(r.thickness2);
+  GetNeutralFiber(r.neutralFiber);
+  GetThin(r.thin);
   GetMergeThin(r.mergeThin);
-  r.ReadThin(*this);
+  ZOVIPrtRevol_var facts(GetOwner());
+  if (facts && r.thin != 0 && FAILED(facts->CheckThinThickness())) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
   if (r.level > 3) CheckAngles();
 
   r.ReadBodyIn();
@@ -198,8 +204,14 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
     ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp8"));
   }
 
-  if (!GetAxisLine(r.axisLine) || r.axisLine.GetDirection().SquareNorm() == 0.0)
-    ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp2"));
+  // The axis: the revolution data extension's line, reversed with the axis. Without the extension
+  // the line stays a default one. A line of no direction would give no axis system: it is refused
+  // as an undefined axis.
+  if (facts) {
+    if (facts->IsAxisDefined() == 0) ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp2"));
+    r.axisLine = facts->GetAxisLine();
+  }
+  if (r.axisLine.GetDirection().SquareNorm() == 0.0) ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp2"));
 
   // The axis system: its origin the profile's reference point projected on the axis line, its
   // third direction the line's.

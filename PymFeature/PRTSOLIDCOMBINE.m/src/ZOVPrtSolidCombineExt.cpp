@@ -34,20 +34,23 @@ class ZOVPrtSolidCombineExt : public ZOVPrtFormShapeImpl {
     oObject = GetHeldObject(access, iKey);
     return access ? S_OK : E_FAIL;
   }
-  // The profile sub-feature's elements replaced by the element; true when it was added.
-  bool SetProfile(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iElement) {
+  // The profile sub-feature's elements replaced by the element; oAdded tells whether it was added.
+  // E_FAIL when the feature's attributes cannot be reached.
+  HRESULT SetProfile(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iElement, bool& oAdded) {
+    oAdded = false;
     ZOVISpecObject_var held;
-    Get(iKey, held);
+    if (FAILED(Get(iKey, held))) return E_FAIL;
     ZOVIPrtProfile_var profile(held.get());
-    if (!profile) return false;
+    if (!profile) return S_OK;
     profile->RemoveAllElements();
-    if (!iElement) return false;
+    if (!iElement) return S_OK;
     profile->AddElement(iElement);
-    return true;
+    oAdded = true;
+    return S_OK;
   }
   HRESULT SetDirection(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iElement) {
     ZOVISpecObject_var held;
-    Get(iKey, held);
+    if (FAILED(Get(iKey, held))) return E_FAIL;
     if (!held) return S_OK;
     if (ZOVIPrtAxis1_var axis = ZOVIPrtAxis1_var(held.get())) axis->SetDirectionElement(iElement);
     ZOVPrtNotify<ZOVPrtModifyDirectionNotification>(this);
@@ -68,13 +71,14 @@ HRESULT ZOVPrtSolidCombineExt::GetSecondComponentDirection(ZOVISpecObject_var& o
   return Get(ZOVKeySetPym::GetKeySolidCombineSecondComponentDirection(), oDirection);
 }
 HRESULT ZOVPrtSolidCombineExt::SetFirstComponentProfile(const ZOVISpecObject_var& iElement) {
-  SetProfile(ZOVKeySetPym::GetKeySolidCombineFirstComponentProfile(), iElement);
-  return S_OK;
+  bool added = false;
+  return SetProfile(ZOVKeySetPym::GetKeySolidCombineFirstComponentProfile(), iElement, added);
 }
 HRESULT ZOVPrtSolidCombineExt::SetSecondComponentProfile(const ZOVISpecObject_var& iElement) {
-  if (SetProfile(ZOVKeySetPym::GetKeySolidCombineSecondComponentProfile(), iElement))
-    ZOVPrtNotify<ZOVPrtModifyProfileNotification>(this);
-  return S_OK;
+  bool added = false;
+  const HRESULT rc = SetProfile(ZOVKeySetPym::GetKeySolidCombineSecondComponentProfile(), iElement, added);
+  if (added) ZOVPrtNotify<ZOVPrtModifyProfileNotification>(this);
+  return rc;
 }
 HRESULT ZOVPrtSolidCombineExt::SetFirstComponentDirection(const ZOVISpecObject_var& iElement) {
   return SetDirection(ZOVKeySetPym::GetKeySolidCombineFirstComponentDirection(), iElement);

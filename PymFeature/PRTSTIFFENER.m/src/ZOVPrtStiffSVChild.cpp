@@ -15,19 +15,16 @@ class ZOVPrtStiffSVChild : public ZOVPrtAdapterSpecVisibleChild {
     if (IsTopologyReference(iChild)) return oCode = 1, S_OK;
     ZOVIStiffener_var stiffener(GetImpl());
     ZOVIPrtStiffener_var prtStiffener(GetImpl());
-    ZOVListValZOVISpecObject_var own;
-    if (stiffener) {
+    if (IsKnowledgeParameter(iChild)) {
+      // Its two thickness parameters hidden, any other one as any feature's.
       ZOVIVogParm_var top, value;
-      stiffener->GetThicknessTopParm(top);
+      if (stiffener) stiffener->GetThicknessTopParm(top);
       if (prtStiffener) prtStiffener->GetThicknessValueParm(value);
-      if (IsKnowledgeParameter(iChild)) {
-        for (const ZOVIVogParm_var& p : {top, value})
-          if (p && p->GetImpl() == iChild->GetImpl()) return oCode = 0, S_OK;
-      } else {
-        own = ZOVPrtElementsOfProfile(stiffener->GetProfile());
-      }
+      for (const ZOVIVogParm_var& p : {top, value})
+        if (p && p->GetImpl() == iChild->GetImpl()) return oCode = 0, S_OK;
+    } else if (stiffener && IsAmong(iChild, ZOVPrtElementsOfProfile(stiffener->GetProfile()))) {
+      return oCode = 0, S_OK;
     }
-    if (IsAmong(iChild, own)) return oCode = 0, S_OK;
     return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
   }
 };

@@ -37,6 +37,8 @@
 //   PrtInp1 (0x20001)         a path that cannot be split into its wires (profile moved to it)
 //   PrtSweepInp1 (0x20001)    GetDirection without a pulling direction
 // A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
+#include "ZOVGeoFactory.h"
+#include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISweep.h"
 #include "ZOVPrtContourShape.h"
 
@@ -51,6 +53,12 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   ~ZOVPrtSweep() override;
 
   int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
+  // The sweep of the profile along the center curve between the limits (either may be null), stored
+  // through the procedural report or handed to the build manager; the swept body (held by the part's
+  // factory iFactory, on which the operators run), null when nothing was made. Throws on failure.
+  ZOVBody* ComputeSweepShape(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iProfile, ZOVISpecObject_var& iCenterCurve,
+                             ZOVIPrtSimpleLimit_var& iStartLimit, ZOVIPrtSimpleLimit_var& iEndLimit,
+                             ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration);
 
   // --- sweep operations (ZOVISweep), in slot order
   ZOVISweep_OPS(ZOV_DECLARE_METHOD)
@@ -69,17 +77,18 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
 
  private:
   void ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType);
-  void CheckProfileAndPath(ZOVPrtSweepRun& r);
-  void ReadLimits(ZOVPrtSweepRun& r);
+  void CheckProfileAndPath(ZOVPrtSweepRun& r, const ZOVISpecObject_var& iProfile, const ZOVISpecObject_var& iCenterCurve);
+  void ReadLimits(ZOVPrtSweepRun& r, ZOVIPrtSimpleLimit_var* iLimits[2]);
+  void ReadPullingDirection(ZOVPrtSweepRun& r);
   void ChooseBothMode(ZOVPrtSweepRun& r);
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);
   ZOVBody* MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iBody);
   void LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData);
-  void GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
+  void GiveLimits(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
   void GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
-  ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath);
+  ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath, int iPiece);
   ZOVBody* UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers, bool iRemove);
   ZOVBody* SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile);
 };

@@ -18,6 +18,7 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtThinServices.h"
 #include "ZOVTopology.h"
+#include "ZOVWireStatus.h"
 
 ZOVImplementClass(ZOVPrtSweepExt, BOAImplementation, ZOVIPrtSweep, "Sweep");
 ZOVImplementBOA(ZOVIPrtSweep, ZOVPrtSweepExt);
@@ -89,9 +90,9 @@ int ZOVPrtSweepExt::IsProfilePlaneValid() {
   if (!domain || domain->GetNbCells() != 1) return 1;
   auto* edge = dynamic_cast<ZOVEdge*>(domain->GetCell(1));
   if (!edge || !dynamic_cast<ZOVLine*>(edge->GetCurve())) return 1;
-  ZOVCrvParam start, end;
-  edge->GetVerticesParams(start, end);
-  return _tolerances.AreDirectionsOrthogonal(edge->EvalFirstDeriv(start), normal, 1) ? 0 : 1;
+  ZOVMathVector tangent;
+  ZOVWireStatus(domain).GetFirstTangent(tangent);
+  return _tolerances.AreDirectionsOrthogonal(tangent, normal, 1) ? 0 : 1;
 }
 
 void ZOVPrtSweepExt::InitDimensionVisualization() {
@@ -152,10 +153,11 @@ HRESULT ZOVPrtSweepExt::InvertProfileNormal() { return InvertFlag(ZOVKeySetPym::
 HRESULT ZOVPrtSweepExt::GetProfileNormalReversed(bool& oReversed) { return GetFlag(ZOVKeySetPym::GetKeySweepProfileNormalReversed(), oReversed); }
 
 // Every node of the scope stands for a cell of the result held now: none is followed by others.
+// The featurized cells are the faces and edges (the scope also names the vertices).
 HRESULT ZOVPrtSweepExt::ListResultFeatures(ZOVListValZOVISpecObject_var& oList) {
   ZOVIGeometricalElement_var element(GetImpl());
   ZOVBrpScope* scope = element->GetScope();
-  if (!scope) return E_FAIL;
+  if (!scope || scope->GetNbNodes(0) < 1) return E_FAIL;
   const std::vector<ZOVBrpNode> nodes = scope->GetListOfGNNodes();
   bool appended = false;
   for (const ZOVBrpNode& node : nodes) {

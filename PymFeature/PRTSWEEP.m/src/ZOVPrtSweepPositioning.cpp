@@ -4,24 +4,32 @@
 #include <memory>
 #include <vector>
 
+#include "ZOVCrvEval.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVMath3x3Matrix.h"
 #include "ZOVMathDirection.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtConfigurationHolder.h"
+#include "ZOVPointOnSurface.h"
+#include "ZOVProjection.h"
 #include "ZOVPrtSweepExt.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopCreateDomains.h"
 #include "ZOVTopData.h"
+#include "ZOVTopMathEvalToolKit.h"
 
 namespace {
 
-// The motion taking the world frame onto the frame (iX, iY, iZ) at iOrigin.
+// The motion taking the world frame onto the frame (iX, iY, iZ) at iOrigin: the matrix of the three
+// axes as columns, the origin as vector.
 ZOVMathTransformation Frame(const ZOVMathVector& iX, const ZOVMathVector& iY, const ZOVMathVector& iZ,
                             const ZOVMathPoint& iOrigin) {
-  const double m[9] = {iX.GetX(), iY.GetX(), iZ.GetX(), iX.GetY(), iY.GetY(), iZ.GetY(), iX.GetZ(), iY.GetZ(), iZ.GetZ()};
+  double m[9];
+  ZOVMath3x3Matrix(iX, iY, iZ).GetCoef(m);
   return ZOVMathTransformation(m, iOrigin - ZOVMathPoint(0, 0, 0));
 }
 
@@ -47,50 +55,51 @@ ZOVFace* FirstFaceOf(const ZOVISpecObject_var& iSupport, std::vector<ZOVCell_var
 HRESULT ZOVPrtSweepExt::ExplodeWireBody(ZOVBody_var& iWire, ZOVListPtrZOVBody& oBodies, ZOVListValZOVMathPoint& oPoints,
                                         ZOVRawCollPV& oTangents, int iMode) {
   if (!iWire) return S_OK;
+  const int n = iWire->GetNbDomains();
   ZOVGeoFactory* factory = iWire->GetFactory();
   ZOVTopData data;
   HRESULT rc = S_OK;
-  const int n = iMode == 0 ? iWire->GetNbDomains() : std::min(1, iWire->GetNbDomains());
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= (iMode == 0 ? n : std::min(1, n)); ++i) {
     ZOVDomain* domain = iWire->GetDomain(i);
     if (iMode == 0) {
-      // The wire's own body; a wire that cannot be made one ends the explosion as a failure.
+      // The wire as a body of its own; a wire that cannot be made one ends the explosion.
       ZOVBody* piece = nullptr;
       ZOVListPtrZOVCell cells;
       if (domain) domain->GetCells(cells);
-      if (factory && cells.Size()) {
-        ZOVTopCreateDomains op(factory, &data, cells);
+      std::unique_ptr<ZOVTopCreateDomains> op(ZOVCreateTopCreateDomains(factory, &data, cells));
+      if (op) {
         ZOVTry {
-          op.Run();
-          piece = op.GetResult();
+          op->Run();
+          piece = op->GetResult();
         }
         ZOVCatch(ZOVError, err) {
-          err->Flush();
+          rc = E_FAIL;
           piece = nullptr;
+          err->Flush();
         }
         ZOVEndTry;
       }
-      if (!piece) {
-        rc = E_FAIL;
-        break;
-      }
+      if (!piece) break;
       oBodies.Append(piece);
     }
-    // The start of the wire's first edge (halfway along it when iMode is not 0), and the tangent
-    // along the wire there: an edge run against the wire starts the wire at its own end.
+    // The wire's start on its first edge (halfway along that edge when iMode is not 0) and the
+    // tangent along the wire there: an edge run against the wire starts the wire at its own end.
     short orientation = 1;
     auto* edge = domain ? dynamic_cast<ZOVEdge*>(domain->GetCell(1, &orientation)) : nullptr;
+    ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
     ZOVMathPoint p(0, 0, 0);
     ZOVMathVector t(0, 0, 0);
-    if (edge) {
+    if (curve) {
       ZOVCrvParam start, end, at;
       edge->GetVerticesParams(start, end);
       if (iMode != 0)
         at.SetParam(0.5, start, end);
       else
         at = orientation == -1 ? end : start;
-      p = edge->EvalPoint(at);
-      t = edge->EvalFirstDeriv(at, 0);
+      ZOVCrvEvalLocal eval;
+      eval.Eval(curve, at, ZOVCrvEvalCommand::EvalUpToFirstDerivative);
+      eval.GetPoint(p);
+      eval.GetFirstDeriv(t);
     }
     t.Normalize();
     if (orientation == -1) t = -t;
@@ -103,21 +112,61 @@ HRESULT ZOVPrtSweepExt::ExplodeWireBody(ZOVBody_var& iWire, ZOVListPtrZOVBody& o
 }
 
 HRESULT ZOVPrtSweepExt::ComputeSupportNormal(ZOVMathPoint iPoint, ZOVMathVector& oNormal) {
+  ZOVISpecObject_var feature(GetImpl());
+  ZOVIPrtContainer_var container(feature ? feature->GetFeatContainer().get() : nullptr);
+  ZOVGeoFactory* factory = container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
   ZOVISweep_var sweep = Sweep();
   ZOVISpecObject_var support = sweep ? sweep->GetSupport() : ZOVISpecObject_var();
-  if (!support) return S_OK;
+  ZOVPoint* point = factory ? factory->CreateCartesianPoint(iPoint) : nullptr;
   std::vector<ZOVCell_var> held;
   ZOVBody_var body;
-  ZOVFace* face = FirstFaceOf(support, held, body);
-  ZOVSurface* surface = face ? face->GetSurface() : nullptr;
-  if (!surface) return S_OK;
-  ZOVTry {
-    oNormal = surface->EvalNormal(surface->GetParam(iPoint));
+  ZOVFace* face = support ? FirstFaceOf(support, held, body) : nullptr;
+  if (face) {
+    ZOVMathVector normal(1, 0, 0);
+    ZOVSurface* surface = face->GetSurface();
+    if (surface) {
+      // The parameter of the point's last projection on the surface.
+      ZOVSurParam param;
+      std::unique_ptr<ZOVProjectionPtSur> projection(ZOVCreateProjection(factory, config, point, surface, nullptr));
+      if (projection) {
+        ZOVTry {
+          projection->Run();
+        }
+        ZOVCatch(ZOVError, err) {
+          err->Flush();
+        }
+        ZOVEndTry;
+        for (int i = 1; i <= projection->GetNumberOfSolutions(); ++i) {
+          auto* solution = dynamic_cast<ZOVPointOnSurface*>(projection->GetSolution(i));
+          if (!solution) continue;
+          param = solution->GetParam();
+          factory->Remove(solution, 0);
+        }
+      }
+      ZOVTry {
+        normal = surface->EvalNormal(param);
+      }
+      ZOVCatch(ZOVError, err) {
+        err->Flush();
+      }
+      ZOVEndTry;
+      oNormal = normal;
+    } else {
+      ZOVMathPoint inside(0, 0, 0);
+      face->GetInnerPoint(inside);
+      std::unique_ptr<ZOVTopMathEvalToolKit> kit;
+      ZOVTry {
+        kit.reset(ZOVVebbCreateTopMathEvalToolKit(factory, config));
+        if (kit && kit->GetNormal(face, inside, normal) >= 0) oNormal = normal;
+      }
+      ZOVCatch(ZOVError, err) {
+        err->Flush();
+      }
+      ZOVEndTry;
+    }
   }
-  ZOVCatch(ZOVError, err) {
-    err->Flush();
-  }
-  ZOVEndTry;
+  if (point) factory->Remove(point, 0);
   return S_OK;
 }
 
@@ -184,7 +233,7 @@ HRESULT ZOVPrtSweepExt::PositionProfileOnPath(ZOVMathPoint iPoint, ZOVMathVector
     op->SetTransformation(motion);
     op->Run();
     oBody = op->GetResult();
-    rc = oBody ? S_OK : E_FAIL;
+    rc = S_OK;
   }
   ZOVCatch(ZOVError, err) {
     err->Flush();

@@ -7,7 +7,9 @@
 #include "ZOVDynTransformation.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtCenterCurve.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
@@ -17,6 +19,7 @@
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVListPtrZOVMathVector.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfErrUpdateConversion.h"
 #include "ZOVMsgCatalog.h"
@@ -26,10 +29,12 @@
 #include "ZOVPrtProfileRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSweep.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopBodyTools.h"
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopLayDown.h"
@@ -39,10 +44,12 @@ namespace {
 
 const WhichScope kSweepScope = 0;
 
-// A support that stands for its plane: one face covering its whole plane.
+// A support that stands for its plane: an infinite body of dimension 2 of one face on a plane.
 bool IsOneInfinitePlane(ZOVBody* iSupport) {
+  if (iSupport->GetHighestDimension() != 2 || !ZOVTopBodyTools::GetInfinite(iSupport)) return false;
   auto* face = iSupport->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(iSupport->GetCell(2, 1)) : nullptr;
-  return face && face->IsInfinite() && dynamic_cast<ZOVPlane*>(face->GetSurface());
+  ZOVSurface* surface = face ? face->GetSurface() : nullptr;
+  return surface && surface->IsATypeOf(ZOVPlaneType);
 }
 
 // A build whose section turns over itself tells so in the sweep's own words.
@@ -74,6 +81,7 @@ struct ZOVPrtSweepRun : ZOVPrtProfileRun {
   ZOVIPrtSweep_var services;
   bool moveToPath = false;  // the profile placed at the start of each wire of the path, each swept
   ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
+  bool directionDefined = false;  // the pulling direction decides, the support is not read
   ZOVBody_var support;  // the reference surface, without pulling direction
   ZOVBody_var laidPath;  // the center curve laid onto a support that is not one infinite plane
   // The limits, [0] the start and [1] the end: mode 0 none, 2 up to the next face of the body in.
@@ -85,34 +93,58 @@ struct ZOVPrtSweepRun : ZOVPrtProfileRun {
   ZOVMathTransformation placement;   // the build manager's
 };
 
+// The feature's profile, center curve and limits handed to the sweep computation.
 int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVISpecObject_var spec(GetOwner());
-  if (!spec || !ZOVISpecAttrAccess_var(GetOwner())) return 1;
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVGeoFactory_var factory(container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr);
+  ZOVISpecAttrAccess_var access(GetOwner());
+  if (!ZOVISweep_var(GetOwner()) || !access) return 1;
+  ZOVISpecObject_var profile = GetProfile(), centerCurve = GetCenterCurve();
+  ZOVIPrtSimpleLimit_var start(GetHeldObject(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeySweepStartLimit()).get());
+  ZOVIPrtSimpleLimit_var end(GetHeldObject(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeySweepEndLimit()).get());
+  ComputeSweepShape(factory, profile, centerCurve, start, end, iType, iFlag, ioConfiguration);
+  return 0;
+}
+
+// The run makes its operators on the part's factory, the one iFactory is.
+ZOVBody* ZOVPrtSweep::ComputeSweepShape(ZOVGeoFactory_var& /*iFactory*/, ZOVISpecObject_var& iProfile,
+                                        ZOVISpecObject_var& iCenterCurve, ZOVIPrtSimpleLimit_var& iStartLimit,
+                                        ZOVIPrtSimpleLimit_var& iEndLimit, ZOVDynBooleanType iType, int iFlag,
+                                        ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVPrtSweepRun r(GetOwner(), iFlag);
+  ZOVIPrtSimpleLimit_var* limits[2] = {&iStartLimit, &iEndLimit};
   r.run.Run([&] {
     r.run.Start();
     ReadInputs(r, iType);
-    CheckProfileAndPath(r);
-    ReadLimits(r);
+    CheckProfileAndPath(r, iProfile, iCenterCurve);
+    ReadLimits(r, limits);
     ChooseBothMode(r);
     if (iFlag == 0) CreateSweepReport(r);
     RunSweepOperator(r);
     StoreSweepResult(r);
     r.run.HandConfiguration(ioConfiguration);
   }, &TwistRule);
-  return 0;
+  return r.shape;
 }
 
+// The settings, then the thin thickness as the sweep's data extension checks it, then the thin values
+// and the merge-ends flag.
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.ReadSettings(*this, iType, ModifSweepTwist);
-  r.ReadThin(*this);
+  ZOVIPrtSweep_var services(GetOwner());
+  if (services && FAILED(services->CheckThinThickness())) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
+  GetThickThin1(r.thickness1);
+  GetThickThin2(r.thickness2);
+  GetNeutralFiber(r.neutralFiber);
+  GetThin(r.thin);
+  GetMergeThin(r.mergeThin);
 }
 
-void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
-  ZOVISpecObject_var profileObject = GetProfile();
-  if (!profileObject) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-  r.profile = ZOVIPrtProfile_var(profileObject.get());
-  ZOVIPrtSweepProfile_var sweepProfile(profileObject.get());
+void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r, const ZOVISpecObject_var& iProfile,
+                                      const ZOVISpecObject_var& iCenterCurve) {
+  r.profile = ZOVIPrtProfile_var(iProfile.get());
+  ZOVIPrtSweepProfile_var sweepProfile(iProfile.get());
   if (!r.profile || !sweepProfile) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
   // A single open contour is refused for the first solid of a body (over a body the operator says
   // whether it can close it); an open contour among several unless thin.
@@ -131,7 +163,7 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
   }
   r.services = ZOVIPrtSweep_var(GetOwner());
   if (r.services) r.services->GetMoveProfileToPath(r.moveToPath);
-  ZOVIPrtCenterCurve_var curve(GetCenterCurve().get());
+  ZOVIPrtCenterCurve_var curve(iCenterCurve.get());
   if (!curve) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
   // A path of several wires is swept wire by wire when the profile is moved to the path.
   if (!curve->CheckCenterCurve(0, code)) {
@@ -147,19 +179,24 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
     ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp2"));
   curve->GetCenterCurveBody(r.path);
   if (!r.path) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-  if (!IsDirectionDefined()) return;
-  // A direction element that gives no direction is refused, not swept along a default.
-  if (r.services) r.services->CheckDirection();
-  GetDirection(r.pulling);
+}
+
+// The pulling direction as its axis gives it, once checked: a direction element that gives no
+// direction is refused, not swept along a default.
+void ZOVPrtSweep::ReadPullingDirection(ZOVPrtSweepRun& r) {
+  r.directionDefined = r.services && IsDirectionDefined();
+  if (!r.directionDefined) return;
+  r.services->CheckDirection();
+  ZOVIPrtAxis1_var axis(GetHeldObject(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeySweepDirection()).get());
+  if (!axis) return;
+  axis->GetDirection(r.pulling);
 }
 
 // The start limit's want of a body in is the sweep's own error; a limit other than none or up to
 // next is refused.
-void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
-  ZOVISpecAttrAccess_var access(GetOwner());
-  ZOVISpecAttrKey* keys[2] = {ZOVKeySetPym::GetKeySweepStartLimit(), ZOVKeySetPym::GetKeySweepEndLimit()};
+void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r, ZOVIPrtSimpleLimit_var* iLimits[2]) {
   for (int k = 0; k < 2; ++k) {
-    ZOVIPrtSimpleLimit_var limit(access->HasAttribute(keys[k]) ? access->GetSpecObject(keys[k]).get() : nullptr);
+    ZOVIPrtSimpleLimit_var& limit = *iLimits[k];
     if (!limit) continue;
     try {
       limit->ComputeLimitingElement();
@@ -175,8 +212,9 @@ void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
       limit->GetLimitingFeature(l.feature);
     }
     limit->ResetLimitingElement();
-    if (l.mode & ~ZOVPrtLimitingSolidNext) ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
   }
+  for (const ZOVPrtSweepRun::Limit& l : r.limits)
+    if (l.mode & ~ZOVPrtLimitingSolidNext) ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
 }
 
 // One sweep along the whole path over a body: the operator combines it with the body itself.
@@ -189,7 +227,12 @@ void ZOVPrtSweep::ChooseBothMode(ZOVPrtSweepRun& r) {
 void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  ZOVISpecObject_var first;
+  if (r.profile) r.profile->GetElement(1, first);
+  if (first) {
+    objects.Append(ZOVBaseUnknown_var(first.get()));
+    keys.Append(MfKeyExtrudedFrom);
+  }
   ZOVISpecObject_var curve;
   if (ZOVIPrtCenterCurve_var centerCurve = ZOVIPrtCenterCurve_var(GetCenterCurve().get())) centerCurve->GetCenterCurve(curve);
   if (curve) {
@@ -213,10 +256,11 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.OpenOperatorJournal()));
   ZOVBody_var profileBody = r.ProfileBody(r.profile.get(), r.ProfileBodyMode());
+  ReadPullingDirection(r);
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
   // The support's body (the faces a face reference selects are gathered in a body of their own).
-  ZOVISpecObject_var support = r.pulling.SquareNorm() == 0.0 ? GetSupport() : ZOVISpecObject_var();
+  ZOVISpecObject_var support = r.services && !r.directionDefined ? GetSupport() : ZOVISpecObject_var();
   if (support) {
     ZOVTopData plain(config);
     r.support = GetBodyOfElement(support, r.run.GetFactory(), &plain);
@@ -242,7 +286,7 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     r.shape = SweepAlongEachWire(r, topData.get(), profileBody);
   else
     r.shape = SweepOnce(r, topData.get(), movedProfile ? movedProfile.get() : profileBody.get(),
-                            movedPath ? movedPath.get() : r.path.get());
+                        movedPath ? movedPath.get() : r.path.get(), 0);
   for (ZOVBody* moved : {movedProfile.get(), movedPath.get()})
     if (moved) r.run.RemoveBody(moved);
   if (!r.moveToPath && r.reportJournal && r.opJournal) {
@@ -258,15 +302,8 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   r.run.HoldBody(r.shape);
 }
 
-// The settings every run of the sweep receives: old shape, pulling direction or reference surface,
-// both mode, thin solid and limits.
-void ZOVPrtSweep::GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
-  if (OldShapeNecessity()) iOperator->SetOldShapeRequested(1);
-  iOperator->SetPullingDirection(r.pulling);
-  iOperator->SetReferenceSurface(r.support);
-  iOperator->SetBooleanFlag(r.operatorBoolean);
-  iOperator->SetBooleanType(r.booleanType);
-  r.GiveThin(iOperator);
+// The limits up to next, against the union so far below twist level 4, else the limit's body.
+void ZOVPrtSweep::GiveLimits(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
   for (int k = 0; k < 2; ++k) {
     if (r.limits[k].mode != ZOVPrtLimitingSolidNext) continue;
     ZOVTopLimit limit;
@@ -315,12 +352,44 @@ void ZOVPrtSweep::LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData) {
   r.path = r.laidPath;
 }
 
-ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath) {
+namespace {
+
+// A wire profile swept as a solid, or as a thin wall whose ends are merged, is an open wire to the
+// operator.
+bool GivesOpenWire(const ZOVPrtSweepRun& r, ZOVBody* iProfile) {
+  const bool wire = iProfile && iProfile->GetNbDomains() > 0 && iProfile->GetDomain(1) &&
+                    iProfile->GetDomain(1)->GetLowDimension() == 1;
+  return wire && (r.thin == 0 || (r.thin == 1 && r.mergeThin == 1));
+}
+
+// The operator's own check of its inputs: the first error it lists is thrown.
+void CheckSweepInputs(ZOVTopSweep* iOperator) {
+  std::unique_ptr<ZOVListPtr<ZOVError>> errors(iOperator->GetListOfInputErrors());
+  if (!errors || errors->Size() == 0) return;
+  ZOVError* first = (*errors)[1];
+  for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
+  ZOVThrow(first);
+}
+
+}  // namespace
+
+// One run of the operator along the path (iPiece 0) or along the wire iPiece of the path. The
+// operand is the body in (below twist level 5 with the profile moved to the path, from the second
+// wire on: the union so far).
+ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath, int iPiece) {
   std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
   if (!op) return nullptr;
-  GiveCommonSettings(r, op.get());
+  if (OldShapeNecessity()) op->SetOldShapeRequested(1);
+  op->SetPullingDirection(r.pulling);
+  op->SetReferenceSurface(r.support);
+  if (r.bodyIn && (r.level >= 5 || !r.moveToPath || iPiece > 1)) op->SetOperandBody(r.bodyIn);
+  if (GivesOpenWire(r, iProfile)) op->SetOpenWireMode();
   GiveTwistSettings(r, op.get());
-  if (r.operatorBoolean) op->SetOperandBody(r.bodyIn);
+  r.GiveThin(op.get());
+  CheckSweepInputs(op.get());
+  op->SetBooleanFlag(r.operatorBoolean);
+  op->SetBooleanType(r.booleanType);
+  GiveLimits(r, op.get());
   try {
     op->Run();
   } catch (ZOVError* e) {
@@ -328,8 +397,15 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
     // A preview shows the sweep made without the twist check, and reports the twist all the same.
     op.reset(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
     op->UnsetCheckTopoTwist(1);
-    GiveCommonSettings(r, op.get());
+    if (GivesOpenWire(r, iProfile)) op->SetOpenWireMode();
+    if (OldShapeNecessity()) op->SetOldShapeRequested(1);
+    op->SetPullingDirection(r.pulling);
+    op->SetReferenceSurface(r.support);
+    op->SetBooleanFlag(r.manager->IsOperatorBoolean());
+    op->SetBooleanType(r.booleanType);
+    GiveLimits(r, op.get());
     if (r.run.GetConfiguration() && r.level >= 2) op->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
+    r.GiveThin(op.get());
     try {
       op->Run();
     } catch (ZOVError* again) {
@@ -354,7 +430,7 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
 ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers,
                                   bool iRemove) {
   std::unique_ptr<ZOVDynBoolean> fuse(ZOVCreateDynBoolean(r.run.GetFactory(), iTopData, ZOVBooleanUnion, iFirst, iOthers));
-  if (!fuse) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  if (!fuse) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   fuse->Run();
   ZOVBody* united = fuse->GetResult();
   fuse.reset();
@@ -365,29 +441,36 @@ ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBo
 }
 
 // The profile placed at the start of each wire of the path (the anchor, or the support's normal
-// there, across the wire's start tangent), swept along that wire; the sweeps united in one boolean.
+// there, across the wire's start tangent), swept along that wire; from level 4 each sweep united with
+// the ones before it.
 // From twist level 5 each placing has a journal of its own. Below level 4 each wire after the first
 // is swept in both mode on the union of the sweeps before it, which also limits it.
 ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile) {
   ZOVListPtrZOVBody pieces;
   ZOVListValZOVMathPoint points;
-  ZOVRawCollPV tangents;
-  const HRESULT exploded = r.services->ExplodeWireBody(r.path, pieces, points, tangents, 0);
-  std::vector<std::unique_ptr<double[]>> ownTangents;
-  for (void* t : tangents) ownTangents.emplace_back(static_cast<double*>(t));
+  ZOVRawCollPV exploded;
+  const HRESULT rc = r.services->ExplodeWireBody(r.path, pieces, points, exploded, 0);
+  // The start tangents, freed by this computation.
+  ZOVListPtrZOVMathVector tangents;
+  std::vector<std::unique_ptr<ZOVMathVector>> ownTangents;
+  for (void* t : exploded) {
+    std::unique_ptr<double[]> coord(static_cast<double*>(t));
+    ownTangents.emplace_back(new ZOVMathVector(coord.get()));
+    tangents.Append(ownTangents.back().get());
+  }
   for (ZOVBody* piece : pieces) r.run.HoldBody(piece);
-  if (FAILED(exploded) || pieces.Size() < 1 || points.Size() != pieces.Size() || tangents.Size() != pieces.Size())
+  if (FAILED(rc) || pieces.Size() < 1 || points.Size() != pieces.Size() || tangents.Size() != pieces.Size())
     ZOVThrow(new ZOVPrtInputError("PrtInp1"));
 
   const bool supported = bool(GetSupport());
   const bool onUnion = r.level < 4;
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  ZOVListPtrZOVBody swept;
   ZOVBody_var soFar;  // below level 4, the union of the sweeps so far
+  ZOVBody* result = nullptr;  // from level 4, the sweeps so far united one by one
   const ZOVToleranceServices angles(r.run.GetFactory());
   for (int i = 1; i <= pieces.Size(); ++i) {
     if (onUnion && i > 1) r.limitingSoFar = soFar;
-    const ZOVMathVector tangent(ownTangents[i - 1].get());
+    const ZOVMathVector tangent = *tangents[i];
     ZOVMathVector anchor(1, 0, 0);
     GetDirection(anchor);
     if (supported) {
@@ -430,7 +513,7 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     ZOVBody* united = nullptr;
     ZOVRoxJournalList* unionJournal = nullptr;
     try {
-      piece = SweepOnce(r, &runData, placed, wire);
+      piece = SweepOnce(r, &runData, placed, wire, i);
       if (onSoFar) {
         united = r.booleanBody;
         unionJournal = r.booleanJournal;
@@ -454,24 +537,28 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       soFar = united;
     } else if (onUnion) {
       soFar = piece;
-    } else {
-      swept.Append(piece);
     }
     if (placed != iProfile) r.run.RemoveBody(placed);
     // The ends of each wire, in the run's journal (from level 4) or in the report's.
-    if (r.level >= 4)
+    if (r.level >= 4) {
       ReportPathEnds(runJournal, wire, i);
+      // From level 4 each wire's sweep is united with the result so far in the run's journal.
+      if (i == 1) {
+        result = piece;
+      } else {
+        ZOVListPtrZOVBody other;
+        other.Append(piece);
+        result = UniteBodies(r, &runData, result, other, true);
+        r.run.HoldBody(result);
+      }
+    }
     r.opJournal->InsertJournal(r.run.HandJournal(runJournal));
     if (unionJournal) r.opJournal->InsertJournal(r.run.HandJournal(unionJournal));
     if (r.level < 4) ReportPathEnds(r.reportJournal, wire, 0);
     r.run.RemoveBody(wire);
   }
   r.limitingSoFar = nullptr;
-  if (onUnion) return soFar;
-  if (swept.Size() == 1) return swept[1];
-  ZOVBody* first = swept[1];
-  swept.RemovePosition(1);
-  return UniteBodies(r, iTopData, first, swept, true);
+  return onUnion ? soFar.get() : result;
 }
 
 // Stored with the report, or handed to the build manager (a managed build: with the run's journal).

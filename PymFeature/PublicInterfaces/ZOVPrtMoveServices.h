@@ -33,10 +33,11 @@ ZOV_EXPORT HRESULT IsMoveInsideMaterial(const ZOVISpecObject_var& iFeature, unsi
 // planar element); true otherwise, also when either cannot be read. S_OK.
 ZOV_EXPORT HRESULT CheckCompliancyProfileDirection(const ZOVBaseUnknown_var& iProfile,
                                                    const ZOVBaseUnknown_var& iDirection, unsigned char& oCompliant);
-// The face's normal pointing out of the material of the feature's result, at the point's projection
-// on the face (inside the face without point). E_FAIL for a null feature or face, or no result.
+// The face's normal pointing out of the material of the feature's result, at the point's own
+// parameter for a point on a surface, else inside the face. E_FAIL for a null feature or face, or
+// no result.
 ZOV_EXPORT HRESULT RetrieveMaterialOrientedNormal(const ZOVISpecObject_var& iFeature, const ZOVFace_var& iFace,
-                                                  const ZOVMathPoint* iPoint, ZOVMathVector& oNormal);
+                                                  const ZOVPoint* iPoint, ZOVMathVector& oNormal);
 // The node, in the feature's own scope, of a face picked on its result (the node of the result
 // itself when the own shape has none naming it). E_FAIL when the element selects no single node.
 ZOV_EXPORT HRESULT RetrieveNodeOfFaceInFeature(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected,

@@ -101,8 +101,8 @@ struct ZOV_EXPORT ZOVPrtProfileRun {
     CheckThin();
   }
   // The thin values checked: with a feature check given (the feature's CheckThinThickness), its
-  // verdict; else thicknesses that are numbers, not negative and not both null (about the neutral
-  // fibre the first one is taken on both sides). "PrtPrismInp7" when they make no wall.
+  // verdict; else the same rule on numbers (the wall t1 about the neutral fibre, else t1 + t2, a
+  // negative side moving across the profile, positive). "PrtPrismInp7" when they make no wall.
   void CheckThin(const HRESULT* iFeatureCheck = nullptr);
   // The thin mode given to the operator (nothing unless thin).
   void GiveThin(ZOVTopExtrude* iOperator) const;

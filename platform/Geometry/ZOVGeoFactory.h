@@ -4,13 +4,13 @@
 // gives each its persistent tag, and keeps the part's tolerances.
 #include <cstddef>
 
-#include "ZOVIGeomContainer.h"
+#include "ZOVIRoxContainer.h"
 #include "ZOVTopology.h"
 
 struct ZOVGeoFactoryData;
 
-// A part's geometry factory is its geometric container (ZOVIGeomContainer).
-class ZOV_EXPORT ZOVGeoFactory : public ZOVIGeomContainer {
+// A part's geometry factory is its geometric container (ZOVIGeomContainer, ZOVIRoxContainer).
+class ZOV_EXPORT ZOVGeoFactory : public ZOVIRoxContainer {
  public:
   static ZOVMetaClass* MetaObject();
   static const IID& ClassId() { return MetaObject()->GetClassId(); }
@@ -62,9 +62,9 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVIGeomContainer {
                                       double iEndAngle = 2.0 * 3.14159265358979323846);
 
   // Drops the factory's reference on the object (a body, point, curve or surface it holds); the object
-  // goes when nobody else holds it. E_FAIL when the factory does not hold it. iMode is accepted for
-  // compatibility and has no effect.
-  HRESULT Remove(ZOVGeometry* iObject, int iMode = 0);
+  // goes when nobody else holds it. E_FAIL when the factory does not hold it. The objects made on it
+  // hold it themselves (a p-curve its surface), so both modes remove the object alone.
+  HRESULT Remove(ZOVGeometry* iObject, int iMode = ZOVRoxRemoveAlone) override;
   // The object is no longer wanted by the part: the factory drops its reference now when nobody else
   // holds the object, else as soon as the last other holder releases it. Ignored for an object the
   // factory does not hold and for cells (they live with their body).

@@ -9,6 +9,9 @@
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_ListIteratorOfListOfCurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -76,7 +79,8 @@ ZOVImplementGeoClass(ZOVShell, ZOVDomain)
 ZOVImplementGeoClass(ZOVLump, ZOVDomain)
 ZOVImplementGeoClass(ZOVVertexInVolume, ZOVDomain)
 ZOVImplementGeoClass(ZOVIGeomContainer, ZOVBaseUnknown)
-ZOVImplementGeoClass(ZOVGeoFactory, ZOVIGeomContainer)
+ZOVImplementGeoClass(ZOVIRoxContainer, ZOVIGeomContainer)
+ZOVImplementGeoClass(ZOVGeoFactory, ZOVIRoxContainer)
 
 namespace {
 
@@ -798,6 +802,7 @@ ZOVCurve* ZOVEdge::GetCurve(short* oSense) const {
     cd->curve = c;
     cd->first = f;
     cd->last = l;
+    cd->edge = TopoDS::Edge(d->shape);
     cd->tag = d->factory ? d->factory->GetData()->nextTag++ : 0;
     cd->lifeOwner = d->body;
     Enter(d->factory, cd);
@@ -1535,7 +1540,94 @@ ZOVPCurve* ZOVOccCreatePCurve(ZOVGeoFactory* iFactory, const Handle(Geom2d_Curve
   return c;
 }
 
-ZOVSurface* ZOVPCurve::GetSurface() const { return static_cast<ZOVPCurveData*>(_data)->surface.get(); }
+ZOVSurface* ZOVPCurve::GetSurface() const {
+  ZOVPCurveData* d = static_cast<ZOVPCurveData*>(_data);
+  return d->surface ? d->surface.get() : d->borrowedSurface;
+}
+
+namespace {
+// The surface object for a surface an edge's p-curve lies on: that of the body's face on it, else a
+// new one the body owns.
+ZOVSurface* SurfaceOfBody(ZOVBody* iBody, const Handle(Geom_Surface)& iSurface, const TopLoc_Location& iLocation) {
+  for (int i = 1; i <= iBody->GetNbCells(2); ++i) {
+    ZOVCell* cell = iBody->GetCell(2, i);
+    TopLoc_Location at;
+    const TopoDS_Face& face = TopoDS::Face(CellData(cell)->shape);
+    if (BRep_Tool::Surface(face, at) == iSurface && at.IsEqual(iLocation))
+      return static_cast<ZOVFace*>(cell)->GetSurface();
+  }
+  ZOVSurfaceData* sd = new ZOVSurfaceData;
+  sd->surface = iLocation.IsIdentity() ? iSurface
+                                       : Handle(Geom_Surface)::DownCast(iSurface->Transformed(iLocation.Transformation()));
+  sd->surface->Bounds(sd->u0, sd->u1, sd->v0, sd->v1);
+  ZOVBodyData* bd = BodyData(iBody);
+  sd->tag = bd->factory ? bd->factory->GetData()->nextTag++ : 0;
+  sd->lifeOwner = iBody;
+  Enter(bd->factory, sd);
+  ZOVSurface* o = MakeSurfaceObject(sd);
+  bd->owned.push_back(o);
+  return o;
+}
+
+ZOVPCurve* NewPCurve(ZOVCurveData* d, ZOVBody* iBody, const Handle(Geom2d_Curve)& iUV, ZOVSurface* iSurface) {
+  ZOVPCurveData* pd = new ZOVPCurveData;
+  pd->curve = d->curve;
+  pd->first = d->first;
+  pd->last = d->last;
+  pd->pcurve = iUV;
+  pd->borrowedSurface = iSurface;
+  pd->tag = d->factory ? d->factory->GetData()->nextTag++ : 0;
+  pd->lifeOwner = iBody;
+  Enter(d->factory, pd);
+  ZOVPCurve* o = new ZOVPCurve(pd);
+  BodyData(iBody)->owned.push_back(o);
+  return o;
+}
+
+// The edge's curves on its faces (on a plane OpenCASCADE makes them when asked), then those it
+// carries on other surfaces.
+void ListPCurves(ZOVCurveData* d) {
+  if (d->pcurvesListed) return;
+  d->pcurvesListed = true;
+  ZOVBody* body = dynamic_cast<ZOVBody*>(d->lifeOwner);
+  if (d->edge.IsNull() || !body) return;
+  std::vector<Handle(Geom_Surface)> done;
+  if (ZOVCell* cell = ZOVOccFindCell(body, d->edge)) {
+    ZOVListPtrZOVCell faces;
+    cell->GetBoundedCells(faces);
+    for (ZOVCell* f : faces) {
+      const TopoDS_Face& face = TopoDS::Face(CellData(f)->shape);
+      double first = 0, last = 0;
+      Handle(Geom2d_Curve) uv = BRep_Tool::CurveOnSurface(d->edge, face, first, last);
+      if (uv.IsNull()) continue;
+      TopLoc_Location at;
+      done.push_back(BRep_Tool::Surface(face, at));
+      d->pcurves.push_back(NewPCurve(d, body, uv, static_cast<ZOVFace*>(f)->GetSurface()));
+    }
+  }
+  Handle(BRep_TEdge) edge = Handle(BRep_TEdge)::DownCast(d->edge.TShape());
+  if (edge.IsNull()) return;
+  for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next()) {
+    const Handle(BRep_CurveRepresentation)& rep = it.Value();
+    if (!rep->IsCurveOnSurface() || std::find(done.begin(), done.end(), rep->Surface()) != done.end()) continue;
+    done.push_back(rep->Surface());
+    ZOVSurface* surface = SurfaceOfBody(body, rep->Surface(), d->edge.Location() * rep->Location());
+    d->pcurves.push_back(NewPCurve(d, body, rep->PCurve(), surface));
+  }
+}
+}  // namespace
+
+int ZOVCurve::GetNbPCurves() const {
+  ZOVCurveData* d = CurveData(this);
+  ListPCurves(d);
+  return (int)d->pcurves.size();
+}
+
+ZOVPCurve* ZOVCurve::GetPCurve(int iPosition) const {
+  ZOVCurveData* d = CurveData(this);
+  ListPCurves(d);
+  return iPosition >= 1 && iPosition <= (int)d->pcurves.size() ? d->pcurves[iPosition - 1] : nullptr;
+}
 
 ZOVSurParam ZOVPCurve::EvalParam(const ZOVCrvParam& iParam) const {
   const gp_Pnt2d uv = static_cast<ZOVPCurveData*>(_data)->pcurve->Value(iParam.GetParam());

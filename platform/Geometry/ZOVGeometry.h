@@ -118,6 +118,8 @@ class ZOV_EXPORT ZOVPointOnCurve : public ZOVPoint {
   void GetParam(ZOVCrvParam& oParam) const { oParam = GetParam(); }
 };
 
+class ZOVPCurve;
+
 // A curve with its limits (a bounded piece of its parametrisation).
 class ZOV_EXPORT ZOVCurve : public ZOVGeometry {
   static unsigned int ZOVCurveTypeIdValue() { return ZOVCurveType; }
@@ -139,6 +141,11 @@ class ZOV_EXPORT ZOVCurve : public ZOVGeometry {
   // Length between the limits.
   double GetLength() const;
   int IsClosed() const;
+  // The p-curves an edge's curve carries (the edge's curves on the surfaces of its faces, or on the
+  // plane of the sketch it was drawn in), in the edge's order; none for another curve. Owned by the
+  // edge's body (no reference added); position from 1, null beyond.
+  int GetNbPCurves() const;
+  ZOVPCurve* GetPCurve(int iPosition) const;
 };
 
 class ZOV_EXPORT ZOVLine : public ZOVCurve {

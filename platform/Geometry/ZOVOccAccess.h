@@ -22,6 +22,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_OrientedShapeMapHasher.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pln.hxx>
@@ -54,15 +55,22 @@ struct ZOVPointOnCurveData : ZOVPointData {
   double param = 0.0;
 };
 
+class ZOVPCurve;
 struct ZOVCurveData : ZOVGeometryData {
   Handle(Geom_Curve) curve;
   double first = 0.0, last = 0.0;
+  // For an edge's curve: the edge, and its p-curves once listed (owned by the edge's body).
+  TopoDS_Edge edge;
+  bool pcurvesListed = false;
+  std::vector<ZOVPCurve*> pcurves;
 };
 
-// A p-curve: its curve in space (the ZOVCurveData part, same parameter) and its parameter curve.
+// A p-curve: its curve in space (the ZOVCurveData part, same parameter) and its parameter curve. A
+// p-curve of an edge borrows its surface from the edge's body.
 struct ZOVPCurveData : ZOVCurveData {
   Handle(Geom2d_Curve) pcurve;
   ZOVVar<ZOVSurface> surface;
+  ZOVSurface* borrowedSurface = nullptr;
 };
 
 struct ZOVSurfaceData : ZOVGeometryData {

@@ -1,5 +1,7 @@
 #include "ZOVUDAForRoxAttribute.h"
 
+#include <cstring>
+
 #include "ZOVOccAccess.h"
 
 namespace {
@@ -17,7 +19,10 @@ bool Where(const ZOVGeometry* iObject, ZOVGeoFactoryData*& oData, TopoDS_Shape& 
 }
 }  // namespace
 
-ZOVUDAForRoxAttribute* ZOVUDAForRoxAttribute::Find(const ZOVGeometry* iObject) {
+const ZOVRoxAttributeId ZOVUDAForRoxAttribute::_UAID = {"ZOVUDAForRoxAttribute"};
+
+ZOVUDAForRoxAttribute* ZOVUDAForRoxAttribute::Find(const ZOVGeometry* iObject, const ZOVRoxAttributeId& iId) {
+  if (!iId.name || std::strcmp(iId.name, _UAID.name) != 0) return nullptr;
   ZOVGeoFactoryData* data = nullptr;
   TopoDS_Shape shape;
   if (!Where(iObject, data, shape)) return nullptr;

@@ -9,10 +9,18 @@
 #include "ZOVGeometry.h"
 #include "ZOVUnicodeString.h"
 
+// The identifier a kind of attribute object is found by on a body or cell.
+struct ZOV_EXPORT ZOVRoxAttributeId {
+  const char* name;
+};
+
 class ZOV_EXPORT ZOVUDAForRoxAttribute {
  public:
-  // The attribute object of a body or cell, or null (none yet, or another kind of object).
-  static ZOVUDAForRoxAttribute* Find(const ZOVGeometry* iObject);
+  // The identifier of the user-defined attribute objects.
+  static const ZOVRoxAttributeId _UAID;
+  // The attribute object of that identifier on a body or cell, or null (none yet, another kind of
+  // object, or another identifier).
+  static ZOVUDAForRoxAttribute* Find(const ZOVGeometry* iObject, const ZOVRoxAttributeId& iId);
   ZOVUDAForRoxAttribute() = default;
   // Hands the object to the body or cell (which then owns it): 1, or 0 when refused (null, not a
   // body or cell, or one that has its attribute object already); a refused object stays the caller's.

@@ -11,6 +11,10 @@
 // result was stored without a report ("MfBRepNotNamed") or the cell is not a cell of it
 // ("MfCellNotInResult").
 ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature);
+// A cell decoded in a naming scope: the scope's feature (or result object) as ZOVBRepDecode; with a
+// null scope, the container's member whose current result holds the cell (ZOVBRepDecodeCellInBody).
+// Throws as those do.
+ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecodeInScope(ZOVCell* iCell, ZOVBaseUnknown* iScope, ZOVBaseUnknown* iContainer);
 // A cell decoded in a body: the feature is the one whose current result is the body (null: the
 // cell's), found among the container's members (the container, or any of its objects; null: the
 // part whose geometry holds the body). Throws as above, "MfBRepNoFeature" when no feature holds it.

@@ -61,6 +61,9 @@ class ZOV_EXPORT ZOVBrpScope {
   std::vector<ZOVBrpNode> GetAncestors(const ZOVBrpNode& iNode) const;
   // The nodes of this scope standing for the cell (by its tag).
   std::vector<ZOVBrpNode> FindNodesAssociatedToObject(const ZOVCell* iCell) const;
+  // The group of cells of the body held now that iNode (a node of another scope) became here: the
+  // cells its ancestors stand for, each once, appended (borrowed). Returns how many were appended.
+  int UnGroup(const ZOVBrpNode& iNode, ZOVListPtrZOVCell& ioCells) const;
 
  private:
   ZOVMfProcReportExt* _report;  // the scope lives with it (null: a label scope)

@@ -17,7 +17,9 @@
   X(HRESULT, GetParents, (ZOVListValZOVISpecObject_var & ioParents), (ioParents))                  \
   /* Its fathers in the tree, nearest first (its body or set, the sets holding that, ..., the       \
      part), appended. */                                                                           \
-  X(HRESULT, ListMechanicalFathers, (ZOVListValZOVISpecObject_var & ioFathers), (ioFathers))
+  X(HRESULT, ListMechanicalFathers, (ZOVListValZOVISpecObject_var & ioFathers), (ioFathers))      \
+  /* The object before it among its father's children; null for the first or without father. */   \
+  X(ZOVISpecObject_var, GetPrevious, (), ())
 #define ZOVIMechanicalFeature_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMechanicalFeature_OPS(X)
 ZOVDeclareInterface(ZOVIMechanicalFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMechanicalFeature_OPS, "")
 

@@ -25,6 +25,7 @@
 // Cells handed out carry one reference each, which the receiver releases (cell->Release()).
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
+#include "ZOVIRSur.h"
 
 // The version of B-rep references from which a reference spanning several edges keeps them as one
 // selection, and a point on an edge carries its edge and its ratio along that edge directly.
@@ -113,10 +114,10 @@ ZOVDeclareInterface(ZOVIMfBRep, ZOVIMfBRepFeature, ZOVIMfBRepFeature_ALLOPS, ZOV
 // Face references: the faces in a context, appended (one reference each); E_FAIL when broken.
 // A face of a result: its faces in a context; and the same faces as decoded accesses answering
 // ZOVIRSur (in the context's result, the selecting feature's for an empty context), appended in
-// order: E_FAIL when none decodes.
+// order with a reference each: E_FAIL when none decodes.
 #define ZOVIMfRsur_OPS(X)                                                                              \
   X(HRESULT, GetFaces, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces), (iContext, ioFaces)) \
-  X(HRESULT, ListRSurs, (const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioRSurs), (iContext, ioRSurs))
+  X(HRESULT, ListRSurs, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVIRSur& ioRSurs), (iContext, ioRSurs))
 #define ZOVIMfRsur_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfRsur_OPS(X)
 ZOVDeclareInterface(ZOVIMfRsur, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfRsur_OPS, "")
 
@@ -189,7 +190,12 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
      bounding it), each once, appended. Returns how many. */                                           \
   X(int, GetEdgeAccesses, (ZOVListValZOVBaseUnknown_var & ioEdges), (ioEdges))                        \
   /* 1 when this and the other access are edges sharing a cell now. */                                \
-  X(int, MatchesEdge, (ZOVBaseUnknown * iOther), (iOther))
+  X(int, MatchesEdge, (ZOVBaseUnknown * iOther), (iOther))                                            \
+  /* The accesses of another feature's current result standing where its cells stand now (iMode 2:  \
+     same place, same size), appended with one reference each (ZOVMfBRepReroute). */                 \
+  X(HRESULT, GetCorrespondingAccesses,                                                                \
+    (const ZOVISpecObject_var& iFeature, int iMode, ZOVListPtrZOVIBRepAccess& ioAccesses),              \
+    (iFeature, iMode, ioAccesses))
 #define ZOVIBRepAccess_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIBRepAccess_OPS(X)
 ZOVDeclareInterface(ZOVIBRepAccess, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIBRepAccess_OPS, "")
 

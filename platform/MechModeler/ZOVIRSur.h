@@ -7,5 +7,7 @@
 #define ZOVIRSur_OPS(X) X(ZOVISpecObject_var, GetFeature, (), ())
 #define ZOVIRSur_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIRSur_OPS(X)
 ZOVDeclareInterface(ZOVIRSur, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIRSur_OPS, "")
+// Faces handed out with a reference each: the receiver releases them.
+typedef ZOVListPtr<ZOVIRSur> ZOVListPtrZOVIRSur;
 
 #endif

@@ -16,6 +16,8 @@
 #include "ZOVIMfPropagation.h"
 #include "ZOVILinkableObject.h"
 #include "ZOVIMfSuperBRep.h"
+#include "ZOVIBorderREdge.h"
+#include "ZOVIFVertex.h"
 #include "ZOVIREdge.h"
 #include "ZOVIRSur.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -422,7 +424,7 @@ class ZOVMfRsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRsur, public vi
   HRESULT GetFaces(const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces) override {
     return Typed(iContext, ioFaces);
   }
-  HRESULT ListRSurs(const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioRSurs) override;
+  HRESULT ListRSurs(const ZOVISpecObject_var& iContext, ZOVListPtrZOVIRSur& ioRSurs) override;
   int GetOrientation(const ZOVISpecObject_var& iContext) override { return FaceOrientation(*this, iContext); }
 };
 
@@ -751,6 +753,16 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
   int GetBoundaryCells(int iOption, ZOVListPtrZOVCell& ioCells) override;
   int GetEdgeAccesses(ZOVListValZOVBaseUnknown_var& ioEdges) override;
   int MatchesEdge(ZOVBaseUnknown* iOther) override;
+  HRESULT GetCorrespondingAccesses(const ZOVISpecObject_var& iFeature, int iMode,
+                                   ZOVListPtrZOVIBRepAccess& ioAccesses) override {
+    std::vector<ZOVIBRepAccess_var> found;
+    HRESULT rc = ZOVMfBRepReroute::GetCorrespondingAccesses(static_cast<ZOVIBRepAccess*>(this), iFeature.get(), iMode, found);
+    for (const ZOVIBRepAccess_var& a : found) {
+      a->AddRef();
+      ioAccesses.Append(a.get());
+    }
+    return rc;
+  }
 
   ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
     ZOVSpecObject* f = ZOVMfNaming::FeatureOf(_feature);
@@ -769,6 +781,7 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
     return _last;
   }
   ZOVISpecObject_var GetBRepFeature() override { return _last; }
+  void ForgetBRepFeature() { _last = ZOVISpecObject_var(); }
 
  private:
   ZOVISpecObject_var _feature;
@@ -810,12 +823,69 @@ class ZOVMfEdgeAccess : public ZOVMfBRepAccess, public virtual ZOVIREdge {
   }
 };
 
+// A decoded edge of one face only: seen as a border edge.
+class ZOVMfBorderEdgeAccess : public ZOVMfBRepAccess, public virtual ZOVIBorderREdge {
+ public:
+  using ZOVMfBRepAccess::ZOVMfBRepAccess;
+  ZOVISpecObject_var GetFeature() override { return ZOVMfBRepAccess::GetFeature(); }
+  int GetBorderedFace(ZOVListPtrZOVCell& ioFaces) override {
+    ZOVListPtrZOVCell cells;
+    if (FAILED(GetCells(cells)) || cells.Size() == 0) return ReleaseCells(cells), 0;
+    ZOVListPtrZOVCell near;
+    cells[1]->GetBoundedCells(near);
+    int added = 0;
+    if (near.Size() >= 1) {
+      near[1]->AddRef();
+      ioFaces.Append(near[1]);
+      added = 1;
+    }
+    ReleaseCells(cells);
+    return added;
+  }
+};
+
+// A decoded vertex: seen from the edges and faces around it.
+class ZOVMfVertexAccess : public ZOVMfBRepAccess, public virtual ZOVIFVertex {
+ public:
+  using ZOVMfBRepAccess::ZOVMfBRepAccess;
+  ZOVISpecObject_var GetFeature() override { return ZOVMfBRepAccess::GetFeature(); }
+  HRESULT GetNeighbours(ZOVListPtrZOVCell& ioEdges, ZOVListPtrZOVCell& ioFacesOrBorders) override {
+    ZOVListPtrZOVCell cells;
+    if (FAILED(GetCells(cells)) || cells.Size() == 0) return ReleaseCells(cells), E_FAIL;
+    ZOVListPtrZOVCell edges;
+    cells[1]->GetBoundedCells(edges);
+    ZOVListPtrZOVCell faces;
+    for (ZOVCell* e : edges) {
+      AppendOnceRef(ioEdges, e);
+      ZOVListPtrZOVCell near;
+      e->GetBoundedCells(near);
+      for (ZOVCell* f : near) AppendOnceRef(faces, f);
+    }
+    for (ZOVCell* f : faces.Size() ? faces : edges) AppendOnceRef(ioFacesOrBorders, f);
+    ReleaseCells(faces);
+    ReleaseCells(cells);
+    return S_OK;
+  }
+
+ private:
+  static void AppendOnceRef(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
+    for (ZOVCell* c : ioCells)
+      if (c->IsSameCell(iCell)) return;
+    iCell->AddRef();
+    ioCells.Append(iCell);
+  }
+};
+
 ZOVIBRepAccess_var NewAccess(ZOVSpecObject* iFeature, const std::string& iName, int iDimension, int iKind) {
   ZOVIBRepAccess_var access;
   if (iDimension == 2)
     access.Attach(new ZOVMfFaceAccess(iFeature, iName, iDimension, iKind));
+  else if (iDimension == 1 && iKind == MfBRepKindBorderRedge)
+    access.Attach(new ZOVMfBorderEdgeAccess(iFeature, iName, iDimension, iKind));
   else if (iDimension == 1)
     access.Attach(new ZOVMfEdgeAccess(iFeature, iName, iDimension, iKind));
+  else if (iDimension == 0)
+    access.Attach(new ZOVMfVertexAccess(iFeature, iName, iDimension, iKind));
   else
     access.Attach(new ZOVMfBRepAccess(iFeature, iName, iDimension, iKind));
   return access;
@@ -999,6 +1069,34 @@ ZOVSpecObject* ZOVMfFeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBod
 }
 
 
+ZOVIBRepAccess_var ZOVBRepDecodeInScope(ZOVCell* iCell, ZOVBaseUnknown* iScope, ZOVBaseUnknown* iContainer) {
+  if (iScope) return ZOVBRepDecode(iCell, iScope);
+  return ZOVBRepDecodeCellInBody(iCell, iCell ? iCell->GetBody() : nullptr, iContainer);
+}
+
+ZOVIMfBrepContainer_var ZOVMfBRepServices::GetBRepContainer(const ZOVISpecObject_var& iFeature) {
+  ZOVIMfBrepContainer_var found;
+  ZOVILinkableObject_var linkable(iFeature.get());
+  ZOVIContainerOfDocument_var document = linkable ? linkable->GetContainerOfDocument() : ZOVIContainerOfDocument_var();
+  ZOVListValZOVBaseUnknown_var containers;
+  if (!document || FAILED(document->ListContainers(containers))) return found;
+  for (const ZOVBaseUnknown_var& c : containers)
+    if ((found = ZOVIMfBrepContainer_var(c.get()))) break;
+  return found;
+}
+
+HRESULT ZOVMfBRepServices::RazAllImpactedSelObjects(const ZOVIMfBrepContainer_var& iContainer,
+                                                     const ZOVListPtrZOVIBRepAccess& iAccesses) {
+  if (!iContainer) return E_INVALIDARG;
+  for (ZOVIBRepAccess* a : iAccesses) {
+    auto* access = dynamic_cast<ZOVMfBRepAccess*>(a);
+    if (!access) continue;
+    ZOVIMfBrepContainer_var own = GetBRepContainer(access->GetFeature());
+    if (own && own->IsEqual(iContainer.get())) access->ForgetBRepFeature();
+  }
+  return S_OK;
+}
+
 ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature) {
   ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);
   ZOVMfProcReportExt* report = f ? ZOVMfProcReportExt::Of(AsUnknown(f)) : nullptr;
@@ -1089,7 +1187,7 @@ ZOVISpecObject_var ZOVMfCreateBRepNearPoint(ZOVBaseUnknown* iFeature, const ZOVM
   return cell ? ZOVMfCreateBRep(iFeature, cell, iMode) : ZOVISpecObject_var();
 }
 
-HRESULT ZOVMfRsurImpl::ListRSurs(const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioRSurs) {
+HRESULT ZOVMfRsurImpl::ListRSurs(const ZOVISpecObject_var& iContext, ZOVListPtrZOVIRSur& ioRSurs) {
   ZOVListPtrZOVFace faces;
   if (FAILED(GetFaces(iContext, faces))) return E_FAIL;
   ZOVISpecObject_var in = iContext ? iContext : GetSelectingFeature();
@@ -1099,7 +1197,10 @@ HRESULT ZOVMfRsurImpl::ListRSurs(const ZOVISpecObject_var& iContext, ZOVListValZ
     ZOVTry { access = ZOVBRepDecode(face, in.get()); }
     ZOVCatch(ZOVReportInternalError, error) { error->Flush(); }
     ZOVEndTry;
-    if (ZOVIRSur_var rsur = ZOVIRSur_var(access.get())) ioRSurs.Append(ZOVBaseUnknown_var(rsur.get()));
+    if (ZOVIRSur_var rsur = ZOVIRSur_var(access.get())) {
+      rsur->AddRef();
+      ioRSurs.Append(rsur.get());
+    }
     face->Release();
   }
   return ioRSurs.Size() > before ? S_OK : E_FAIL;

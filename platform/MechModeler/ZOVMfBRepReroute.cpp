@@ -42,14 +42,42 @@ bool StandsWhere(ZOVCell* a, ZOVCell* b, double iTolerance) {
 }
 }  // namespace
 
-HRESULT ZOVMfBRepReroute::GetCorrespondingAccesses(ZOVIMfBRep* iReference, ZOVBaseUnknown* iFeature, int iMode,
-                                                   std::vector<ZOVIBRepAccess_var>& ioAccesses) {
+namespace {
+// The accesses of the feature's current result standing where the cells stand (one reference
+// each, released here).
+HRESULT CorrespondingAccesses(ZOVListPtrZOVCell& ioCells, ZOVBody* iBody, ZOVBaseUnknown* iFeature,
+                              std::vector<ZOVIBRepAccess_var>& ioAccesses);
+ZOVBody* ResultBody(ZOVBaseUnknown* iFeature) {
   ZOVIShapeInOutAccess_var io(iFeature);
   ZOVBaseUnknown_var out = io ? io->GetBodyOutOnCurrentContext() : ZOVBaseUnknown_var();
-  ZOVBody* body = out ? dynamic_cast<ZOVBody*>(out->GetImpl()) : nullptr;
+  return out ? dynamic_cast<ZOVBody*>(out->GetImpl()) : nullptr;
+}
+}  // namespace
+
+HRESULT ZOVMfBRepReroute::GetCorrespondingAccesses(ZOVIMfBRep* iReference, ZOVBaseUnknown* iFeature, int iMode,
+                                                   std::vector<ZOVIBRepAccess_var>& ioAccesses) {
+  ZOVBody* body = ResultBody(iFeature);
   if (iMode != 2 || !iReference || !body) return E_FAIL;
   ZOVListPtrZOVCell cells;  // one reference each
   if (FAILED(iReference->ListCells(ZOVISpecObject_var(), cells)) || !cells.Size()) return E_FAIL;
+  return CorrespondingAccesses(cells, body, iFeature, ioAccesses);
+}
+
+HRESULT ZOVMfBRepReroute::GetCorrespondingAccesses(ZOVIBRepAccess* iAccess, ZOVBaseUnknown* iFeature, int iMode,
+                                                   std::vector<ZOVIBRepAccess_var>& ioAccesses) {
+  ZOVBody* body = ResultBody(iFeature);
+  if (iMode != 2 || !iAccess || !body) return E_FAIL;
+  ZOVListPtrZOVCell cells;
+  if (FAILED(iAccess->GetCells(cells)) || !cells.Size()) {
+    for (ZOVCell* c : cells) c->Release();
+    return E_FAIL;
+  }
+  return CorrespondingAccesses(cells, body, iFeature, ioAccesses);
+}
+
+namespace {
+HRESULT CorrespondingAccesses(ZOVListPtrZOVCell& cells, ZOVBody* body, ZOVBaseUnknown* iFeature,
+                              std::vector<ZOVIBRepAccess_var>& ioAccesses) {
   const double tolerance = ZOVToleranceServices(body).GetTolerance();
   HRESULT rc = S_OK;
   for (ZOVCell* c : cells) {
@@ -70,6 +98,7 @@ HRESULT ZOVMfBRepReroute::GetCorrespondingAccesses(ZOVIMfBRep* iReference, ZOVBa
   }
   return rc;
 }
+}  // namespace
 
 namespace {
 // The cell each reference allowed to reroute selected, held, by reference object.

@@ -16,6 +16,9 @@ class ZOV_EXPORT ZOVMfBRepReroute {
   // for another mode, a reference that decodes to nothing or a feature without named result.
   static HRESULT GetCorrespondingAccesses(ZOVIMfBRep* iReference, ZOVBaseUnknown* iFeature, int iMode,
                                           std::vector<ZOVIBRepAccess_var>& ioAccesses);
+  // The same for the cells a decoded access designates now.
+  static HRESULT GetCorrespondingAccesses(ZOVIBRepAccess* iAccess, ZOVBaseUnknown* iFeature, int iMode,
+                                          std::vector<ZOVIBRepAccess_var>& ioAccesses);
   // Lets the references selecting a cell of the feature's result find their cell again by its place
   // once that result changes (copies rebuilt otherwise, a road changed): the cell each reference
   // selects now is kept (a reference of several cells or of none is left alone); a later decoding of

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVIMfBrepContainer.h"
 #include "ZOVISpecAttrAccess.h"
 
 // The cells of highest dimension of an input's geometry (a body, a cell: itself, or a spec object:
@@ -83,6 +84,13 @@ class ZOV_EXPORT ZOVMfBRepServices {
   // selected feature's named result is the feature's, each once, in the order they point at it;
   // appended. E_INVALIDARG for a null access.
   static HRESULT BRepAnalyseImpact(ZOVISpecAttrAccess* iFeature, ZOVListValZOVISpecObject_var& ioImpacted);
+  // The B-rep container of the feature's document (where its naming graph lives), or null.
+  static ZOVIMfBrepContainer_var GetBRepContainer(const ZOVISpecObject_var& iFeature);
+  // The accesses of the container's document let go of the selection objects featurizing them made
+  // (ZOVIFeaturize::GetBRepFeature answers null afterwards; the objects stay with whoever holds them).
+  // Accesses of another document are left alone. E_INVALIDARG for a null container.
+  static HRESULT RazAllImpactedSelObjects(const ZOVIMfBrepContainer_var& iContainer,
+                                          const ZOVListPtrZOVIBRepAccess& iAccesses);
 };
 
 #endif

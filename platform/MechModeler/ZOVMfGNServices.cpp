@@ -116,6 +116,19 @@ std::vector<ZOVBrpNode> ZOVBrpScope::FindNodesAssociatedToObject(const ZOVCell* 
   return out;
 }
 
+int ZOVBrpScope::UnGroup(const ZOVBrpNode& iNode, ZOVListPtrZOVCell& ioCells) const {
+  int added = 0;
+  for (const ZOVBrpNode& n : GetAncestors(iNode)) {
+    ZOVCell* cell = GetFirstCell(n);
+    bool known = !cell;
+    for (int i = 1; i <= ioCells.Size() && !known; ++i) known = ioCells[i]->IsSameCell(cell);
+    if (known) continue;
+    ioCells.Append(cell);
+    ++added;
+  }
+  return added;
+}
+
 ZOVBrpScope* ZOVMfGNServices::GetScope(ZOVBaseUnknown* iFeature, int iReportType) {
   ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iFeature);
   return report ? report->GetScopeView(iReportType) : nullptr;

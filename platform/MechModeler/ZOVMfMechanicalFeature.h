@@ -54,6 +54,7 @@ class ZOV_EXPORT ZOVMfMechanicalFeature : public ZOVSpecObjectExt,
   // once, in the order of the inputs.
   HRESULT GetParents(ZOVListValZOVISpecObject_var& ioParents) override;
   HRESULT ListMechanicalFathers(ZOVListValZOVISpecObject_var& ioFathers) override;
+  ZOVISpecObject_var GetPrevious() override;
   // iLeaveOut: an input not to follow (its features count only when reached otherwise).
   static void ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents,
                           ZOVSpecObject* iLeaveOut = nullptr);

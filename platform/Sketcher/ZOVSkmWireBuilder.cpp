@@ -6,6 +6,10 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Circle.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -15,6 +19,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 
 #include "ZOVOccAccess.h"
@@ -39,6 +44,15 @@ ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData,
   TopoDS_Compound compound;
   builder.MakeCompound(compound);
   const gp_Dir h = ZOVOccDir(iData.h), n = ZOVOccDir(iData.normal);
+  // Every edge also lies on the sketch's plane as a curve of its parameters (its p-curve there).
+  Handle(Geom_Plane) plane = new Geom_Plane(gp_Ax3(ZOVOccPnt(iData.origin), n, h));
+  auto onPlane = [&](const TopoDS_Edge& iEdge) {
+    double first = 0, last = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(iEdge, first, last);
+    if (curve.IsNull()) return;
+    Handle(Geom2d_Curve) uv = GeomAPI::To2d(curve, plane->Pln());
+    if (!uv.IsNull()) builder.UpdateEdge(iEdge, uv, plane, TopLoc_Location(), BRep_Tool::Tolerance(iEdge));
+  };
 
   // One vertex per merged end, its tolerance covering the ends merged into it.
   std::vector<TopoDS_Vertex> vertices(iTopology.nodes.size());
@@ -87,6 +101,7 @@ ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData,
             edge = make.Edge();
           }
         }
+        onPlane(edge);
         builder.Add(wire, orientation > 0 ? edge : TopoDS::Edge(edge.Reversed()));
         made.emplace_back(edge, index);
         if (e.IsOpenCurve()) {

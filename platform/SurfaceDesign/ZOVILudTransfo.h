@@ -7,7 +7,9 @@
 
 #define ZOVILudTransfo_OPS(X) \
   /* E_FAIL when its references or values do not define one. */ \
-  X(HRESULT, GetTransformation, (ZOVMathTransformation & oTransformation), (oTransformation))
+  X(HRESULT, GetTransformation, (ZOVMathTransformation & oTransformation), (oTransformation)) \
+  /* 1: the transformed result is a volume (kept as the feature's integer "VolumeResult"). */ \
+  X(HRESULT, SetVolumeResult, (int iVolume), (iVolume))
 #define ZOVILudTransfo_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudTransfo_OPS(X)
 ZOVDeclareInterface(ZOVILudTransfo, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudTransfo_OPS, "")
 

@@ -250,6 +250,12 @@ class ZOVLudTransformFeature : public ZOVMfMechanicalFeature {
       return E_FAIL;
     }
   }
+  HRESULT SetVolumeResult(int iVolume) {
+    ZOVSpecObject* self = GetNative();
+    if (!self) return E_FAIL;
+    if (!self->HasAttribute(self->GetAttrKey("VolumeResult"))) self->AddAttribute("VolumeResult", tk_integer, sp_NEUTRAL);
+    return self->SetInteger(self->GetAttrKey("VolumeResult"), iVolume, 0);
+  }
 
  private:
   ZOVMathTransformation Transformation(ZOVSpecObject* iSelf);

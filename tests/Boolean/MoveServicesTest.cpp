@@ -3,6 +3,7 @@
 #include "BooleanFixture.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVIPrism.h"
+#include "ZOVPointOnSurface.h"
 #include "ZOVPrtMoveServices.h"
 #include "ZOVPrtTopologyServices.h"
 
@@ -108,22 +109,67 @@ TEST_F(BooleanPart, TheMaterialNormalOfAFacePointsOutOfTheSolid) {
   ZOVISpecObject_var block = Cube(0, 10);
   ASSERT_EQ("", Update(block));
   ZOVBody* body = padfix::BodyOut(block);
+  ZOVGeoFactory* factory = body->GetFactory();
   int checked = 0;
   for (int i = 1; i <= body->GetNbCells(2); ++i) {
     ZOVFace* face = static_cast<ZOVFace*>(body->GetCell(2, i));
     ZOVMathPoint inside;
-    ASSERT_EQ(face->GetInnerPoint(inside), S_OK);
-    ZOVMathVector normal;
-    ASSERT_EQ(RetrieveMaterialOrientedNormal(block, ZOVFace_var(face), &inside, normal), S_OK);
-    // Outward, of unit length: the face's plane lies 5 from the cube's centre along it.
-    ZOVMathVector out(inside.GetX() - 5, inside.GetY() - 5, inside.GetZ() - 5);
-    EXPECT_NEAR(normal.Norm(), 1.0, 1e-9) << i;
-    EXPECT_NEAR(normal.GetX() * out.GetX() + normal.GetY() * out.GetY() + normal.GetZ() * out.GetZ(), 5.0, 1e-6) << i;
+    ZOVSurParam uv;
+    ASSERT_EQ(face->GetInnerPoint(inside, &uv), S_OK);
+    // A point on the face's surface, a point elsewhere (the normal is then taken inside the face), none.
+    ZOVPointOnSurface* onSurface = ZOVCreatePointOnSurface(factory, uv, face->GetSurface());
+    ZOVPoint* elsewhere = factory->CreateCartesianPoint(ZOVMathPoint(50, 50, 50));
+    const ZOVPoint* points[] = {onSurface, elsewhere, nullptr};
+    for (const ZOVPoint* point : points) {
+      ZOVMathVector normal;
+      ASSERT_EQ(RetrieveMaterialOrientedNormal(block, ZOVFace_var(face), point, normal), S_OK);
+      // Outward, of unit length: the face's plane lies 5 from the cube's centre along it.
+      ZOVMathVector out(inside.GetX() - 5, inside.GetY() - 5, inside.GetZ() - 5);
+      EXPECT_NEAR(normal.Norm(), 1.0, 1e-9) << i;
+      EXPECT_NEAR(normal.GetX() * out.GetX() + normal.GetY() * out.GetY() + normal.GetZ() * out.GetZ(), 5.0, 1e-6) << i;
+    }
+    factory->Remove(onSurface);
+    factory->Remove(elsewhere);
     ++checked;
   }
   EXPECT_EQ(checked, 6);
   ZOVMathVector normal;
   EXPECT_EQ(RetrieveMaterialOrientedNormal(block, ZOVFace_var(), nullptr, normal), E_FAIL);
+  EXPECT_EQ(RetrieveMaterialOrientedNormal(ZOVISpecObject_var(), ZOVFace_var(static_cast<ZOVFace*>(body->GetCell(2, 1))),
+                                           nullptr, normal),
+            E_FAIL);
+}
+
+TEST_F(BooleanPart, TheMaterialNormalOfACurvedFaceIsTakenAtThePointsOwnParameter) {
+  padfix::PadPart& part = _part;
+  ZOVISketch_var s = part.Sketch();
+  padfix::Circle(s, 0, 0, 5);
+  ZOVISpecObject_var rod = part.Pad(s, 10);
+  ASSERT_EQ("", Update(rod));
+  ZOVBody* body = padfix::BodyOut(rod);
+  ZOVFace* side = nullptr;
+  for (int i = 1; i <= body->GetNbCells(2) && !side; ++i) {
+    ZOVFace* face = static_cast<ZOVFace*>(body->GetCell(2, i));
+    if (!dynamic_cast<ZOVPlane*>(face->GetSurface())) side = face;
+  }
+  ASSERT_NE(side, nullptr);
+  ZOVGeoFactory* factory = body->GetFactory();
+  ZOVSurface* surface = side->GetSurface();
+  ZOVSurLimits limits;
+  side->GetLimits(limits);
+  // Points around the cylinder: the normal is radial, outward, where each point lies.
+  for (double t : {0.1, 0.35, 0.6, 0.85}) {
+    ZOVSurParam uv = limits.GetLocalParam(t, 0.5);
+    ZOVPointOnSurface* point = ZOVCreatePointOnSurface(factory, uv, surface);
+    ASSERT_NE(point, nullptr);
+    ZOVMathPoint at = point->GetMathPoint();
+    ZOVMathVector normal;
+    ASSERT_EQ(RetrieveMaterialOrientedNormal(rod, ZOVFace_var(side), point, normal), S_OK);
+    EXPECT_NEAR(normal.GetX(), at.GetX() / 5, 1e-6) << t;
+    EXPECT_NEAR(normal.GetY(), at.GetY() / 5, 1e-6) << t;
+    EXPECT_NEAR(normal.GetZ(), 0.0, 1e-6) << t;
+    factory->Remove(point);
+  }
 }
 
 namespace {

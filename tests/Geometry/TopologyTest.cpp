@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GeoTestTools.h"
+#include "ZOVIRoxContainer.h"
 #include "ZOVToleranceServices.h"
 
 using namespace geotest;
@@ -255,6 +256,15 @@ TEST(Topology, FactoryGeometry) {
   int n = f->GetNbObjects();
   EXPECT_EQ(f->Remove(plane), S_OK);
   EXPECT_EQ(f->GetNbObjects(), n - 1);
+  // The factory is also the container objects are removed from, with their dependencies.
+  ZOVIRoxContainer_var container(static_cast<ZOVBaseUnknown*>(static_cast<ZOVGeoFactory*>(f)));
+  ASSERT_TRUE(container);
+  ZOVLine* line = f->CreateLine(ZOVMathPoint(0, 0, 0), ZOVMathPoint(1, 0, 0));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(container->Remove(line, ZOVRoxRemoveWithDependencies), S_OK);
+  EXPECT_EQ(f->GetNbObjects(), n - 1);
+  EXPECT_EQ(container->Remove(circle, ZOVRoxRemoveAlone), S_OK);
+  EXPECT_EQ(f->GetNbObjects(), n - 2);
 }
 
 TEST(Tolerances, DefaultsFactoryValuesAndDirectionTests) {

@@ -265,10 +265,11 @@ TEST(PatternHostNames, AFaceReferenceGivesItsFacesAndTheirFeature) {
   ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(part.pocket, ZOVMathPoint(50, 30, 10), 2);
   ZOVIMfRsur_var reference(top.get());
   ASSERT_TRUE(reference);
-  ZOVListValZOVBaseUnknown_var faces;
+  ZOVListPtrZOVIRSur faces;
   ASSERT_EQ(S_OK, reference->ListRSurs(ZOVISpecObject_var(), faces));
   ASSERT_EQ(1, faces.Size());
-  ZOVIRSur_var face(faces[1].get());
+  ZOVIRSur_var face(faces[1]);
+  for (ZOVIRSur* f : faces) f->Release();
   ASSERT_TRUE(face);
   EXPECT_TRUE(face->GetFeature()->IsEqual(part.pocket.get()));
   EXPECT_EQ(ZOVIBRepAccess_var(face.get())->GetDimension(), 2);

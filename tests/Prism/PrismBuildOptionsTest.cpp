@@ -152,6 +152,8 @@ TEST_F(PrismBuildOptions, ThinSolidsOfAnOpenLine) {
       {"one side", 4, 0, 0, -4, 0},
       {"two sides", 1, 3, 0, -1, 3},
       {"neutral fibre halves the first", 4, 9, 1, -2, 2},
+      // The second side moves across the line: a wall 3 - 1 wide on the first side.
+      {"a negative second side", 3, -1, 0, -3, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,14 +2,19 @@
 // feature's father, and the release or deletion of the aggregated elements nothing uses.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "ZOVDictionary.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVIMmiContextualManager.h"
 #include "ZOVIPrtAggregationServices.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVMfPrtContainer.h"
+#include "ZOVMmSpecRelations.h"
 #include "ZOVMmiImplementServicesAccess.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSysSettingRepository.h"
@@ -138,6 +143,37 @@ TEST_F(Aggregation, RelativePositionCountsTheStepsBack) {
   ZOVISpecObject_var profile = Feature("TstProfile", nullptr);
   EXPECT_EQ(E_FAIL, _services->GetRelativePosition(s1, profile, offset));
   EXPECT_EQ(0, offset);
+}
+
+TEST_F(Aggregation, PreviousFeaturesAndPointingElements) {
+  ZOVISpecObject_var sketch = Sketch(_body);
+  ZOVISpecObject_var pad = Feature("TstPad", _body);
+  ZOVISpecObject_var other = Feature("TstPad", _body);
+  EXPECT_TRUE(ZOVIMechanicalFeature_var(other.get())->GetPrevious() == pad);
+  EXPECT_TRUE(ZOVIMechanicalFeature_var(pad.get())->GetPrevious() == sketch);
+  EXPECT_TRUE(ZOVIMechanicalFeature_var(sketch.get())->GetPrevious() == NULL_var);
+  // The pad points at the sketch itself; the other pad through its profile (a sub-object).
+  ASSERT_EQ(S_OK, ZOVISpecAttrAccess_var(pad.get())->SetSpecObject(K("Sketch"), sketch, 0));
+  ZOVISpecObject_var profile = Feature("TstProfile", nullptr);
+  ASSERT_EQ(S_OK, ZOVISpecAttrAccess_var(profile.get())->SetSpecObject(K("ProfileList"), sketch, 0));
+  ASSERT_EQ(S_OK, ZOVISpecAttrAccess_var(other.get())->SetSpecObject(K("Profile"), profile, 0));
+  struct {
+    int kind;
+    const char* itf;
+    std::vector<ZOVISpecObject_var> expected;
+  } cases[] = {{ZOVMmSpecRelations::DirectLinks, "ZOVIMechanicalFeature", {pad}},
+               {ZOVMmSpecRelations::ThroughSubObjects, "ZOVIMechanicalFeature", {other}},
+               {ZOVMmSpecRelations::DirectLinks, "", {pad, profile}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> found(
+        ZOVMmSpecRelations::GetPointingElements(sketch.get(), c.itf, c.kind));
+    ASSERT_TRUE(found);
+    ASSERT_EQ((int)c.expected.size(), found->Size());
+    for (const ZOVISpecObject_var& e : c.expected) EXPECT_NE(0, found->Locate(e));
+  }
+  EXPECT_EQ(nullptr, ZOVMmSpecRelations::GetPointingElements(sketch.get(), "ZOVIMechanicalFeature", 2));
+  EXPECT_EQ(nullptr, ZOVMmSpecRelations::GetPointingElements(nullptr, "ZOVIMechanicalFeature", 1));
 }
 
 TEST_F(Aggregation, MinimalOffsetLimitsHowFarBackAnElementIsTaken) {

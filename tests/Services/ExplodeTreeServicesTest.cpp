@@ -132,8 +132,15 @@ TEST_F(ExplodeTree, TheGeneratedToolsFeaturesComeOutBesideThePattern) {
   ASSERT_EQ(S_OK, access->SetSpecObject(ZOVKeySetPym::GetKeyPatternGenerTool(), tool.get(), 0));
   ASSERT_EQ(S_OK, Part()->SetCurrentFeature(pattern.get()));
 
+  // A copy of the boss (its sketch a copy of the boss's): both stand alone once brought out.
+  ZOVIPrism_var innerPrism(inner.get());
+  ZOVISpecObject_var innerSketch(innerPrism->GetSketch().get());
+  ASSERT_EQ(S_OK, inner->SetReference(boss.get()));
+  ASSERT_EQ(S_OK, innerSketch->SetReference(ZOVIPrism_var(boss.get())->GetSketch().get()));
   ZOVISpecObject_var insertion = pattern;
   ASSERT_EQ(S_OK, ZOVPrtExplodeServices::MoveOutGeneratedFeatures(pattern, insertion));
+  EXPECT_TRUE(inner->GetReference() == NULL_var);
+  EXPECT_TRUE(innerSketch->GetReference() == NULL_var);
   EXPECT_TRUE(insertion == inner);
   EXPECT_TRUE(inner->GetFather() == body);
   EXPECT_EQ(0, ZOVIDescendants_var(tool.get())->GetChildrenCount());

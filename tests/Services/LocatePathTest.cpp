@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../Naming/NamingFixture.cpp"  // the naming tests' solid feature and part
+#include "ZOVIBorderREdge.h"
+#include "ZOVIFVertex.h"
+#include "ZOVIREdge.h"
+#include "ZOVIRSur.h"
 #include "ZOVPrtTreeServices.h"
 
 namespace {
@@ -61,6 +65,28 @@ TEST_F(LocatePathTest, EdgesAndVerticesMatchReferencesOfTheirOwnDimension) {
   EXPECT_EQ(4, LocatePath(corner, &selections));
   ZOVIBRepAccess_var bottomEdge = Picked(5, 0, 0, 1);
   EXPECT_EQ(0, LocatePath(bottomEdge, &selections));
+}
+
+// A picked cell answers the one interface of its kind: a face, an edge between two faces, a vertex
+// seen from its edges and the faces around it.
+TEST_F(LocatePathTest, APickedCellAnswersTheInterfaceOfItsKind) {
+  ZOVIBRepAccess_var top = Picked(5, 10, 5, 2), edge = Picked(10, 10, 5, 1), corner = Picked(10, 20, 5, 0);
+  EXPECT_TRUE(ZOVIRSur_var(top.get()));
+  EXPECT_FALSE(ZOVIREdge_var(top.get()));
+  EXPECT_TRUE(ZOVIREdge_var(edge.get()));
+  EXPECT_FALSE(ZOVIBorderREdge_var(edge.get()));
+  EXPECT_FALSE(ZOVIFVertex_var(edge.get()));
+  ZOVIFVertex_var vertex(corner.get());
+  ASSERT_TRUE(vertex);
+  EXPECT_FALSE(ZOVIREdge_var(corner.get()));
+  ZOVListPtrZOVCell edges, faces;
+  ASSERT_EQ(S_OK, vertex->GetNeighbours(edges, faces));
+  EXPECT_EQ(3, edges.Size());
+  EXPECT_EQ(3, faces.Size());
+  for (ZOVCell* e : edges) EXPECT_EQ(1, e->GetDimension());
+  for (ZOVCell* f : faces) EXPECT_EQ(2, f->GetDimension());
+  for (ZOVCell* c : edges) c->Release();
+  for (ZOVCell* c : faces) c->Release();
 }
 
 TEST_F(LocatePathTest, ASelectionHoldingTheFaceItself) {

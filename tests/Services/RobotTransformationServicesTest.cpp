@@ -32,23 +32,33 @@ TEST_F(BooleanPart, TransformationServicesTellTheGeometryTypeAndTheFeatureOfAFac
   ASSERT_EQ(0, s->RetrieveFeatureOfFace(ZOVBaseUnknown_var(face.get()), feature));
   EXPECT_TRUE(feature && feature->IsEqual(_b.get()));
   EXPECT_EQ(E_FAIL, s->RetrieveFeatureOfFace(ZOVBaseUnknown_var(), feature));
+  // A selected face reference: the feature of its first face.
+  feature = ZOVISpecObject_var();
+  ASSERT_EQ(0, s->RetrieveFeatureOfSelection(ZOVBaseUnknown_var(face.get()), feature, 0));
+  EXPECT_TRUE(feature && feature->IsEqual(_b.get()));
+  // An element that lists no face gives no feature.
+  feature = ZOVISpecObject_var(_b.get());
+  ASSERT_EQ(0, s->RetrieveFeatureOfSelection(ZOVBaseUnknown_var(_a.get()), feature, 0));
+  EXPECT_TRUE(feature && feature->IsEqual(_b.get()));
   EXPECT_EQ(E_FAIL, s->InitTransformationFeature(ZOVISpecObject_var(), 2));
 }
 
-TEST_F(BooleanPart, ATransformationForSolidWorkIsInsertedAndTheInsertionSucceeds) {
+// The new transformation goes to the part's current position, through the part's procedural view
+// for solid work and through the surface-design one otherwise; the answer is E_FAIL either way.
+TEST_F(BooleanPart, ATransformationIsInsertedAtTheCurrentPositionForEveryKindOfWork) {
   ZOVIHixUERobotTransformationServices_var s = Services();
   TwoCubes();
-  ZOVISpecObject_var cube = Cube(40);
-  ZOVIPrtProceduralView_var view(cube.get());
-  ASSERT_TRUE(view);
-  ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
   ZOVIDescendants_var children(_bodyB.get());
-  ASSERT_EQ(children->GetPosition(cube.get()), 0);
-  Part()->SetCurrentFeature(_b.get());
-  EXPECT_EQ(S_OK, s->InitTransformationFeature(cube, 2));
-  EXPECT_GT(children->GetPosition(cube.get()), 0);
-  // Surface work needs the surface-design procedural view, which this part has not.
-  EXPECT_EQ(E_FAIL, s->InitTransformationFeature(cube, 1));
+  for (int type : {2, 1, 3}) {
+    ZOVISpecObject_var cube = Cube(40);
+    ZOVIPrtProceduralView_var view(cube.get());
+    ASSERT_TRUE(view);
+    ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
+    ASSERT_EQ(children->GetPosition(cube.get()), 0);
+    Part()->SetCurrentFeature(_b.get());
+    EXPECT_EQ(E_FAIL, s->InitTransformationFeature(cube, type)) << type;
+    EXPECT_EQ(children->GetPosition(_b.get()) + 1, children->GetPosition(cube.get())) << type;
+  }
 }
 
 TEST_F(BooleanPart, TheInWorkObjectChangesOnlyWhereTheCommandNeedsIt) {

@@ -114,6 +114,13 @@ TEST(Tessellation, ACopyOfAFeaturesInputGoesBeforeIt) {
   EXPECT_EQ(1, IsAPolyhedralBody(ownCopy));
   EXPECT_TRUE(padfix::IsValidSolid(ownCopy));
   EXPECT_NEAR(1000 - 20, padfix::Volume(ownCopy), 1e-6);
+
+  // A copy of a feature with a follower goes between the two.
+  ZOVISpecObject_var follower = body->GetChildAt(body->GetPosition(pad) + 1);
+  ZOVISpecObject_var padCopy = CreateAndInsertTessellateFeature(container, pad, 0, 1);
+  ASSERT_TRUE(padCopy != NULL_var);
+  EXPECT_EQ(body->GetPosition(pad) + 1, body->GetPosition(padCopy));
+  EXPECT_EQ(body->GetPosition(padCopy) + 1, body->GetPosition(follower));
 }
 
 TEST(Tessellation, NothingToCopyOrBadArguments) {

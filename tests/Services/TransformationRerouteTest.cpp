@@ -8,6 +8,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGraphicProperties.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVILudFactory.h"
 #include "ZOVILudTransformationAxis.h"
 #include "ZOVIMfBRep.h"
@@ -115,6 +116,11 @@ TEST(TransformationReroute, TheTransformationsAfterAnImportMoveIntoItsPositionin
   EXPECT_EQ(rotate->GetType(), copies[2]->GetType());
   for (const ZOVISpecObject_var& c : copies)
     EXPECT_TRUE(ZOVILudTransformationAxis_var(c.get())->GetAxisSystem() == part.axis);
+  // The last copy is where the set goes on.
+  ZOVIMechanicalTool_var set(part.set.get());
+  ASSERT_TRUE(set);
+  ASSERT_TRUE(set->GetCurrentFeature());
+  EXPECT_TRUE(set->GetCurrentFeature()->IsEqual(copies[2].get()));
   if (shown) {
     EXPECT_EQ(0, shown->GetShowState());
   }

@@ -6,6 +6,7 @@
 #include "TstEdgeFilletNeutralAnswers.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtLimitServices.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVTopData.h"
 
 using namespace topotest;
@@ -226,6 +227,34 @@ TEST_F(LimitServices, LimitsAsAccessesAndSharpness) {
   ASSERT_TRUE(specs);
   EXPECT_EQ(specs->Size(), 4);
   for (const ZOVISpecObject_var& s : *specs) EXPECT_TRUE(ZOVIMfRedge_var(s) != NULL_var);
+}
+
+// Decoding in a scope, or without one in the container; the accesses of a document let go of the
+// references featurizing them made, those of another document keep theirs.
+TEST_F(LimitServices, DecodedInAScopeAndReleasedFromTheBRepContainer) {
+  ZOVISpecObject_var block = Block("Block", 0, 0, 0, 10, 20, 5);
+  ZOVCell* top = FaceNear(Result(block), 5, 10, 5);
+  ZOVIBRepAccess_var inScope = ZOVBRepDecodeInScope(top, block.get(), nullptr);
+  ZOVIBRepAccess_var inContainer = ZOVBRepDecodeInScope(top, nullptr, Container().get());
+  ASSERT_TRUE(inScope && inContainer);
+  EXPECT_TRUE(inContainer->GetFeature()->IsEqual(block.get()));
+  EXPECT_EQ(inScope->GetCellName(), inContainer->GetCellName());
+
+  ZOVIMfBrepContainer_var brep = ZOVMfBRepServices::GetBRepContainer(block);
+  ASSERT_TRUE(brep);
+  EXPECT_FALSE(ZOVMfBRepServices::GetBRepContainer(ZOVISpecObject_var()));
+  ZOVISpecObject_var made = ZOVIFeaturize_var(inScope.get())->Featurize(NULL_var, MfTemporaryBody);
+  ASSERT_TRUE(made);
+  ZOVIFeaturize_var(inContainer.get())->Featurize(NULL_var, MfTemporaryBody);
+  ZOVListPtrZOVIBRepAccess accesses;
+  accesses.Append(inScope.get());
+  EXPECT_EQ(E_INVALIDARG, ZOVMfBRepServices::RazAllImpactedSelObjects(ZOVIMfBrepContainer_var(), accesses));
+  EXPECT_TRUE(ZOVIFeaturize_var(inScope.get())->GetBRepFeature());
+  EXPECT_EQ(S_OK, ZOVMfBRepServices::RazAllImpactedSelObjects(brep, accesses));
+  EXPECT_FALSE(ZOVIFeaturize_var(inScope.get())->GetBRepFeature());
+  EXPECT_TRUE(ZOVIFeaturize_var(inContainer.get())->GetBRepFeature());
+  // The reference made stays with its holder.
+  EXPECT_TRUE(ZOVIMfRsur_var(made.get()));
 }
 
 TEST_F(LimitServices, ForwardersAndNullArguments) {

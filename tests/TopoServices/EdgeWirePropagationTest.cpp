@@ -31,6 +31,7 @@ class TsAccess : public virtual ZOVIBRepAccess {
   int GetBoundaryCells(int, ZOVListPtrZOVCell&) override { return 0; }
   int GetEdgeAccesses(ZOVListValZOVBaseUnknown_var&) override { return 0; }
   int MatchesEdge(ZOVBaseUnknown*) override { return 0; }
+  HRESULT GetCorrespondingAccesses(const ZOVISpecObject_var&, int, ZOVListPtrZOVIBRepAccess&) override { return E_FAIL; }
   ZOVCell_var _cell;
   bool _broken;
 };

@@ -399,9 +399,10 @@ std::vector<ZOVISpecObject_var> ThreadsOnSupports(ZOVListValZOVISpecObject_var& 
     ZOVISpecObject_var face;
     thread->GetSupport(face);
     ZOVIMfRsur_var support(face.get());
-    ZOVListValZOVBaseUnknown_var faces;
+    ZOVListPtrZOVIRSur faces;
     if (support) support->ListRSurs(ZOVISpecObject_var(), faces);
-    ZOVIRSur_var first(faces.Size() ? faces[1].get() : nullptr);
+    ZOVIRSur_var first(faces.Size() ? faces[1] : nullptr);
+    for (ZOVIRSur* f : faces) f->Release();
     ZOVISpecObject_var carrier = first ? first->GetFeature() : ZOVISpecObject_var();
     if (carrier && !ZOVINewHole_var(carrier.get()) && !IsContextual(carrier))
       for (int j = 1; j <= ioItems.Size(); ++j)

@@ -58,6 +58,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtShapeFeat.h"
+#include "ZOVSpecMoveReferenceUp.h"
 #include "ZOVSpecReplaceOnPointings.h"
 
 namespace {
@@ -787,6 +788,8 @@ HRESULT ZOVPrtExplodeServices::MoveOutGeneratedFeatures(const ZOVISpecObject_var
     if (ZOVISpecObject_var child = toolChildren->GetChildAt(k)) children.Append(child);
   ZOVIDescendants_var fatherChildren(father.get());
   for (const ZOVISpecObject_var& child : children) {
+    // The copy stands on its own once out of the generated tool.
+    ZOVSpecMoveReferenceUp(child.get(), 1, 1);
     ZOVIPrtProceduralView_var view(child.get());
     if (view) {
       view->ExtractFromProceduralView();

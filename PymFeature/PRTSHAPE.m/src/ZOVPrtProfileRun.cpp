@@ -9,6 +9,7 @@
 #include "ZOVIPrtProfile.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtThinServices.h"
 #include "ZOVPrtContourShape.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtOperatorManager.h"
@@ -47,10 +48,12 @@ void ZOVPrtProfileRun::ReadSettings(ZOVPrtContourShape& iBuilder, ZOVDynBooleanT
 
 void ZOVPrtProfileRun::CheckThin(const HRESULT* iFeatureCheck) {
   if (!thin) return;
-  auto isThickness = [](double v) { return std::isfinite(v) && v >= 0.0; };
+  // Without the feature's verdict, the feature check's own rule: the wall (t1 about the neutral
+  // fibre, else t1 + t2, either of which may be negative) is a number, positive and not null.
   const bool wall = iFeatureCheck ? SUCCEEDED(*iFeatureCheck)
-                                  : isThickness(thickness1) && isThickness(thickness2) &&
-                                        !(thickness1 == 0.0 && (thickness2 == 0.0 || neutralFiber == 1));
+                                  : std::isfinite(thickness1) && std::isfinite(thickness2) &&
+                                        SUCCEEDED(ZOVPrtCheckThinThickness(thin, neutralFiber, thickness1, thickness2,
+                                                                           0.0, false));
   if (!wall) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
 }
 

@@ -4,10 +4,14 @@
 
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIBasicTool.h"
+#include "ZOVIBorderREdge.h"
+#include "ZOVIFVertex.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIREdge.h"
+#include "ZOVIRSur.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVPathElement.h"
 #include "ZOVIMbiBuildServices.h"
@@ -21,6 +25,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVPrtHybridTopoServices.h"
 #include "ZOVPrtShapeBuilder.h"
 #include "ZOVSpecObject.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
@@ -356,43 +361,28 @@ HRESULT ZOVPrtShapeImpl::IsElementInInputShape(ZOVPathElement* iPath) {
     ZOVIShapeFeatureBody_var body(static_cast<ZOVBaseUnknown*>(this));
     ZOVISpecObject_var previous = body ? body->GetPreviousShape() : ZOVISpecObject_var();
     if (!previous) return S_OK;
-    ZOVIShapeInOutAccess_var previousInOut(previous.get());
-    input = previousInOut ? ZOVBaseUnknown_var(previousInOut->GetFeatureOutOnCurrentContext().get()) : nullptr;
+    input = ZOVBaseUnknown_var(ZOVPrtHybridTopoServices::GetFeatureResultOut(previous).get());
     if (!ScopeOf(input)) return E_FAIL;
   }
   ZOVBody* inputBody = BodyOfInput(input);
   if (!inputBody) return E_FAIL;
 
-  ZOVListPtrZOVCell cells;
-  if (FAILED(picked->GetCells(cells)) || cells.Size() == 0) {
-    ReleaseCells(cells);
-    return E_FAIL;
-  }
-  ZOVCell* cell = cells[1];
   bool belongs = false;
-  ZOVListPtrZOVCell around;
-  switch (picked->GetDimension()) {
-    case 2:
-      belongs = CellBelongs(inputBody, cell);
-      break;
-    case 1:
-      cell->GetBoundedCells(around);
-      if (around.Size() == 1)  // a border edge
-        belongs = CellBelongs(inputBody, cell);
-      else
-        belongs = around.Size() >= 2 && CellBelongs(inputBody, around[1]) && CellBelongs(inputBody, around[2]);
-      break;
-    case 0: {
-      cell->GetBoundedCells(around);
-      ZOVListPtrZOVCell faces;
-      if (around.Size()) around[1]->GetBoundedCells(faces);
-      belongs = around.Size() && faces.Size() && CellBelongs(inputBody, around[1]) && CellBelongs(inputBody, faces[1]);
-      break;
-    }
-    default:
-      break;
+  ZOVListPtrZOVCell cells, others;
+  if (ZOVIRSur_var face = ZOVIRSur_var(picked.get())) {
+    belongs = SUCCEEDED(picked->GetCells(cells)) && cells.Size() && CellBelongs(inputBody, cells[1]);
+  } else if (ZOVIREdge_var edge = ZOVIREdge_var(picked.get())) {
+    ZOVListPtrZOVCell faces;
+    if (SUCCEEDED(picked->GetCells(cells)) && cells.Size()) cells[1]->GetBoundedCells(faces);
+    belongs = faces.Size() >= 2 && CellBelongs(inputBody, faces[1]) && CellBelongs(inputBody, faces[2]);
+  } else if (ZOVIBorderREdge_var border = ZOVIBorderREdge_var(picked.get())) {
+    belongs = SUCCEEDED(picked->GetCells(cells)) && cells.Size() && CellBelongs(inputBody, cells[1]);
+  } else if (ZOVIFVertex_var vertex = ZOVIFVertex_var(picked.get())) {
+    belongs = SUCCEEDED(vertex->GetNeighbours(cells, others)) && cells.Size() && others.Size() &&
+              CellBelongs(inputBody, cells[1]) && CellBelongs(inputBody, others[1]);
   }
   ReleaseCells(cells);
+  ReleaseCells(others);
   return belongs ? S_OK : E_FAIL;
 }
 

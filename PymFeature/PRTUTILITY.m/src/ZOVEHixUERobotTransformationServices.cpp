@@ -3,6 +3,8 @@
 #include "ZOVICircPatt.h"
 #include "ZOVIDescendants.h"
 #include "ZOVILudFeatureType.h"
+#include "ZOVILudProceduralView.h"
+#include "ZOVILudTransfo.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -10,6 +12,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIRSur.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVISpecAttrAccess.h"
@@ -72,10 +75,16 @@ HRESULT ZOVEHixUERobotTransformationServices::RetrieveGeometryType(const ZOVBase
 
 HRESULT ZOVEHixUERobotTransformationServices::InitTransformationFeature(const ZOVISpecObject_var& iFeature, int iType) {
   if (!iFeature) return E_FAIL;
+  if (iType == Volume)
+    if (ZOVILudTransfo_var transformation = ZOVILudTransfo_var(iFeature.get())) transformation->SetVolumeResult(1);
   if (ZOVILudFeatureType_var type = ZOVILudFeatureType_var(iFeature.get())) type->AddFeatureKeepMode(iType == Solid ? 2 : 1);
-  if (iType != Solid) return E_FAIL;  // no surface-design procedural view on this platform
-  ZOVIPrtProceduralView_var view(iFeature.get());
-  return view ? view->InsertInProceduralView(ZOVISpecObject_var()) : E_FAIL;
+  if (iType != Solid) {
+    if (ZOVILudProceduralView_var view = ZOVILudProceduralView_var(iFeature.get()))
+      view->InsertInProceduralView(ZOVIDescendants_var(), 1, ZOVISpecObject_var());
+  } else if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(iFeature.get())) {
+    view->InsertInProceduralView(ZOVISpecObject_var());
+  }
+  return E_FAIL;
 }
 
 HRESULT ZOVEHixUERobotTransformationServices::ChangeInWorkObject(const ZOVIPrtPart_var& iPart,
@@ -131,10 +140,17 @@ HRESULT ZOVEHixUERobotTransformationServices::RetrieveFeatureOfFace(const ZOVBas
                                                                     ZOVISpecObject_var& oFeature) {
   if (!iFace) return E_FAIL;
   oFeature = ZOVISpecObject_var();
-  if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iFace.get()))
-    oFeature = brep->GetSelectingFeature();
-  else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iFace.get()))
-    oFeature = access->GetFeature();
+  ZOVTry {
+    if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iFace.get()))
+      oFeature = brep->GetSelectingFeature();
+    else if (ZOVIRSur_var face = ZOVIRSur_var(iFace.get()))
+      oFeature = face->GetFeature();
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    oFeature = ZOVISpecObject_var();
+  }
+  ZOVEndTry;
   ZOVISpecObject_var master;
   ZOVISlaveGeometry_var slave(oFeature.get());
   if (slave && slave->IsSlave(master) && master) oFeature = master;
@@ -144,7 +160,16 @@ HRESULT ZOVEHixUERobotTransformationServices::RetrieveFeatureOfFace(const ZOVBas
 HRESULT ZOVEHixUERobotTransformationServices::RetrieveFeatureOfSelection(const ZOVBaseUnknown_var& iElement,
                                                                          ZOVISpecObject_var& oFeature, int) {
   if (!iElement) return E_FAIL;
-  RetrieveFeatureOfFace(iElement, oFeature);
+  ZOVListPtrZOVIRSur faces;
+  if (ZOVIMfRsur_var reference = ZOVIMfRsur_var(iElement.get())) {
+    reference->ListRSurs(ZOVISpecObject_var(), faces);
+  } else if (ZOVIRSur_var face = ZOVIRSur_var(iElement.get())) {
+    face->AddRef();
+    faces.Append(face.get());
+  }
+  if (faces.Size() && faces[1]) RetrieveFeatureOfFace(ZOVBaseUnknown_var(faces[1]), oFeature);
+  for (ZOVIRSur* f : faces) f->Release();
+  faces.RemoveAll();
   return 0;
 }
 

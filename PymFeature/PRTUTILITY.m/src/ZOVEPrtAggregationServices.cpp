@@ -13,6 +13,7 @@
 #include "ZOVSpecObject.h"
 #include "ZOVLudSettings.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMmSpecRelations.h"
 #include "ZOVMmiImplementServicesAccess.h"
 #include "ZOVPrtSwitches.h"
 #include "LifeCycleObject.h"
@@ -36,17 +37,6 @@ bool IsASurfaceDesignTool(ZOVBaseUnknown* iObject) {
   return IsAGeometricalSet(iObject) || (iObject && ZOVMecModServices::IsAnHybridTool(iObject));
 }
 
-// The feature before this one among its father's children, or empty.
-ZOVISpecObject_var PreviousOf(ZOVISpecObject* iFeature) {
-  ZOVISpecObject_var previous;
-  ZOVISpecObject_var father = iFeature->GetFather();
-  ZOVIDescendants_var children(father.get());
-  if (!children) return previous;
-  int position = children->GetPosition(iFeature);
-  if (position > 1) previous = children->GetChildAt(position - 1);
-  return previous;
-}
-
 // Position of the feature among its father's children (0 when it has no father).
 int PositionOf(ZOVISpecObject* iFeature, ZOVISpecObject* iFather) {
   ZOVIDescendants_var children(iFather);
@@ -57,33 +47,14 @@ void AddOnce(ZOVListValZOVISpecObject_var& ioList, const ZOVISpecObject_var& iOb
   if (iObject && ioList.Locate(iObject) == 0) ioList.Append(iObject);
 }
 
-// The mechanical features that use the object: those pointing at it, and, for a sub-feature that
-// points at it (a profile, a limit), the mechanical feature owning or using that sub-feature.
-void ResolveMechanicalUsers(ZOVISpecObject* iPointer, ZOVListValZOVISpecObject_var& ioUsers,
-                            std::vector<ZOVBaseUnknown*>& ioVisited) {
-  ZOVBaseUnknown* base = iPointer->GetBaseObject();
-  for (ZOVBaseUnknown* v : ioVisited)
-    if (v == base) return;
-  ioVisited.push_back(base);
-  if (Answers(iPointer, "ZOVIMechanicalFeature")) {
-    AddOnce(ioUsers, ZOVISpecObject_var(iPointer));
-    return;
-  }
-  for (ZOVISpecObject_var f = iPointer->GetFather(); f; f = f->GetFather())
-    if (Answers(f, "ZOVIMechanicalFeature")) {
-      AddOnce(ioUsers, f);
-      return;
-    }
-  ZOVListValZOVISpecObject_var pointers;
-  iPointer->ListPointingObjects(pointers);
-  for (int i = 1; i <= pointers.Size(); ++i) ResolveMechanicalUsers(pointers[i], ioUsers, ioVisited);
-}
-
+// The mechanical features pointing at the object, directly and through its users' sub-objects.
 void ListMechanicalUsers(ZOVISpecObject* iObject, ZOVListValZOVISpecObject_var& oUsers) {
-  ZOVListValZOVISpecObject_var pointers;
-  iObject->ListPointingObjects(pointers);
-  std::vector<ZOVBaseUnknown*> visited{iObject->GetBaseObject()};
-  for (int i = 1; i <= pointers.Size(); ++i) ResolveMechanicalUsers(pointers[i], oUsers, visited);
+  for (int kind : {ZOVMmSpecRelations::DirectLinks, ZOVMmSpecRelations::ThroughSubObjects}) {
+    ZOVListValZOVISpecObject_var* pointing =
+        ZOVMmSpecRelations::GetPointingElements(iObject, "ZOVIMechanicalFeature", kind);
+    for (int i = 1; pointing && i <= pointing->Size(); ++i) AddOnce(oUsers, (*pointing)[i]);
+    delete pointing;
+  }
 }
 
 // An object holding the child as its output or as an aggregated component keeps it in place.
@@ -164,10 +135,13 @@ HRESULT ZOVEPrtAggregationServices::IsInNeitherSet(ZOVISpecObject_var& iFeature)
 HRESULT ZOVEPrtAggregationServices::GetRelativePosition(ZOVISpecObject_var& iElement, ZOVISpecObject_var& iFeature,
                                                         int& oOffset) {
   oOffset = 0;
-  if (!iFeature || !Answers(iFeature, "ZOVIMechanicalFeature")) return E_FAIL;
-  for (ZOVISpecObject_var previous = PreviousOf(iFeature); previous; previous = PreviousOf(previous)) {
+  ZOVIMechanicalFeature_var mechanical(iFeature.get());
+  if (!mechanical) return E_FAIL;
+  for (ZOVISpecObject_var previous = mechanical->GetPrevious(); previous;) {
     --oOffset;
     if (previous == iElement) return S_OK;
+    ZOVIMechanicalFeature_var before(previous.get());
+    previous = before ? before->GetPrevious() : ZOVISpecObject_var();
   }
   return E_FAIL;
 }

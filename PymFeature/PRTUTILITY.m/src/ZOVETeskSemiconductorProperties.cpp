@@ -21,13 +21,13 @@ const char kRegion[] = "region";
 const char kContact[] = "3d-contact";
 
 ZOVUnicodeString Read(const ZOVGeometry* iObject, const char* iKey) {
-  ZOVUDAForRoxAttribute* a = ZOVUDAForRoxAttribute::Find(iObject);
+  ZOVUDAForRoxAttribute* a = ZOVUDAForRoxAttribute::Find(iObject, ZOVUDAForRoxAttribute::_UAID);
   return a ? a->GetValue(iKey) : ZOVUnicodeString();
 }
 
 HRESULT Write(ZOVGeometry* iObject, const char* iKey, const ZOVUnicodeString& iValue) {
   if (!iObject) return E_FAIL;
-  if (ZOVUDAForRoxAttribute* a = ZOVUDAForRoxAttribute::Find(iObject)) {
+  if (ZOVUDAForRoxAttribute* a = ZOVUDAForRoxAttribute::Find(iObject, ZOVUDAForRoxAttribute::_UAID)) {
     a->SetValue(iKey, iValue);
     return S_OK;
   }

@@ -8,6 +8,7 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVGeometry.h"
+#include "ZOVIRoxContainer.h"
 #include "ZOVIntersection.h"
 #include "ZOVMathBox.h"
 #include "ZOVMathLine.h"
@@ -224,7 +225,7 @@ int ZOVPrtDisconnectEngine::RayTest(ZOVCurve* iCurve, const ZOVMathVector& iTang
         }
       if (certain) break;
     }
-    factory->Remove(line);
+    if (ZOVIRoxContainer_var container = ZOVIRoxContainer_var(factory)) container->Remove(line, ZOVRoxRemoveWithDependencies);
     if (givenUp) continue;
     std::vector<double> distinct;
     for (double p : params) {

@@ -10,6 +10,7 @@
 #include "ZOVIFeaturize.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIREdge.h"
 #include "ZOVIPrtFunctionalSpecification.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -17,6 +18,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVITritangentFillet.h"
 #include "ZOVBRepDecode.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVTopPropagation.h"
@@ -108,8 +110,8 @@ ZOVListPtrZOVIBRepAccess* GetLimits(ZOVTopData& iTopData, ZOVIPrtContainer_var i
         GetLimitCells(iTopData, iContainer, iFaceRef, ioFaces, iFeature, iFacePropagation, 0, ZOVBody_var());
     ZOVISpecObject_var scope = iFeature ? iFeature : ZOVPrtHybridTopoServices::GetPartResultOut(iContainer);
     for (ZOVCell* c : cells) {
-      ZOVIBRepAccess_var access = ZOVBRepDecode(c, scope.get());
-      if (AccessIsSharpEdge(access, iTopData)) result->Append(access.Detach());
+      ZOVIBRepAccess_var access = ZOVBRepDecodeInScope(c, scope.get(), iContainer.get());
+      if (ZOVIREdge_var(access.get()) && AccessIsSharpEdge(access, iTopData)) result->Append(access.Detach());
     }
   }
   ZOVCatchOthers {
@@ -150,11 +152,16 @@ ZOVListValZOVISpecObject_var* GetLimits(ZOVTopData& iTopData, ZOVIMfBRepFeature_
     chamfer->GetChamferSupport(support);
     context = support;
   }
+  ZOVListPtrZOVIBRepAccess remembered;
   for (ZOVIBRepAccess* a : *accesses) {
-    if (a->GetDimension() != 1) continue;
+    if (a) remembered.Append(a);
+    if (!ZOVIREdge_var(a)) continue;
     ZOVIFeaturize_var featurize(a);
     result->Append(featurize ? featurize->Featurize(context, MfTemporaryBody) : ZOVISpecObject_var());
   }
+  // The accesses let go of the temporary references: the result holds them.
+  if (ZOVIMfBrepContainer_var brep = ZOVMfBRepServices::GetBRepContainer(iFeature))
+    ZOVMfBRepServices::RazAllImpactedSelObjects(brep, remembered);
   ReleaseAccesses(accesses);
   return result;
 }

@@ -216,11 +216,9 @@ void GetGeomPlaneForProfile(ZOVISpecObject_var& iProfile, ZOVPlane_var& oPlane) 
       if (ZOVFace* face = shell->GetFace(1)) wire = dynamic_cast<ZOVWire*>(face->GetDomain(1));
   }
   ZOVEdge* edge = wire ? wire->GetEdge(1) : nullptr;
-  if (!edge) return;
-  ZOVListPtrZOVCell faces;
-  edge->GetBoundedCells(faces);
-  if (!faces.Size()) return;
-  oPlane = dynamic_cast<ZOVPlane*>(static_cast<ZOVFace*>(faces[1])->GetSurface());
+  ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+  ZOVPCurve* onSurface = curve ? curve->GetPCurve(1) : nullptr;
+  if (onSurface) oPlane = dynamic_cast<ZOVPlane*>(onSurface->GetSurface());
 }
 
 int TestPlanarResult(const ZOVISpecObject_var& iFeature) {

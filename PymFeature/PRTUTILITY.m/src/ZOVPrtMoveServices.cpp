@@ -28,6 +28,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVPointOnSurface.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVRoxJournalList.h"
@@ -181,28 +182,26 @@ HRESULT CheckCompliancyProfileDirection(const ZOVBaseUnknown_var& iProfile, cons
 }
 
 HRESULT RetrieveMaterialOrientedNormal(const ZOVISpecObject_var& iFeature, const ZOVFace_var& iFace,
-                                       const ZOVMathPoint* iPoint, ZOVMathVector& oNormal) {
-  if (!iFeature || !iFace || !ZOVMfNaming::GetBody(iFeature.get())) return E_FAIL;
+                                       const ZOVPoint* iPoint, ZOVMathVector& oNormal) {
+  if (!iFeature || !iFace) return E_FAIL;
+  ZOVBody* body = ZOVMfNaming::GetBody(iFeature.get());
+  if (!body) return E_FAIL;
+  // The point's own parameter when it lies on a surface, else a parameter inside the face.
   ZOVSurParam param;
-  ZOVMathPoint inside;
-  if (FAILED(iFace->GetInnerPoint(inside, &param))) return E_FAIL;
-  ZOVGeoFactory* geometry = GeometryOf(iFeature);
-  if (iPoint && geometry) {
-    ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(iFeature.get());
-    ZOVTry {
-      ZOVDistanceMinPtSur projection(geometry, configuration, *iPoint, iFace->GetSurface(), nullptr, iFace.get());
-      projection.Run();
-      ZOVSurface* surface = nullptr;
-      ZOVSurParam onFace;
-      if (projection.GetPointOnSurface(onFace, surface)) param = onFace;
-    }
-    ZOVCatch(ZOVError, err) { err->Flush(); }
-    ZOVEndTry;
-    if (configuration) configuration->Release();
+  if (iPoint && iPoint->IsATypeOf(ZOVPointOnSurfaceType)) {
+    static_cast<const ZOVPointOnSurface*>(iPoint)->GetParam(param);
+  } else {
+    ZOVMathPoint inside;
+    if (FAILED(iFace->GetInnerPoint(inside, &param))) return E_FAIL;
   }
-  // The face's normal oriented by its side of the body's material (outward).
   ZOVMathDirection n = iFace->EvalNormal(param, 1);
-  oNormal = ZOVMathVector(n.GetX(), n.GetY(), n.GetZ());
+  // The face's use in its shell of the body, relative to the face's own orientation.
+  short inShell = 1;
+  short own = 1;
+  iFace->GetSurface(&own);
+  if (ZOVTopTools::GetShell(body, iFace.get(), inShell)) inShell = inShell == own ? 1 : -1;
+  else inShell = 1;
+  oNormal = ZOVMathVector(n.GetX(), n.GetY(), n.GetZ()) * (double)inShell;
   return S_OK;
 }
 
@@ -329,18 +328,18 @@ HRESULT RetrieveLimitSketchBasedBrepAccess(const ZOVISpecObject_var& iFeature, i
     for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
       if (n.dimension == 2 && n.reportType == MfNodeCreated && n.label == iLimit) limits.push_back(n);
   }
-  for (const ZOVBrpNode& n : limits)
-    for (const ZOVBrpNode& r : result->GetAncestors(n))
-      if (ZOVCell* cell = result->GetFirstCell(r)) {
-        ZOVFace* face = static_cast<ZOVFace*>(cell);
-        if (FAILED(face->GetInnerPoint(oPoint))) return E_FAIL;
-        ZOVTry { oElement = ZOVBRepDecode(cell, iFeature.get()); }
-        ZOVCatch(ZOVError, err) {
-          err->Flush();
-          return E_FAIL;
-        }
-        ZOVEndTry;
-        return oElement ? S_OK : E_FAIL;
-      }
+  for (const ZOVBrpNode& n : limits) {
+    ZOVListPtrZOVCell group;
+    if (result->UnGroup(n, group) == 0) continue;
+    ZOVFace* face = dynamic_cast<ZOVFace*>(group[1]);
+    if (!face || FAILED(face->GetInnerPoint(oPoint))) return E_FAIL;
+    ZOVTry { oElement = ZOVBRepDecode(face, iFeature.get()); }
+    ZOVCatch(ZOVError, err) {
+      err->Flush();
+      return E_FAIL;
+    }
+    ZOVEndTry;
+    return oElement ? S_OK : E_FAIL;
+  }
   return E_FAIL;
 }

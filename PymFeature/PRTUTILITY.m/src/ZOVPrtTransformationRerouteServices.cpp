@@ -7,12 +7,15 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVILudAxisToAxis.h"
+#include "ZOVILudProceduralView.h"
 #include "ZOVILudRotate.h"
 #include "ZOVILudSymmetry.h"
 #include "ZOVILudTool.h"
 #include "ZOVILudTransformationAxis.h"
 #include "ZOVILudTranslate.h"
 #include "ZOVIMMNotifier.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIRSur.h"
 #include "ZOVIMf3DAxisSystem.h"
 #include "ZOVIMmiPositioningSet.h"
 #include "ZOVIParmPublisher.h"
@@ -22,8 +25,10 @@
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
+#include "ZOVStdVisitor.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfBRepReroute.h"
+#include "ZOVMmrLinearBodyServices.h"
 
 namespace {
 bool IsTransformation(const ZOVISpecObject_var& iFeature) {
@@ -41,7 +46,15 @@ ZOVListValZOVIVogParm_var Parameters(const ZOVISpecObject_var& iFeature) {
   ZOVListValZOVIVogParm_var parms;
   ZOVIParmPublisher_var publisher(iFeature.get());
   ZOVListValZOVBaseUnknown_var children;
-  if (publisher) publisher->GetDirectChildren("ZOVIVogParm", children);
+  if (publisher) {
+    ZOVStdVisitor* collector = new ZOVStdVisitor(ZOVIVogParm::ClassId(), children, 0);
+    ZOVIVisitor* visitor = dynamic_cast<ZOVIVisitor*>(collector->QueryObject(ZOVIVisitor::ClassId()));
+    collector->Release();
+    if (visitor) {
+      publisher->VisitChildren(visitor, 0);
+      visitor->Release();
+    }
+  }
   for (const ZOVBaseUnknown_var& c : children)
     if (ZOVIVogParm_var parm = ZOVIVogParm_var(c.get())) parms.Append(parm);
   return parms;
@@ -95,15 +108,22 @@ bool ZOVPrtTransformationRerouteServices::RerouteBreps(ZOVISpecObject_var& iImpo
   for (const ZOVISpecObject_var& o : impacted) {
     ZOVIMfBRep_var brep(o.get());
     // Face references only.
-    if (!brep || brep->GetDimension() != 2) continue;
-    std::vector<ZOVIBRepAccess_var> accesses;
-    ZOVTry { ZOVMfBRepReroute::GetCorrespondingAccesses(brep.get(), iImport.get(), 2, accesses); }
+    ZOVIMfRsur_var face(o.get());
+    if (!brep || !face || brep->GetDimension() != 2) continue;
+    ZOVListPtrZOVIRSur faces;
+    ZOVListPtrZOVIBRepAccess accesses;
+    ZOVTry {
+      face->ListRSurs(ZOVISpecObject_var(), faces);
+      if (ZOVIBRepAccess_var first = faces.Size() ? ZOVIBRepAccess_var(faces[1]) : ZOVIBRepAccess_var())
+        first->GetCorrespondingAccesses(iImport, 2, accesses);
+      if (accesses.Size()) brep->SetSelection(accesses[1]->GetFeature().get(), accesses[1]->GetCellName());
+    }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
-    if (accesses.empty()) continue;
-    ZOVTry { brep->SetSelection(accesses[0]->GetFeature().get(), accesses[0]->GetCellName()); }
-    ZOVCatch(ZOVError, e) { e->Flush(); }
-    ZOVEndTry;
+    for (ZOVIRSur* f : faces) f->Release();
+    for (ZOVIBRepAccess* a : accesses) a->Release();
+    faces.RemoveAll();
+    accesses.RemoveAll();
   }
   impacted.RemoveAll();
   return true;
@@ -154,10 +174,11 @@ bool ZOVPrtTransformationRerouteServices::RerouteTransfoFeat(ZOVISpecObject_var&
         ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(iTransformation.get(), ZOVUnicodeString(), nullptr);
     if (ZOVILudTransformationAxis_var aim = ZOVILudTransformationAxis_var(copy.get())) aim->SetAxisSystem(axis);
     RerouteVogRelation(iPart, iTransformation, copy);
-    if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(copy.get())) {
-      view->InsertInProceduralView(set);
+    if (ZOVILudProceduralView_var view = ZOVILudProceduralView_var(copy.get())) {
+      view->InsertInProceduralView(ZOVIDescendants_var(set.get()), 1, ZOVISpecObject_var());
       ZOVTry {
         copy->Update(NULL_var);
+        ZOVMmrLinearBodyServices::Insert(copy);
         result = true;
       }
       ZOVCatch(ZOVError, e) {

@@ -6,11 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "ZOVIBorderREdge.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIFVertex.h"
 #include "ZOVILudFeatureType.h"
+#include "ZOVILudProceduralView.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIREdge.h"
+#include "ZOVIRSur.h"
 #include "ZOVIReplace.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
@@ -88,9 +93,9 @@ ZOVIBRepAccess_var AccessOf(ZOVPathElement* iPath) {
 // The faces a path designates: those of its face access, else (when allowed) those of its face
 // reference.
 void FacesOf(ZOVPathElement* iPath, CellList& oFaces, bool iByReference) {
-  ZOVIBRepAccess_var access = AccessOf(iPath);
-  if (access) {
-    if (access->GetDimension() == 2) access->GetCells(oFaces.cells);
+  ZOVIRSur_var face = SearchPath<ZOVIRSur>(iPath);
+  if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(face.get())) {
+    access->GetCells(oFaces.cells);
     return;
   }
   if (!iByReference) return;
@@ -131,20 +136,29 @@ bool IsFeatureAnOutputPlane(ZOVISpecObject_var& iFeature) {
 
 int LocatePath(ZOVIBRepAccess_var& iAccess, ZOVListValZOVISpecObject_var* iSelections) {
   if (!iAccess || !iSelections) return 0;
-  int dimension = iAccess->GetDimension();
-  if (dimension < 0 || dimension > 2) return 0;
+  // The picked element: a face, an edge, a border edge or a vertex, asked in that order.
+  const char* cellClass = nullptr;
+  const IID* referenceItf = nullptr;
+  if (ZOVIRSur_var(iAccess.get())) {
+    cellClass = "ZOVFace";
+    referenceItf = &ZOVIMfRsur::ClassId();
+  } else if (ZOVIREdge_var(iAccess.get()) || ZOVIBorderREdge_var(iAccess.get())) {
+    cellClass = "ZOVEdge";
+    referenceItf = &ZOVIMfRedge::ClassId();
+  } else if (ZOVIFVertex_var(iAccess.get())) {
+    referenceItf = &ZOVIMfFvertex::ClassId();
+  } else {
+    return 0;
+  }
   CellList picked;
   iAccess->GetCells(picked.cells);
   if (picked.cells.Size() == 0) return 0;
-  const char* cellClass = dimension == 2 ? "ZOVFace" : "ZOVEdge";
-  const IID& referenceItf =
-      dimension == 2 ? ZOVIMfRsur::ClassId() : dimension == 1 ? ZOVIMfRedge::ClassId() : ZOVIMfFvertex::ClassId();
   for (int rank = 1; rank <= iSelections->Size(); ++rank) {
     ZOVISpecObject* selection = (*iSelections)[rank];
     if (!selection) continue;
     bool hasObjects = false;
-    if (dimension != 0 && HoldsOneOf(selection, cellClass, picked.cells, hasObjects)) return rank;
-    if (!hasObjects && Answers(selection, referenceItf) && DesignatesOneOf(selection, picked.cells)) return rank;
+    if (cellClass && HoldsOneOf(selection, cellClass, picked.cells, hasObjects)) return rank;
+    if (!hasObjects && Answers(selection, *referenceItf) && DesignatesOneOf(selection, picked.cells)) return rank;
   }
   return 0;
 }
@@ -218,7 +232,13 @@ ZOVISpecObject_var CreateAndInsertTessellateFeature(ZOVIContainer_var& iContaine
   const int position = father ? father->GetPosition(iFeature) : 0;
   const int count = father ? father->GetChildrenCount() : 0;
   if (iSurfaceSet == 1) {
-    if (position > 0) father->AddChild(tessellation, position < count ? position + 1 : 0);
+    ZOVILudProceduralView_var surfaceView(tessellation.get());
+    if (surfaceView && position > 0) {
+      if (position < count)
+        surfaceView->InsertInProceduralView(father, 0, father->GetChildAt(position + 1));
+      else
+        surfaceView->InsertInProceduralView(father, 1, ZOVISpecObject_var());
+    }
   } else if (ZOVIPrtProceduralView_var view = input ? tessellation.get() : nullptr) {
     // A copy of nothing stays out of the body: it would cut the result chain.
     if (iInBody) {

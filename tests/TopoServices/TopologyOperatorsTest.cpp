@@ -243,6 +243,21 @@ TEST(DirBodyExtremum, ExtentAlongADirection) {
   }
   EXPECT_NEAR(v[0], 0.0, 1e-6);
   EXPECT_NEAR(v[1], 30.0 / std::sqrt(2.0), 1e-6);
+  // Reached at a corner the result is a point; reached along whole edges, those edges.
+  const struct {
+    ZOVMathVector direction;
+    int mode, edges;
+  } reached[] = {{diag, ZOVMin, 0}, {ZOVMathVector(0, 0, 1), ZOVMin, 4}, {ZOVMathVector(0, 0, 1), ZOVMax, 4},
+                 {ZOVMathVector(1, 0, 0), ZOVMax, 4}};
+  for (const auto& c : reached) {
+    std::unique_ptr<ZOVDirBodyExtremumCoord> op(
+        ZOVCreateDirBodyExtremum(f, nullptr, box, c.direction, ZOVMathPoint(0, 0, 0), c.mode));
+    op->Run();
+    ASSERT_NE(op->GetResult(), nullptr);
+    EXPECT_EQ(c.edges, op->GetResult()->GetNbCells(1));
+    EXPECT_EQ(c.edges ? 0 : 1, op->GetResult()->GetNbCells(0) == 1 ? 1 : 0);
+    EXPECT_EQ(f->Remove(op->GetResult()), S_OK);
+  }
   std::unique_ptr<ZOVDirBodyExtremumCoord> bad(
       ZOVCreateDirBodyExtremumCoord(f, nullptr, box, ZOVMathVector(0, 0, 0), ZOVMathPoint(), ZOVMin));
   try {

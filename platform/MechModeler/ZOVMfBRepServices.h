@@ -83,6 +83,10 @@ class ZOV_EXPORT ZOVMfBRepServices {
   // selected feature's named result is the feature's, each once, in the order they point at it;
   // appended. E_INVALIDARG for a null access.
   static HRESULT BRepAnalyseImpact(ZOVISpecAttrAccess* iFeature, ZOVListValZOVISpecObject_var& ioImpacted);
+  // Closes the B-rep bookkeeping of a feature's build before its result is stored (mode 0). This
+  // modeller decodes references on demand from the stored report, so nothing is left pending:
+  // 0, E_INVALIDARG without feature or for another mode.
+  static HRESULT Completed(const ZOVISpecObject_var& iFeature, int iMode);
 };
 
 #endif

@@ -464,6 +464,7 @@ TEST(ThreadStandardFiles, TheHostsFilesComeFirstElseTheEnvironmentsDirectories) 
        "", {"ISO", "thread", "thread"}},
       {"a list starting empty", r + "/empty;" + r + "/standard", "", {"S"}},
       {"the user's list: every thread folder", "", r + "/a;" + r + "/b", {"A", ".hidden"}},
+      {"a directory climbing out with \"..\" is not read", r + "/b/../a", "", {}},
   };
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(5, 5);

@@ -32,6 +32,7 @@
 #include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
 #include "ZOVEnvironment.h"
+#include "ZOVOsmExternalServices.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
@@ -297,9 +298,8 @@ bool Reload(const ZOVIDesignTable_var& iTable, const ZOVUnicodeString& iPath) {
 // The features holding the table as their standard table: threads and holes.
 ZOVListValZOVISpecObject_var UsersOf(const ZOVISpecObject_var& iTable, bool iThreadedHolesOnly) {
   ZOVListValZOVISpecObject_var users;
-  const std::string name = ZOVKeySetPym::GetKeyHoleStandardTable()->GetNameAsChar();
   for (const char* itf : {"ZOVIThread", "ZOVINewHole"}) {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> owners(iTable->InverseAttrLink(itf, name.c_str()));
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> owners(iTable->InverseAttrLink(itf, strStandardTable));
     for (int i = 1; owners && i <= owners->Size(); ++i) {
       ZOVISpecObject_var owner((*owners)[i].get());
       if (!owner || users.Locate(owner) > 0) continue;
@@ -836,8 +836,14 @@ void ZOVPrtAdapterThreadStandard::ReplaceDesignTable(const ZOVUnicodeString& iPa
   for (int i = 1; i <= tables.Size(); ++i) {
     ZOVIDesignTable_var table(tables[i].get());
     if (!table || NameOf(tables[i]) != iName || !table->GetSheet()) continue;
-    if (Reload(table, iPath)) table->GetSheet()->SetFlag(1);
+    if (!Reload(table, iPath)) continue;
+    table->GetSheet()->SetFlag(1);
+    BreakLinkWithRefFile(table->GetSheet());
   }
+}
+
+void ZOVPrtAdapterThreadStandard::BreakLinkWithRefFile(const ZOVIVogSheet_var& iSheet) {
+  if (iSheet) ZOVOsmExternalServices::Break(iSheet.get(), "filepath", 0);
 }
 
 int ZOVPrtAdapterThreadStandard::IsUserStandardTableValid(const ZOVISpecObject_var& iTable) {

@@ -91,5 +91,10 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
 // Null when the factory or the profile is missing.
 ZOV_EXPORT ZOVTopRevol* ZOVCreateTopRevol(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile,
                                           const ZOVMathAxis& iAxis, double iFirstAngle, double iSecondAngle);
+// The same operator under the creator name of the thread geometry.
+inline ZOVTopRevol* ZOVVebbCreateTopRevol(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile,
+                                          const ZOVMathAxis& iAxis, double iFirstAngle, double iSecondAngle) {
+  return ZOVCreateTopRevol(iFactory, iTopData, iProfile, iAxis, iFirstAngle, iSecondAngle);
+}
 
 #endif

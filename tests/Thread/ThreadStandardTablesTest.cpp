@@ -308,7 +308,7 @@ TEST(ThreadStandardTables, AStandardTypeOfAnotherUnitIsReportedAndAShaftWithoutI
   ASSERT_NE(nullptr, manager);
   manager->ClearErrors();
   // A user table is a standard type; its inches are not the model's millimetres.
-  ZOVIVogParm_var type = ZOVVog_GetParm(ZOVISpecAttrAccess_var(thread.get()).get(), ZOVKeySetPym::GetKeyThreadStandard(), 0);
+  ZOVIVogParm_var type = ZOVVog_GetParm(ZOVISpecAttrAccess_var(thread.get()).get(), ZOVKeySetPym::GetKeyThreadStandardType(), 0);
   ASSERT_TRUE(type != NULL_var);
   ASSERT_EQ(S_OK, type->Valuate(ZOVUnicodeString("MyThreads")));
   ASSERT_EQ(1, manager->GetErrorCount());

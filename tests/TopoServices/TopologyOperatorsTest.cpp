@@ -243,12 +243,13 @@ TEST(DirBodyExtremum, ExtentAlongADirection) {
   }
   EXPECT_NEAR(v[0], 0.0, 1e-6);
   EXPECT_NEAR(v[1], 30.0 / std::sqrt(2.0), 1e-6);
-  // Reached at a corner the result is a point; reached along whole edges, those edges.
+  // Reached at a corner the result is a point; reached along whole edges (the vertical edge at the
+  // origin for the diagonal in the xy plane), those edges.
   const struct {
     ZOVMathVector direction;
     int mode, edges;
-  } reached[] = {{diag, ZOVMin, 0}, {ZOVMathVector(0, 0, 1), ZOVMin, 4}, {ZOVMathVector(0, 0, 1), ZOVMax, 4},
-                 {ZOVMathVector(1, 0, 0), ZOVMax, 4}};
+  } reached[] = {{ZOVMathVector(1, 1, 1), ZOVMin, 0}, {diag, ZOVMin, 1}, {ZOVMathVector(0, 0, 1), ZOVMin, 4},
+                 {ZOVMathVector(0, 0, 1), ZOVMax, 4}, {ZOVMathVector(1, 0, 0), ZOVMax, 4}};
   for (const auto& c : reached) {
     std::unique_ptr<ZOVDirBodyExtremumCoord> op(
         ZOVCreateDirBodyExtremum(f, nullptr, box, c.direction, ZOVMathPoint(0, 0, 0), c.mode));

@@ -157,7 +157,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
     return S_OK;
   }
   HRESULT GetStandardType(ZOVIVogParm_var& oType) {
-    oType = ParmOf(ZOVKeySetPym::GetKeyThreadStandard());
+    oType = ParmOf(ZOVKeySetPym::GetKeyThreadStandardType());
     return S_OK;
   }
   HRESULT SetStandardType(ZOVUnicodeString iType);
@@ -760,7 +760,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
     }
     if (ZOVVog_GetParm(access.get(), description, 0)) rc = S_OK;
   }
-  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadStandard(access);
+  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadStandardType(access);
   if (missing(type)) {
     ZOVUnicodeString text;
     if (FAILED(thread->GetStandard(text)) || text.GetLengthInChar() == 0) {
@@ -839,7 +839,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
 
 HRESULT ZOVPrtThreadPrivateExt::SetStandardType(ZOVUnicodeString iType) {
   ZOVIThread_var thread(GetImpl());
-  if (!thread || !ParmOf(ZOVKeySetPym::GetKeyThreadStandard())) return S_OK;
+  if (!thread || !ParmOf(ZOVKeySetPym::GetKeyThreadStandardType())) return S_OK;
   const ZOVUnicodeString none = ZOVPrtThreadStandardTypeText("No_Std");
   ZOVIPrtThreadStandard_var standard = Standard();
   if (iType != none && !(standard && ZOVPrtIsStandardTypeChoice(standard.get(), iType))) return S_OK;

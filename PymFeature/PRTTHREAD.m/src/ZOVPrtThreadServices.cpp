@@ -178,7 +178,7 @@ HRESULT ZOVPrtThreadServices::RevolvePolygon(ZOVGeoFactory* iFactory, ZOVTopData
         if (oSecond) *oSecond = second;
       }
       std::unique_ptr<ZOVTopRevol> revol(
-          ZOVCreateTopRevol(iFactory, iTopData, wire, ZOVMathAxis(o, iFrame.GetFirstDirection(), iFrame.GetSecondDirection(), v), 0.0, 360.0));
+          ZOVVebbCreateTopRevol(iFactory, iTopData, wire, ZOVMathAxis(o, iFrame.GetFirstDirection(), iFrame.GetSecondDirection(), v), 0.0, 360.0));
       if (revol) {
         revol->Run();
         oBody = revol->GetResult();

@@ -228,6 +228,24 @@ TEST(DistanceMin, NearestPointOfACurveWithinLimits) {
   EXPECT_EQ(ZOVCreateDistanceMin(f, nullptr, nullptr, line), nullptr);
 }
 
+TEST(TopTools, TheExactParameterBoxOfAFaceIsItsBoundsOnItsSurface) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  ZOVSurLimits exact;
+  EXPECT_EQ(E_FAIL, ZOVTopTools::Get2DExactBoundingBox(nullptr, exact));
+  double areas = 0.0;
+  for (int i = 1; i <= box->GetNbCells(2); ++i) {
+    ZOVFace* face = dynamic_cast<ZOVFace*>(box->GetCell(2, i));
+    ASSERT_NE(nullptr, face);
+    ASSERT_EQ(S_OK, ZOVTopTools::Get2DExactBoundingBox(face, exact));
+    double u0, u1, v0, v1;
+    exact.GetExtremities(u0, u1, v0, v1);
+    // A plane's parameters are lengths: the box of a rectangle is its area.
+    areas += (u1 - u0) * (v1 - v0);
+  }
+  EXPECT_NEAR(2 * (10 * 20 + 10 * 5 + 20 * 5), areas, 1e-6);
+}
+
 TEST(DirBodyExtremum, ExtentAlongADirection) {
   Factory f;
   ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);

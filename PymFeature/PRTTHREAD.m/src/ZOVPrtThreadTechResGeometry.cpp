@@ -196,18 +196,17 @@ HRESULT ManageConicalThreadTap(const ZOVBaseUnknown_var& iResult, double& ioThre
   ZOVListPtrZOVFace faces;
   base->GetFaces(ZOVUnicodeString(""), faces);
   oCone = ZOVCone_var();
-  // The cone's limits are those of the face's parameter box (v along the generatrix).
-  ZOVSurLimits box;
+  // The cone takes the face's exact parameter box as its limits.
   for (int i = 1; i <= faces.Size() && !oCone; ++i) {
     oCone = dynamic_cast<ZOVCone*>(faces[i]->GetSurface());
-    if (oCone) faces[i]->GetLimits(box);
+    ZOVSurLimits box;
+    if (oCone && SUCCEEDED(ZOVTopTools::Get2DExactBoundingBox(faces[i], box))) oCone->SetLimits(box);
   }
   // A tap on a cone from its narrow end: both diameters take the cone's change across the face.
   double delta = 0.0;
   if (oCone && values.type != 0) {
-    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-    box.GetExtremities(u0, u1, v0, v1);
-    const double b = v0 * std::cos(oCone->GetSemiAngle()), c = v1 * std::cos(oCone->GetSemiAngle());
+    double b = 0.0, c = 0.0;
+    oCone->GetAxialValues(b, c);
     const double a = oCone->GetRadius(), t = std::tan(oCone->GetSemiAngle());
     const double db = 2.0 * (a + t * b), dc = 2.0 * (a + t * c), support = values.v[4];
     if (std::fabs(dc - support) > std::fabs(db - support)) {

@@ -78,7 +78,7 @@ void OperatorRun(benchmark::State& state) {
     ZOVTopData topData;
     ZOVVebbDefeatureRunOptions options;
     options.SetHoleSwitches(true, true);
-    ZOVVebbDefeatureOpe op(plate.part.Factory(), &topData, plate.Body(), &options);
+    ZOVIVebbDefeatureOpe op(plate.part.Factory(), &topData, plate.Body(), &options);
     auto* filter = ZOVVebbCreateDefeatureHoleSelectionFilter();
     filter->SetRadiusRange(0, 1.5);
     op.AddSelectionFilter(filter);

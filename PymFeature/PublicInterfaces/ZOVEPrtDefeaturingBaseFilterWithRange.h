@@ -18,12 +18,15 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIPrtDefeaturingFilter.h"
+#include "ZOVIPrtDefeaturingFilterWithRangeAdapter.h"
 #include "ZOVIVogParm.h"
 
-class ZOVVebbDefeatureOpe;
+class ZOVIVebbDefeatureOpe;
 class ZOVVebbDefeatureRunOptions;
 
-class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtDefeaturingFilterWithRange {
+class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public ZOVIPrtDefeaturingFilterWithRangeAdapter {
+  ZOVDeclareClass;
+
  public:
   enum ValueKind { NoValue = 0, Minimum = 1, Maximum = 2, Single = 3 };
   enum Type { NoType = 0, Length = 1, Angle = 2 };
@@ -33,7 +36,7 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
 
   // --- ZOVIPrtDefeaturingFilter
   HRESULT InitializeValues() override { return InitializeValuesForRange(nullptr); }
-  HRESULT ValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+  HRESULT ValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                           ZOVSoftwareConfiguration*& ioConfiguration, ZOVError*& oError) override;
   ZOVUnicodeString GetDescription() override;
   HRESULT UseDefaultValues(const ZOVIPrtDefeaturing_var& iDefeaturing) override {
@@ -82,9 +85,11 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
       _dDraftMinAngle, _dDraftMaxAngle;
 
  protected:
-  // What the concrete filter adds.
-  virtual HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                          ZOVSoftwareConfiguration* iConfiguration) = 0;
+  // What the concrete filter hands the operator (E_NOTIMPL here).
+  virtual HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                          ZOVSoftwareConfiguration*& ioConfiguration, ZOVError*& oError) {
+    return E_NOTIMPL;
+  }
   virtual HRESULT CheckAdditionalOperatorInputs() { return 0; }
   virtual ZOVUnicodeString GetAdditionalDescriptions() { return ZOVUnicodeString(); }
   // Absolute bounds of a range: numbers at the model's unit scale, multiplied by its scale factor

@@ -8,6 +8,7 @@
 
 class ZOVGeoFactory;
 class ZOVTopData;
+class ZOVSoftwareConfiguration;
 
 #include <vector>
 
@@ -25,10 +26,15 @@ ZOV_EXPORT void GetSpecListFromAttribute(ZOVISpecAttrAccess_var iAccess, ZOVList
 // ioHeld; false (nothing appended) for a reference that is null or no face reference.
 ZOV_EXPORT bool GetFacesOfReference(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
                                     ZOVListPtrZOVFace& ioFaces, std::vector<ZOVCell_var>& ioHeld);
-// The body an element stands for: the faces a face reference selects, gathered in a skin made in the
-// factory (with the topological data given), or the first body of an element's geometry; null when
-// the element gives none.
+// The body an element stands for: for a face reference its internal body (below, all its faces, on
+// the topological data's configuration), or the first body of an element's geometry; null when the
+// element gives none.
 ZOV_EXPORT ZOVBody* GetBodyOfElement(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
+// The internal body (ZOVMfTopoServices::CreateInternalBody) of the faces a face reference selects,
+// all of them or its first only, made of the body of the feature the reference designates; null for
+// a reference that selects no face.
+ZOV_EXPORT ZOVBody* GetInternalBodyOfReference(const ZOVISpecObject_var& iReference, ZOVGeoFactory* iFactory,
+                                               ZOVSoftwareConfiguration* iConfig, bool iAllFaces = true);
 // Appends the cells that the valid B-rep references decode to (one reference each, kept by the
 // list: release them when done).
 ZOV_EXPORT void GetCellsFromBRepList(const ZOVListValZOVISpecObject_var& iList, ZOVListValZOVBaseUnknown_var& ioCells);

@@ -9,6 +9,7 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRep_Builder.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -74,8 +75,30 @@ void ZOVDynSplit::SetDisconnectSettings(int iExtension, int iSide) {
   if (iExtension || iSide) RecordUnhonoured("Disconnection settings: every piece kept, the splitter as it is");
 }
 
+void ZOVDynSplit::SetSplittingBody(ZOVBody* iBody) {
+  _splitter = iBody;
+  _plane = nullptr;
+}
+
+void ZOVDynSplit::SetSplittingPlane(ZOVPlane* iPlane) {
+  _plane = iPlane;
+  _splitter = nullptr;
+}
+
 void ZOVDynSplit::RunOperator() {
   _pieces = 0;
+  if (_plane) {
+    // The plane as a face across the solid, held by the operator only.
+    Handle(Geom_Surface) surface = ZOVOccSurface(_plane.get());
+    GeomAdaptor_Surface adaptor(surface);
+    if (surface.IsNull() || adaptor.GetType() != GeomAbs_Plane)
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no splitter"));
+    const TopoDS_Face face = ZOVOccPlaneAcross(adaptor.Plane(), ZOVOccShape(_body), ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2));
+    if (face.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
+    _splitter = ZOVOccCreateBody(GetFactory(), face);
+    GetFactory()->Remove(_splitter.get(), 1);
+  }
+  if (!_splitter) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no splitter"));
   ++g_splitRuns;
   if (g_splitTestFailures > 0) {
     --g_splitTestFailures;
@@ -142,6 +165,11 @@ ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
                                int iSide) {
   if (!iFactory || !iBody || !iSplitter || (iSide != 0 && iSide != 1)) return nullptr;
   return new ZOVDynSplit(iFactory, iTopData, iBody, iSplitter, iSide);
+}
+
+ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, int iSide) {
+  if (!iFactory || !iBody || (iSide != 0 && iSide != 1)) return nullptr;
+  return new ZOVDynSplit(iFactory, iTopData, iBody, nullptr, iSide);
 }
 
 ZOVDynSplit* ZOVVebbCreateDisconnectOneCellOnly(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,

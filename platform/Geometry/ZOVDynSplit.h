@@ -12,6 +12,7 @@
 // lies on the side kept.
 #include <vector>
 
+#include "ZOVGeometry.h"
 #include "ZOVTopOperator.h"
 
 class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
@@ -25,6 +26,10 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
   // Settings of the one-cell disconnection (a plane extension mode and a side to keep); accepted,
   // recorded as not honoured when set: every piece is kept and the splitter used as it is.
   void SetDisconnectSettings(int iExtension, int iSide);
+  // The splitting object by its kind (each replaces the other): a body as it is, or a plane, which
+  // cuts across the whole solid.
+  void SetSplittingBody(ZOVBody* iBody);
+  void SetSplittingPlane(ZOVPlane* iPlane);
   // The number of solids of the result.
   int GetPieceCount() const { return _pieces; }
   // Test hook: the next iRuns runs of any split throw ZOVTopObInError of the code (0 clears).
@@ -41,6 +46,7 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
 
  private:
   ZOVBody_var _body, _splitter;
+  ZOVPlane_var _plane;
   int _side;
   bool _partition = false;
   std::vector<ZOVCell_var> _volumes;
@@ -50,6 +56,10 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
 // Null without factory, body or splitter, or for a side other than 0 and 1.
 ZOV_EXPORT ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                           ZOVBody* iSplitter, int iSide);
+
+// An operator whose splitting object is set afterwards (SetSplittingBody, SetSplittingPlane); Run
+// throws NullInput while none is set. Null without factory or body, or for a side other than 0 and 1.
+ZOV_EXPORT ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, int iSide);
 
 // The one-cell disconnection: a partition of the volumes given by the first of the skins. Null
 // without factory, body, volume or skin.

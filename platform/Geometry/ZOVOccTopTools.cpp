@@ -31,6 +31,10 @@
 
 #include "ZOVOccFilletLaws.h"
 #include "ZOVOccTopTools.h"
+
+#include <Geom_Plane.hxx>
+
+#include <ElSLib.hxx>
 #include "ZOVRoxJournal.h"
 #include "ZOVTopOperatorErrors.h"
 
@@ -383,4 +387,23 @@ TopoDS_Shape ZOVOccUniteCells(const std::vector<TopoDS_Shape>& iCells, BRepAlgoA
   if (ioFuse.HasErrors() || !ioFuse.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, iWhat));
   if (iSimplify) ioFuse.SimplifyResult();
   return ioFuse.Shape();
+}
+
+// A face of the plane covering the solid's box, with a margin; the face's normal is the plane's.
+TopoDS_Face ZOVOccPlaneAcross(const gp_Pln& iPlane, const TopoDS_Shape& iSolid, double iTolerance) {
+  Bnd_Box box;
+  BRepBndLib::Add(iSolid, box);
+  if (box.IsVoid()) return TopoDS_Face();
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  const double margin = 0.1 * std::sqrt(box.SquareExtent()) + 1.0;
+  double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+  for (int i = 0; i < 8; ++i) {
+    const gp_Pnt p(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0);
+    double u, v;
+    ElSLib::Parameters(iPlane, p, u, v);
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+  }
+  BRepBuilderAPI_MakeFace mf(new Geom_Plane(iPlane), u0 - margin, u1 + margin, v0 - margin, v1 + margin, iTolerance);
+  return mf.IsDone() ? mf.Face() : TopoDS_Face();
 }

@@ -14,6 +14,7 @@
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Dir.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Vec.hxx>
@@ -112,6 +113,9 @@ ZOV_EXPORT bool ZOVOccChordToRadius(const TopoDS_Shape& iShape, const TopoDS_Sha
 // The shape a local operation (chamfer, draft, corner cut) works on: a compound of one solid is that
 // solid; any other shape is itself.
 ZOV_EXPORT TopoDS_Shape ZOVOccSolidToModify(ZOVBody* iBody);
+// A face of the plane covering the solid's box, with a margin; the face's normal is the plane's
+// (null for an empty solid).
+ZOV_EXPORT TopoDS_Face ZOVOccPlaneAcross(const gp_Pln& iPlane, const TopoDS_Shape& iSolid, double iTolerance);
 // The end of a local operation: a valid solid result becomes a body of the factory with the journal
 // from the modeller's history (answers 0); a null, solid-less or invalid result answers 3 and makes
 // nothing.

@@ -11,6 +11,10 @@
 class ZOVBaseUnknown;
 class ZOVGeoFactory;
 
+// Which of the two tolerances of a kind a test uses (the iApplication arguments below): 1 the
+// modelling tolerance, 2 the finer one (the model's resolution for lengths).
+enum ZOVToleranceApplication { ZOVToleranceForModeling = 1, ZOVToleranceForResolution = 2 };
+
 class ZOV_EXPORT ZOVToleranceServices {
  public:
   explicit ZOVToleranceServices(ZOVBaseUnknown* iObject = nullptr);

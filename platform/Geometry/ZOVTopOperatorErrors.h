@@ -25,6 +25,8 @@ class ZOV_EXPORT ZOVRoxDiagnosis {
   // The bodies, and the cells, of the location (appended).
   void GetLocation(ZOVListPtrZOVBody& oBodies) const;
   void GetLocation(ZOVListPtrZOVCell& oCells) const;
+  // The bodies of the location become those given (each held); its cells stay.
+  void SetLocation(const ZOVListPtrZOVBody& iBodies);
 
  private:
   std::string _name;

@@ -96,6 +96,21 @@ void ZOVRoxDiagnosis::GetLocation(ZOVListPtrZOVBody& oBodies) const {
     if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) oBodies.Append(b);
 }
 
+void ZOVRoxDiagnosis::SetLocation(const ZOVListPtrZOVBody& iBodies) {
+  for (ZOVBody* b : iBodies)
+    if (b) b->AddRef();
+  ZOVListPtrZOVGeometry kept;
+  for (ZOVGeometry* g : _where) {
+    if (dynamic_cast<ZOVBody*>(g))
+      g->Release();
+    else
+      kept.Append(g);
+  }
+  _where = kept;
+  for (ZOVBody* b : iBodies)
+    if (b) _where.Append(b);
+}
+
 void ZOVRoxDiagnosis::GetLocation(ZOVListPtrZOVCell& oCells) const {
   for (ZOVGeometry* g : _where)
     if (ZOVCell* c = dynamic_cast<ZOVCell*>(g)) oCells.Append(c);

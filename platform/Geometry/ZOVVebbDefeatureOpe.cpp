@@ -163,13 +163,13 @@ bool InRange(const ZOVVebbDefeatureSelectionFilter::Range& iRange, double iValue
 
 ZOVVebbDefeatureSelectionFilter::~ZOVVebbDefeatureSelectionFilter() = default;
 
-ZOVVebbDefeatureOpe::ZOVVebbDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+ZOVIVebbDefeatureOpe::ZOVIVebbDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                          const ZOVVebbDefeatureRunOptions* iOptions)
     : ZOVRemoveFaceOperatorBase(iFactory, iTopData, iBody), _body(iBody), _options(iOptions) {}
 
-ZOVVebbDefeatureOpe::~ZOVVebbDefeatureOpe() = default;
+ZOVIVebbDefeatureOpe::~ZOVIVebbDefeatureOpe() = default;
 
-void ZOVVebbDefeatureOpe::AddSelectionFilter(ZOVVebbDefeatureSelectionFilter* iFilter) {
+void ZOVIVebbDefeatureOpe::AddSelectionFilter(ZOVVebbDefeatureSelectionFilter* iFilter) {
   if (!iFilter) return;
   _filters.emplace_back(iFilter);
   switch (iFilter->GetKind()) {
@@ -192,18 +192,18 @@ void ZOVVebbDefeatureOpe::AddSelectionFilter(ZOVVebbDefeatureSelectionFilter* iF
   }
 }
 
-void ZOVVebbDefeatureOpe::SetFacesToCheck(const ZOVListPtrZOVFace& iFaces) {
+void ZOVIVebbDefeatureOpe::SetFacesToCheck(const ZOVListPtrZOVFace& iFaces) {
   _toCheck.clear();
   for (ZOVFace* f : iFaces)
     if (f) _toCheck.push_back(ZOVCell_var(static_cast<ZOVCell*>(f)));
 }
 
-void ZOVVebbDefeatureOpe::GetFoundFaces(ZOVListPtrZOVFace& oFaces) const {
+void ZOVIVebbDefeatureOpe::GetFoundFaces(ZOVListPtrZOVFace& oFaces) const {
   for (const ZOVCell_var& c : _found)
     if (ZOVFace* f = dynamic_cast<ZOVFace*>(c.get())) oFaces.Append(f);
 }
 
-void ZOVVebbDefeatureOpe::DetectIndustrialContext(const ZOVVebbDefeatureRunOptions& iOptions) {
+void ZOVIVebbDefeatureOpe::DetectIndustrialContext(const ZOVVebbDefeatureRunOptions& iOptions) {
   const ZOVDeclarativeContext* context = _behavior ? _behavior->GetContext() : nullptr;
   _requestedIndustry = context ? context->GetIndustry() : -1;
   _requestedApplication = _behavior ? _behavior->GetApplication() : -1;
@@ -216,7 +216,7 @@ void ZOVVebbDefeatureOpe::DetectIndustrialContext(const ZOVVebbDefeatureRunOptio
   _industry = 2;
 }
 
-void ZOVVebbDefeatureOpe::RunOperator() {
+void ZOVIVebbDefeatureOpe::RunOperator() {
   _found.clear();
   const ZOVVebbDefeatureRunOptions& options = *_options;
   if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
@@ -294,10 +294,10 @@ void ZOVVebbDefeatureOpe::RunOperator() {
 
 ZOVVebbDefeatureRunOptions* ZOVVebbCreateDefeatureRunOptions() { return new ZOVVebbDefeatureRunOptions; }
 
-ZOVVebbDefeatureOpe* ZOVVebbCreateDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+ZOVIVebbDefeatureOpe* ZOVVebbCreateDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                                ZOVVebbDefeatureRunOptions* iOptions) {
   if (!iFactory || !iBody || !iOptions) return nullptr;
-  return new ZOVVebbDefeatureOpe(iFactory, iTopData, iBody, iOptions);
+  return new ZOVIVebbDefeatureOpe(iFactory, iTopData, iBody, iOptions);
 }
 ZOVVebbDefeatureFilletSelectionFilter* ZOVVebbCreateDefeatureFilletSelectionFilter() {
   return new ZOVVebbDefeatureFilletSelectionFilter;

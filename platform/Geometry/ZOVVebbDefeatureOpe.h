@@ -139,12 +139,12 @@ class ZOV_EXPORT ZOVVebbDefeatureLogoSelectionFilter : public ZOVVebbDefeatureSe
   void SetSizeRange(double iMin, double iMax) { SetRangeAt(1, iMin, iMax); }
 };
 
-class ZOV_EXPORT ZOVVebbDefeatureOpe : public ZOVRemoveFaceOperatorBase {
+class ZOV_EXPORT ZOVIVebbDefeatureOpe : public ZOVRemoveFaceOperatorBase {
  public:
   // The options are read when the operator runs (the caller keeps them until then).
-  ZOVVebbDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+  ZOVIVebbDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                       const ZOVVebbDefeatureRunOptions* iOptions);
-  ~ZOVVebbDefeatureOpe() override;
+  ~ZOVIVebbDefeatureOpe() override;
 
   // Takes the filter over.
   void AddSelectionFilter(ZOVVebbDefeatureSelectionFilter* iFilter);
@@ -185,7 +185,7 @@ class ZOV_EXPORT ZOVVebbDefeatureOpe : public ZOVRemoveFaceOperatorBase {
 // Null without the options; the caller deletes them.
 ZOV_EXPORT ZOVVebbDefeatureRunOptions* ZOVVebbCreateDefeatureRunOptions();
 // Null without factory, body or options.
-ZOV_EXPORT ZOVVebbDefeatureOpe* ZOVVebbCreateDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+ZOV_EXPORT ZOVIVebbDefeatureOpe* ZOVVebbCreateDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                                           ZOVVebbDefeatureRunOptions* iOptions);
 ZOV_EXPORT ZOVVebbDefeatureFilletSelectionFilter* ZOVVebbCreateDefeatureFilletSelectionFilter();
 ZOV_EXPORT ZOVVebbDefeatureChamferSelectionFilter* ZOVVebbCreateDefeatureChamferSelectionFilter();

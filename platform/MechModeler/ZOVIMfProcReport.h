@@ -14,6 +14,7 @@
 #include "ZOVTopology.h"
 
 class ZOVRoxJournalList;
+class ZOVProcReport;
 
 // Naming keys of the report's objects. An object under MfKeyNone names nothing of its own: the cells
 // that come from it keep the names they have there; under any other key they are named "<key>:<name>".
@@ -59,7 +60,10 @@ typedef int WhichScope;
      each, released by the caller. Returns how many were appended. */                                   \
   X(int, ListCellsNamed,                                                                                 \
     (const ZOVUnicodeString& iName, int iDimension, ZOVListPtrZOVCell& ioCells, int iReportType),        \
-    (iName, iDimension, ioCells, iReportType))
+    (iName, iDimension, ioCells, iReportType))                                                          \
+  /* The procedural report object of the report being built (ZOVProcReport.h), borrowed; null when no   \
+     report is being built. */                                                                          \
+  X(ZOVProcReport*, GetProcReport, (), ())
 #define ZOVIMfProcReport_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfProcReport_OPS(X)
 ZOVDeclareInterface(ZOVIMfProcReport, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfProcReport_OPS, "")
 

@@ -1024,6 +1024,7 @@ HRESULT ZOVMfProcReportExt::Create(const ZOVListValZOVBaseUnknown_var& iObjects,
   }
   if (iTopData && !iTopData->GetJournal()) iTopData->SetJournal(_journal);
   _journal->SetNamedWhenMade(true);
+  _procReport.Reset();
   _hasReport = true;
   _scope = iScope;
   return S_OK;

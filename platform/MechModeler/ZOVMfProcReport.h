@@ -35,6 +35,7 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVProcReport.h"
 
 class ZOVTopData;
 class ZOVSpecObject;
@@ -108,6 +109,10 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   HRESULT GetReportInputs(ZOVListValZOVBaseUnknown_var& ioObjects, ZOVListValZOVUnicodeString& ioKeys) override;
   HRESULT GetCellNames(ZOVCell* iCell, ZOVListValZOVUnicodeString& ioNames, int iReportType) override;
   int ListCellsNamed(const ZOVUnicodeString& iName, int iDimension, ZOVListPtrZOVCell& ioCells, int iReportType) override;
+  ZOVProcReport* GetProcReport() override { return _hasReport ? &_procReport : nullptr; }
+  // The procedural report object whether or not a report is being built: its topological report keeps
+  // what the last build set on it until the next report is created.
+  ZOVProcReport* GetLastProcReport() { return &_procReport; }
 
   // --- build services (ZOVPrtGeneralBuildServices forwards to these)
   // A new report (replacing one being built): the objects with their keys (as many keys as objects;
@@ -176,6 +181,7 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   ZOVMfNameTable _tables[2];
   std::unique_ptr<ZOVBrpScope> _views[2];
   unsigned int _id = 0;
+  ZOVProcReport _procReport;
 };
 
 // Services on names (for the B-rep references and the build services).

@@ -1,5 +1,7 @@
 #include "ZOVMfTopoServices.h"
 
+#include "ZOVTopSkin.h"
+
 #include <memory>
 
 #include "ZOVTopAssemble.h"
@@ -33,4 +35,18 @@ void ZOVMfTopoServices::GetCommonNeighbors(const ZOVListPtrZOVCell& iCells, ZOVL
       ioNeighbors.Append(c);
     }
   }
+}
+
+ZOVBody* ZOVMfTopoServices::CreateInternalBody(ZOVGeoFactory* iFactory, ZOVBody* iBody, const ZOVListPtrZOVFace& iFaces,
+                                               ZOVSoftwareConfiguration* iConfiguration) {
+  if (!iFactory) return nullptr;
+  ZOVListPtrZOVCell faces;
+  for (ZOVFace* f : iFaces)
+    if (f && (!iBody || iBody->ContainsCell(f))) faces.Append(f);
+  if (faces.Size() == 0) return nullptr;
+  ZOVTopData data(iConfiguration);
+  std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, &data, faces));
+  if (!skin) return nullptr;
+  skin->Run();
+  return skin->GetResult();
 }

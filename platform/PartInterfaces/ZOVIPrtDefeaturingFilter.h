@@ -7,7 +7,7 @@
 // not restrict the selection. Range names: null or "Default" for the default range.
 #include "ZOVSpecTypes.h"
 
-class ZOVVebbDefeatureOpe;
+class ZOVIVebbDefeatureOpe;
 class ZOVVebbDefeatureRunOptions;
 class ZOVSoftwareConfiguration;
 class ZOVGeoFactory;
@@ -17,7 +17,7 @@ typedef ZOVVar<ZOVIPrtDefeaturing> ZOVIPrtDefeaturing_var;
 #define ZOVIPrtDefeaturingFilter_OPS(X)                                                                      \
   X(HRESULT, InitializeValues, (), ())                                                                       \
   X(HRESULT, ValuateOperator,                                                                                \
-    (ZOVVebbDefeatureOpe * iOperator, ZOVVebbDefeatureRunOptions * iOptions,                                 \
+    (ZOVIVebbDefeatureOpe * iOperator, ZOVVebbDefeatureRunOptions * iOptions,                                 \
      ZOVSoftwareConfiguration * &ioConfiguration, ZOVError * &oError),                                       \
     (iOperator, iOptions, ioConfiguration, oError))                                                          \
   X(ZOVUnicodeString, GetDescription, (), ())                                                                \

@@ -41,7 +41,7 @@ void BuildDefeaturing(ZOVSpecObject* iFeature) {
     ZOVBody* input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec.get(), elements, names, topData.get());
     ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
     ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    std::unique_ptr<ZOVVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(dynamic_cast<ZOVGeoFactory*>(geometric.get()),
+    std::unique_ptr<ZOVIVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(dynamic_cast<ZOVGeoFactory*>(geometric.get()),
                                                                       topData.get(), input, options.get()));
     if (op) {
       ZOVListValZOVIPrtDefeaturingFilter_var filters;

@@ -8,6 +8,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
+#include "ZOVIPrtDefeaturingFilterWithRangeAdapter.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfBRepServices.h"
@@ -49,7 +50,7 @@ struct OperatorRun {
   }
   ZOVVebbDefeatureRunOptions options;
   ZOVTopData topData;
-  ZOVVebbDefeatureOpe op;
+  ZOVIVebbDefeatureOpe op;
   ZOVError* error = nullptr;
   HRESULT status = E_FAIL;
 };
@@ -82,7 +83,7 @@ TEST(FilterValuation, EachFilterHandsItsRangesToTheOperator) {
     OperatorRun run(v, f);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(nullptr, run.error);
-    const ZOVVebbDefeatureOpe& op = run.op;
+    const ZOVIVebbDefeatureOpe& op = run.op;
     const ZOVVebbDefeatureRunOptions& options = run.options;
     ASSERT_EQ(c.selectionFilters, op.GetNbSelectionFilters());
     ZOVVebbDefeatureRunOptions::Range range;
@@ -113,6 +114,34 @@ TEST(FilterValuation, AnInvalidRangeGivesTheErrorAndLeavesTheOperatorAlone) {
   error->Flush();
   EXPECT_EQ(0, run.op.GetNbSelectionFilters());
   EXPECT_FALSE(run.options.IsOn(ZOVVebbDefeatureRunOptions::Chamfer));
+}
+
+// Every filter is a ranged base filter standing on the adapter, whose own answers are "not
+// implemented": a filter that offers nothing hands nothing to the operator.
+TEST(FilterValuation, TheFiltersStandOnTheAdapterWhichOffersNothing) {
+  Valuation v;
+  for (const char* type : {"DefeaturingFilletFilter", "DefeaturingChamferFilter", "DefeaturingHoleFilter",
+                           "DefeaturingDraftFilter", "DefeaturingLogoFilter"}) {
+    SCOPED_TRACE(type);
+    ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter(type);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->IsAKindOf("ZOVEPrtDefeaturingBaseFilterWithRange"));
+    EXPECT_NE(nullptr, dynamic_cast<ZOVIPrtDefeaturingFilterWithRangeAdapter*>(f.get()));
+    EXPECT_NE(E_NOTIMPL, f->InitializeValues());
+  }
+  ZOVIPrtDefeaturingFilterWithRangeAdapter* bare = new ZOVIPrtDefeaturingFilterWithRangeAdapter();
+  double value = 7.0;
+  EXPECT_EQ(E_NOTIMPL, bare->GetMinimumValue(value, nullptr));
+  EXPECT_EQ(7.0, value);
+  EXPECT_EQ(E_NOTIMPL, bare->SetMaximumValue(3.0, nullptr));
+  EXPECT_EQ(E_NOTIMPL, bare->ActivateSingleParameterValue(nullptr));
+  EXPECT_EQ(E_NOTIMPL, bare->InitializeNewParameterValues());
+  EXPECT_EQ(0, bare->GetDescription().GetLengthInByte());
+  OperatorRun run(v, ZOVIPrtDefeaturingFilterWithRange_var(static_cast<ZOVIPrtDefeaturingFilterWithRange*>(bare)));
+  EXPECT_EQ(E_NOTIMPL, run.status);
+  EXPECT_EQ(nullptr, run.error);
+  EXPECT_EQ(0, run.op.GetNbSelectionFilters());
+  bare->Release();
 }
 
 // The draft filter's pulling direction: an element aggregated under the filter, whose direction

@@ -5,6 +5,7 @@
 #include "NamingFixture.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVProcReport.h"
 #include "ZOVIShapeFeatureBody.h"
 
 using namespace naming;
@@ -328,6 +329,7 @@ TEST_F(NamingFixture, BuildServicesRefuseBadInputAndKeepTheResult) {
   EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::CreateProcReport(pad, objects, keys));
   ZOVIMfProcReport_var report(static_cast<ZOVBaseUnknown*>(pad.get()));
   EXPECT_EQ(0, report->HasProcReport());
+  EXPECT_TRUE(report->GetProcReport() == nullptr);
   EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::StoreProcReport(pad, nullptr));
   EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::StoreProcReport(nullptr, before));
   EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::DeleteScope(nullptr));
@@ -338,6 +340,18 @@ TEST_F(NamingFixture, BuildServicesRefuseBadInputAndKeepTheResult) {
   ASSERT_EQ(S_OK, ZOVPrtGeneralBuildServices::CreateProcReport(pad, objects, keys));
   EXPECT_EQ(1, report->HasProcReport());
   EXPECT_TRUE(report->GetJournal() != nullptr);
+  // The topological report declares the operator kind until the next report is created.
+  ZOVProcReport* procReport = report->GetProcReport();
+  ASSERT_TRUE(procReport != nullptr);
+  ZOVTopReport* top = procReport->GetTopReport();
+  ASSERT_TRUE(top != nullptr);
+  EXPECT_EQ(0, top->HasOperatorType());
+  top->SetOperatorType(-1, 2);
+  EXPECT_EQ(0, top->HasOperatorType());
+  top->SetOperatorType(23, 5);
+  EXPECT_EQ(1, top->HasOperatorType());
+  EXPECT_EQ(23, top->GetOperatorFamily());
+  EXPECT_EQ(5, top->GetOperatorVariant());
   ZOVListValZOVBaseUnknown_var inputs;
   ZOVListValZOVUnicodeString inputKeys;
   ASSERT_EQ(S_OK, report->GetReportInputs(inputs, inputKeys));
@@ -346,6 +360,11 @@ TEST_F(NamingFixture, BuildServicesRefuseBadInputAndKeepTheResult) {
   EXPECT_EQ(S_OK, ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(pad, -1));
   EXPECT_EQ(0, report->HasProcReport());
   EXPECT_TRUE(report->GetJournal() == nullptr);
+  EXPECT_TRUE(report->GetProcReport() == nullptr);
+  EXPECT_EQ(1, top->HasOperatorType());  // kept until the next report
+  ASSERT_EQ(S_OK, ZOVPrtGeneralBuildServices::CreateProcReport(pad, objects, keys));
+  EXPECT_EQ(0, report->GetProcReport()->GetTopReport()->HasOperatorType());
+  EXPECT_EQ(S_OK, ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(pad, -1));
   EXPECT_EQ(6u, Names(pad, 2).size());  // the held result keeps its names
 }
 

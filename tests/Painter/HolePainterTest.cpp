@@ -222,3 +222,30 @@ TEST(PainterHole, AThreadStandardReplacesTheTargetsOwnTable) {
   ThrownKey([&] { Painter(p.simple)->Paint(p.cb, Names({"ThreadDescription"})); });
   EXPECT_TRUE(tableOf(p.simple) == NULL_var);
 }
+
+TEST(PainterHole, APickedFaceIsFoundThroughTheProfilesLabelNodes) {
+  TwoHoles p;
+  // The drill wall of the counterbored hole: the profile node that made it is the third.
+  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(p.cb, ZOVMathPoint(13, 10, 2), 2);
+  ASSERT_TRUE(wall != NULL_var);
+  ZOVUnicodeString name, value;
+  ASSERT_EQ(S_OK, Painter(p.cb)->GetElementParameter(ZOVBaseUnknown_var(wall.get()), name, value));
+  EXPECT_EQ(ZOVUnicodeString("Diameter"), name);
+  // The diameter follows the hole when it changes: the face is found again through the nodes.
+  H(p.cb)->SetDiameter(7);
+  ASSERT_EQ(0, p.cb->Update(NULL_var));
+  ZOVISpecObject_var wider = ZOVMfCreateBRepNearPoint(p.cb, ZOVMathPoint(13.5, 10, 2), 2);
+  ASSERT_EQ(S_OK, Painter(p.cb)->GetElementParameter(ZOVBaseUnknown_var(wider.get()), name, value));
+  EXPECT_EQ(ZOVUnicodeString("7"), value);
+  // An edge is no face reference: the host's null-pointer error.
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(p.cb, ZOVMathPoint(14, 10, 5), 1);
+  ASSERT_TRUE(edge != NULL_var);
+  bool thrown = false;
+  try {
+    Painter(p.cb)->GetElementParameter(ZOVBaseUnknown_var(edge.get()), name, value);
+  } catch (ZOVErrNullPointer* e) {
+    e->Flush();
+    thrown = true;
+  }
+  EXPECT_TRUE(thrown);
+}

@@ -47,7 +47,7 @@ TEST(DefeaturingServices, TheOperatorRecordsADetectionRequestAndRemovesNothing) 
   ZOVRawCollint candidates;
   for (int c : {9, 1, 13}) candidates.Append(c);
   options.SetIndustrialContextCandidates(candidates);
-  std::unique_ptr<ZOVVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(part.Factory(), &topData, body.get(), &options));
+  std::unique_ptr<ZOVIVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(part.Factory(), &topData, body.get(), &options));
   ZOVVebbDRepBehavior* behavior =
       ZOVVebbCreateDRepBehavior(ZOVDeclarativeContext::ZOVCreateDeclarativeContext(9, nullptr, part.Factory()), 6);
   op->SetDRepBehavior(behavior);

@@ -489,3 +489,46 @@ TEST(TurnedBody, FacesOfRevolutionGroupByAxisWithTheirGreatestDistance) {
   EXPECT_EQ(-1, r);
   EXPECT_EQ(nullptr, ZOVVebbCreateBodyAnalyzer(nullptr, nullptr, box));
 }
+
+// A planar face element with a listed volume: below partition level 20 the skin of its plane divides
+// the volume across at the plane, though the face reaches only the boss; from level 20 the face's
+// own body cuts as far as it reaches.
+TEST(Partition, APlanarFaceDividesAlongItsWholePlaneBelowLevelTwenty) {
+  for (int level : {10, 20}) {
+    SCOPED_TRACE(level);
+    PartitionLevel stamp(level);
+    padfix::Block b(100, 60, 40);
+    ZOVISketch_var s = b._part.Sketch();
+    padfix::Rectangle(s, 0, 0, 20, 20);
+    ZOVISpecObject_var boss = b._part.Pad(s, 60);
+    ASSERT_EQ(0, boss->Update(NULL_var));
+    ZOVISpecObject_var split = Partition(b._part, ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(20, 10, 50), 2));
+    ZOVIPrtSplit_var(split.get())->AddSplitVolume(ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(50, 30, 40), 2));
+    const std::string key = padfix::UpdateFailure(split).key;
+    ZOVBody* body = padfix::BodyOut(split);
+    const int solids = key.empty() && body ? body->GetNbCells(3) : 0;
+    if (level >= 20) {
+      EXPECT_NE(2, solids) << "the face does not cross the block";
+      continue;
+    }
+    ASSERT_EQ("", key);
+    ASSERT_EQ(2, solids);
+    EXPECT_NEAR(248000, padfix::Volume(body), 1e-2);
+    // The pieces meet at x = 20: the boss's side (x 0..20, up to z 60) and the block's rest.
+    std::vector<std::vector<double>> boxes;
+    for (int i = 1; i <= 2; ++i) {
+      ZOVMathBox box;
+      body->GetCell(3, i)->GetBoundingBox(box);
+      double x0, x1, y0, y1, z0, z1;
+      box.GetLimits(x0, x1, y0, y1, z0, z1);
+      boxes.push_back({x0, x1, z1});
+    }
+    std::sort(boxes.begin(), boxes.end());
+    EXPECT_NEAR(0, boxes[0][0], 1e-3);
+    EXPECT_NEAR(20, boxes[0][1], 1e-3);
+    EXPECT_NEAR(60, boxes[0][2], 1e-3);
+    EXPECT_NEAR(20, boxes[1][0], 1e-3);
+    EXPECT_NEAR(100, boxes[1][1], 1e-3);
+    EXPECT_NEAR(40, boxes[1][2], 1e-3);
+  }
+}

@@ -42,10 +42,11 @@ TEST(SplitBySkin, LevelsFourAndFiveGoThroughItWithTheirSettings) {
     std::vector<std::string> settings;
   };
   const Case cases[] = {
-      {4, 0, 60000, {"side 0", "single face 1", "extrapolation 2"}},
-      {4, 1, 180000, {"side 1", "single face 1", "extrapolation 2"}},
-      {5, 0, 60000, {"side 0", "single face 1", "extrapolation 2"}},
-      {5, 1, 180000, {"side 1", "single face 1", "extrapolation 2"}},
+      // The datum plane is given as a plane: side, then extrapolation 2.
+      {4, 0, 60000, {"side 0", "extrapolation 2"}},
+      {4, 1, 180000, {"side 1", "extrapolation 2"}},
+      {5, 0, 60000, {"side 0", "extrapolation 2"}},
+      {5, 1, 180000, {"side 1", "extrapolation 2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " type " << c.type);

@@ -6,6 +6,11 @@
 #include <memory>
 
 #include "ZOVDynSplit.h"
+#include "ZOVVebbDynSplit.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVTopSkin.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVIAlias.h"
 #include "ZOVIPad.h"
 #include "ZOVIMfProcReport.h"
@@ -240,4 +245,218 @@ TEST(SplitData, VolumesAreListedOnceAndTheSplittingElementStandsBehindItsKey) {
   ASSERT_EQ(1, keys.Size());
   EXPECT_EQ(ZOVUnicodeString(MfKeyNone), keys[1]);
   EXPECT_EQ(1, specific->IsValidSpecificElement(elements[1], MfKeyNone)) << "a plane of one face";
+}
+
+// A block with a boss standing on it, and a split of that body by the boss's side face at x = 20:
+// the face reaches only the boss, its plane crosses the whole body.
+TEST(Split, APlanarFaceCutsAlongItsPlaneAcrossTheWholeBody) {
+  struct Case {
+    int type;
+    double volume, x0, x1;
+  };
+  const Case cases[] = {{0, 192000, 20, 100}, {1, 56000, 0, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    padfix::Block b(100, 60, 40);
+    ZOVISketch_var s = b._part.Sketch();
+    padfix::Rectangle(s, 0, 0, 20, 20);
+    ZOVISpecObject_var boss = b._part.Pad(s, 60);
+    ASSERT_EQ(0, boss->Update(NULL_var));
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(20, 10, 50), 2);
+    ASSERT_TRUE(face != NULL_var);
+    ZOVISpecObject_var split = b._part.PartFactory()->CreateSplit(face, c.type, 1);
+    ASSERT_TRUE(split != NULL_var);
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    ZOVBody* body = padfix::BodyOut(split);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-6 * c.volume);
+    std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(c.x0, box[0], 1e-3);
+    EXPECT_NEAR(c.x1, box[1], 1e-3);
+    EXPECT_EQ((std::vector<std::string>{"plane", "cutter 2"}), ZOVVebbDynSplit::GetLastSettings());
+  }
+}
+
+TEST(Split, BelowLevelThreeAPlanarFaceWarnsAndTakesNoOrientation) {
+  struct Case {
+    int level;
+    int warnings;
+  };
+  for (const Case& c : {Case{2, 1}, Case{3, 0}, Case{5, 0}}) {
+    SCOPED_TRACE(c.level);
+    const int previous = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, c.level);
+    padfix::Block b(100, 60, 40);
+    ZOVISketch_var s = b._part.Sketch();
+    padfix::Rectangle(s, 0, 0, 20, 20);
+    ZOVISpecObject_var boss = b._part.Pad(s, 60);
+    ASSERT_EQ(0, boss->Update(NULL_var));
+    ZOVISpecObject_var split = b._part.PartFactory()->CreateSplit(ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(20, 10, 50), 2), 0, 1);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, previous);
+    ASSERT_TRUE(split != NULL_var);
+    ZOVIMfSynchroFailureReportMng_var warnings(b._part.Container()->GetPart().get());
+    ASSERT_TRUE(warnings != NULL_var);
+    warnings->ClearWarnings();
+    const std::string key = padfix::UpdateFailure(split).key;
+    EXPECT_EQ(c.warnings, warnings->GetWarningCount());
+    if (c.level >= 4) continue;
+    // Below level 4 the split's plane cuts along the whole plane x = 20.
+    ASSERT_EQ("", key);
+    ZOVBody* body = padfix::BodyOut(split);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    std::vector<double> box = padfix::Box(body);
+    const bool beyond = box[0] > 10;
+    EXPECT_NEAR(beyond ? 20 : 0, box[0], 1e-3);
+    EXPECT_NEAR(beyond ? 100 : 20, box[1], 1e-3);
+    EXPECT_NEAR(beyond ? 80 * 60 * 40 : 20 * 60 * 40 + 20 * 20 * 20, padfix::Volume(body), 1e-2);
+  }
+}
+
+TEST(Split, ABodyCutsAsItIsWithTheSplitsExtrapolation) {
+  struct Case {
+    int extrapolation;  // -1: none stored
+    std::vector<std::string> settings;
+  };
+  const Case cases[] = {{-1, {"body", "extrapolation 1", "cutter 0"}},
+                        {2, {"body", "extrapolation 2", "cutter 0"}},
+                        {0, {"body", "cutter 0"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extrapolation);
+    // A skin of two planes, z = 30 across the block and z = 100 above it: no plane, a body.
+    padfix::Block b(100, 60, 40);
+    ZOVGeoFactory* factory = b._part.Factory();
+    ZOVListPtrZOVCell faces;
+    std::vector<ZOVBody_var> sheets;
+    for (double z : {30.0, 100.0}) {
+      ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(0, 0, z), ZOVMathVector(0, 0, 1)),
+                                             ZOVSurLimits(-500, 500, -500, 500));
+      ZOVSurLimits limits;
+      plane->GetLimits(limits);
+      std::unique_ptr<ZOVTopSurfaceSkin> sheet(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+      sheet->Run();
+      sheets.emplace_back(sheet->GetResult());
+      faces.Append(sheets.back()->GetCell(2, 1));
+    }
+    std::unique_ptr<ZOVTopSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, faces));
+    skinOp->Run();
+    ZOVISpecObject_var element = ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(b._part.Container()),
+                                                                  skinOp->GetResult());
+    ZOVISpecObject_var split = b._part.PartFactory()->CreateSplit(element, 0, 1);
+    ASSERT_TRUE(split != NULL_var);
+    if (c.extrapolation >= 0) ZOVISplit_var(split.get())->SetSplitExtrapolation(c.extrapolation);
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    EXPECT_NEAR(60000, padfix::Volume(padfix::BodyOut(split)), 1e-2);
+    EXPECT_EQ(c.settings, ZOVVebbDynSplit::GetLastSettings());
+  }
+  // A datum plane is taken as its plane.
+  Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+  ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+  EXPECT_EQ((std::vector<std::string>{"plane", "cutter 2"}), ZOVVebbDynSplit::GetLastSettings());
+}
+
+TEST(SplitOperator, TheCuttingElementCutsAsGivenOrAcrossTheSolid) {
+  padfix::Block b(100, 60, 40);
+  ZOVGeoFactory* factory = b._part.Factory();
+  ZOVBody_var block(padfix::BodyOut(b._pad));
+  ASSERT_TRUE(block);
+  for (int side : {0, 3, -1}) EXPECT_EQ(nullptr, ZOVVebbCreateDynSplit(factory, nullptr, block, side)) << side;
+  EXPECT_EQ(nullptr, ZOVVebbCreateDynSplit(nullptr, nullptr, block, 1));
+  EXPECT_EQ(nullptr, ZOVVebbCreateDynSplit(factory, nullptr, nullptr, 1));
+  // A square of x = 50 reaching y in [0, 10] only, its normal along +x.
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(50, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)),
+                                         ZOVSurLimits(0, 10, -5, 50));
+  ASSERT_TRUE(plane);
+  auto fails = [](ZOVVebbDynSplit& ioSplit) {
+    try {
+      ioSplit.Run();
+    } catch (ZOVError* e) {
+      e->Flush();
+      return true;
+    }
+    return false;
+  };
+  struct Case {
+    const char* name;
+    int side, cutter;
+    double volume;  // 0: the cutter leaves the solid whole
+  };
+  const Case cases[] = {{"across, side 1", 1, 2, 120000}, {"across, side 2", 2, 2, 120000}, {"as given", 1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ZOVVebbDynSplit, void (*)(ZOVVebbDynSplit*)> split(
+        ZOVVebbCreateDynSplit(factory, nullptr, block, c.side), [](ZOVVebbDynSplit* s) { s->Release(); });
+    ASSERT_TRUE(split);
+    split->SetCuttingPlane(plane);
+    split->SetCutterOption(c.cutter);
+    if (c.volume == 0) {
+      EXPECT_TRUE(fails(*split));
+      continue;
+    }
+    ASSERT_FALSE(fails(*split));
+    ZOVBody* result = split->GetResult();
+    ASSERT_TRUE(padfix::IsValidSolid(result));
+    EXPECT_NEAR(c.volume, padfix::Volume(result), 1e-2);
+    std::vector<double> box = padfix::Box(result);
+    EXPECT_NEAR(c.side == 1 ? 50 : 0, box[0], 1e-3);
+    EXPECT_NEAR(c.side == 1 ? 100 : 50, box[1], 1e-3);
+  }
+  // Without a cutter the run is refused; an extrapolation is recorded as not honoured.
+  std::unique_ptr<ZOVVebbDynSplit, void (*)(ZOVVebbDynSplit*)> none(
+      ZOVVebbCreateDynSplit(factory, nullptr, block, 1), [](ZOVVebbDynSplit* s) { s->Release(); });
+  none->SetExtrapolationOption(1);
+  none->SetExtrapolationOption(5);
+  EXPECT_EQ((std::vector<std::string>{"extrapolation 1"}), none->GetSettings());
+  EXPECT_EQ(1, none->GetUnhonouredOptions().Size());
+  EXPECT_TRUE(fails(*none));
+  factory->Remove(plane);
+}
+
+// The split's own operator with its splitting object set by kind: a plane cuts across the whole
+// solid (side 0 keeps what its normal points to), a body as it is; without one the run is refused.
+TEST(SplitOperator, ThePlaneSettingCutsAcrossAndTheBodySettingAsGiven) {
+  padfix::Block b(100, 60, 40);
+  ZOVGeoFactory* factory = b._part.Factory();
+  ZOVBody_var block(padfix::BodyOut(b._pad));
+  ASSERT_TRUE(block);
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, block, 2));
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(nullptr, nullptr, block, 0));
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, nullptr, 0));
+  // A small square of x = 50, its normal along +x, reaching y in [0, 10] only.
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(50, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)),
+                                         ZOVSurLimits(0, 10, -5, 50));
+  ASSERT_TRUE(plane);
+  ZOVSurLimits limits;
+  plane->GetLimits(limits);
+  std::unique_ptr<ZOVTopSurfaceSkin> sheet(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+  sheet->Run();
+  ZOVBody_var square(sheet->GetResult());
+  auto run = [](ZOVDynSplit& ioSplit) -> ZOVBody* {
+    try {
+      ioSplit.Run();
+    } catch (ZOVError* e) {
+      e->Flush();
+      return nullptr;
+    }
+    return ioSplit.GetResult();
+  };
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(factory, nullptr, block, side));
+    ASSERT_TRUE(split);
+    split->SetSplittingPlane(plane);
+    ZOVBody* result = run(*split);
+    ASSERT_TRUE(padfix::IsValidSolid(result));
+    EXPECT_NEAR(120000, padfix::Volume(result), 1e-2);
+    std::vector<double> box = padfix::Box(result);
+    EXPECT_NEAR(side == 0 ? 50 : 0, box[0], 1e-3);
+    EXPECT_NEAR(side == 0 ? 100 : 50, box[1], 1e-3);
+  }
+  // The same square as a body reaches into the solid only: it cuts nothing off.
+  std::unique_ptr<ZOVDynSplit> asBody(ZOVCreateDynSplit(factory, nullptr, block, 0));
+  asBody->SetSplittingPlane(plane);
+  asBody->SetSplittingBody(square);
+  EXPECT_EQ(nullptr, run(*asBody));
+  std::unique_ptr<ZOVDynSplit> none(ZOVCreateDynSplit(factory, nullptr, block, 0));
+  EXPECT_EQ(nullptr, run(*none));
+  factory->Remove(plane);
 }

@@ -15,6 +15,7 @@
 #include "ZOVIThickSkin.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPadBlockFixture.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVPrtRecordServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -87,6 +88,11 @@ TEST(Thickness, TheFaceIsFollowedWhenTheBlockGrowsAndTheThicknessChanges) {
   Block b;
   ZOVISpecObject_var thick = b.MakeThick({b.Face(50, 30, 40)}, 5);
   ASSERT_EQ("", padfix::UpdateFailure(thick).key);
+  // The build declared its operator to the topological report of its procedural report.
+  ZOVTopReport* top = ZOVMfProcReportExt::Of(thick.get())->GetLastProcReport()->GetTopReport();
+  EXPECT_EQ(1, top->HasOperatorType());
+  EXPECT_EQ(23, top->GetOperatorFamily());
+  EXPECT_EQ(7, top->GetOperatorVariant());
   ZOVIPad_var(b._pad.get())->SetEndLength(50);
   ASSERT_EQ("", padfix::UpdateFailure(thick).key);
   ExpectBody(thick, 100.0 * 60 * 55, 6, {0, 100, 0, 60, 0, 55});

@@ -5,7 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "ZOVBrpGraph.h"
 #include "ZOVI2DWire.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
@@ -57,39 +61,36 @@ ZOVUnicodeString Number(int iValue) {
   return text;
 }
 
-// Position, counted from the top, of the hole profile's edge that swept the point; 0 when none.
-// The profile's points are (depth along the hole, distance from its axis), from the bottom up;
-// its edges along the axis and the closing edge of its top are not counted.
-int ProfilePosition(const ZOVINewHole_var& iHole, const ZOVMathPoint& iPoint) {
-  ZOVISpecObject_var profile;
-  ZOVMathPoint origin;
-  ZOVMathVector direction;
-  if (FAILED(iHole->GetProfile(profile)) || FAILED(iHole->GetOriginAndDirection(origin, direction))) return 0;
-  ZOVI2DWire_var wire(profile.get());
-  int count = 0;
-  double* points = nullptr;
-  unsigned char mode = 0;
-  if (!wire || FAILED(wire->GetPoints(count, &points, mode)) || !points) return 0;
-  std::vector<double> p(points, points + 2 * count);
-  delete[] points;
-  const double n = direction.Norm();
-  if (n <= 0) return 0;
-  const ZOVMathVector d(direction.GetX() / n, direction.GetY() / n, direction.GetZ() / n);
-  const ZOVMathVector w(iPoint.GetX() - origin.GetX(), iPoint.GetY() - origin.GetY(), iPoint.GetZ() - origin.GetZ());
-  const double a = w * d;
-  const ZOVMathVector radial(w.GetX() - a * d.GetX(), w.GetY() - a * d.GetY(), w.GetZ() - a * d.GetZ());
-  const double r = radial.Norm(), tol = 1e-3;
-  std::vector<int> matches;  // edges from the bottom
-  int position = 0;
-  for (int i = 0; i + 1 < count; ++i) {
-    const double a0 = p[2 * i], r0 = p[2 * i + 1], a1 = p[2 * i + 2], r1 = p[2 * i + 3];
-    if ((r0 <= tol && r1 <= tol) || (i + 2 == count && r1 <= tol)) continue;  // along the axis, the top cap
-    ++position;
-    const double da = a1 - a0, dr = r1 - r0, len2 = da * da + dr * dr;
-    const double t = len2 > 0 ? std::fmax(0.0, std::fmin(1.0, ((a - a0) * da + (r - r0) * dr) / len2)) : 0.0;
-    if (std::hypot(a - (a0 + t * da), r - (r0 + t * dr)) <= tol) matches.push_back(position);
+// The profile's wire edge a face of the hole's result was made from: the cell of the first node of
+// the profile's label scope whose edge the hole turned into that face; null when none did.
+ZOVCell* WireEdgeOf(const ZOVISpecObject_var& iProfile, const std::vector<ZOVBrpObject>& iNodes, ZOVBody* iHoleBody,
+                    ZOVCell* iFace) {
+  ZOVIMfGeometryAccess_var geometry(iProfile.get());
+  if (!geometry || !iHoleBody || !iFace) return nullptr;
+  for (const ZOVBrpObject& node : iNodes) {
+    ZOVCell* edge = node.GetFirstCell();
+    if (!edge) break;
+    if (edge->GetDimension() != 1) continue;
+    ZOVListValZOVBaseUnknown_var objects;
+    geometry->GetBReps(ZOVUnicodeString(node.GetLabel().c_str()), objects, 3);
+    ZOVIBRepAccess_var brep(objects.Size() == 1 ? objects[1].get() : nullptr);
+    if (!brep) continue;
+    bool made = false;
+    ZOVTry {
+      ZOVListValZOVBaseUnknown_var faces;
+      ZOVMfGNServices::UnGroup(brep.get(), iHoleBody, 1, faces);
+      for (int i = 1; i <= faces.Size() && !made; ++i) {
+        ZOVListPtrZOVCell cells;
+        if (ZOVIBRepAccess_var face = ZOVIBRepAccess_var(faces[i].get())) face->GetCells(cells);
+        for (ZOVCell* c : cells) made = made || c->GetPersistentTag() == iFace->GetPersistentTag();
+        for (ZOVCell* c : cells) c->Release();
+      }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (made) return edge;
   }
-  return matches.empty() ? 0 : position + 1 - matches.front();
+  return nullptr;
 }
 
 }  // namespace
@@ -124,20 +125,42 @@ ZOVImplementTIE(ZOVISemanticPainter, ZOVESemanticPainterHole);
 
 HRESULT ZOVESemanticPainterHole::GetElementParameter(const ZOVBaseUnknown_var& iElement, ZOVUnicodeString& oName,
                                                      ZOVUnicodeString& oValue) {
-  if (!iElement) return E_FAIL;
+  HRESULT rc = E_FAIL;
+  if (!iElement) return rc;
   ZOVINewHole_var hole(GetImpl());
-  if (!hole) return E_FAIL;
   int type = 0;
-  hole->GetType(type);
-  // The picked face in the hole's result; an element that selects no face of it shows nothing.
-  ZOVListPtrZOVFace faces;
-  std::vector<ZOVCell_var> held;
-  ZOVMathPoint point;
-  if (!GetFacesOfReference(ZOVISpecObject_var(iElement.get()), ZOVISpecObject_var(GetImpl()), faces, held) ||
-      faces.Size() == 0 || FAILED(faces[1]->GetInnerPoint(point)))
-    return E_FAIL;
-  const int p = ProfilePosition(hole, point);
-  if (p == 0) return E_FAIL;
+  if (hole) hole->GetType(type);
+  // The picked face, the hole that owns it and the cell it designates there.
+  ZOVIMfRsur_var reference(iElement.get());
+  ZOVIPrtHole_var owner(reference->GetSelectingFeature().get());
+  ZOVListValZOVBaseUnknown_var accesses;
+  reference->GetBRepAccesses(ZOVISpecObject_var(), accesses);
+  int p = 0;
+  if (accesses.Size() >= 1) {
+    ZOVIBRepAccess_var access(accesses[1].get());
+    ZOVListPtrZOVCell cells;
+    if (access) access->GetCells(cells);
+    ZOVCell_var face(cells.Size() ? cells[1] : nullptr);
+    for (ZOVCell* c : cells) c->Release();
+    // The profile's label nodes: the node whose edge made the face gives the position.
+    ZOVISpecObject_var profile;
+    owner->GetHoleProfile(profile);
+    ZOVIGeometricalElement_var element(profile.get());
+    const std::vector<ZOVBrpObject> nodes = ZOVBrpGraph::GetNodes(element->GetScope());
+    ZOVIGeometricalElement_var result(owner.get());
+    ZOVBody* body = result ? dynamic_cast<ZOVBody*>(result->GetBodyResult().get()) : nullptr;
+    ZOVCell* edge = WireEdgeOf(profile, nodes, body, face.get());
+    for (size_t i = 0; edge && i < nodes.size(); ++i) {
+      ZOVCell* cell = nodes[i].GetFirstCell();
+      if (!cell) break;
+      if (cell == edge) {
+        p = static_cast<int>(i) + 1;
+        rc = S_OK;
+        break;
+      }
+    }
+  }
+  if (!hole) return rc;
   double diameter = 0;
   hole->GetDiameter(diameter);
   int bottom = 0;
@@ -160,9 +183,9 @@ HRESULT ZOVESemanticPainterHole::GetElementParameter(const ZOVBaseUnknown_var& i
     if (row.type == type && row.position == p) {
       oName = row.name;
       oValue = row.value;
-      return S_OK;
+      break;
     }
-  return S_OK;
+  return rc;
 }
 
 ZOVListValZOVUnicodeString ZOVESemanticPainterHole::GetPaintableAttributes() {

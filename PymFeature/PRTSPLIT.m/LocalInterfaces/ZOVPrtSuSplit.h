@@ -26,6 +26,10 @@ class ZOVPrtSuSplit {
   explicit ZOVPrtSuSplit(ZOVBaseUnknown* iOwner) : _owner(iOwner) {}
   ~ZOVPrtSuSplit() { _owner = nullptr; }
 
+  // Whether the feature of that type name (strSplit, strSewing, strAlign) may run fast: the current
+  // level of the type's modification reaches the type's threshold; false for any other name.
+  static int IsFastRunActivableForTheFeature(const char* iTypeName);
+
   // A B-rep element is a child of the feature while it is the element; null removes the element.
   void SetSplitPlane(const ZOVISpecObject_var& iElement);
   void SetSplitType(int iType);

@@ -8,6 +8,7 @@
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtContextualBuild.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -27,7 +28,7 @@ class ZOVPrtAlign : public ZOVPrtContextualShapeImpl {
   }
   int BuildShape() override { return Build(); }
   int IsFastRunActivableForTheFeature() override {
-    return ZOVSoftwareConfiguration::GetCurrentLevel(ModifAlign) >= 15 ? 1 : 0;
+    return ZOVPrtSuSplit::IsFastRunActivableForTheFeature(strAlign);
   }
 
   // --- ZOVIPrtAlign

@@ -13,6 +13,7 @@
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtContextualBuild.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -32,7 +33,7 @@ class ZOVPrtSewing : public ZOVPrtContextualShapeImpl {
   }
   int BuildShape() override { return Build(); }
   int IsFastRunActivableForTheFeature() override {
-    return ZOVSoftwareConfiguration::GetCurrentLevel(ModifSewing1) >= 115 ? 1 : 0;
+    return ZOVPrtSuSplit::IsFastRunActivableForTheFeature(strSewing);
   }
 
   // --- ZOVISewing

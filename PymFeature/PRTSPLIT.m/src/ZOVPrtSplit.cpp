@@ -6,12 +6,19 @@
 #include <memory>
 
 #include "ZOVDynSplit.h"
+#include "ZOVVebbDynSplit.h"
 #include "ZOVSplitBySkin.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVILudPlane.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIOrientation.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtSplit.h"
 #include "ZOVISplit.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -24,9 +31,11 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtContextualBuild.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopLayDown.h"
 
 class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
@@ -38,7 +47,7 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   int Build() override;
   int BuildShape() override { return Build(); }
   int IsFastRunActivableForTheFeature() override {
-    return ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1) >= 20 ? 1 : 0;
+    return ZOVPrtSuSplit::IsFastRunActivableForTheFeature(strSplit);
   }
   HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {
     return GetInputBodiesFastRunInitContext(oActive, oContextMode, oOperatorMode);
@@ -81,6 +90,28 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   ZOVBody* SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtContextualBuildData& ioRun, ZOVBody* iBody,
                    ZOVBody* iSplitter, int iSide);
   ZOVBody* SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide);
+  ZOVBody* SplitByPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVPlane* iPlane, int iSide);
+  // A face reference as an internal body of its faces (all of them from split level 35, else the first).
+  ZOVBody* ElementBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                       int iSplitLevel);
+  // The element taken as a plane: the plane of a face reference's first face, when planar, or a datum
+  // plane's (a new plane of the factory, removed by the caller: oTemporary); its orientation (from
+  // split level 3) in oOrientation.
+  // The skin of a copy of the plane within the copy's limits (the copy is removed after).
+  ZOVBody* PlaneSkin(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVPlane* iPlane);
+  ZOVPlane* ElementPlane(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, int iSplitLevel, int& oOrientation,
+                         bool& oTemporary);
+  // The side the split type keeps, turned by the element's orientation: 1 along the cutter's normal, 2 against.
+  static int SideOf(int iSplitType, int iOrientation) {
+    if (iSplitType == 0) return iOrientation == -1 ? 2 : 1;
+    return iOrientation == -1 ? 1 : 2;
+  }
+  int GetExtrapolationOrDefault() {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySplitSplitExtrapolation();
+    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return 1;
+    return GetSplitExtrapolation();
+  }
   ZOVBody* SplitBySkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVGeometry* iSplitter, int iSide);
   unsigned char _twinRetry = 0, _retryAllowed = 1;
 };
@@ -150,10 +181,39 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   ZOVPrtSuSplit builder(this);
   ZOVBody* result = nullptr;
 
-  // The splitter: the referenced faces, or the element's geometry.
+  // The splitter: the plane of a planar face reference, else the referenced faces, or the element's geometry.
+  const int splitLevel = run.config ? run.config->GetModificationLevel(ModifSplit1) : 0;
+  int orientation = 0;
+  bool temporaryPlane = false;
+  // A partition from partition level 20 keeps the element's body.
+  const int partitionLevel = run.config ? run.config->GetModificationLevel(ModifPartitioning) : 0;
+  ZOVPlane_var plane(element && (!partition || partitionLevel < 20)
+                         ? ElementPlane(element, factory, splitLevel, orientation, temporaryPlane)
+                         : nullptr);
+  struct RemovePlane {
+    ZOVGeoFactory* factory;
+    ZOVPlane* plane;
+    ~RemovePlane() {
+      if (factory && plane) factory->Remove(plane);
+    }
+  } removePlane{temporaryPlane ? factory : nullptr, plane.get()};
   ZOVTopData skinData(run.config);
-  ZOVBody_var splitter(element ? GetBodyOfElement(element, factory, &skinData) : nullptr);
-  if (partition && automatic == 1) {
+  ZOVBody_var splitter;
+  if (element && !plane) splitter = ZOVIMfRsur_var(element.get()) ? ElementBody(element, factory, run.config, splitLevel)
+                                                                   : GetBodyOfElement(element, factory, &skinData);
+  // With partition elements a plane is the skin of a copy of it, as far as the copy reaches.
+  ZOVListValZOVISpecObject_var volumes;
+  if (ZOVIPrtSplit_var data = ZOVIPrtSplit_var(spec.get())) data->GetSplitVolumes(volumes);
+  if (plane && volumes.Size() > 0) {
+    splitter = PlaneSkin(factory, run.config, plane);
+    plane = nullptr;
+  }
+  if (plane && partition) {
+    // The plane is no body: nothing to divide it by.
+    result = builder.ComputePartition(factory, run.topData.get(), body, nullptr);
+  } else if (plane) {
+    result = SplitByPlane(factory, run.topData.get(), body, plane, SideOf(side, orientation));
+  } else if (partition && automatic == 1) {
     result = builder.ComputeAutoPartitioning(factory, run.topData.get(), body);
   } else if (partition) {
     if (automatic != 0 || !splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
@@ -162,6 +222,7 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
     if (!splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     result = SplitBy(builder, factory, run, body, splitter, side);
   }
+  if (plane && !partition && !result) ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
   run.StoreConfiguration(spec);
   *oTopData = run.topData.release();
   return result;
@@ -201,10 +262,92 @@ ZOVBody* ZOVPrtSplit::SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, Z
   ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
   const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
   if (splitLevel == 4 || splitLevel == 5) return SplitBySkin(iFactory, iTopData, iBody, iSplitter, iSide);
-  std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSplitter, iSide));
+  if (splitLevel < 4) {
+    std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSplitter, iSide));
+    if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    // A splitter that leaves the solid whole, or nothing on the side kept: no result.
+    return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+  }
+  std::unique_ptr<ZOVVebbDynSplit, void (*)(ZOVVebbDynSplit*)> split(
+      ZOVVebbCreateDynSplit(iFactory, iTopData, iBody, iSide + 1), [](ZOVVebbDynSplit* s) { s->Release(); });
   if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  // A splitter that leaves the solid whole, or nothing on the side kept: no result.
+  split->SetCuttingBody(iSplitter);
+  const int extrapolation = GetExtrapolationOrDefault();
+  if (extrapolation == 1 || extrapolation == 2) split->SetExtrapolationOption(extrapolation);
+  split->SetCutterOption(0);
   return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+}
+
+// A planar element cuts across the solid: below split level 4 as the split's plane, at levels 4 and
+// 5 through the split by skin's plane overload, from 6 as the cutting plane.
+ZOVBody* ZOVPrtSplit::SplitByPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVPlane* iPlane,
+                                   int iSide) {
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
+  if (splitLevel < 4) {
+    std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSide - 1));
+    if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    split->SetSplittingPlane(iPlane);
+    return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+  }
+  if (splitLevel < 6) return SplitBySkin(iFactory, iTopData, iBody, iPlane, iSide - 1);
+  std::unique_ptr<ZOVVebbDynSplit, void (*)(ZOVVebbDynSplit*)> split(
+      ZOVVebbCreateDynSplit(iFactory, iTopData, iBody, iSide), [](ZOVVebbDynSplit* s) { s->Release(); });
+  if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  split->SetCuttingPlane(iPlane);
+  split->SetCutterOption(2);
+  return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+}
+
+ZOVBody* ZOVPrtSplit::PlaneSkin(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVPlane* iPlane) {
+  if (!iFactory || !iPlane) return nullptr;
+  ZOVPlane* copy = iFactory->CreatePlane(iPlane->GetMathPlane());
+  if (!copy) return nullptr;
+  ZOVSurLimits limits;
+  copy->GetLimits(limits);
+  ZOVTopData data(iConfig);
+  std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(iFactory, &data, copy, limits));
+  ZOVBody* result = nullptr;
+  if (skin) {
+    skin->Run();
+    result = skin->GetResult();
+  }
+  iFactory->Remove(copy, 1);
+  return result;
+}
+
+ZOVBody* ZOVPrtSplit::ElementBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory,
+                                  ZOVSoftwareConfiguration* iConfig, int iSplitLevel) {
+  return GetInternalBodyOfReference(iElement, iFactory, iConfig, iSplitLevel >= 35);
+}
+
+ZOVPlane* ZOVPrtSplit::ElementPlane(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, int iSplitLevel,
+                                     int& oOrientation, bool& oTemporary) {
+  oOrientation = 0;
+  oTemporary = false;
+  if (iSplitLevel < 1) return nullptr;
+  ZOVPlane* plane = nullptr;
+  ZOVMathPlane datum;
+  if (ZOVIMfRsur_var(iElement.get())) {
+    ZOVListPtrZOVFace faces;
+    std::vector<ZOVCell_var> held;
+    GetFacesOfReference(iElement, ZOVISpecObject_var(), faces, held);
+    plane = faces.Size() ? dynamic_cast<ZOVPlane*>(faces[1]->GetSurface(nullptr)) : nullptr;
+  } else if (ZOVILudPlane_var lud = ZOVILudPlane_var(iElement.get()); lud && iFactory && SUCCEEDED(lud->GetPlane(datum))) {
+    plane = iFactory->CreatePlane(datum);
+    oTemporary = plane != nullptr;
+  }
+  if (!plane) return nullptr;
+  if (iSplitLevel >= 3) {
+    ZOVIOrientation_var orientation(iElement.get());
+    if (orientation) oOrientation = orientation->GetOrientation(ZOVISpecObject_var());
+  } else {
+    ZOVISpecObject_var spec = GetSpecObject();
+    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+    ZOVIMfSynchroFailureReportMng_var warnings(container ? container->GetPart().get() : nullptr);
+    if (warnings) warnings->AddWarning(spec, ZOVPrtOneLineMessage("PrtSplitInp2"));
+  }
+  return plane;
 }
 
 // Split levels 4 and 5: the split by skin, by the kind of the splitting object. The split type t

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtProfileBase.h"
 #include "ZOVPrtShapeImpl.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
@@ -63,6 +65,19 @@ void ImagesIn(ZOVRoxJournalList* iJournal, ZOVBody* iBody, ZOVCell* iCell, ZOVLi
 
 }  // namespace
 
+int ZOVPrtSuSplit::IsFastRunActivableForTheFeature(const char* iTypeName) {
+  struct Threshold {
+    const char* name;
+    ZOVSoftwareModification modification;
+    int level;
+  };
+  const Threshold thresholds[] = {{strSplit, ModifSplit1, 20}, {strSewing, ModifSewing1, 115}, {strAlign, ModifAlign, 15}};
+  if (!iTypeName) return 0;
+  for (const Threshold& t : thresholds)
+    if (!std::strcmp(iTypeName, t.name)) return ZOVSoftwareConfiguration::GetCurrentLevel(t.modification) >= t.level ? 1 : 0;
+  return 0;
+}
+
 std::vector<ZOVFace*> ZOVPrtSuSplit::ElementFaces(const ZOVISpecObject_var& iElement) {
   std::vector<ZOVFace*> faces;
   ZOVListValZOVISpecObject_var elements;
@@ -87,6 +102,9 @@ void ZOVPrtSuSplit::LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration
   if (edges.Size() != static_cast<int>(values.size())) return;
   ZOVRoxJournalList journal(iConfig);
   ZOVTopData data(iConfig, &journal);
+  ZOVRoxDiagnosis* diagnosis = (*diagnoses)[1];
+  ZOVListPtrZOVBody locations;
+  diagnosis->GetLocation(locations);
   for (int i = 1; i <= edges.Size(); ++i) {
     if (values[i - 1] != -1.0) continue;
     ZOVListPtrZOVCell one;
@@ -94,11 +112,12 @@ void ZOVPrtSuSplit::LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration
     ZOVTopCreateDomains domains(iFactory, &data, one);
     ZOVTry {
       domains.Run();
-      if (ZOVBody* gap = domains.GetResult()) (*diagnoses)[1]->AddLocation(gap);
+      if (ZOVBody* gap = domains.GetResult()) locations.Append(gap);
     }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
   }
+  diagnosis->SetLocation(locations);
 }
 
 void ZOVPrtSuSplit::GetFacesOfBRepElements(const ZOVListValZOVISpecObject_var& iElements, ZOVListPtrZOVFace& ioFaces) {

@@ -8,6 +8,7 @@
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVProcReport.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtThick.h"
@@ -213,6 +214,9 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVISpecAttrAccess_var access = Access();
   double offset = GetThickness();
   ZOVIMfProcReport_var report(spec.get());
+  if (report)
+    if (ZOVProcReport* procReport = report->GetProcReport())
+      if (ZOVTopReport* topReport = procReport->GetTopReport()) topReport->SetOperatorType(23, 7);
   ZOVPrtContextualBuildData run;
   run.Read(spec);
   run.AddModification(ModifThicknessID, true);

@@ -15,6 +15,8 @@
 #include "ZOVMfBRepServices.h"
 #include "ZOVISpecObject.h"
 #include "ZOVTopSkin.h"
+#include "ZOVMfTopoServices.h"
+#include "ZOVTopData.h"
 
 namespace {
 // A cell's loop type: 0xFFFF for an inner loop of its face, 0xFFFE for the outer one.
@@ -201,19 +203,25 @@ bool GetFacesOfReference(const ZOVISpecObject_var& iReference, const ZOVISpecObj
 
 ZOVBody* GetBodyOfElement(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVTopData* iTopData) {
   if (!iElement) return nullptr;
-  if (ZOVIMfRsur_var(iElement.get())) {
-    ZOVListPtrZOVFace faces;
-    std::vector<ZOVCell_var> held;
-    GetFacesOfReference(iElement, ZOVISpecObject_var(), faces, held);
-    ZOVListPtrZOVCell cells;
-    for (ZOVFace* f : faces) cells.Append(f);
-    std::unique_ptr<ZOVTopSkin> skin(cells.Size() ? ZOVCreateTopSkin(iFactory, iTopData, cells) : nullptr);
-    if (!skin) return nullptr;
-    skin->Run();
-    return skin->GetResult();
-  }
+  if (ZOVIMfRsur_var(iElement.get()))
+    return GetInternalBodyOfReference(iElement, iFactory, iTopData ? iTopData->GetSoftwareConfiguration() : nullptr);
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(iElement->GetImplementationValue("ZOVGeometry"));
   return geometry && geometry->Size() ? dynamic_cast<ZOVBody*>((*geometry)[1].get()) : nullptr;
+}
+
+ZOVBody* GetInternalBodyOfReference(const ZOVISpecObject_var& iReference, ZOVGeoFactory* iFactory,
+                                    ZOVSoftwareConfiguration* iConfig, bool iAllFaces) {
+  ZOVListPtrZOVFace faces, used;
+  std::vector<ZOVCell_var> held;
+  if (!GetFacesOfReference(iReference, ZOVISpecObject_var(), faces, held)) return nullptr;
+  for (ZOVFace* f : faces)
+    if (iAllFaces || used.Size() == 0) used.Append(f);
+  // The body of the feature the reference designates: its first geometry body.
+  ZOVIMfBRep_var brep(iReference.get());
+  ZOVISpecObject_var feature = brep ? brep->GetSelectingFeature() : ZOVISpecObject_var();
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(feature ? feature->GetImplementationValue("ZOVBody") : nullptr);
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  return ZOVMfTopoServices::CreateInternalBody(iFactory, body, used, iConfig);
 }
 
 void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey, const ZOVListPtrZOVFace& iFaces) {

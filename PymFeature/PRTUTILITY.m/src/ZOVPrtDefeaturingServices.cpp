@@ -51,7 +51,7 @@ ZOVDeclarativeContextIndustry ZOVPrtDefeaturingServices::GetAutoDetectIndustrial
     }
   } release{behavior, configuration};
   if (factory && body && options) {
-    std::unique_ptr<ZOVVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(factory.get(), &topData, body.get(), options.get()));
+    std::unique_ptr<ZOVIVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(factory.get(), &topData, body.get(), options.get()));
     if (op) {
       behavior = ZOVVebbCreateDRepBehavior(
           ZOVDeclarativeContext::ZOVCreateDeclarativeContext(DetectionContext, configuration, factory.get()),

@@ -50,8 +50,8 @@ std::string Number(double iValue) {
 
 int ZOVEPrtDefeaturingBaseFilterWithRange::CompareValues(Type iType, double iA, double iB) {
   ZOVToleranceServices tolerances(GetImpl());
-  if (iType == Length && tolerances.CompareLengthes(iA, iB, 2) == 0) return 0;
-  if (iType == Angle && !tolerances.CheckDegAngleValidity(iB - iA, 1)) return 0;
+  if (iType == Length && tolerances.CompareLengthes(iA, iB, ZOVToleranceApplication(2)) == 0) return 0;
+  if (iType == Angle && !tolerances.CheckDegAngleValidity(iB - iA, ZOVToleranceApplication(1))) return 0;
   if (iA == iB) return 0;
   return iB > iA ? 1 : -1;
 }
@@ -275,7 +275,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValueForSingleParameter
   return 0;
 }
 
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVVebbDefeatureOpe* iOperator,
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVIVebbDefeatureOpe* iOperator,
                                                                ZOVVebbDefeatureRunOptions* iOptions,
                                                                ZOVSoftwareConfiguration*& ioConfiguration,
                                                                ZOVError*& oError) {
@@ -284,7 +284,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVVebbDefeatureO
   }
   if (oError) return E_FAIL;
   if (!iOperator || !iOptions || !ioConfiguration) return E_FAIL;
-  return InternalValuateOperator(iOperator, iOptions, ioConfiguration);
+  return InternalValuateOperator(iOperator, iOptions, ioConfiguration, oError);
 }
 
 void ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration,
@@ -593,3 +593,7 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription() {
   if (text.empty()) text = TypeName().empty() ? "Unknown fiter description" : TypeName();
   return ZOVUnicodeString(text.c_str());
 }
+
+ZOVImplementClassExtending(ZOVEPrtDefeaturingBaseFilterWithRange, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+                           "DefeaturingBaseFilterWithLengthRange", "DefeaturingBaseFilterWithAngleRange");
+ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingBaseFilterWithRange);

@@ -17,8 +17,8 @@ class ZOVEPrtDefeaturingChamferFilter : public ZOVEPrtDefeaturingBaseFilterWithR
   }
 
  protected:
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                  ZOVSoftwareConfiguration*) override {
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                  ZOVSoftwareConfiguration*&, ZOVError*&) override {
     iOptions->SetChamferSwitches(true, true);
     double min = 0.0, max = 0.0;
     unsigned char minOn = 0, maxOn = 0;
@@ -31,6 +31,6 @@ class ZOVEPrtDefeaturingChamferFilter : public ZOVEPrtDefeaturingBaseFilterWithR
   }
 };
 
-ZOVImplementClass(ZOVEPrtDefeaturingChamferFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+ZOVImplementClass(ZOVEPrtDefeaturingChamferFilter, BOAImplementation, ZOVEPrtDefeaturingBaseFilterWithRange,
                   "DefeaturingChamferFilter");
 ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingChamferFilter);

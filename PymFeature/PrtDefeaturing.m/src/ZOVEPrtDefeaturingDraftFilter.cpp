@@ -64,8 +64,8 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     for (ZOVCell* c : cells) c->Release();
     return straight;
   }
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                  ZOVSoftwareConfiguration*) override {
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                  ZOVSoftwareConfiguration*&, ZOVError*&) override {
     iOptions->SetDraftSwitches(true, true);
     double min = 0.0, max = 0.0;
     unsigned char minOn = 0, maxOn = 0;
@@ -93,6 +93,6 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
   }
 };
 
-ZOVImplementClass(ZOVEPrtDefeaturingDraftFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+ZOVImplementClass(ZOVEPrtDefeaturingDraftFilter, BOAImplementation, ZOVEPrtDefeaturingBaseFilterWithRange,
                   "DefeaturingDraftFilter");
 ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingDraftFilter);

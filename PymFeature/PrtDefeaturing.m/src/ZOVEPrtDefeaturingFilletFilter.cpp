@@ -68,8 +68,8 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
     if (IsRightLevelForNewFilterParameters()) text += AddDescription(And, &kWall).str();
     return ZOVUnicodeString(text.c_str());
   }
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                  ZOVSoftwareConfiguration* iConfiguration) override {
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                  ZOVSoftwareConfiguration*& iConfiguration, ZOVError*&) override {
     iConfiguration->AddModification(ModifDefeaturingFilletFilter);
     const int level = iConfiguration->GetModificationLevel(ModifDefeaturingFilletFilter);
     double min = 0.0, max = 0.0;
@@ -102,6 +102,6 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
   }
 };
 
-ZOVImplementClass(ZOVEPrtDefeaturingFilletFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+ZOVImplementClass(ZOVEPrtDefeaturingFilletFilter, BOAImplementation, ZOVEPrtDefeaturingBaseFilterWithRange,
                   "DefeaturingFilletFilter");
 ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingFilletFilter);

@@ -36,8 +36,8 @@ class ZOVEPrtDefeaturingHoleFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   ZOVUnicodeString GetAdditionalDescriptions() override {
     return IsRightLevelForNewFilterParameters() ? AddDescription(And, &kDepth) : ZOVUnicodeString();
   }
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                  ZOVSoftwareConfiguration* iConfiguration) override {
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                  ZOVSoftwareConfiguration*& iConfiguration, ZOVError*&) override {
     iConfiguration->AddModification(ModifDefeaturingHoleFilter);
     const int level = iConfiguration->GetModificationLevel(ModifDefeaturingHoleFilter);
     double min = 0.0, max = 0.0;
@@ -62,6 +62,6 @@ class ZOVEPrtDefeaturingHoleFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   }
 };
 
-ZOVImplementClass(ZOVEPrtDefeaturingHoleFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+ZOVImplementClass(ZOVEPrtDefeaturingHoleFilter, BOAImplementation, ZOVEPrtDefeaturingBaseFilterWithRange,
                   "DefeaturingHoleFilter");
 ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingHoleFilter);

@@ -28,8 +28,8 @@ class ZOVEPrtDefeaturingLogoFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
  protected:
   HRESULT CheckAdditionalOperatorInputs() override { return CheckMinAndMaxValues(&kHeight); }
   ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(And, &kHeight); }
-  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
-                                  ZOVSoftwareConfiguration*) override {
+  HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                  ZOVSoftwareConfiguration*&, ZOVError*&) override {
     iOptions->SetLogoSwitches(true, true);
     std::unique_ptr<ZOVVebbDefeatureLogoSelectionFilter> filter(ZOVVebbCreateDefeatureLogoSelectionFilter());
     if (!filter) return E_FAIL;
@@ -44,6 +44,6 @@ class ZOVEPrtDefeaturingLogoFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   }
 };
 
-ZOVImplementClass(ZOVEPrtDefeaturingLogoFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+ZOVImplementClass(ZOVEPrtDefeaturingLogoFilter, BOAImplementation, ZOVEPrtDefeaturingBaseFilterWithRange,
                   "DefeaturingLogoFilter");
 ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingLogoFilter);

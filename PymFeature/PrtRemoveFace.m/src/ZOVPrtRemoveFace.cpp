@@ -620,7 +620,7 @@ HRESULT ZOVPrtRemoveFace::CheckFacesWithDefeature(ZOVBody* iBody, ZOVListValZOVB
     options->SetFilletSwitches(true, false);
     options->SetChamferSwitches(true, false);
     options->SetHoleSwitches(true, false);
-    std::unique_ptr<ZOVVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(factory, topData.get(), iBody, options.get()));
+    std::unique_ptr<ZOVIVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(factory, topData.get(), iBody, options.get()));
     if (op) {
       ZOVListPtrZOVFace faces;
       for (const ZOVBaseUnknown_var& c : iFaces)

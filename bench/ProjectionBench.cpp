@@ -9,7 +9,7 @@
 #include "ZOVShellFromClosedWire.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
-#include "ZOVTopDirProjection.h"
+#include "ZOVTopProject.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopRevol.h"
 
@@ -49,7 +49,7 @@ void Measure(benchmark::State& state, Make iMake) {
 void Projection(benchmark::State& state) {
   Measure(state, [](ZOVGeoFactory* f, ZOVTopData* td, ZOVBody* cylinder) {
     ZOVBody* wire = Polyline(f, {ZOVMathPoint(2, -30, 5), ZOVMathPoint(2, -30, 15)}, false);
-    ZOVBody* r = RunAndTake(ZOVCreateTopDirProjection(f, td, wire, cylinder, ZOVMathVector(0, 1, 0)));
+    ZOVBody* r = RunAndTake(ZOVCreateTopProject(f, td, wire, cylinder, ZOVMathVector(0, 1, 0)));
     return std::vector<ZOVBody*>{r, wire};
   });
 }

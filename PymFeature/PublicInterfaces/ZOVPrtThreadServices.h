@@ -111,12 +111,13 @@ class ZOV_EXPORT ZOVPrtThreadServices {
                              double iTolerance, double oPoints[5][2], int& oCount, double iHalfAngle = 0.0,
                              int iSense = 1, double* oSupportEndRadius = nullptr);
 
- private:
   // The edges of the profile wire from iP1 to iP2 (first) and from iP2 to iP3 (second), in the
   // wire's order; with 4 points or fewer the search ends at the first edge.
   static HRESULT FindEdgesFromProfile(ZOVGeoFactory* iFactory, ZOVBody* iProfile, int iNbPoints, ZOVEdge_var& oFirst,
                                       ZOVEdge_var& oSecond, const ZOVMathPoint& iP1, const ZOVMathPoint& iP2,
                                       const ZOVMathPoint& iP3);
+
+ private:
   // A skin of the faces the journal's last images of the edge are (1 the first edge, else the
   // second); the faces are appended to ioFaces. E_FAIL when none is found.
   static HRESULT CreateExternalSkinBody(ZOVGeoFactory* iFactory, int iSkin, ZOVRoxJournalList* iJournal,

@@ -54,6 +54,12 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVIGeomContainer {
   // The surface at a signed distance along the normal of the given one (its own orientation), with its
   // parameter limits; a plane's offset is a plane. Null without surface.
   ZOVSurface* CreateOffsetSurface(ZOVSurface* iSurface, double iOffset);
+  // The surface swept by a curve (within its limits) turned about the axis's third direction from
+  // iStartAngle to iEndAngle radians, angle 0 where the curve lies. Its parameters are the angle and
+  // the curve's run backwards, so that its normal is the curve's tangent crossed with the turning
+  // direction (toward the axis for a curve running along it). Null without curve or for an empty turn.
+  ZOVSurface* CreateRevolutionSurface(ZOVCurve* iProfile, const ZOVMathAxis& iAxis, double iStartAngle = 0.0,
+                                      double iEndAngle = 2.0 * 3.14159265358979323846);
 
   // Drops the factory's reference on the object (a body, point, curve or surface it holds); the object
   // goes when nobody else holds it. E_FAIL when the factory does not hold it. iMode is accepted for

@@ -28,6 +28,7 @@
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IntTools_Context.hxx>
 #include <Precision.hxx>
@@ -1182,6 +1183,27 @@ ZOVSurface* ZOVGeoFactory::CreateOffsetSurface(ZOVSurface* iSurface, double iOff
   d->u0 = from->u0, d->u1 = from->u1, d->v0 = from->v0, d->v1 = from->v1;
   Enter(this, d);
   ZOVSurface* s = MakeSurfaceObject(d);
+  Hold(this, s);
+  return s;
+}
+
+ZOVSurface* ZOVGeoFactory::CreateRevolutionSurface(ZOVCurve* iProfile, const ZOVMathAxis& iAxis, double iStartAngle,
+                                                   double iEndAngle) {
+  auto* from = iProfile ? static_cast<ZOVCurveData*>(iProfile->GetData()) : nullptr;
+  if (!from || from->curve.IsNull() || !(iEndAngle > iStartAngle)) return nullptr;
+  Handle(Geom_Curve) backwards = from->curve->Reversed();
+  ZOVSurfaceData* d = new ZOVSurfaceData;
+  try {
+    d->surface = new Geom_SurfaceOfRevolution(
+        backwards, gp_Ax1(ZOVOccPnt(iAxis.GetOrigin()), ZOVOccDir(iAxis.GetThirdDirection())));
+  } catch (const Standard_Failure&) {
+    delete d;
+    return nullptr;
+  }
+  d->u0 = iStartAngle, d->u1 = iEndAngle;
+  d->v0 = from->curve->ReversedParameter(from->last), d->v1 = from->curve->ReversedParameter(from->first);
+  Enter(this, d);
+  ZOVSurface* s = new ZOVSurface(d);
   Hold(this, s);
   return s;
 }

@@ -962,31 +962,58 @@ void ZOVTopCopy::RunOperator() {
 ZOVTopWire::ZOVTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVCurve& iCurves)
     : ZOVTopOperator(iFactory, iTopData) {
   for (ZOVCurve* c : iCurves)
-    if (c) _curves.Append(c);
+    if (c) _pieces.push_back(Piece{c});
 }
 
+ZOVTopWire::ZOVTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves, ZOVCurve* const* iCurves,
+                       const ZOVCrvLimits* iLimits, const short* iOrientations)
+    : ZOVTopOperator(iFactory, iTopData) {
+  for (int i = 0; iCurves && i < iNbCurves; ++i) {
+    if (!iCurves[i]) continue;
+    Piece piece{iCurves[i]};
+    if (iLimits) {
+      piece.limited = true;
+      piece.limits = iLimits[i];
+    }
+    if (iOrientations) piece.orientation = iOrientations[i] < 0 ? -1 : 1;
+    _pieces.push_back(piece);
+  }
+}
+
+double ZOVTopWire::JunctionTolerance() { return ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2); }
+
 void ZOVTopWire::RunOperator() {
-  if (_curves.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
-  double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  if (_pieces.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
+  const double tol = JunctionTolerance();
   // Shared vertices at the curves' ends (joined within the tolerance), then one edge per curve.
   std::vector<TopoDS_Vertex> vertices;
   auto vertexAt = [&](const gp_Pnt& p) {
-    for (const TopoDS_Vertex& v : vertices)
-      if (BRep_Tool::Pnt(v).Distance(p) <= tol) return v;
+    for (const TopoDS_Vertex& v : vertices) {
+      const double d = BRep_Tool::Pnt(v).Distance(p);
+      if (d > tol) continue;
+      // A joined end off the vertex widens the vertex to reach it.
+      if (d > BRep_Tool::Tolerance(v)) BRep_Builder().UpdateVertex(v, d * 1.001);
+      return v;
+    }
     vertices.push_back(BRepBuilderAPI_MakeVertex(p).Vertex());
     return vertices.back();
   };
   std::vector<TopoDS_Edge> edges;
   std::vector<ZOVCurve*> sources;
-  for (const ZOVCurve_var& c : _curves) {
+  for (const Piece& piece : _pieces) {
     double f = 0.0, l = 0.0;
-    Handle(Geom_Curve) g = ZOVOccCurve(c, &f, &l);
+    Handle(Geom_Curve) g = ZOVOccCurve(piece.curve, &f, &l);
+    if (piece.limited) {
+      f = piece.limits.GetStart();
+      l = piece.limits.GetEnd();
+      if (f > l) std::swap(f, l);
+    }
     if (g.IsNull() || std::fabs(l - f) <= Precision::PConfusion()) continue;
     TopoDS_Vertex v1 = vertexAt(g->Value(f)), v2 = vertexAt(g->Value(l));
     BRepBuilderAPI_MakeEdge me(g, v1, v2, f, l);
     if (!me.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "edge on curve"));
-    edges.push_back(me.Edge());
-    sources.push_back(c);
+    edges.push_back(piece.orientation < 0 ? TopoDS::Edge(me.Edge().Reversed()) : me.Edge());
+    sources.push_back(piece.curve);
   }
   if (edges.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
   // Chains: each wire grows while an edge connects to it.
@@ -1041,6 +1068,26 @@ ZOVTopCopy* ZOVCreateTopCopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVB
 ZOVTopWire* ZOVCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVCurve& iCurves) {
   if (!iFactory || iCurves.Size() == 0) return nullptr;
   return new ZOVTopWire(iFactory, iTopData, iCurves);
+}
+
+ZOVTopWire* ZOVCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves, ZOVCurve* const* iCurves,
+                             const ZOVCrvLimits* iLimits, const short* iOrientations) {
+  if (!iFactory || iNbCurves < 1 || !iCurves) return nullptr;
+  return new ZOVTopWire(iFactory, iTopData, iNbCurves, iCurves, iLimits, iOrientations);
+}
+
+ZOVTopOldWire::ZOVTopOldWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves, ZOVCurve* const* iCurves,
+                             const ZOVCrvLimits* iLimits, const short* iOrientations)
+    : ZOVTopWire(iFactory, iTopData, iNbCurves, iCurves, iLimits, iOrientations) {}
+
+double ZOVTopOldWire::JunctionTolerance() {
+  return _tolerant ? ZOVTopWire::JunctionTolerance() : Precision::Confusion();
+}
+
+ZOVTopOldWire* ZOVCreateTopOldWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves,
+                                   ZOVCurve* const* iCurves, const ZOVCrvLimits* iLimits, const short* iOrientations) {
+  if (!iFactory || iNbCurves < 1 || !iCurves) return nullptr;
+  return new ZOVTopOldWire(iFactory, iTopData, iNbCurves, iCurves, iLimits, iOrientations);
 }
 
 HRESULT ZOVTopMergeBodies(ZOVGeoFactory* iFactory, const ZOVListPtrZOVBody& iBodies, ZOVBody*& oBody, int, ZOVTopData* iTopData) {

@@ -15,6 +15,7 @@
 #include "ZOVIVogLink.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogRelation.h"
+#include "ZOVIZarnActivable.h"
 #include "ZOVSpecObject.h"
 #include "ZOVVogExpression.h"
 
@@ -177,7 +178,8 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
 class ZOV_EXPORT ZOVVogRelationImpl : public ZOVSpecObject,
                                       public virtual ZOVIVogRelation,
                                       public virtual ZOVIParmValuator,
-                                      public virtual ZOVIVogLink {
+                                      public virtual ZOVIVogLink,
+                                      public virtual ZOVIZarnActivable {
  public:
   static ZOVVogRelationImpl* From(ZOVBaseUnknown* iObject);
 

@@ -118,3 +118,14 @@ HRESULT ZOVMfOtherParmPublisherExt::RemoveChild(ZOVBaseUnknown* iChild) {
     }
   return E_FAIL;
 }
+
+HRESULT ZOVMfOtherParmPublisherExt::AppendElement(ZOVBaseUnknown* iElement) { return Append(iElement); }
+
+HRESULT ZOVMfOtherParmPublisherExt::RemoveElement(ZOVBaseUnknown* iElement) { return RemoveChild(iElement); }
+
+ZOVBoolean ZOVMfOtherParmPublisherExt::AllowUserAppend() { return 1; }
+
+ZOVIVogParmFactory_var ZOVMfOtherParmPublisherExt::GetFactory() {
+  ZOVISpecObject_var spec(GetImpl());
+  return ZOVIVogParmFactory_var(spec ? spec->GetFeatContainer().get() : nullptr);
+}

@@ -19,11 +19,18 @@ class ZOV_EXPORT ZOVMfOtherParmPublisherExt : public virtual ZOVIParmPublisher, 
   ZOVMfOtherParmPublisherExt();
   ~ZOVMfOtherParmPublisherExt() override;
 
-  HRESULT GetDirectChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override;
-  HRESULT GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override;
+  // The publisher's slots: an element appended or removed goes through Append or RemoveChild; the
+  // user may append; the factory is the container's.
+  HRESULT AppendElement(ZOVBaseUnknown* iElement) override;
+  HRESULT RemoveElement(ZOVBaseUnknown* iElement) override;
+  ZOVBoolean AllowUserAppend() override;
+  ZOVIVogParmFactory_var GetFactory() override;
+  HRESULT VisitChildren(ZOVIVisitor* iVisitor, int iRecursive) override;
+  // The knowledge engine's operations, in the order derived publishers override them.
   HRESULT Append(ZOVBaseUnknown* iChild) override;
   HRESULT RemoveChild(ZOVBaseUnknown* iChild) override;
-  HRESULT VisitChildren(ZOVIVisitor* iVisitor, int iRecursive) override;
+  HRESULT GetDirectChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override;
+  HRESULT GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override;
 
  private:
   ZOVListValZOVBaseUnknown_var _appended;

@@ -48,12 +48,12 @@ X(Hole_SensThread) X(Hole_StandardTable) X(Hole_THDepth) X(Hole_THDescription) X
 X(Hole_Type) X(IndustryType) X(Init) X(InstanceNumber) X(InstanceSpacing) X(IntOffset) X(InternalDiameter) X(Length) X(Length1) \
 X(Length2) X(LimitedFaceFeature) X(MainAngle) X(MaxDeviation) X(MergeThin) X(Mode) X(ModeAutoDraft) \
 X(NeutralFiber) X(NewAngle) X(NewCDSDiameter) X(NewDepth) X(NewDiameter) X(NewDiameterThread) \
-X(NewPas) X(NewTHDepth) X(None) X(Offset) X(OffsetFromSurface) X(OffsetSubElemSkin) X(Outer) X(Pas) \
+X(NewPas) X(None) X(Offset) X(OffsetFromSurface) X(OffsetSubElemSkin) X(Outer) X(Pas) \
 X(Pitch) X(Propagation) X(PullingDirection) X(Radius) X(RefSupport) X(RemoveFaceFeature) \
 X(RibbonList) X(RibbonSpine) X(RotationSide) X(RoundRadius) X(RoundRadiusActivation) X(SecondAngle) \
 X(SecondLimit) X(SensThread) X(SetBackList) X(SetBackValue) X(Sewing) X(Shape) X(SharpEdgeRemoval) \
 X(Side) X(Smoothing) X(SplitPlane) X(StaggerAngle) X(StaggerStep) X(StandardTable) X(StandardType) \
-X(StartLimit) X(StiffenerMode) X(SupportDepth) X(SupportDiameter) X(SymRel) X(THDepth) \
+X(StartLimit) X(StiffenerMode) X(SupportDepth) X(SupportDiameter) X(SymRel) \
 X(Thick) X(ThickOffset) X(ThickParm) X(ThickThin1) X(ThickThin2) X(ThickValue) X(ThicknessTop) X(Thin) \
 X(ThreadDescription) \
 X(ThreadExplicitPolarity) X(ThreadType) X(Thread_Standardtable) X(Thread_THDescription) \
@@ -68,6 +68,9 @@ X(RadialPosition) X(RadialStep) X(NbCopy) X(Dir1Length1) X(Dir2Length2)
 #define ZOV_DECLARE_PRT_NAME(n) extern ZOV_EXPORT const char str##n[];
 ZOV_PRT_NAMES(ZOV_DECLARE_PRT_NAME)
 #undef ZOV_DECLARE_PRT_NAME
+// The hole's thread depth attributes (older and literal forms).
+extern ZOV_EXPORT const char strTHDepth[];
+extern ZOV_EXPORT const char strNewTHDepth[];
 
 // The hole types' start-ups under the short names the hole-type creations use.
 inline const char* const strHoleCBType = strHoleCounterBoredType;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "GeoTestTools.h"
-#include "ZOVTopDirProjection.h"
+#include "ZOVTopProject.h"
 #include "ZOVTopRevol.h"
 #include "ZOVTopology.h"
 
@@ -77,7 +77,7 @@ TEST(DirProjection, ASegmentProjectedAcrossACylinderGivesALineOnEachSide) {
     ZOVBody* wire = Segment(f, ZOVMathPoint(2, -30, c.z0), ZOVMathPoint(2, -30, c.z1));
     ZOVRoxJournalList journal;
     ZOVTopData td(nullptr, &journal);
-    std::unique_ptr<ZOVTopDirProjection> op(ZOVCreateTopDirProjection(f, &td, wire, cylinder, c.direction));
+    std::unique_ptr<ZOVTopProject> op(ZOVCreateTopProject(f, &td, wire, cylinder, c.direction));
     ASSERT_EQ(RunErrorName(op.get()), "") << c.what;
     ZOVBody* result = op->GetResult();
     ASSERT_NE(result, nullptr) << c.what;
@@ -127,16 +127,16 @@ TEST(DirProjection, NothingMetOrNoDirectionIsAnInputErrorWithoutResult) {
     ZOVBody* cylinder = Cylinder(f);
     ZOVRoxJournalList journal;
     ZOVTopData td(nullptr, &journal);
-    std::unique_ptr<ZOVTopDirProjection> op(
-        ZOVCreateTopDirProjection(f, &td, Segment(f, c.a, c.b), cylinder, c.direction));
+    std::unique_ptr<ZOVTopProject> op(
+        ZOVCreateTopProject(f, &td, Segment(f, c.a, c.b), cylinder, c.direction));
     EXPECT_EQ(RunErrorName(op.get()), c.error) << c.what;
     EXPECT_EQ(op->GetResult(), nullptr) << c.what;
     EXPECT_EQ(journal.GetNbEntries(), 0) << c.what;
   }
   Factory f;
-  EXPECT_EQ(ZOVCreateTopDirProjection(f, nullptr, nullptr, Cylinder(f), ZOVMathVector(0, 1, 0)), nullptr);
+  EXPECT_EQ(ZOVCreateTopProject(f, nullptr, nullptr, Cylinder(f), ZOVMathVector(0, 1, 0)), nullptr);
   // A target without faces (a wire) is no body to project on.
-  std::unique_ptr<ZOVTopDirProjection> op(ZOVCreateTopDirProjection(
+  std::unique_ptr<ZOVTopProject> op(ZOVCreateTopProject(
       f, nullptr, Segment(f, ZOVMathPoint(0, 0, 0), ZOVMathPoint(0, 0, 1)),
       Segment(f, ZOVMathPoint(0, 1, 0), ZOVMathPoint(1, 1, 0)), ZOVMathVector(0, 1, 0)));
   EXPECT_EQ(RunErrorName(op.get()), "TopOpInNullInput_ERR_7001");

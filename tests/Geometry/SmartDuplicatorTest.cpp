@@ -1,10 +1,12 @@
-// Offset surfaces and the smart body duplicator.
+// Offset surfaces, surfaces of revolution and the smart body duplicator.
 #include <cmath>
 #include <set>
 
 #include "GeoTestTools.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVSmartBodyDuplicator.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVTopSplitShell.h"
 
 using namespace geotest;
 
@@ -22,6 +24,12 @@ ZOVFace* FaceOn(ZOVBody* iBody) {
 }
 
 double AxisDistance(const ZOVMathPoint& p) { return std::hypot(p.GetX(), p.GetY()); }
+
+double Area(ZOVBody* b) {
+  double a = 0.0;
+  for (int i = 1; b && i <= b->GetNbCells(2); ++i) a += static_cast<ZOVFace*>(b->GetCell(2, i))->GetArea();
+  return a;
+}
 
 TEST(OffsetSurface, MovesEverySurfacePointAlongItsNormal) {
   Factory f;
@@ -49,6 +57,48 @@ TEST(OffsetSurface, MovesEverySurfacePointAlongItsNormal) {
   ASSERT_NE(nullptr, moved);
   EXPECT_NEAR(3.5, moved->EvalPoint(0.3, -0.7).GetZ(), 1e-12);
   EXPECT_EQ(nullptr, f->CreateOffsetSurface(nullptr, 1.0));
+}
+
+// A line along z at radius 3 turned about z: a cylinder whose normal points to the axis, so that a
+// split by its skin with selection 1 keeps what lies inside it.
+TEST(RevolutionSurface, TurnsTheCurveAboutTheAxisItsNormalTowardTheAxis) {
+  Factory f;
+  const double kPi = std::acos(-1.0);
+  ZOVLine* line = f->CreateLine(ZOVMathPoint(3, 0, -50), ZOVMathPoint(3, 0, 50));
+  const ZOVMathAxis axis(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  ZOVSurface* s = f->CreateRevolutionSurface(line, axis);
+  ASSERT_NE(nullptr, s);
+  EXPECT_EQ(1, f->Contains(s));
+  ZOVSurLimits limits;
+  s->GetLimits(limits);
+  double u0, u1, v0, v1;
+  limits.GetExtremities(u0, u1, v0, v1);
+  EXPECT_NEAR(2 * kPi, u1 - u0, 1e-12);
+  EXPECT_NEAR(100, std::fabs(v1 - v0), 1e-9);
+  for (double u : {0.0, 1.0, 4.0}) {
+    SCOPED_TRACE(u);
+    const ZOVMathPoint p = s->EvalPoint(u, 0.5 * (v0 + v1));
+    EXPECT_NEAR(3, AxisDistance(p), 1e-9);
+    EXPECT_NEAR(0, p.GetZ(), 1e-9);
+    EXPECT_NEAR(u, std::atan2(p.GetY(), p.GetX()) + (u > kPi ? 2 * kPi : 0), 1e-9);
+    const ZOVMathVector n(s->EvalNormal(u, 0.5 * (v0 + v1)));
+    EXPECT_NEAR(-1, n * (ZOVMathVector(p.GetX(), p.GetY(), 0) / 3), 1e-9);
+  }
+  // A plane across the cylinder: selection 1 keeps the disc inside it, 2 the rest.
+  ZOVBody* cylinder = RunAndTake(ZOVCreateTopSkin(f, nullptr, s, limits));
+  ASSERT_NE(nullptr, cylinder);
+  ZOVPlane* plane = f->CreatePlane(ZOVMathPlane(ZOVMathPoint(0, 0, 2), ZOVMathVector(0, 0, 1)),
+                                   ZOVSurLimits(-10, 10, -10, 10));
+  ZOVBody* square = RunAndTake(ZOVCreateTopSkin(f, nullptr, plane, ZOVSurLimits(-10, 10, -10, 10)));
+  ASSERT_NE(nullptr, square);
+  for (int side : {1, 2}) {
+    SCOPED_TRACE(side);
+    ZOVBody* kept = RunAndTake(ZOVCreateTopSplitShell(f, nullptr, square, cylinder, side, 0));
+    ASSERT_NE(nullptr, kept);
+    EXPECT_NEAR(side == 1 ? 9 * kPi : 400 - 9 * kPi, Area(kept), 1e-3);
+  }
+  EXPECT_EQ(nullptr, f->CreateRevolutionSurface(nullptr, axis));
+  EXPECT_EQ(nullptr, f->CreateRevolutionSurface(line, axis, 1.0, 1.0));
 }
 
 TEST(SmartBodyDuplicator, TakesTheTopDomainsOrEveryDomainWithTheSameCells) {

@@ -6,6 +6,8 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtLimit.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 
 using namespace holefix;
@@ -133,10 +135,11 @@ TEST(HoleLimit, UpToAPlaneOlderHolesMeasureToThePlaneMovedByTheTolerance) {
 
 // Up to a surface, a flat bottom stops where the drill's cylinder first meets the face, not where the
 // axis does: a bar of radius 5 lying along x below the block, its axis at y = 8, z = -10, rises to
-// z = -10 + sqrt(24) at the drill's rim (y = 7) and to z = -6 on the hole's axis. Older holes (level
-// 105) find the rim too, face by face.
+// z = -10 + sqrt(24) at the drill's rim (y = 7) and to z = -6 on the hole's axis. Holes from level
+// 106 on measure the face itself; below, face by face, the face moved by the length tolerance away
+// from the hole (a bar of radius 5 - 0.001).
 TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
-  const double r = 2.0;
+  const double r = 2.0, kTol = 0.001;
   // A 120 degree V: the rim's depth less the cone (the tip where the rim meets the bar), raised to
   // where the axis meets the bar grown by the cone's slant reach s = D / (2 sin 120).
   const double cone = r * std::tan(30.0 * kPi / 180.0), s = 2 * r / (2 * std::sin(120.0 * kPi / 180.0));
@@ -148,7 +151,8 @@ TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
     double depth;
   } cases[] = {
       {"flat", 0, 0, 30 - std::sqrt(24.0)},
-      {"flat, level 105", 105, 0, 30 - std::sqrt(24.0)},
+      {"flat, level 105", 105, 0, 30 - std::sqrt((5 - kTol) * (5 - kTol) - 1)},
+      {"flat, level 106", 106, 0, 30 - std::sqrt(24.0)},
       {"V", 0, 1, grown},
       {"V, level 105", 105, 1, grown},
   };
@@ -257,32 +261,87 @@ namespace {
 // Up to a surface of several faces (the round face of a bar below the block, cut in two by a slot
 // beside the block), each face meets the drill's cylinder and the nearest decides: a V bottom goes
 // no shallower than its tip where the rim first meets the bar, z = -10 + sqrt(24), and as far as
-// the bar grown by the cone's slant reach s = D / (2 sin 120) meets the axis.
-TEST(HoleLimit, UpToSeveralFacesAVBottomStopsWhereTheRimFirstMeetsThem) {
-  const double r = 2.0, cone = r * std::tan(30 * kPi / 180.0), s = 2 * r / (2 * std::sin(120 * kPi / 180.0));
-  HolePart part(10, 20);
-  ZOVISketch_var section = part.Sketch(ZOVMathPoint(-5, 8, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
-  padfix::Circle(section, 0, 0, 5);
-  ZOVISpecObject_var bar = part.Pad(section, 20);
-  ASSERT_EQ("", UpdateKey(bar));
-  ZOVISpecObject_var slot = part.Pocket(part.RectangleSketch(12, 0, 14, 20, -10), 10, 10);
-  ASSERT_EQ("", UpdateKey(slot));
-  ZOVISpecObject_var faces = ZOVMfCreateBRepNearPoint(slot, ZOVMathPoint(5, 8, -5), 2);
-  ASSERT_TRUE(faces != NULL_var);
-  ZOVListPtrZOVCell cells;
-  ZOVIMfBRep_var(faces.get())->ListCells(NULL_var, cells);
-  for (ZOVCell* c : cells) c->Release();
-  ASSERT_EQ(2, cells.Size());
-  ZOVISpecObject_var hole = part.Hole(5, 5);
-  H(hole)->SetDiameter(2 * r);
-  H(hole)->SetBottomType(1);
-  ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, faces));
-  std::string diagnostic;
-  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+// the bar grown by the cone's slant reach s = D / (2 sin 120) meets the axis. A flat bottom stops
+// at the rim: from level 106 on on the faces themselves, at levels 102 to 105 on the faces moved
+// by the length tolerance away from the hole (a bar of radius 4.999: two separate faces do not
+// thicken as one skin).
+TEST(HoleLimit, UpToSeveralFacesTheNearestFaceDecides) {
+  const double r = 2.0, kTol = 0.001, cone = r * std::tan(30 * kPi / 180.0), s = 2 * r / (2 * std::sin(120 * kPi / 180.0));
   const double rim = 30 - std::sqrt(24.0) - cone, grown = s + 30 - std::sqrt((5 + s) * (5 + s) - 9) - cone;
   ASSERT_GT(grown, rim);
-  EXPECT_NEAR(grown, Depth(hole), 1e-6);
-  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+  const struct {
+    const char* name;
+    int level, bottom;
+    double depth;
+  } cases[] = {
+      {"V", 0, 1, grown},
+      {"flat, level 103", 103, 0, 30 - std::sqrt((5 - kTol) * (5 - kTol) - 1)},
+      {"flat, level 106", 106, 0, 30 - std::sqrt(24.0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(10, 20);
+    ZOVISketch_var section = part.Sketch(ZOVMathPoint(-5, 8, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(section, 0, 0, 5);
+    ZOVISpecObject_var bar = part.Pad(section, 20);
+    ASSERT_EQ("", UpdateKey(bar));
+    ZOVISpecObject_var slot = part.Pocket(part.RectangleSketch(12, 0, 14, 20, -10), 10, 10);
+    ASSERT_EQ("", UpdateKey(slot));
+    ZOVISpecObject_var faces = ZOVMfCreateBRepNearPoint(slot, ZOVMathPoint(5, 8, -5), 2);
+    ASSERT_TRUE(faces != NULL_var);
+    ZOVListPtrZOVCell cells;
+    ZOVIMfBRep_var(faces.get())->ListCells(NULL_var, cells);
+    for (ZOVCell* cell : cells) cell->Release();
+    ASSERT_EQ(2, cells.Size());
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, c.level);
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    H(hole)->SetDiameter(2 * r);
+    H(hole)->SetBottomType(c.bottom);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, faces));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A hole whose bottom follows a plane gets the depth reached written back, unless its offset is set
+// and driven by a relation reading the depth: writing would drive the offset in turn.
+TEST(HoleLimit, ADepthDrivingTheOffsetIsNotWrittenBack) {
+  for (bool drivenByDepth : {false, true}) {
+    SCOPED_TRACE(drivenByDepth);
+    HolePart part(10, 20);
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(0, 0, 2))->GetPlaneElement(plane));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(4);
+    H(hole)->SetBottomType(2);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    ASSERT_EQ(S_OK, Limit(hole)->SetLength(10));
+    ZOVIPrtLimit_var limit(Limit(hole).get());
+    ASSERT_TRUE(limit != NULL_var);
+    ASSERT_EQ(S_OK, limit->SetOffset(1));
+    ZOVIVogParm_var offset, length;
+    limit->GetOffsetParm(offset);
+    Limit(hole)->GetLengthParm(length);
+    ASSERT_TRUE(offset != NULL_var && length != NULL_var);
+    ZOVIVogParm_var other = ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(part.Container()))->CreateLength("Other", 10);
+    ZOVIVogRelationFactory_var relations(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVListValZOVIVogParm_var inputs;
+    inputs.Append(drivenByDepth ? length : other);
+    ASSERT_TRUE(relations->CreateFormula("", "", "", offset.get(), inputs, "a1 - 9mm", nullptr, ZOVVog::True) != NULL_var);
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    if (drivenByDepth)
+      EXPECT_NEAR(10, Depth(hole), 1e-9);
+    else
+      EXPECT_GT(std::fabs(Depth(hole) - 10), 0.5);
+  }
 }
 
 }  // namespace

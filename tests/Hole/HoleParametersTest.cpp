@@ -70,6 +70,21 @@ TEST(HoleParameters, ThePublisherHidesTheProfileAndTheTopologyStorage) {
   EXPECT_TRUE(Holds(again, ZOVBaseUnknown_var(extra.get())));
   EXPECT_EQ(S_OK, publisher->RemoveChild(extra.get()));
   EXPECT_EQ(before + 2, ZOVTechnologicalResultsRebuildRequests(events.get()));
+
+  // The publisher's own slots reach the same: an element appended or removed informs the
+  // technological results; the user may append; the factory is the part's parameter factory.
+  EXPECT_EQ(S_OK, publisher->AppendElement(extra.get()));
+  EXPECT_EQ(before + 3, ZOVTechnologicalResultsRebuildRequests(events.get()));
+  ZOVListValZOVBaseUnknown_var appended;
+  publisher->GetDirectChildren(nullptr, appended);
+  EXPECT_TRUE(Holds(appended, ZOVBaseUnknown_var(extra.get())));
+  EXPECT_EQ(S_OK, publisher->RemoveElement(extra.get()));
+  EXPECT_EQ(before + 4, ZOVTechnologicalResultsRebuildRequests(events.get()));
+  EXPECT_EQ(E_FAIL, publisher->RemoveElement(extra.get()));
+  EXPECT_EQ(1, publisher->AllowUserAppend());
+  ZOVIVogParmFactory_var factory = publisher->GetFactory();
+  ASSERT_TRUE(factory != NULL_var);
+  EXPECT_EQ(ZOVBaseUnknown_var(hole->GetFeatContainer().get())->GetBaseObject(), factory->GetBaseObject());
 }
 
 TEST(HoleParameters, RestoreRangesTheTaperAngleEveryTime) {

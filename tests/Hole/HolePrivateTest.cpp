@@ -9,6 +9,9 @@
 #include "ZOVIPrtHoleTypes.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVZARNError.h"
 #include "ZOVUuid.h"
@@ -213,6 +216,30 @@ TEST(HolePrivate, AnOlderCountersunkHoleGetsTheDiameterItsConeReaches) {
   P(hole)->UpgradeCounterSunkDiameter();
   cs->GetCounterSunkDiameter(value);
   EXPECT_DOUBLE_EQ(20, value);
+}
+
+TEST(HolePrivate, WithLiteralParametersTheUpgradedDiameterIsReadBack) {
+  ZOVPrtSwitchOverride literal("prt_newlit_hole", 1);
+  HolePart part(30);
+  ZOVISpecObject_var hole = part.Hole(15, 15);
+  ASSERT_EQ(S_OK, H(hole)->SetType(3));
+  H(hole)->SetDiameter(10);
+  ZOVICounterSunkHole_var cs(hole.get());
+  cs->SetCounterSunkDepth(3);
+  cs->SetCounterSunkAngle(90);
+  ZOVISpecObject_var type;
+  ASSERT_EQ(S_OK, P(hole)->GetTypeObject(type));
+  ZOVISpecAttrAccess_var typeAccess(type.get());
+  typeAccess->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter());
+  ZOVIVogParm_var diameter;
+  cs->GetCounterSunkDiameter(diameter);
+  ASSERT_TRUE(diameter == NULL_var);
+  P(hole)->UpgradeCounterSunkDiameter();
+  // ceil(10 + 2 * 3 * tan 45); the catalog's newer attribute holds objects, not a literal, so the
+  // parameter is made where the readers find it.
+  double value = 0;
+  cs->GetCounterSunkDiameter(value);
+  EXPECT_DOUBLE_EQ(16, value);
 }
 
 TEST(HolePrivate, TheThreadDepthFollowsItsBottom) {

@@ -6,6 +6,7 @@
 
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVIDftGenView.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVHoleFixture.h"
@@ -30,6 +31,8 @@ TEST(HoleThreadSymbol, TheThreadZoneItsRunOutAndItsStart) {
       {"to the bottom", 0, 0, 15, kPi * 9 * 15, 20},
       {"always four points", 0, 4, 12, kPi * 9 * 12, 20},
       {"no run-out", 0, 1, 12, kPi * 9 * 12, 20},
+      // The section filled on its plane before it turns: the same zone.
+      {"planar face", 0, 2, 12, kPi * 9 * 12 + Frustum(runOut, 3, 2.5), 20},
       // Below a counterbore 4 deep: 11 of thread reach the bottom.
       {"counterbored", 2, 0, 11, kPi * 9 * 11, 16},
       // Below a 90 degree countersink 2 deep: from 1.5 down, where the cone meets the thread diameter.
@@ -213,6 +216,52 @@ TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
   priv->RelimitBySolid(symbol, relimited, nullptr);
   ASSERT_TRUE(relimited != NULL_var);
   EXPECT_NEAR(kPi * 0.75 * 3, padfix::Volume(relimited.get()), 1e-6);
+  priv->CleanSymbolicData();
+}
+
+// A drawing view listing the elements it is generated from.
+class TstGenView : public virtual ZOVIDftGenView {
+ public:
+  HRESULT GetGeneratingElements(ZOVListValZOVBaseUnknown_var& oElements) override {
+    for (const ZOVBaseUnknown_var& e : elements) oElements.Append(e);
+    return S_OK;
+  }
+  ZOVListValZOVBaseUnknown_var elements;
+};
+
+// The thread tool here is the body the hole's result ends in, which no operation consumes: a view,
+// whatever it lists, leaves the solid that body's current result.
+TEST_F(HoleThreadSymbolInBodies, AViewLeavesTheSolidOfABodyNoOperationConsumes) {
+  TwoCubes();
+  ZOVISpecObject_var hole = TappedHoleInB();
+  ASSERT_EQ("", Update(hole));
+  Current(MainBody());
+  ZOVISpecObject_var common = Make(strIntersect, _bodyB);
+  ASSERT_EQ("", Update(common));
+  // A block over the thread's side, padded after the operation.
+  ZOVISpecObject_var block = Cube(8, 4);
+  ASSERT_EQ("", Update(block));
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBody_var symbol, plain, viewed;
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  // Without a view, inside what the main body became: more than the operation's result holds.
+  priv->RelimitBySolid(symbol, plain, nullptr);
+  ASSERT_TRUE(plain != NULL_var);
+  const double afterBlock = padfix::Volume(plain.get());
+  EXPECT_GT(afterBlock, kPi * 0.75 * 3 + 1e-3) << afterBlock;
+  TstGenView* view = new TstGenView;
+  view->elements.Append(ZOVBaseUnknown_var(_bodyB.get()));
+  priv->RelimitBySolid(symbol, viewed, view);
+  ASSERT_TRUE(viewed != NULL_var);
+  EXPECT_NEAR(afterBlock, padfix::Volume(viewed.get()), 1e-6);
+  // A view of something else changes nothing.
+  view->elements.RemoveAll();
+  view->elements.Append(ZOVBaseUnknown_var(_a.get()));
+  priv->RelimitBySolid(symbol, viewed, view);
+  ASSERT_TRUE(viewed != NULL_var);
+  EXPECT_NEAR(afterBlock, padfix::Volume(viewed.get()), 1e-6);
+  view->Release();
   priv->CleanSymbolicData();
 }
 

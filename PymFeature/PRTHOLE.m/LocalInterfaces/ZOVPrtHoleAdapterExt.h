@@ -89,19 +89,14 @@ class ZOVPrtHoleAdapterExt {
     oParm = NULL_var;
     return S_OK;
   }
-  virtual HRESULT GetTaperAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  // In the order of their slots.
   virtual HRESULT GetTaperAngle(double& o) { return Cleared(o); }
+  virtual HRESULT GetTaperAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
   virtual HRESULT SetTaperAngle(double) { return S_OK; }
-  virtual HRESULT GetCBDiameterParm(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCBDiameter(double& o) { return Cleared(o); }
-  virtual HRESULT GetCBDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCBDepth(double& o) { return Cleared(o); }
-  virtual HRESULT SetCBDiameter(double) { return S_OK; }
-  virtual HRESULT SetCBDepth(double) { return S_OK; }
-  virtual HRESULT GetCSAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
   virtual HRESULT GetCSAngle(double& o) { return Cleared(o); }
-  virtual HRESULT GetCSDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCSAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
   virtual HRESULT GetCSDepth(double& o) { return Cleared(o); }
+  virtual HRESULT GetCSDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
   virtual HRESULT SetCSAngle(double) { return S_OK; }
   virtual HRESULT SetCSDepth(double) { return S_OK; }
   virtual HRESULT GetCSMode(int& o) { return Cleared(o); }
@@ -109,20 +104,26 @@ class ZOVPrtHoleAdapterExt {
   virtual HRESULT GetCSDiameter(double& o) { return Cleared(o); }
   virtual HRESULT GetCSDiameterParm(ZOVIVogParm_var& o) { return Cleared(o); }
   virtual HRESULT SetCSDiameter(const double&) { return S_OK; }
-  virtual HRESULT GetCDDiameterParm(ZOVIVogParm_var&) { return S_OK; }
   virtual HRESULT GetCDDiameter(double&) { return S_OK; }
-  virtual HRESULT GetCDAngleParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDDiameterParm(ZOVIVogParm_var&) { return S_OK; }
   virtual HRESULT GetCDAngle(double&) { return S_OK; }
-  virtual HRESULT GetCDDepthParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDAngleParm(ZOVIVogParm_var&) { return S_OK; }
   virtual HRESULT GetCDDepth(double&) { return S_OK; }
+  virtual HRESULT GetCDDepthParm(ZOVIVogParm_var&) { return S_OK; }
   virtual HRESULT SetCDDiameter(double) { return S_OK; }
   virtual HRESULT SetCDAngle(double) { return S_OK; }
   virtual HRESULT SetCDDepth(double) { return S_OK; }
-  virtual HRESULT SetCDMode(const int&) { return S_OK; }
-  virtual HRESULT SetCDCounterSunkDiameter(const double&) { return S_OK; }
+  virtual HRESULT GetCBDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCBDiameterParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCBDepth(double& o) { return Cleared(o); }
+  virtual HRESULT GetCBDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT SetCBDiameter(double) { return S_OK; }
+  virtual HRESULT SetCBDepth(double) { return S_OK; }
   virtual HRESULT GetCDMode(int& o) { return Cleared(o); }
+  virtual HRESULT SetCDMode(const int&) { return S_OK; }
   virtual HRESULT GetCDCounterSunkDiameter(double&) { return S_OK; }
   virtual HRESULT GetCDCounterSunkDiameterParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT SetCDCounterSunkDiameter(const double&) { return S_OK; }
 
 
   // The type interfaces' operations, as the hole forwards them.

@@ -100,9 +100,24 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
-  // The least distance along the hole from its origin to the part of a face inside the drill's
-  // cylinder, over the faces; E_FAIL when no face lies ahead within it.
-  HRESULT ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown_var& iFaces, double iDiameter, double& oDistance);
+  // The least depth over the faces (each split by the drill's thin cylinder, its part inside the
+  // cylinder measured along the axis from the origin) plus the offset, in ioDepth; E_FAIL when no
+  // face lies ahead within it.
+  HRESULT ComputeUpToDepthByExtremum(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,
+                                     const ZOVListValZOVBaseUnknown_var& iFaces, double iDiameter, double iOffset,
+                                     double& ioDepth);
+  // The drill's thin cylinder: the skin of the line at the hole's radius along the axis, of the length
+  // the factory gives beyond its bodies, turned a full turn about the axis (its normal toward the
+  // axis). A new body of the factory (removed by the caller); null when it cannot be made.
+  ZOVBody* CreateThinCylinder(ZOVGeoFactory* iFactory, double iDiameter);
+  // The least reach along the axis of the part of a shell body inside the thin cylinder: its extremum
+  // projected on the axis, its distance from the origin when it lies ahead; false otherwise. Throws
+  // the operators' errors.
+  bool ReachInsideCylinder(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis, ZOVBody* iShell,
+                           ZOVBody* iCylinder, double& oDistance);
+  // The merged faces in a skin thickened by the tolerance on both sides: a new body of the factory
+  // (removed by the caller); null when it cannot be made.
+  ZOVBody* ThickenMergedFaces(ZOVGeoFactory* iFactory, const ZOVListPtrZOVFace& iFaces, double iTolerance);
   // What the bottom takes from the depth up to a limit: for a plane, the tilt of the plane or the
   // cone of a V bottom (angle in degrees), whichever meets the plane first; else the cone.
   double UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType, double iTheta,
@@ -133,6 +148,7 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   ZOVI2DPoint_var PositionPoint();
   HRESULT WriteInteger(ZOVISpecAttrKey* iKey, int iValue);
   ZOVIVogParm_var ParmUnder(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey);
+  ZOVIVogParm_var ThreadParmByNames(const char* iName, const char* iNewName, ZOVISpecAttrKey* iKey);
   HRESULT ReadStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double& oValue);
   HRESULT WriteStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double iValue);
 

@@ -13,6 +13,7 @@
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtLimit.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -147,13 +148,19 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
     r.hole = dynamic_cast<ZOVPrtHoleExt*>(GetOwner());
     if (!r.hole) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
     r.ReadSettings(*this, iType, ModifHoleRelimit);
+    // The thread is checked before the revolution below level 8 and at levels 101 to 104, after it
+    // otherwise; an older hole is checked even without its report.
+    ZOVIPrtHole_var priv(GetOwner());
+    const bool checked = r.flag == 0 || (priv && priv->IsOldHole());
+    const bool checkFirst = r.level < 8 || (r.level >= 101 && r.level <= 104);
+    if (checked && checkFirst) CheckThreadParameters();
     ReadInputs(r);
     CheckSizeAgainstBody(r);
     RunRevolution(r);
     int threadBottom = 0;
     r.hole->GetThreadBottomType(threadBottom);
     if (threadBottom == 1 || threadBottom == 2) ZOVIPrtHole_var(GetOwner())->CheckThreadBottom();
-    CheckThreadParameters();
+    if (checked && !checkFirst) CheckThreadParameters();
     StoreResult(r);
     r.run.HandConfiguration(ioConfiguration);
   });
@@ -219,9 +226,19 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   ZOVPrtReadPrismLimit(r.limitObject, r.limit);
   r.value = r.limit.extent;
   const int t = r.limit.limitType;
-  if ((t == ZOVPrtLimitUpToPlane || t == ZOVPrtLimitUpToSurface) && r.bottomType != 2 && r.level > 2) {
+  // The depth the profile's computation found in this build is taken from the cache (and the cache
+  // emptied), else computed.
+  const bool oldUpTo = priv->GetOldUpToFlag() != 0;
+  if ((t == ZOVPrtLimitUpToPlane || t == ZOVPrtLimitUpToSurface) && r.bottomType != 2 && (r.level > 2 || oldUpTo)) {
     double depth = 0.0;
-    if (SUCCEEDED(hole->ComputeUpToDepth(t, r.bottomType, depth))) {
+    HRESULT rc = E_FAIL;
+    if (priv->IsDepthCached()) {
+      rc = priv->GetCachedDepth(depth);
+      priv->SetDepthCached(0);
+    } else {
+      rc = priv->ComputeUpToDepth(t, r.bottomType, depth);
+    }
+    if (SUCCEEDED(rc)) {
       r.computed = true;
       r.value = depth;
     }
@@ -309,7 +326,18 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   ZOVIHoleLimit_var limit(r.limitObject.get());
   ZOVIVogParm_var depth;
   if (limit) limit->GetLengthParm(depth);
-  if (depth && r.computed) {
+  // Nothing is written when a set offset is driven by a relation on the depth.
+  HRESULT driven = E_FAIL;
+  ZOVIPrtLimit_var prtLimit(r.limitObject.get());
+  ZOVIPrtHole_var priv(GetOwner());
+  if (depth && prtLimit && priv && !r.computed && r.limit.hasOffset) {
+    ZOVIVogParm_var offset;
+    prtLimit->GetOffsetParm(offset);
+    ZOVBaseUnknown_var input(depth.get());
+    if (offset) driven = priv->IsOffsetDrivenByLength(offset, input);
+  }
+  if (SUCCEEDED(driven)) return;
+  if (depth && r.computed && r.bottomType != 2) {
     ZOVIParmAsStored_var stored(depth.get());
     if (stored && stored->ValueStored() != r.value) stored->ValuateStored(r.value);
   } else if (depth && r.limit.mode != ZOVPrtLimitingLength) {

@@ -299,7 +299,8 @@ void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
   const bool onElement = in.limitType == ZOVPrtLimitUpToPlane || in.limitType == ZOVPrtLimitUpToSurface;
   if ((level >= 3 || oldUpTo) && onElement && in.bottomType != 2) {
     double depth = in.depth;
-    in.upTo = SUCCEEDED(_hole->ComputeUpToDepth(in.limitType, in.bottomType, depth));
+    in.upTo = SUCCEEDED(priv ? priv->ComputeUpToDepth(in.limitType, in.bottomType, depth)
+                             : _hole->ComputeUpToDepth(in.limitType, in.bottomType, depth));
     if (in.upTo) in.depth = depth;
   }
   if (in.limitType != ZOVPrtLimitLength) CorrectUpToDepth(in);

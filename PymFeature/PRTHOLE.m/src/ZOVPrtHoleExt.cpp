@@ -50,12 +50,18 @@
 #include "ZOVPrtModifyThreadingNotification.h"
 #include "ZOVPrtModifyTypeBeforeNotification.h"
 #include "ZOVPrtModifyTypeNotification.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVMathAxis.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopRevol.h"
 #include "ZOVTopSkin.h"
+#include "ZOVMathPlane.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVProjection.h"
+#include "ZOVThickPlus.h"
 #include "ZOVTopSplitShell.h"
 #include "ZOVDirBodyExtremum.h"
 #include "ZOVTopology.h"
@@ -129,6 +135,21 @@ HRESULT ZOVPrtHoleExt::WriteInteger(ZOVISpecAttrKey* iKey, int iValue) {
 
 ZOVIVogParm_var ZOVPrtHoleExt::ParmUnder(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey) {
   return ZOVPrtHoleParm(this, iKey, iNewKey);
+}
+
+// A thread parameter by its attributes' names: with prt_newlit_hole the parameter object or its
+// literal attribute, else the parameter under iKey.
+ZOVIVogParm_var ZOVPrtHoleExt::ThreadParmByNames(const char* iName, const char* iNewName, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(this);
+  if (!access) return ZOVIVogParm_var();
+  if (!ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) return ZOVPrtHoleParm(this, iKey, nullptr);
+  ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+  ZOVISpecAttrKey* newKey = access->GetAttrKey(iNewName);
+  ZOVIVogParm* parm = nullptr;
+  if (!key || FAILED(GetParamFromKeys(access.get(), key, newKey, &parm, 1)) || !parm) return ZOVIVogParm_var();
+  ZOVIVogParm_var held(parm);
+  parm->Release();
+  return held;
 }
 
 HRESULT ZOVPrtHoleExt::ReadStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double& oValue) {
@@ -630,7 +651,7 @@ HRESULT ZOVPrtHoleExt::GetThreadDiameter(double& oDiameter) {
   return ReadStored(ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread(), oDiameter);
 }
 HRESULT ZOVPrtHoleExt::GetThreadDiameter(ZOVIVogParm_var& oDiameter) {
-  oDiameter = ParmUnder(ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread());
+  oDiameter = ThreadParmByNames(strDiameterThread, strNewDiameterThread, ZOVKeySetPym::GetKeyHoleDiameterThread());
   return oDiameter ? S_OK : E_FAIL;
 }
 HRESULT ZOVPrtHoleExt::SetThreadDiameter(double iDiameter) {
@@ -641,7 +662,7 @@ HRESULT ZOVPrtHoleExt::GetThreadPitch(double& oPitch) {
   return ReadStored(ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas(), oPitch);
 }
 HRESULT ZOVPrtHoleExt::GetThreadPitch(ZOVIVogParm_var& oPitch) {
-  oPitch = ParmUnder(ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas());
+  oPitch = ThreadParmByNames(strPas, strNewPas, ZOVKeySetPym::GetKeyHolePas());
   return oPitch ? S_OK : E_FAIL;
 }
 HRESULT ZOVPrtHoleExt::SetThreadPitch(double iPitch) {
@@ -664,7 +685,7 @@ HRESULT ZOVPrtHoleExt::GetThreadDepth(double& oDepth) {
   return ReadStored(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth(), oDepth);
 }
 HRESULT ZOVPrtHoleExt::GetThreadDepth(ZOVIVogParm_var& oDepth) {
-  oDepth = ParmUnder(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth());
+  oDepth = ThreadParmByNames(strTHDepth, strNewTHDepth, ZOVKeySetPym::GetKeyHoleThreadDepth());
   return oDepth ? S_OK : E_FAIL;
 }
 HRESULT ZOVPrtHoleExt::SetThreadDepth(double iDepth) {
@@ -977,31 +998,53 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
     for (ZOVFace* f : faces) faceList.Append(ZOVBaseUnknown_var(f));
     const bool extremum = (level >= 6 && level <= 100) || level >= 106;
     const bool merged = ((level >= 6 && level <= 100) || level >= 102) && faces.Size() > 1;
-    double distance = 0.0;
     if (extremum && iBottomType == 0 && faces.Size() > 0 &&
-        SUCCEEDED(ComputeUpToDepthByExtremum(faceList, diameter, distance))) {
-      d = distance + offset;
+        SUCCEEDED(ComputeUpToDepthByExtremum(factory, config, axis, faceList, diameter, offset, d))) {
       found = true;
     } else {
       // Face by face, the least depth: a plane by the planar case (unless the faces are treated
-      // together), another face where the drill's rim first meets it, less a V bottom's cone.
+      // together), another face where the part of it moved by the length tolerance (or of the merged
+      // faces thickened by it) inside the drill's thin cylinder comes nearest, less a V bottom's cone.
+      ZOVBody* cylinder = nullptr;
+      ZOVBody* thick = nullptr;
+      bool thickTried = false;
       for (ZOVFace* face : faces) {
         double fd = 0.0;
         bool ok = false;
+        std::vector<ZOVGeometry*> temporary;
         ZOVTry {
-          ZOVPlane* plane = dynamic_cast<ZOVPlane*>(face->GetSurface());
+          ZOVSurface* surface = face->GetSurface();
+          ZOVPlane* plane = dynamic_cast<ZOVPlane*>(surface);
           if (plane && !merged) {
             ok = planar(plane, fd);
-          } else {
-            ZOVListValZOVBaseUnknown_var one;
-            one.Append(ZOVBaseUnknown_var(face));
-            if (SUCCEEDED(ComputeUpToDepthByExtremum(one, diameter, distance))) {
+          } else if (surface) {
+            if (!cylinder) cylinder = CreateThinCylinder(factory, diameter);
+            // The merged faces thickened once; where the modeller cannot thicken them, each face
+            // is moved by the tolerance on its own.
+            if (merged && !thickTried) thick = ThickenMergedFaces(factory, faces, tol), thickTried = true;
+            ZOVBody* element = thick;
+            if (!element) {
+              ZOVMathPoint hit;
+              int side = 0;
+              IntersectAxis(factory, config, axis, surface, hit, side);
+              ZOVSurface* moved = factory->CreateOffsetSurface(surface, side == 1 ? -tol : tol);
+              if (moved) {
+                temporary.push_back(moved);
+                ZOVSurLimits limits;
+                moved->GetLimits(limits);
+                std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(factory, nullptr, moved, limits));
+                if (skin) skin->Run(), element = skin->GetResult();
+                if (element) temporary.push_back(element);
+              }
+            }
+            double distance = 0.0;
+            if (cylinder && element && ReachInsideCylinder(factory, config, axis, element, cylinder, distance)) {
               fd = distance - UpToBottomCorrection(nullptr, direction, iBottomType, theta, diameter) + offset;
               ok = true;
             }
             // A V bottom's cone may touch the face before its tip: the face moved toward the origin
             // by the cone's slant reach is met by the axis where the cone's side first touches.
-            if (ok && iBottomType == 1 && face->GetSurface()) fd = std::max(fd, UpToConeDepth(factory, config, axis, face->GetSurface(), diameter, theta, offset, fd));
+            if (ok && iBottomType == 1) fd = std::max(fd, UpToConeDepth(factory, config, axis, surface, diameter, theta, offset, fd));
           }
         }
         ZOVCatch(ZOVError, e) {
@@ -1009,11 +1052,14 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
           ok = false;
         }
         ZOVEndTry;
+        for (ZOVGeometry* g : temporary) factory->Remove(g, 1);
         if (ok && fd > 0.0 && (!found || fd < d)) {
           d = fd;
           found = true;
         }
       }
+      if (thick) factory->Remove(thick, 1);
+      if (cylinder) factory->Remove(cylinder, 1);
     }
     held.clear();
     for (ZOVBody* body : made) factory->Remove(body, 1);
@@ -1024,53 +1070,137 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   return S_OK;
 }
 
-HRESULT ZOVPrtHoleExt::ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown_var& iFaces, double iDiameter,
-                                                  double& oDistance) {
-  ZOVMathPoint origin;
-  ZOVMathVector direction;
-  if (FAILED(GetOriginAndDirection(origin, direction)) || !(iDiameter > 0.0)) return E_FAIL;
-  // The drill's cylinder ahead of the origin, long enough to pass every face.
-  double length = 1.0;
-  for (int i = 1; i <= iFaces.Size(); ++i)
-    if (auto* face = dynamic_cast<ZOVFace*>(iFaces[i].get())) {
-      ZOVMathBox box;
-      face->GetBoundingBox(box);
-      length = std::max(length, origin.DistanceTo(box.GetCenter()) + box.GetDiagonal() + 1.0);
-    }
-  const double r = iDiameter / 2.0;
-  ZOVGeoFactory* factory = nullptr;
-  ZOVBody* cylinder = RevolveSection({{0.0, 0.0}, {r, 0.0}, {r, length}, {0.0, length}}, 0.0, factory);
+HRESULT ZOVPrtHoleExt::ComputeUpToDepthByExtremum(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                                  ZOVLine* iAxis, const ZOVListValZOVBaseUnknown_var& iFaces,
+                                                  double iDiameter, double iOffset, double& ioDepth) {
+  ZOVBody* cylinder = nullptr;
+  ZOVTry { cylinder = CreateThinCylinder(iFactory, iDiameter); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
   if (!cylinder) return E_FAIL;
-  const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
   bool found = false;
   for (int i = 1; i <= iFaces.Size(); ++i) {
     ZOVCell* face = dynamic_cast<ZOVFace*>(iFaces[i].get());
     if (!face) continue;
-    ZOVListPtrZOVCell cells;
-    cells.Append(face);
-    ZOVBody *skin = nullptr, *inside = nullptr;
+    ZOVBody* shell = nullptr;
     ZOVTry {
-      std::unique_ptr<ZOVTopSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, cells));
-      if (skinOp) skinOp->Run(), skin = skinOp->GetResult();
-      std::unique_ptr<ZOVTopSplitShell> split(skin ? ZOVCreateTopSplitShell(factory, nullptr, skin, cylinder, 2) : nullptr);
-      if (split) split->Run(), inside = split->GetResult();
-      std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(
-          inside ? ZOVCreateDirBodyExtremumCoord(factory, nullptr, inside, direction, origin, ZOVMin) : nullptr);
-      if (extremum) {
-        extremum->Run();
-        const double d = extremum->GetValue();
-        if (extremum->GetResult()) factory->Remove(extremum->GetResult());
-        // A face's depth replaces the one found unless that is smaller.
-        if (d > tol && (!found || d < oDistance)) oDistance = d, found = true;
+      // The face alone in a body of its own.
+      ZOVListPtrZOVCell cells;
+      cells.Append(face);
+      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, nullptr, cells));
+      if (skin) skin->Run(), shell = skin->GetResult();
+      double distance = 0.0;
+      if (shell && ReachInsideCylinder(iFactory, iConfig, iAxis, shell, cylinder, distance)) {
+        // A face's depth replaces the one found unless that is non-zero and smaller.
+        const double d = distance + iOffset;
+        if (!(ioDepth != 0.0 && ioDepth < d)) ioDepth = d;
+        found = true;
       }
     }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
-    if (inside) factory->Remove(inside);
-    if (skin) factory->Remove(skin);
+    if (shell) iFactory->Remove(shell, 1);
   }
-  factory->Remove(cylinder);
+  iFactory->Remove(cylinder, 1);
   return found ? S_OK : E_FAIL;
+}
+
+ZOVBody* ZOVPrtHoleExt::CreateThinCylinder(ZOVGeoFactory* iFactory, double iDiameter) {
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (!iFactory || !(iDiameter > 0.0) || FAILED(GetOriginAndDirection(origin, direction))) return nullptr;
+  direction.Normalize();
+  // A line at the radius in the plane of U and A, turned about A (U, V the plane normal to A).
+  const ZOVMathPlane across(origin, direction);
+  const ZOVMathVector u(across.GetFirstDirection()), v(across.GetSecondDirection());
+  const double r = iFactory->GetLengthBeyondExtent();
+  const ZOVMathPoint rim = origin + (iDiameter / 2.0) * u;
+  ZOVLine* line = iFactory->CreateLine(rim - r * direction, rim + r * direction);
+  ZOVSurface* surface = nullptr;
+  ZOVBody* skin = nullptr;
+  try {
+    surface = iFactory->CreateRevolutionSurface(line, ZOVMathAxis(origin, u, v, direction), 0.0, 2.0 * std::acos(-1.0));
+    if (surface) {
+      ZOVSurLimits limits;
+      surface->GetLimits(limits);
+      std::unique_ptr<ZOVTopSurfaceSkin> op(ZOVCreateTopSkin(iFactory, nullptr, surface, limits));
+      if (op) op->Run(), skin = op->GetResult();
+    }
+  } catch (...) {
+    if (surface) iFactory->Remove(surface, 1);
+    iFactory->Remove(line, 1);
+    throw;
+  }
+  if (surface) iFactory->Remove(surface, 1);
+  iFactory->Remove(line, 1);
+  return skin;
+}
+
+bool ZOVPrtHoleExt::ReachInsideCylinder(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,
+                                        ZOVBody* iShell, ZOVBody* iCylinder, double& oDistance) {
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (!iFactory || !iAxis || !iShell || !iCylinder || FAILED(GetOriginAndDirection(origin, direction))) return false;
+  direction.Normalize();
+  const double ahead = std::cos(std::acos(-1.0) / 2.0 - ZOVToleranceServices(this).GetToleranceForRadAngles(1));
+  std::vector<ZOVGeometry*> made;
+  bool found = false;
+  try {
+    // The cylinder's normal points to the axis: selection 1 keeps what lies inside it.
+    std::unique_ptr<ZOVTopSplitShell> split(ZOVCreateTopSplitShell(iFactory, nullptr, iShell, iCylinder, 1, 0));
+    ZOVBody* inside = nullptr;
+    if (split) split->Run(), inside = split->GetResult();
+    if (inside) made.push_back(inside);
+    std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(
+        inside ? ZOVCreateDirBodyExtremumCoord(iFactory, nullptr, inside, direction, origin, ZOVMin) : nullptr);
+    if (extremum) {
+      extremum->Run();
+      if (extremum->GetResult()) made.push_back(extremum->GetResult());
+      ZOVPoint* point = iFactory->CreateCartesianPoint(extremum->GetExtremumPoint());
+      made.push_back(point);
+      std::unique_ptr<ZOVProjectionPtCrv> projection(ZOVCreateProjection(iFactory, iConfig, point, iAxis));
+      if (projection) {
+        projection->Run();
+        for (int i = 1; i <= projection->GetNumberOfPoints(); ++i) made.push_back(projection->GetPoint(i));
+        if (projection->GetNumberOfPoints() > 0 && projection->GetPoint(1)) {
+          const ZOVMathPoint foot = projection->GetPoint(1)->GetMathPoint();
+          ZOVMathVector v = foot - origin;
+          if (v.Normalize() != 0) v = ZOVMathVector(1.0, 0.0, 0.0);
+          if (direction * v - ahead > 0.0) oDistance = origin.DistanceTo(foot), found = true;
+        }
+      }
+    }
+  } catch (...) {
+    for (ZOVGeometry* g : made) iFactory->Remove(g, 1);
+    throw;
+  }
+  for (ZOVGeometry* g : made) iFactory->Remove(g, 1);
+  return found;
+}
+
+ZOVBody* ZOVPrtHoleExt::ThickenMergedFaces(ZOVGeoFactory* iFactory, const ZOVListPtrZOVFace& iFaces, double iTolerance) {
+  ZOVListPtrZOVCell cells;
+  for (ZOVFace* f : iFaces) cells.Append(f);
+  ZOVBody *skin = nullptr, *thick = nullptr;
+  ZOVTry {
+    std::unique_ptr<ZOVTopSkin> skinOp(ZOVCreateTopSkin(iFactory, nullptr, cells));
+    if (skinOp) skinOp->Run(), skin = skinOp->GetResult();
+    std::unique_ptr<ZOVThickPlus> op(skin ? ZOVCreateThickPlus(iFactory, nullptr, skin, iTolerance, iTolerance) : nullptr);
+    if (op) {
+      op->SetFreezeMode(1);
+      op->SetSharpBorderMode(1);
+      op->SetMixedOffset(1, 0);
+      op->Run();
+      thick = op->GetResult();
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    thick = nullptr;
+  }
+  ZOVEndTry;
+  if (skin) iFactory->Remove(skin, 1);
+  return thick;
 }
 
 double ZOVPrtHoleExt::UpToConeDepth(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iAxis,

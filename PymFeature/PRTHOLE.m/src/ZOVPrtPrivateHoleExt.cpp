@@ -68,7 +68,13 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVParmDictionary.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVIDftGenView.h"
+#include "ZOVIZarnActivable.h"
+#include "ZOVPrtThreadProfileWire.h"
+#include "ZOVTopRevol.h"
 #include "ZOVPrtThreadServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
@@ -180,9 +186,41 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIVogParmFactory_var parms(spec ? spec->GetFeatContainer().get() : nullptr);
     if (!access || !children || !parms) return;
-    AddLengthParameter(parms, access, children, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter(), strDiameter, value);
-    ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode();
-    if (!access->TestAttributeValue(mode)) access->SetInteger(mode, 0);
+    auto named = [&](const char* iName) -> ZOVISpecAttrKey* {
+      ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+      return key && access->HasAttribute(key) ? key : nullptr;
+    };
+    auto stored = [&](const ZOVIVogParm_var& iParm) {
+      if (ZOVIParmAsStored_var held = ZOVIParmAsStored_var(iParm.get())) held->ValuateStored(value);
+    };
+    // With literal parameters, the literal diameter of the type object; a newer attribute that
+    // holds no literal (an object attribute of the catalog) leaves the older parameter to be made.
+    bool written = false;
+    if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) {
+      if (ZOVISpecAttrKey* key = named(strNewDiameter)) {
+        ZOVIVogParm_var parm = ZOVVog_GetParm(access.get(), key);
+        if (!parm) parm = ZOVVog_MakeParm(strDiameter, access.get(), key);
+        if ((written = parm != NULL_var)) stored(parm);
+      } else {
+        type->AddAttribute(strNewDiameter, tk_double, 1);
+        ZOVVog_SetAttributeType(strNewDiameter, ZOVParmDictionary::LengthType());
+        ZOVIVogParm_var parm = ZOVVog_MakeParm(strDiameter, access.get(), named(strNewDiameter));
+        if ((written = parm != NULL_var)) stored(parm);
+      }
+    }
+    if (!written) {
+      ZOVISpecAttrKey* key = named(strDiameter);
+      if (!key) {
+        type->AddAttribute(strDiameter, tk_specobject, 1);
+        key = named(strDiameter);
+      }
+      if (key && !(access->TestAttributeValue(key) && access->GetSpecObject(key)))
+        AddLengthParameter(parms, access, children, key, strDiameter, value);
+    }
+    if (!named(strMode)) {
+      type->AddAttribute(strMode, tk_integer, 0);
+      if (ZOVISpecAttrKey* mode = named(strMode)) access->SetInteger(mode, 0);
+    }
   }
 
   void CreateThreadParameters() override {
@@ -273,14 +311,11 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   void ResetProfileState() override { _profileState = 0; }
 
   HRESULT ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth) override {
-    if (_depthCached && _cachedDepth != -1.0) {
-      oDepth = _cachedDepth;
-      return S_OK;
-    }
     ZOVPrtHoleExt* hole = Hole();
     if (!hole) return E_FAIL;
     const HRESULT rc = hole->ComputeUpToDepth(iLimitType, iBottomType, oDepth);
-    // The depth found is kept for the builder (which empties the cache at the start of a build).
+    // The depth found is kept for the builder (which empties the cache at the start of a build and
+    // once it has taken the depth).
     if (SUCCEEDED(rc)) {
       _cachedDepth = oDepth;
       _depthCached = 1;
@@ -536,25 +571,49 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVGeoFactory* factory = PartFactory();
     if (!ZOVPrtComputeThreadSymbolSection(in, section) || !factory || FAILED(hole->GetOriginAndDirection(origin, a)))
       return;
-    // The section turned about the axis, its history kept for the pattern representation.
+    // The section's frame: first direction that of the plane normal to the axis, second the axis.
     origin = origin + section.shift * a;
-    const ZOVMathVector radial = RadialOf(a);
+    const ZOVMathPlane across(origin, a);
+    const ZOVMathVector radial(across.GetFirstDirection());
     ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     _journal = new ZOVRoxJournalList(config);
-    ZOVTopData data(config, _journal);
+    ZOVTopData data(config, _journal), plain(config, nullptr);
     _symbolFactory = factory;
-    ZOVPrtThreadServices::RevolvePolygon(factory, &data, ZOVMathAxis(origin, radial, a ^ radial, a), section.points,
-                                         _symbolic, &_firstEdge, &_secondEdge);
-    if (!_symbolic) return;
-    _axis = ZOVMathAxis(origin, radial, a ^ radial, a);
+    _axis = ZOVMathAxis(origin, across.GetFirstDirection(), across.GetSecondDirection(), a);
     auto at = [&](const std::pair<double, double>& p) { return origin + p.first * radial + p.second * a; };
+    std::vector<ZOVMathPoint> corners;
+    for (const auto& p : section.points) corners.push_back(at(p));
+    std::vector<ZOVCurve*> lines;
+    ZOVBody_var wire;
+    ZOVPrtThreadProfileWire::Filling filling;
+    Guarded(factory, [&] {
+      wire = ZOVPrtThreadProfileWire::MakeClosed(factory, &plain, corners, 0, lines);
+      if (!wire) return;
+      ZOVPrtThreadServices::FindEdgesFromProfile(factory, wire.get(), (int)corners.size(), _firstEdge, _secondEdge,
+                                                 corners[0], corners[1], corners[2]);
+      ZOVBody* profile = wire.get();
+      if (iMode == 2) {
+        filling = ZOVPrtThreadProfileWire::FillOnPlane(factory, &plain, ZOVMathPlane(origin, radial, a), wire.get());
+        if (filling.face) profile = filling.face;
+      }
+      std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(factory, &data, profile, _axis, 0.0, 360.0));
+      revol->Run();
+      _symbolic = revol->GetResult();
+    });
+    for (ZOVBody* body : {wire.get(), filling.laidDown, filling.skin, filling.face})
+      if (body) factory->Remove(body, 0);
+    if (filling.plane) factory->Remove(filling.plane, 1);
+    for (ZOVCurve* line : lines) factory->Remove(line, 1);
+    if (!_symbolic) return;
     _threadEnd = at(section.endOnThread);
     _drillEnd = at(section.endOnDrill);
-    // Features after the hole move it: its thread follows, unless a pattern places it.
-    ZOVIMechanicalTool_var tool;
-    GetFeatureTransformationAndTool(_featureTransformation, tool);
-    if (!_patternMode && !_featureTransformation.IsIdentity()) {
-      Guarded(factory, [&] { _symbolic = ZOVPrtThreadServices::MoveBody(factory, &data, _symbolic, _featureTransformation); });
+    // Features after the hole move it: its thread follows (the move journaled even when it is none),
+    // unless a pattern places it.
+    if (ZOVIPrtThreadStandard_var(GetImpl())) {
+      ZOVIMechanicalTool_var tool;
+      GetFeatureTransformationAndTool(_featureTransformation, tool);
+      if (!_patternMode)
+        Guarded(factory, [&] { _symbolic = ZOVPrtThreadServices::MoveBody(factory, &data, _symbolic, _featureTransformation); });
     }
     oBody = _symbolic;
   }
@@ -855,15 +914,32 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     oSection = _section;
   }
 
-  void RelimitBySolid(const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown*) override {
+  void RelimitBySolid(const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown* iView) override {
     oRelimited = nullptr;
     ForgetBody(_relimited);
     ForgetBody(_relimiting);
+    // The thread tool when cached, else the body the hole (or its functional hole) lies in.
+    ZOVIMechanicalTool_var tool;
+    if (ZOVBaseUnknown* held = _threadTool.Lock()) {
+      tool = ZOVIMechanicalTool_var(held);
+      held->Release();
+    }
     ZOVISpecObject_var spec(GetImpl());
-    ZOVIMechanicalTool_var tool(spec ? spec->GetFather().get() : nullptr);
+    if (!tool) tool = ZOVIMechanicalTool_var(spec ? spec->GetFather().get() : nullptr);
     ZOVGeoFactory* factory = PartFactory();
     if (!iBody || !tool || !factory) return;
-    // The solid: the results the operations on the hole's body end in, else that body's own.
+    // The last tools of the chains of the view's mechanical tools.
+    std::vector<ZOVBaseUnknown*> viewLasts;
+    ZOVListValZOVBaseUnknown_var viewElements;
+    if (ZOVIDftGenView_var view = ZOVIDftGenView_var(iView)) view->GetGeneratingElements(viewElements);
+    for (int i = 1; i <= viewElements.Size(); ++i) {
+      ZOVIMechanicalTool_var shown(viewElements[i].get());
+      ZOVISpecObject_var operation = shown ? GetBooleanOperationOfSolidTool(shown) : ZOVISpecObject_var();
+      ZOVISpecObject_var last;
+      if (operation) GetUltimateSolidToolForBoolean(operation, last);
+      if (last) viewLasts.push_back(last->GetImpl());
+    }
+    // The solid: what each operation on the hole's body ends in, else that body's own result.
     ZOVListValZOVISpecObject_var operations;
     ZOVListPtrZOVBody solids;
     ZOVBody* solid = nullptr;
@@ -874,8 +950,14 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     } else {
       for (int i = 1; i <= operations.Size(); ++i) {
         ZOVISpecObject_var lastTool;
-        GetUltimateSolidToolForBoolean(operations[i], lastTool);
-        GetOutputBody(ZOVBaseUnknown_var(lastTool.get()), output);
+        ZOVISpecObject_var lastOperation = GetUltimateSolidToolForBoolean(operations[i], lastTool);
+        const bool marked = lastTool && std::find(viewLasts.begin(), viewLasts.end(), lastTool->GetImpl()) != viewLasts.end();
+        const bool own = lastTool && lastTool->GetImpl() == tool->GetImpl();
+        ZOVBaseUnknown_var feature;
+        if (marked && !own) feature = ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(lastOperation.get()));
+        else if (ZOVIMechanicalTool_var designated = ZOVIMechanicalTool_var(lastTool.get()))
+          feature = ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(designated.get()));
+        GetOutputBody(feature, output);
         ZOVBody* body = output.get();
         if (body && !solids.Locate(body)) solids.Append(body);
       }
@@ -1369,7 +1451,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVIVogRelation_var relation = RelationReading(length, ZOVBaseUnknown_var(threadDepth.get()));
     if (!relation) return;
     ZOVPrtRaiseKnowledgeError("PrtThreadInp22", iLimitObject.get(), 1);
-    relation->Deactivate();
+    if (ZOVIZarnActivable_var activable = ZOVIZarnActivable_var(relation.get())) activable->Deactivate();
   }
   // The relation driving the parameter when it reads iInput; null otherwise.
   static ZOVIVogRelation_var RelationReading(const ZOVIVogParm_var& iDriven, const ZOVBaseUnknown_var& iInput) {

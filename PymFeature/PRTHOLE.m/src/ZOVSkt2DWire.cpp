@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "ZOVBrpGraph.h"
@@ -202,7 +203,17 @@ HRESULT ZOVSkt2DWire::MakeWire(ZOVPlane* iPlane, ZOVBody_var& oWire, int& oLines
   if (SUCCEEDED(rc) && oLines > 0) {
     ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(this));
     std::unique_ptr<ZOVTopData> data(new ZOVTopData(config, nullptr));
-    std::unique_ptr<ZOVTopWire> op(ZOVCreateTopWire(_factory.get(), data.get(), lines));
+    // Each line within its limits, forwards.
+    std::vector<ZOVCurve*> curves;
+    std::vector<ZOVCrvLimits> limits(oLines);
+    std::vector<short> orientations(oLines, 1);
+    for (int k = 1; k <= oLines; ++k) {
+      ZOVCurve* line = lines[k];
+      curves.push_back(dynamic_cast<ZOVPCurve*>(line));
+      if (line) line->GetLimits(limits[k - 1]);
+    }
+    std::unique_ptr<ZOVTopWire> op(
+        ZOVCreateTopWire(_factory.get(), data.get(), oLines, curves.data(), limits.data(), orientations.data()));
     ZOVTry {
       if (op) op->Run();
       if (op) oWire = op->GetResult();

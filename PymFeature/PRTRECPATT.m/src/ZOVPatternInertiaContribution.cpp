@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVMathConstant.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVIHoleLimit.h"
 #include "ZOVIInertiaFtrContribution.h"
@@ -15,6 +16,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMathConstant.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVToleranceServices.h"
@@ -82,7 +84,7 @@ class ZOVPatternInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
     const double h = limit ? limit->GetLength() : 0.0;
     if (td - h < ZOVToleranceServices(GetImpl()).GetTolerance())
       return iCopies * ZOVPrtPatternServices::GetInertiaContribution(iHole);
-    const double pi = std::acos(-1.0), vt = pi * dt * dt / 4.0 * td, vh = pi * dh * dh / 4.0 * td;
+    const double vt = ZOVPI * (dt / 2.0) * (dt / 2.0) * td, vh = ZOVPI * (dh / 2.0) * (dh / 2.0) * td;
     ZOVIShapeInOutAccess_var io(GetImpl());
     ZOVBody* result = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
     const double v = result ? ZOVDynMassProperties3D(result).GetVolume() : 0.0;

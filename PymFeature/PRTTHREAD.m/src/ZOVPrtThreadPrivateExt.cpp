@@ -45,7 +45,10 @@
 #include "ZOVTopData.h"
 #include "ZOVTopSkin.h"
 #include "ZOVDirBodyExtremum.h"
-#include "ZOVTopDirProjection.h"
+#include "ZOVTopProject.h"
+#include "ZOVPrtThreadProfileWire.h"
+#include "ZOVTopRevol.h"
+#include "ZOVDynTransformation.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVTopAssemble.h"
@@ -813,27 +816,53 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
   ZOVMathPoint p;
   GetPositionPoint(p);
   const double r = place.supportRadius, far = r + depth * place.radiusSlope;
-  ZOVMathVector v = place.direction, u = place.supportAxis.GetFirstDirection();
+  ZOVMathVector v = place.direction, u = place.supportAxis.GetFirstDirection(), a(1.0, 0.0, 0.0);
   v.Normalize();
+  if (u.SquareNorm() == 0.0) u = ZOVMathVector(1.0, 0.0, 0.0);
+  u.Normalize();
+  GetAxisDirection(a);
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
+  // The profile's quadrilateral in the plane (P, U1, V), filled and turned a full turn about A.
+  const ZOVMathPlane plane(p, u, v);
+  const std::vector<ZOVMathPoint> corners = {plane.EvalPoint(0.0, depth), plane.EvalPoint(far, depth),
+                                             plane.EvalPoint(r, 0.0), plane.EvalPoint(0.0, 0.0)};
+  std::vector<ZOVCurve*> lines;
+  ZOVBody_var wire, zone;
+  ZOVPrtThreadProfileWire::Filling filling;
   HRESULT rc = E_FAIL;
   try {
-    ZOVBody_var zone;
-    if (SUCCEEDED(ZOVPrtThreadServices::RevolvePolygon(factory, &data, ZOVMathAxis(p, u, v ^ u, v),
-                                                       {{0.0, depth}, {far, depth}, {r, 0.0}, {0.0, 0.0}}, zone, nullptr,
-                                                       nullptr)) &&
-        zone) {
+    wire = ZOVPrtThreadProfileWire::MakeClosed(factory, &data, corners, 1, lines);
+    if (wire) filling = ZOVPrtThreadProfileWire::FillOnPlane(factory, &data, plane, wire.get());
+    if (filling.face) {
+      const ZOVMathPlane across(p, a);
+      std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(
+          factory, &data, filling.face, ZOVMathAxis(p, across.GetFirstDirection(), across.GetSecondDirection(), a), 0.0, 360.0));
+      revol->Run();
+      zone = revol->GetResult();
+    }
+    if (zone) {
       // Placed where the feature lies in the part, whatever keep-local says.
       ZOVMathTransformation t;
       GetFeatureTransformation(t);
-      oBody = t.IsIdentity() ? zone : ZOVPrtThreadServices::MoveBody(factory, &data, zone, t);
+      std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, &data, zone.get()));
+      move->SetMode(0);
+      move->SetTransformation(t);
+      move->Run();
+      oBody = move->GetResult();
       rc = oBody ? S_OK : E_FAIL;
     }
   } catch (ZOVError* e) {
     e->Flush();
     oBody = nullptr;
+    if (zone) factory->Remove(zone.get(), 0);
+    zone = nullptr;
   }
+  // The intermediate pieces stay with the factory that made them until it lets them go.
+  for (ZOVBody* body : {wire.get(), filling.laidDown, filling.skin, filling.face, zone.get()})
+    if (body && body != oBody.get()) factory->Remove(body, 0);
+  if (filling.plane) factory->Remove(filling.plane, 0);
+  for (ZOVCurve* line : lines) factory->Remove(line, 1);
   return rc;
 }
 
@@ -944,22 +973,18 @@ void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMa
                                             ZOVBody* iTarget, ZOVListPtrZOVEdge& oEdges) {
   const ZOVMathPoint from = iMove ? *iMove * iFrom : iFrom, to = iMove ? *iMove * iTo : iTo;
   const ZOVMathVector normal = iMove ? *iMove * iNormal : iNormal;
-  ZOVListPtrZOVCurve sides;
-  sides.Append(iFactory->CreateLine(from, to));
-  ZOVBody* wire = nullptr;
-  ZOVBody_var section;
+  ZOVCurve* line = nullptr;
+  ZOVBody_var wire, section;
   try {
-    std::unique_ptr<ZOVTopWire> wireOp(ZOVCreateTopWire(iFactory, nullptr, sides));
-    wireOp->Run();
-    wire = wireOp->GetResult();
-    std::unique_ptr<ZOVTopDirProjection> projection(ZOVCreateTopDirProjection(iFactory, nullptr, wire, iTarget, normal));
+    wire = ZOVPrtThreadProfileWire::MakeSegment(iFactory, nullptr, from, to, line);
+    std::unique_ptr<ZOVTopProject> projection(ZOVCreateTopProject(iFactory, nullptr, wire.get(), iTarget, normal));
     projection->Run();
     section = projection->GetResult();
   } catch (ZOVError* e) {
     e->Flush();
   }
-  if (wire) iFactory->Remove(wire);
-  for (int i = 1; i <= sides.Size(); ++i) iFactory->Remove(sides[i]);
+  if (wire) iFactory->Remove(wire.get(), 1);
+  if (line) iFactory->Remove(line, 1);
   if (!section) return;
   _viewBodies.push_back(section);
   const double angle = ZOVToleranceServices(iFactory).GetToleranceForRadAngles(1);
@@ -1054,17 +1079,39 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
   radial.Normalize();
   w.Normalize();
   ZOVBody_var volume, relimited;
-  try {
-    if (SUCCEEDED(ZOVPrtThreadServices::RevolvePolygon(
-            factory, &data, ZOVMathAxis(p, radial, w ^ radial, w),
-            {{(nominal - tol) / 2, -tol}, {0.0, -tol}, {0.0, depth + tol}, {(2 * e + nominal - tol) / 2, depth + tol}},
-            volume, nullptr, nullptr)) &&
-        volume && move)
-      volume = ZOVPrtThreadServices::MoveBody(factory, &data, volume, *move);
-    if (volume && _toolBody) relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, _toolBody.get(), volume.get(), 1);
-  } catch (ZOVError* err) {
-    err->Flush();
-    relimited = nullptr;
+  {
+    // The quadrilateral q1 q3 q4 q2 on the plane (P, U1, V), filled and turned about A.
+    ZOVMathVector axis(1.0, 0.0, 0.0);
+    GetAxisDirection(axis);
+    const ZOVMathPlane skinPlane(p, radial, w), across(p, axis);
+    const std::vector<ZOVMathPoint> corners = {
+        skinPlane.EvalPoint((nominal - tol) / 2, -tol), skinPlane.EvalPoint(0.0, -tol),
+        skinPlane.EvalPoint(0.0, depth + tol), skinPlane.EvalPoint((2 * e + nominal - tol) / 2, depth + tol)};
+    std::vector<ZOVCurve*> lines;
+    ZOVBody_var wire;
+    ZOVPrtThreadProfileWire::Filling filling;
+    try {
+      wire = ZOVPrtThreadProfileWire::MakeClosed(factory, &data, corners, 1, lines);
+      if (wire) filling = ZOVPrtThreadProfileWire::FillOnPlane(factory, &data, skinPlane, wire.get());
+      if (filling.face) {
+        std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(
+            factory, &data, filling.face,
+            ZOVMathAxis(p, across.GetFirstDirection(), across.GetSecondDirection(), axis), 0.0, 360.0));
+        revol->Run();
+        volume = revol->GetResult();
+      }
+      if (volume && move) volume = ZOVPrtThreadServices::MoveBody(factory, &data, volume, *move);
+      if (volume && _toolBody) relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, _toolBody.get(), volume.get(), 1);
+    } catch (ZOVError* err) {
+      err->Flush();
+      if (volume) factory->Remove(volume.get(), 1);
+      volume = nullptr;
+      relimited = nullptr;
+    }
+    for (ZOVBody* body : {wire.get(), filling.skin, filling.laidDown, filling.face})
+      if (body) factory->Remove(body, 1);
+    if (filling.plane) factory->Remove(filling.plane, 1);
+    for (ZOVCurve* line : lines) factory->Remove(line, 1);
   }
   ZOVBody* target = relimited ? relimited.get() : _toolBody.get();
   const ZOVMathBox box = ViewBox(*thread, feature);

@@ -1,5 +1,5 @@
-#ifndef ZOVTopDirProjection_h
-#define ZOVTopDirProjection_h
+#ifndef ZOVTopProject_h
+#define ZOVTopProject_h
 // Projection of a wire body onto a body along a direction: the curves where the surface swept by the
 // wire along the direction (both ways, limited by the wire's ends) meets the faces of the body, chained
 // into wires. Every edge of the result is created (21, ZOVRoxInfoSection) from the wire's edges and the
@@ -8,11 +8,11 @@
 // a null direction, and EmptyResult when the swept surface meets no face of the body.
 #include "ZOVTopOperator.h"
 
-class ZOV_EXPORT ZOVTopDirProjection : public ZOVTopOperator {
+class ZOV_EXPORT ZOVTopProject : public ZOVTopOperator {
  public:
-  ZOVTopDirProjection(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire, ZOVBody* iTarget,
+  ZOVTopProject(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire, ZOVBody* iTarget,
                       const ZOVMathVector& iDirection);
-  ~ZOVTopDirProjection() override;
+  ~ZOVTopProject() override;
 
  protected:
   void RunOperator() override;
@@ -23,7 +23,7 @@ class ZOV_EXPORT ZOVTopDirProjection : public ZOVTopOperator {
 };
 
 // Null without factory, wire or target.
-ZOV_EXPORT ZOVTopDirProjection* ZOVCreateTopDirProjection(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire,
+ZOV_EXPORT ZOVTopProject* ZOVCreateTopProject(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire,
                                                           ZOVBody* iTarget, const ZOVMathVector& iDirection);
 
 #endif

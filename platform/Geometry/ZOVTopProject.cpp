@@ -16,7 +16,7 @@
 
 #include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
-#include "ZOVTopDirProjection.h"
+#include "ZOVTopProject.h"
 
 namespace {
 // Whether the shapes meet within the tolerance.
@@ -26,13 +26,13 @@ bool Touches(const TopoDS_Shape& iShape1, const TopoDS_Shape& iShape2, double iT
 }
 }  // namespace
 
-ZOVTopDirProjection::ZOVTopDirProjection(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire,
+ZOVTopProject::ZOVTopProject(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire,
                                          ZOVBody* iTarget, const ZOVMathVector& iDirection)
     : ZOVTopOperator(iFactory, iTopData), _wire(iWire), _target(iTarget), _direction(iDirection) {}
 
-ZOVTopDirProjection::~ZOVTopDirProjection() = default;
+ZOVTopProject::~ZOVTopProject() = default;
 
-void ZOVTopDirProjection::RunOperator() {
+void ZOVTopProject::RunOperator() {
   const TopoDS_Shape& wire = ZOVOccShape(_wire);
   const TopoDS_Shape& target = ZOVOccShape(_target);
   if (!TopExp_Explorer(wire, TopAbs_EDGE).More() || !TopExp_Explorer(target, TopAbs_FACE).More())
@@ -78,8 +78,8 @@ void ZOVTopDirProjection::RunOperator() {
     journal->ReportCreation(origin.second, ZOVOccFindCell(result, origin.first), new ZOVRoxJournalInfo(ZOVRoxInfoSection));
 }
 
-ZOVTopDirProjection* ZOVCreateTopDirProjection(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire,
+ZOVTopProject* ZOVCreateTopProject(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iWire,
                                                ZOVBody* iTarget, const ZOVMathVector& iDirection) {
   if (!iFactory || !iWire || !iTarget) return nullptr;
-  return new ZOVTopDirProjection(iFactory, iTopData, iWire, iTarget, iDirection);
+  return new ZOVTopProject(iFactory, iTopData, iWire, iTarget, iDirection);
 }

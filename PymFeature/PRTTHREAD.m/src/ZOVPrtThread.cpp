@@ -7,6 +7,7 @@
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVProcReport.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVGeometry.h"
@@ -291,6 +292,11 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
     // An empty result would lose the solid.
     if (FAILED(rc)) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   }
+  // The journal is declared as a thread's rebuilt shape.
+  ZOVIMfProcReport_var report(spec.get());
+  if (report)
+    if (ZOVProcReport* procReport = report->GetProcReport())
+      if (ZOVTopReport* topReport = procReport->GetTopReport()) topReport->SetOperatorType(23, 5);
   ZOVMfBRepServices::Completed(spec, 0);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData);
 }

@@ -4,6 +4,7 @@
 // values) or a thread (ZOVIThread answers). Every operation reaches the feature by querying this
 // object, so a derived extension of the feature answers for it.
 #include "ZOVClassMacros.h"
+#include "ZOVIDesignTable.h"
 #include "ZOVIPrtThreadStandard.h"
 
 class ZOV_EXPORT ZOVPrtAdapterThreadStandard : public virtual ZOVIPrtThreadStandard {
@@ -23,6 +24,8 @@ class ZOV_EXPORT ZOVPrtAdapterThreadStandard : public virtual ZOVIPrtThreadStand
   // Takes the table out of the part's aggregating list and unsets the part's stored thread
   // descriptions: S_OK when one of those attributes exists, else E_FAIL.
   HRESULT RemoveAgregationOfStdDesignTable(const ZOVISpecObject_var& iTable);
+  // The sheet no longer follows its file: the link of its "filepath" is broken.
+  void BreakLinkWithRefFile(const ZOVIVogSheet_var& iSheet);
 };
 
 #endif

@@ -4,7 +4,15 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <Bnd_Box.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Curve.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <algorithm>
+#include <cmath>
 
 #include "ZOVDirBodyExtremum.h"
 #include "ZOVOccAccess.h"
@@ -42,7 +50,26 @@ void ZOVDirBodyExtremumCoord::RunOperator() {
   _point = ZOVMathOf(p);
   double v = (_point - _origin) * d;
   _value = _minMax == ZOVMax ? -v : v;
-  SetResult(ZOVOccCreateBody(GetFactory(), BRepBuilderAPI_MakeVertex(p).Shape()));
+  // Edges lying wholly at the extremum, sampled along their curves.
+  const double tol = std::max(1e-7, 1e-9 * diag);
+  BRep_Builder builder;
+  TopoDS_Compound edges;
+  builder.MakeCompound(edges);
+  int found = 0;
+  for (TopExp_Explorer e(s, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    if (BRep_Tool::Degenerated(edge)) continue;
+    double first = 0.0, last = 0.0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (curve.IsNull()) continue;
+    bool level = true;
+    for (int k = 0; k <= 8 && level; ++k) {
+      const gp_Pnt q = curve->Value(first + (last - first) * k / 8.0);
+      level = std::fabs((ZOVMathOf(q) - _origin) * d - v) <= tol;
+    }
+    if (level) builder.Add(edges, edge), ++found;
+  }
+  SetResult(ZOVOccCreateBody(GetFactory(), found ? TopoDS_Shape(edges) : BRepBuilderAPI_MakeVertex(p).Shape()));
 }
 
 ZOVDirBodyExtremumCoord* ZOVCreateDirBodyExtremumCoord(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,

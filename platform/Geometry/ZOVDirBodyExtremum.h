@@ -1,9 +1,9 @@
 #ifndef ZOVDirBodyExtremum_h
 #define ZOVDirBodyExtremum_h
 // Extremum of a body along a direction: the least (ZOVMin) or greatest (ZOVMax) value of
-// (P - origin) . direction over the points P of the body, the direction made unit. The result body is
-// a vertex body at a point of the body where the value is reached (held by the factory: remove it
-// when done).
+// (P - origin) . direction over the points P of the body, the direction made unit. The result body
+// (held by the factory: remove it when done) holds the body's edges that lie wholly at that value
+// (a circle normal to the direction), or else a vertex at a point where the value is reached.
 // Run throws ZOVTopOpInError NullInput for an empty body and NullDirection for a null direction.
 #include "ZOVGeoOperator.h"
 
@@ -34,5 +34,11 @@ class ZOV_EXPORT ZOVDirBodyExtremumCoord : public ZOVGeoOperator {
 ZOV_EXPORT ZOVDirBodyExtremumCoord* ZOVCreateDirBodyExtremumCoord(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
                                                                   ZOVBody* iBody, const ZOVMathVector& iDirection,
                                                                   const ZOVMathPoint& iOrigin, ZOVMinMax iMinMax);
+// The same operator under its shorter creator name.
+inline ZOVDirBodyExtremumCoord* ZOVCreateDirBodyExtremum(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                                         const ZOVMathVector& iDirection, const ZOVMathPoint& iOrigin,
+                                                         ZOVMinMax iMinMax) {
+  return ZOVCreateDirBodyExtremumCoord(iFactory, iTopData, iBody, iDirection, iOrigin, iMinMax);
+}
 
 #endif

@@ -14,6 +14,8 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
@@ -513,6 +515,11 @@ void ZOVSurface::GetLimits(ZOVSurLimits& oLimits) const {
   oLimits.SetExtremities(d->u0, d->u1, d->v0, d->v1);
 }
 
+void ZOVSurface::SetLimits(const ZOVSurLimits& iLimits) {
+  ZOVSurfaceData* d = SurfaceData(this);
+  iLimits.GetExtremities(d->u0, d->u1, d->v0, d->v1);
+}
+
 ZOVMathPoint ZOVSurface::EvalPoint(const ZOVSurParam& p) const {
   const Handle(Geom_Surface)& s = SurfaceData(this)->surface;
   return s.IsNull() ? ZOVMathPoint() : ZOVMathOf(s->Value(p.GetU(), p.GetV()));
@@ -985,6 +992,27 @@ ZOVVolume* ZOVLump::GetVolume() const { return static_cast<ZOVVolume*>(GetCell(1
 ZOVVertex* ZOVVertexInVolume::GetVertex() const { return static_cast<ZOVVertex*>(GetCell(1)); }
 
 // --- tools ---
+
+HRESULT ZOVTopTools::Get2DExactBoundingBox(const ZOVFace* iFace, ZOVSurLimits& oBox) {
+  if (!iFace) return E_FAIL;
+  const TopoDS_Face face = TopoDS::Face(ZOVOccShape(iFace));
+  Bnd_Box2d box;
+  try {
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      double first = 0.0, last = 0.0;
+      Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+      if (!pcurve.IsNull()) BndLib_Add2dCurve::AddOptimal(pcurve, first, last, 0.0, box);
+    }
+  } catch (const Standard_Failure&) {
+    box.SetVoid();
+  }
+  double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+  if (box.IsVoid()) BRepTools::UVBounds(face, u0, u1, v0, v1);
+  else box.Get(u0, v0, u1, v1);
+  oBox.SetExtremities(u0, u1, v0, v1);
+  return S_OK;
+}
 
 ZOVShell* ZOVTopTools::GetShell(const ZOVBody* iBody, const ZOVFace* iFace, short& oOrientation) {
   if (!iBody || !iFace) return nullptr;

@@ -203,6 +203,8 @@ class ZOV_EXPORT ZOVSurface : public ZOVGeometry {
  public:
   explicit ZOVSurface(ZOVGeometryData* iData) : ZOVGeometry(iData) {}
   void GetLimits(ZOVSurLimits& oLimits) const;
+  // Changes the limits used by later queries of this surface object.
+  void SetLimits(const ZOVSurLimits& iLimits);
   ZOVMathPoint EvalPoint(const ZOVSurParam& iParam) const;
   ZOVMathPoint EvalPoint(double iU, double iV) const { return EvalPoint(ZOVSurParam(iU, iV)); }
   // Unit normal of the surface's own orientation; (1, 0, 0) at a singular point.

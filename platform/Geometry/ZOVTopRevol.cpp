@@ -19,6 +19,7 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools_History.hxx>
+#include <BRep_Builder.hxx>
 #include <Geom_Curve.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -27,6 +28,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
@@ -273,6 +275,8 @@ struct ZOVTopRevol::RunSteps {
   void RelimitSide(int k);
   // Unification, checks, the result body and its journal.
   void Finish();
+  // The surface mode's whole run: the profile's edges swept into a skin.
+  void TurnEdges();
 };
 
 void ZOVTopRevol::RunOperator() {
@@ -280,6 +284,11 @@ void ZOVTopRevol::RunOperator() {
   StartRun();
   RunSteps run(*this);
   run.Start();
+  if (_surface) {
+    run.TurnEdges();
+    g_lastUnhonoured = GetUnhonouredOptions();
+    return;
+  }
   run.CollectFaces();
   run.FindOpenEnds();
   run.GatherSideTools();
@@ -778,6 +787,47 @@ void ZOVTopRevol::RunSteps::Finish() {
   ZOVOccMarkSolidsSound(op.GetFactory(), current);
   ZOVBody* revol = ZOVOccCreateBody(op.GetFactory(), current);
   op.CombineWithOperand(revol);
+  op.SetResult(revol);
+  ZOVOccWriteJournal(op.GetJournal(), revol, inputs, h);
+}
+
+void ZOVTopRevol::RunSteps::TurnEdges() {
+  inputs.Append(op._profile);
+  const double a0 = angles[0] * M_PI / 180.0;
+  const double a = full ? 2.0 * M_PI : span * M_PI / 180.0;
+  TopoDS_Compound edges;
+  BRep_Builder b;
+  b.MakeCompound(edges);
+  int count = 0;
+  for (TopExp_Explorer ex(prof, TopAbs_EDGE); ex.More(); ex.Next(), ++count) b.Add(edges, ex.Current());
+  if (count == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+  std::unique_ptr<BRepBuilderAPI_Transform> mover;
+  TopoDS_Shape turned = edges;
+  if (a0 != 0.0) {
+    gp_Trsf t;
+    t.SetRotation(ax1, a0);
+    mover.reset(new BRepBuilderAPI_Transform(edges, t, Standard_False));
+    turned = mover->Shape();
+  }
+  BRepPrimAPI_MakeRevol mr(turned, ax1, a, Standard_True);
+  mr.Build();
+  if (!mr.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "revolution"));
+  TopoDS_Compound skin;
+  b.MakeCompound(skin);
+  int faces = 0;
+  for (TopExp_Explorer ex(edges, TopAbs_EDGE); ex.More(); ex.Next()) {
+    const TopoDS_Shape tm = mover ? mover->ModifiedShape(ex.Current()) : ex.Current();
+    std::vector<Origin> swept = OriginsOf(c, ex.Current(), ZOVRoxInfoLateral, true);
+    for (TopTools_ListIteratorOfListOfShape it(mr.Generated(tm)); it.More(); it.Next()) {
+      if (it.Value().ShapeType() != TopAbs_FACE) continue;
+      b.Add(skin, it.Value());
+      h.Add(it.Value(), swept);
+      ++faces;
+    }
+  }
+  // An edge on the axis sweeps nothing.
+  if (faces == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
+  ZOVBody* revol = ZOVOccCreateBody(op.GetFactory(), skin);
   op.SetResult(revol);
   ZOVOccWriteJournal(op.GetJournal(), revol, inputs, h);
 }

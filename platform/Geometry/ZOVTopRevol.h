@@ -42,6 +42,9 @@
 // right of its travel seen along the normal of the plane through the axis and the wire, thickness 2 on
 // its left) and the thin faces are turned; the wires need not end on the axis.
 //
+// Surface (SetSurfaceMode): the profile's edges are turned as they are, neither closed along the axis
+// nor relimited; the result is the skin they sweep (each face created from its edge, ZOVRoxInfoLateral).
+//
 // Not honoured, recorded in GetUnhonouredOptions: relimitation modes (one algorithm), the freeze, old-
 // shape and twist-check options, the thin mode on a face profile (the faces are revolved as they are),
 // up-to limits on a side that no open end reaches, offsets of non-planar limits (applied as a translation
@@ -60,6 +63,10 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
 
   // The angular limit of the index (0 the first angle, 1 the second); other indexes are ignored.
   void SetAngularLimit(int iIndex, const ZOVTopLimit& iLimit);
+  // The swept skin of the profile's edges in place of a solid (see above).
+  void SetSurfaceMode() { _surface = true; }
+  int GetSurfaceMode() const { return _surface ? 1 : 0; }
+
   // The angles turned by the last run, once its angular limits were resolved.
   double GetComputedAngle(int iIndex) const { return _computed[iIndex == 0 ? 0 : 1]; }
 
@@ -89,10 +96,16 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
   double _angles[2];
   double _computed[2] = {0.0, 0.0};
   Limit _angular[2];
+  bool _surface = false;
 };
 
 // Null when the factory or the profile is missing.
 ZOV_EXPORT ZOVTopRevol* ZOVCreateTopRevol(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile,
                                           const ZOVMathAxis& iAxis, double iFirstAngle, double iSecondAngle);
+// The same operator under the creator name of the thread geometry.
+inline ZOVTopRevol* ZOVVebbCreateTopRevol(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile,
+                                          const ZOVMathAxis& iAxis, double iFirstAngle, double iSecondAngle) {
+  return ZOVCreateTopRevol(iFactory, iTopData, iProfile, iAxis, iFirstAngle, iSecondAngle);
+}
 
 #endif

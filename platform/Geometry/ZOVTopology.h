@@ -251,6 +251,9 @@ class ZOV_EXPORT ZOVTopTools {
   // The shell of the body holding the face, and the face's orientation in it (1 or -1); null when the
   // face is in no shell of the body.
   static ZOVShell* GetShell(const ZOVBody* iBody, const ZOVFace* iFace, short& oOrientation);
+  // The face's parameter box on its surface, bounded exactly from its boundary curves on the surface
+  // (not from a tessellation); E_FAIL without face.
+  static HRESULT Get2DExactBoundingBox(const ZOVFace* iFace, ZOVSurLimits& oBox);
 };
 
 // Validity tests of bodies.

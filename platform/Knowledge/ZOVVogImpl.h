@@ -313,6 +313,10 @@ class ZOV_EXPORT ZOVVogSheetImpl : public ZOVSpecObject, public virtual ZOVIVogS
   void SetFlag(int iFlag) override { _flag = iFlag; }
   int GetFlag() override { return _flag; }
   HRESULT Commit(int iCode) override;
+  // The sheet's file path is a link to the file until it is broken (ZOVOsmExternalServices::Break):
+  // the path stays as a plain text and the file no longer stands behind the sheet.
+  int IsFileLinked() const { return _fileLinked; }
+  void BreakFileLink() { _fileLinked = 0; }
 
  protected:
   ~ZOVVogSheetImpl() override = default;
@@ -325,7 +329,7 @@ class ZOV_EXPORT ZOVVogSheetImpl : public ZOVSpecObject, public virtual ZOVIVogS
   std::vector<std::vector<Cell>> _cells;  // rows of cells
   int _columns = 0;
   std::string _path;
-  int _kind = 0, _flag = 0, _commitCode = 0;
+  int _kind = 0, _flag = 0, _commitCode = 0, _fileLinked = 1;
 };
 
 class ZOV_EXPORT ZOVVogDesignTable : public ZOVVogRelationImpl, public virtual ZOVIDesignTable {

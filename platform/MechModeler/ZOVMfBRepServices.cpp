@@ -310,3 +310,7 @@ int ZOVMfCheckBRep(ZOVBaseUnknown* iBRep, ZOVBaseUnknown* iFeature) {
 }
 
 int ZOVMfBRepServices::GetDiezele(ZOVBaseUnknown* iObject) { return ZOVMfGetDiezele(iObject); }
+
+HRESULT ZOVMfBRepServices::Completed(const ZOVISpecObject_var& iFeature, int iMode) {
+  return iFeature && iMode == 0 ? S_OK : E_INVALIDARG;
+}

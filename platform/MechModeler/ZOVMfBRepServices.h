@@ -91,6 +91,10 @@ class ZOV_EXPORT ZOVMfBRepServices {
   // Accesses of another document are left alone. E_INVALIDARG for a null container.
   static HRESULT RazAllImpactedSelObjects(const ZOVIMfBrepContainer_var& iContainer,
                                           const ZOVListPtrZOVIBRepAccess& iAccesses);
+  // Closes the B-rep bookkeeping of a feature's build before its result is stored (mode 0). This
+  // modeller decodes references on demand from the stored report, so nothing is left pending:
+  // 0, E_INVALIDARG without feature or for another mode.
+  static HRESULT Completed(const ZOVISpecObject_var& iFeature, int iMode);
 };
 
 #endif

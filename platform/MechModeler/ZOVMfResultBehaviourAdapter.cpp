@@ -106,6 +106,16 @@ HRESULT ZOVMfResultBehaviourAdapter::SyntaxeFsur(ZOVCell* iFace, ZOVUnicodeStrin
   return S_OK;
 }
 
+HRESULT ZOVMfResultBehaviourAdapter::GetSimilarKeyNodes(const ZOVBrpObject& iNode, std::vector<ZOVBrpObject>& ioNodes) {
+  const std::string label = iNode.GetLabel();
+  if (!GraphOfOwn(iNode) || label.empty()) return E_FAIL;
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(iNode.GetScope()))
+    if (n.GetNode().dimension == iNode.GetNode().dimension && n.GetLabel() == label &&
+        n.GetNode().tag != iNode.GetNode().tag)
+      ioNodes.push_back(n);
+  return S_OK;
+}
+
 HRESULT ZOVMfResultBehaviourAdapter::GetKey(ZOVUnicodeString& oKey) {
   ZOVBrpScope* own = ZOVMfGNServices::GetScope(GetImpl(), MfResultReport);
   if (!own) return E_FAIL;

@@ -45,6 +45,9 @@ class ZOV_EXPORT ZOVMfResultBehaviourAdapter : public virtual ZOVIMfResultBehavi
   // another scope or a cell without name.
   virtual HRESULT SyntaxeFsur(const ZOVBrpObject& iNode, ZOVUnicodeString& oSyntax);
   virtual HRESULT SyntaxeFsur(ZOVCell* iFace, ZOVUnicodeString& oSyntax);
+  // The other nodes of the feature's result scope that carry the node's label (the key its name
+  // is built on), of its dimension; appended. E_FAIL for a node without label or of another scope.
+  virtual HRESULT GetSimilarKeyNodes(const ZOVBrpObject& iNode, std::vector<ZOVBrpObject>& ioNodes);
   // The mark the names of the feature's result carry: "#" and the naming identifier of its scope.
   // E_FAIL without scope.
   virtual HRESULT GetKey(ZOVUnicodeString& oKey);

@@ -281,7 +281,7 @@
   X(ThreadFaceSupport, "FaceSupport") X(ThreadFaceLimit, "FaceLimit") X(ThreadThdBottomType, "ThdBottomType")   \
   X(ThreadThdBottomLimit, "ThdBottomLimit") X(ThreadDiameter, "Diameter") X(ThreadDepth, "Depth") \
   X(ThreadPitch, "Pitch") X(ThreadSensThread, "SensThread") X(ThreadDirectionThread, "DirectionThread")                     \
-  X(ThreadTypeThread, "TypeThread") X(ThreadStandard, "Standard")                                   \
+  X(ThreadTypeThread, "TypeThread") X(ThreadStandardType, "StandardType")                                   \
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
   X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
   X(ThreadVisuThreadUUID, "VisuThreadUUID") X(ThreadThreadExplicitPolarity, "ThreadExplicitPolarity")   \

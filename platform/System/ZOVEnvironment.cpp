@@ -1,7 +1,13 @@
 #include "ZOVEnvironment.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -75,3 +81,52 @@ int& BatchMode() {
 
 int ZOVSysGetBatchMode() { return BatchMode(); }
 void ZOVSysSetBatchMode(int iMode) { BatchMode() = iMode; }
+
+const char* ZOVGetEnv(const char* iName) {
+  ZOVUnicodeString value;
+  if (!ZOVGetEnvValue(iName, value)) return nullptr;
+  // Values are kept once each, so that the texts handed out stay valid.
+  static std::mutex lock;
+  static std::set<std::string> kept;
+  std::lock_guard<std::mutex> guard(lock);
+  return kept.insert(value.str()).first->c_str();
+}
+
+struct ZOVDirectory {
+  std::vector<std::string> names;
+  size_t next = 0;
+};
+
+HRESULT ZOVOpenDirectory(const char* iPath, ZOVDirectory** oHandle) {
+  if (!oHandle) return E_INVALIDARG;
+  *oHandle = nullptr;
+  if (!iPath || !*iPath) return E_FAIL;
+  const std::filesystem::path path(iPath);
+  for (const auto& part : path)
+    if (part == "..") return E_FAIL;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(path, ec);
+  if (ec) return E_FAIL;
+  auto* handle = new ZOVDirectory;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    handle->names.push_back(it->path().filename().string());
+  }
+  std::sort(handle->names.begin(), handle->names.end());
+  handle->names.insert(handle->names.begin(), {".", ".."});
+  *oHandle = handle;
+  return S_OK;
+}
+
+HRESULT ZOVReadDirectory(ZOVDirectory* iHandle, ZOVUnicodeString& oName) {
+  oName = ZOVUnicodeString();
+  if (!iHandle || iHandle->next >= iHandle->names.size()) return E_FAIL;
+  oName = iHandle->names[iHandle->next++].c_str();
+  return S_OK;
+}
+
+HRESULT ZOVCloseDirectory(ZOVDirectory* iHandle) {
+  if (!iHandle) return E_INVALIDARG;
+  delete iHandle;
+  return S_OK;
+}

@@ -1,17 +1,25 @@
 // A bag of recorded 3D representations.
 #include "ZOV3DBagRep.h"
 
-#include "ZOVDynMassProperties3D.h"
+#include "ZOV3DEdgeRep.h"
 
+ZOV3DBagRep::ZOV3DBagRep() = default;
 ZOV3DBagRep::~ZOV3DBagRep() = default;
 
-HRESULT ZOV3DBagRep::AddEdge(const ZOVEdge* iEdge, const ZOVGraphicAttributeSet& iAttributes) {
-  if (!iEdge) return E_FAIL;
-  ZOVDynMassProperties1DOnEdge measure(iEdge);
-  EdgeRep rep;
-  rep.length = measure.GetLength();
-  rep.centre = measure.GetCenterOfGravity();
-  rep.attributes = iAttributes;
-  _edges.push_back(rep);
+HRESULT ZOV3DBagRep::AddChild(ZOVRep* iChild) {
+  if (!iChild || iChild == this) return E_FAIL;
+  _children.emplace_back(iChild);
   return S_OK;
+}
+
+const ZOVRep* ZOV3DBagRep::GetChild(int iPosition) const {
+  return iPosition >= 1 && iPosition <= (int)_children.size() ? _children[iPosition - 1].get() : nullptr;
+}
+
+std::vector<ZOV3DBagRep::EdgeRep> ZOV3DBagRep::GetEdges() const {
+  std::vector<EdgeRep> edges;
+  for (const auto& child : _children)
+    if (const auto* edge = dynamic_cast<const ZOV3DEdgeRep*>(child.get()))
+      edges.push_back({edge->GetLength(), edge->GetCentre(), edge->GetGraphicAttributeSet()});
+  return edges;
 }

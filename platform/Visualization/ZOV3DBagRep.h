@@ -1,32 +1,33 @@
 #ifndef ZOV3DBagRep_h
 #define ZOV3DBagRep_h
-// A bag of 3D representations drawn over the part. This host draws nothing: the bag records, for
-// each edge added, its length and centre with its graphic attributes, and the bag's own attributes.
+// A bag of 3D representations drawn over the part; it owns the representations added to it.
+#include <memory>
 #include <vector>
 
-#include "ZOVGraphicAttributeSet.h"
 #include "ZOVMathPoint.h"
+#include "ZOVRep.h"
 
-class ZOVEdge;
-
-class ZOV_EXPORT ZOV3DBagRep {
+class ZOV_EXPORT ZOV3DBagRep : public ZOVRep {
  public:
+  // An edge of the bag as drawn: its length and centre with its graphic attributes.
   struct EdgeRep {
     double length = 0.0;
     ZOVMathPoint centre;
     ZOVGraphicAttributeSet attributes;
   };
 
-  virtual ~ZOV3DBagRep();
-  // Records the edge as it is now (the edge may be removed afterwards); 0, E_FAIL without edge.
-  HRESULT AddEdge(const ZOVEdge* iEdge, const ZOVGraphicAttributeSet& iAttributes);
-  const std::vector<EdgeRep>& GetEdges() const { return _edges; }
-  void SetGraphicAttributeSet(const ZOVGraphicAttributeSet& iSet) { _attributes = iSet; }
-  ZOVGraphicAttributeSet GetGraphicAttributeSet() const { return _attributes; }
+  ZOV3DBagRep();
+  ~ZOV3DBagRep() override;
+  // Takes the representation; 0, E_FAIL without one.
+  HRESULT AddChild(ZOVRep* iChild);
+  int GetNbChildren() const { return (int)_children.size(); }
+  // The representation at a position from 1, null outside.
+  const ZOVRep* GetChild(int iPosition) const;
+  // The edge representations among the children, in order.
+  std::vector<EdgeRep> GetEdges() const;
 
  private:
-  std::vector<EdgeRep> _edges;
-  ZOVGraphicAttributeSet _attributes;
+  std::vector<std::unique_ptr<ZOVRep>> _children;
 };
 
 #endif

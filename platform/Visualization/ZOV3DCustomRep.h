@@ -1,16 +1,19 @@
 #ifndef ZOV3DCustomRep_h
 #define ZOV3DCustomRep_h
-// A custom 3D representation made of labelled arrows. This host draws nothing: each arrow is
-// recorded with its point, direction, text and graphic attributes.
+// A custom 3D representation made of graphic primitives, each with its graphic attributes; it owns
+// the primitives added to it.
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "ZOVGraphicAttributeSet.h"
+#include "ZOV3DFixedArrowGP.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathVector.h"
+#include "ZOVRep.h"
 
-class ZOV_EXPORT ZOV3DCustomRep {
+class ZOV_EXPORT ZOV3DCustomRep : public ZOVRep {
  public:
+  // A labelled arrow as drawn.
   struct Arrow {
     ZOVMathPoint point;
     ZOVMathVector direction;
@@ -18,12 +21,18 @@ class ZOV_EXPORT ZOV3DCustomRep {
     ZOVGraphicAttributeSet attributes;
   };
 
-  virtual ~ZOV3DCustomRep();
-  void AddArrow(const Arrow& iArrow) { _arrows.push_back(iArrow); }
-  const std::vector<Arrow>& GetArrows() const { return _arrows; }
+  ZOV3DCustomRep();
+  ~ZOV3DCustomRep() override;
+  // Takes the primitive; 0, E_FAIL without one.
+  HRESULT AddGP(ZOV3DFixedArrowGP* iPrimitive, const ZOVGraphicAttributeSet& iAttributes);
+  std::vector<Arrow> GetArrows() const;
 
  private:
-  std::vector<Arrow> _arrows;
+  struct Entry {
+    std::unique_ptr<ZOV3DFixedArrowGP> primitive;
+    ZOVGraphicAttributeSet attributes;
+  };
+  std::vector<Entry> _entries;
 };
 
 #endif

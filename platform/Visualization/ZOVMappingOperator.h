@@ -29,6 +29,12 @@ class ZOV_EXPORT ZOVMappingOperator {
                                          float* oTexture);
   // 1 when the operator wants the face's own (u, v) parameters in the mesh: 0 here.
   virtual int NeedUVMesh() const { return 0; }
+  // Tells the materials holding the operator that its mapping changed: its change stamp moves on,
+  // so a material comparing stamps lays its texture again.
+  virtual void SendMaterialNotification() { ++_stamp; }
+  // Gives up the maker's reference (the operator goes with the last one).
+  virtual void Destroy() { Release(); }
+  int GetChangeStamp() const { return _stamp; }
 
  protected:
   virtual ~ZOVMappingOperator() = default;
@@ -37,6 +43,7 @@ class ZOV_EXPORT ZOVMappingOperator {
   ZOVMappingOperator(const ZOVMappingOperator&) = delete;
   ZOVMappingOperator& operator=(const ZOVMappingOperator&) = delete;
   int _refs = 1;
+  int _stamp = 0;
 };
 
 #endif

@@ -124,7 +124,7 @@ TEST(ThreadCreation, AnEmptyHolderGetsTheSixAttributesAndTheThreadTheScaledFallb
     EXPECT_EQ(1, ZOVISpecAttrAccess_var(thread.get())->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadThreadDescription()));
     const std::string noStandard =
         ZOVMsgCatalog::BuildMessage("PymNLS", "No_Std", ZOVListVal<ZOVUnicodeString>(), "No_Std").str();
-    EXPECT_EQ(noStandard, Text(Literal(thread, ZOVKeySetPym::GetKeyThreadStandard())));
+    EXPECT_EQ(noStandard, Text(Literal(thread, ZOVKeySetPym::GetKeyThreadStandardType())));
     ZOVIVogParm_var internal = ParmUnder(thread, ZOVKeySetPym::GetKeyThreadInternalDiameter());
     ASSERT_TRUE(internal != NULL_var);
     EXPECT_EQ(ZOVVogAccessReadOnly, internal->GetAccessLevel());
@@ -186,7 +186,7 @@ TEST(ThreadCreation, TheHoldersValuesAreTakenAndStandardsStandOnlyWithTheirDescr
     EXPECT_EQ(c.sense != 0 ? 1 : 0, left);
 
     ZOVIVogParm_var description = Literal(thread, ZOVKeySetPym::GetKeyThreadThreadDescription());
-    ZOVIVogParm_var type = Literal(thread, ZOVKeySetPym::GetKeyThreadStandard());
+    ZOVIVogParm_var type = Literal(thread, ZOVKeySetPym::GetKeyThreadStandardType());
     const int driven = c.tableKept ? ZOVVogAccessReadOnly : ZOVVogAccessReadWrite;
     EXPECT_EQ(driven, ParmUnder(thread, ZOVKeySetPym::GetKeyThreadDiameter())->GetAccessLevel());
     EXPECT_EQ(driven, ParmUnder(thread, ZOVKeySetPym::GetKeyThreadPitch())->GetAccessLevel());

@@ -487,3 +487,43 @@ TEST(Revol, ThinLinesThatCrossOrMeetTurnAsOneRegion) {
     EXPECT_NEAR(c.z1, z1, 1e-3);
   }
 }
+
+// The surface mode sweeps the profile's edges into a skin: no closure along the axis, no solid.
+TEST(Revol, SurfaceModeSweepsTheEdgesIntoASkin) {
+  const struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> section;  // (depth, radius)
+    double area;
+    int faces;
+  } cases[] = {
+      {"a radial segment: a ring", {{3, 2}, {3, 5}}, kPi * (25 - 4), 1},
+      {"a slanted segment: a cone", {{0, 2}, {4, 5}}, kPi * (2 + 5) * 5, 1},
+      {"two segments: a cylinder and a ring", {{0, 5}, {10, 5}, {10, 2}}, 2 * kPi * 5 * 10 + kPi * (25 - 4), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Factory f;
+    ZOVBody* profile = Section(f, c.section, false);
+    Revolution r(f, profile);
+    r.op->SetSurfaceMode();
+    ZOVBody* b = r.Go();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(c.faces, NbFaces(b));
+    EXPECT_EQ(0, b->GetNbCells(3));
+    EXPECT_NEAR(c.area, ZOVDynMassProperties3D(b).GetWetArea(), 1e-6);
+    // Each face is created from the edge that swept it.
+    int lateral = 0;
+    for (ZOVRoxJournalItem* it : Items(r.journal, ZOVRoxCreation)) {
+      ZOVCell* cell = dynamic_cast<ZOVCell*>(it->GetConstructedObject());
+      if (!cell || cell->GetDimension() != 2) continue;
+      ASSERT_EQ(1, it->GetFirstObjs()->Size());
+      ZOVCell* from = dynamic_cast<ZOVCell*>((*it->GetFirstObjs())[1]);
+      ASSERT_NE(nullptr, from);
+      EXPECT_EQ(profile, from->GetBody());
+      EXPECT_EQ(1, from->GetDimension());
+      EXPECT_EQ(ZOVRoxInfoLateral, it->GetAssociatedInfo()->GetNumber());
+      ++lateral;
+    }
+    EXPECT_EQ(c.faces, lateral);
+  }
+}

@@ -546,3 +546,43 @@ TEST(PatternGraph, AFaceCutTwiceComesFromTheFeatureThatCutItBefore) {
 }
 
 }  // namespace
+
+// Nodes of one label in the pattern's scope (the instances' copies of one created face) find each
+// other, and only each other; a kept node or another feature's node has no label to compare.
+TEST(PatternGraph, NodesOfOneLabelAreSimilar) {
+  GraphPart part;
+  ZOVISpecObject_var pattern = BuiltRect(part);
+  auto* base = ExtensionOf<ZOVMfResultBehaviourAdapter, ZOVIMfResultBehaviour>(pattern);
+  ASSERT_NE(nullptr, base);
+  ZOVBrpScope* scope = ZOVMfGNServices::GetScope(pattern.get());
+  ASSERT_TRUE(scope);
+  const std::vector<ZOVBrpObject> nodes = ZOVBrpGraph::GetNodes(scope);
+  int created = 0;
+  for (const ZOVBrpObject& n : nodes) {
+    SCOPED_TRACE(n.GetNode().name);
+    std::vector<ZOVBrpObject> similar;
+    if (n.GetLabel().empty()) {
+      EXPECT_EQ(E_FAIL, base->GetSimilarKeyNodes(n, similar));
+      continue;
+    }
+    ++created;
+    ASSERT_EQ(S_OK, base->GetSimilarKeyNodes(n, similar));
+    size_t expected = 0;
+    for (const ZOVBrpObject& m : nodes)
+      if (m.GetNode().tag != n.GetNode().tag && m.GetNode().dimension == n.GetNode().dimension && m.GetLabel() == n.GetLabel())
+        ++expected;
+    EXPECT_EQ(expected, similar.size());
+    for (const ZOVBrpObject& m : similar) {
+      EXPECT_EQ(n.GetLabel(), m.GetLabel());
+      EXPECT_NE(n.GetNode().tag, m.GetNode().tag);
+      EXPECT_EQ(scope, m.GetScope());
+    }
+  }
+  EXPECT_GT(created, 0);
+  ZOVBrpScope* pocket = ZOVMfGNServices::GetScope(part.pocket.get());
+  ASSERT_TRUE(pocket);
+  for (const ZOVBrpObject& n : ZOVBrpGraph::GetNodes(pocket)) {
+    std::vector<ZOVBrpObject> similar;
+    EXPECT_EQ(E_FAIL, base->GetSimilarKeyNodes(n, similar));
+  }
+}

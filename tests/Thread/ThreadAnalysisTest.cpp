@@ -12,6 +12,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVI3DGeoVisu.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtBooleanFactory.h"
@@ -133,7 +134,7 @@ TEST(ThreadAnalysis, ATapAShaftThreadAndAThreadedHoleGiveThreeEntries) {
     EXPECT_EQ(0, entry.flag);
     ASSERT_TRUE(entry.text && entry.geometry);
     ASSERT_EQ(1u, entry.text->GetArrows().size());
-    const ZOV3DCustomRep::Arrow& arrow = entry.text->GetArrows()[0];
+    const ZOV3DCustomRep::Arrow arrow = entry.text->GetArrows()[0];
     EXPECT_EQ(e.label, arrow.text);
     EXPECT_NEAR(e.labelRadius, Distance(arrow.point, e.x, e.y), 1e-5);
     EXPECT_NEAR(e.z, arrow.point.GetZ(), 1e-5);
@@ -227,10 +228,33 @@ TEST(ThreadAnalysis, TheNewLookColoursTheBag) {
       EXPECT_EQ(body->GetNbCells(1), (int)bag.GetEdges().size());
       const unsigned int colour = !on ? 0u : highlighted ? 0xFF00FFFFu : 0x00FFFFFFu;
       EXPECT_EQ(colour, bag.GetGraphicAttributeSet().colour);
+      int show = -1, pick = -1;
+      bag.GetShowMode(show, pick);
+      EXPECT_EQ(on ? 0x1004 : 0, bag.GetInheritanceMode());
+      EXPECT_EQ(on ? 0 : 1, show);
+      EXPECT_EQ(1, pick);
+      // Every edge drawn as an analysis edge, bits 0x30 of its flag word cleared.
+      for (int i = 1; i <= bag.GetNbChildren(); ++i) {
+        const ZOVRep* edge = bag.GetChild(i);
+        edge->GetShowMode(show, pick);
+        EXPECT_EQ(0x10, edge->GetInheritanceMode());
+        EXPECT_EQ(3, edge->GetThickness());
+        EXPECT_EQ(1, edge->GetLineType());
+        EXPECT_EQ(1, show);
+        EXPECT_EQ(0, pick);
+        EXPECT_EQ(0u, edge->GetGraphicAttributeSet().flags & 0x30u);
+      }
     }
   }
   ZOV3DBagRep* none = nullptr;
   EXPECT_EQ(E_FAIL, CreateGeometricRep(body, &none, 0));
+  // Cells answer their visualization; only edges are drawn.
+  ZOVI3DGeoVisu_var edgeVisu(body->GetCell(1, 1)), faceVisu(body->GetCell(2, 1));
+  ASSERT_TRUE(edgeVisu != NULL_var);
+  ASSERT_TRUE(faceVisu != NULL_var);
+  std::unique_ptr<ZOVRep> edgeRep(edgeVisu->BuildRep()), faceRep(faceVisu->BuildRep());
+  EXPECT_TRUE(edgeRep != nullptr);
+  EXPECT_TRUE(faceRep == nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfBRepServices.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVSoftwareConfiguration.h"
 
 using namespace holefix;
@@ -296,6 +297,11 @@ TEST(ThreadBuild, TheNodeLevelDecidesTheBodyCheckAndTheResult) {
     if (c.ownResult) {
       EXPECT_NE(padfix::BodyOut(block.hole), padfix::BodyOut(thread));
       EXPECT_NEAR(padfix::Volume(padfix::BodyOut(block.hole)), padfix::Volume(padfix::BodyOut(thread)), 1e-6);
+      // The journal of its result is declared as a thread's.
+      ZOVTopReport* top = ZOVMfProcReportExt::Of(thread.get())->GetLastProcReport()->GetTopReport();
+      EXPECT_EQ(1, top->HasOperatorType());
+      EXPECT_EQ(23, top->GetOperatorFamily());
+      EXPECT_EQ(5, top->GetOperatorVariant());
     }
     t->SetSupport(foreign);
     EXPECT_EQ(c.keyFromAnotherBody, UpdateKey(thread));

@@ -29,7 +29,7 @@ ZOVIVogParm_var ParmOf(const ZOVISpecObject_var& iThread, ZOVISpecAttrKey* iKey)
   return ZOVVog_GetParm(ZOVISpecAttrAccess_var(iThread.get()).get(), iKey, 0);
 }
 ZOVIVogParm_var Description(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadThreadDescription()); }
-ZOVIVogParm_var StandardType(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadStandard()); }
+ZOVIVogParm_var StandardType(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadStandardType()); }
 ZOVIVogParm_var RotationSide(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadRotationSide()); }
 
 int CallbacksOn(const ZOVIVogParm_var& iParm) {

@@ -243,6 +243,13 @@ TEST(ThreadPrivateInterface, TheExternalSkinLeavesOnlyItselfInTheFactory) {
       EXPECT_EQ(0, faces.Size());
     }
     EXPECT_EQ(E_FAIL, priv->GetSkinFaces(nullptr));
+    // No view asked: no view edges, whatever the thread body's profile.
+    ZOVListPtrZOVEdge firstEdges, secondEdges;
+    EXPECT_EQ(S_OK, priv->GetFirstEdges(&firstEdges));
+    EXPECT_EQ(S_OK, priv->GetSecondEdges(&secondEdges));
+    EXPECT_EQ(0, firstEdges.Size());
+    EXPECT_EQ(0, secondEdges.Size());
+    EXPECT_EQ(E_FAIL, priv->GetFirstEdges(nullptr));
     // The thread body, its relimitation and the journal are gone.
     EXPECT_TRUE(priv->GetJournal() == nullptr);
     EXPECT_EQ(before + 1, BodiesIn(factory));

@@ -222,7 +222,7 @@ TEST(ThreadPropagatedResult, ItsLabelSitsOnItsThreadDiameterWithItsValuesInItsUn
     ZOV3DCustomRep* textPtr = &text;
     ASSERT_EQ(S_OK, CreateTRTPTextRepAnalysis(p.result, &textPtr));
     ASSERT_EQ(1u, text.GetArrows().size());
-    const ZOV3DCustomRep::Arrow& arrow = text.GetArrows()[0];
+    const ZOV3DCustomRep::Arrow arrow = text.GetArrows()[0];
     EXPECT_EQ(c.label, arrow.text);
     EXPECT_NEAR(c.radius, std::hypot(arrow.point.GetX() - 20, arrow.point.GetY() - 20), 1e-5);
     EXPECT_NEAR(40, arrow.point.GetZ(), 1e-5);

@@ -24,6 +24,8 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVStdServices.h"
+#include "ZOVOsmExternalServices.h"
+#include "ZOVVogImpl.h"
 #include "ZOVVogLiterals.h"
 #include "ZOVZARNError.h"
 
@@ -306,7 +308,7 @@ TEST(ThreadStandardTables, AStandardTypeOfAnotherUnitIsReportedAndAShaftWithoutI
   ASSERT_NE(nullptr, manager);
   manager->ClearErrors();
   // A user table is a standard type; its inches are not the model's millimetres.
-  ZOVIVogParm_var type = ZOVVog_GetParm(ZOVISpecAttrAccess_var(thread.get()).get(), ZOVKeySetPym::GetKeyThreadStandard(), 0);
+  ZOVIVogParm_var type = ZOVVog_GetParm(ZOVISpecAttrAccess_var(thread.get()).get(), ZOVKeySetPym::GetKeyThreadStandardType(), 0);
   ASSERT_TRUE(type != NULL_var);
   ASSERT_EQ(S_OK, type->Valuate(ZOVUnicodeString("MyThreads")));
   ASSERT_EQ(1, manager->GetErrorCount());
@@ -382,6 +384,9 @@ TEST(ThreadStandardTables, ATableTakesAnotherFileOfItsOwnStandardOnly) {
   ts->ReplaceDesignTable("/moved/Metric_Thick_Pitch.xml", "Metric_Thick_Pitch");
   EXPECT_EQ("/moved/Metric_Thick_Pitch.xml", SheetOf(table)->GetFilePath().str());
   EXPECT_EQ(1, SheetOf(table)->GetFlag());
+  // The reloaded sheet keeps its path as text, no longer linked to the file.
+  ASSERT_TRUE(ZOVVogSheetImpl::From(SheetOf(table).get()));
+  EXPECT_EQ(0, ZOVVogSheetImpl::From(SheetOf(table).get())->IsFileLinked());
   EXPECT_TRUE(TableOf(thread).get() == table.get());
 }
 
@@ -597,6 +602,11 @@ TEST(ThreadStandardTables, TheServicesMakeReadAndRemoveAPartsTableOfAFile) {
   ASSERT_EQ(1, p.Tables().Size());
   EXPECT_EQ("Metric_Thick_Pitch", std::string(p.Tables()[1]->GetName().str()));
   EXPECT_FALSE(ZOVIDesignTable_var(p.Tables()[1].get())->IsLinkedToFile());
+  ZOVIVogSheet_var fromFile = ZOVIDesignTable_var(p.Tables()[1].get())->GetSheet();
+  ASSERT_TRUE(fromFile != NULL_var);
+  EXPECT_EQ(1, fromFile->GetFlag());
+  EXPECT_EQ(0, ZOVVogSheetImpl::From(fromFile.get())->IsFileLinked());
+  EXPECT_EQ(E_FAIL, ZOVOsmExternalServices::Break(pad.get(), "filepath", 0));  // no such link
 
   ZOVListValZOVUnicodeString designations;
   EXPECT_EQ(S_OK, services->ListThreadDesignations("Metric_Thick_Pitch.xml", pad, designations));

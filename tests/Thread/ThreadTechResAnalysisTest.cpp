@@ -106,7 +106,7 @@ TEST(ThreadTechResAnalysis, TheLabelSitsOnTheThreadDiameterAndNamesTheResultsVal
     ZOV3DCustomRep* textPtr = &text;
     ASSERT_EQ(S_OK, CreateTRTextRepAnalysis(p.result, &textPtr));
     ASSERT_EQ(1u, text.GetArrows().size());
-    const ZOV3DCustomRep::Arrow& arrow = text.GetArrows()[0];
+    const ZOV3DCustomRep::Arrow arrow = text.GetArrows()[0];
     EXPECT_EQ(c.label, arrow.text);
     EXPECT_NEAR(c.radius, std::hypot(arrow.point.GetX() - 5, arrow.point.GetY() - 6), 1e-6);
     EXPECT_NEAR(7, arrow.point.GetZ(), 1e-6);

@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "ZOVEnvironment.h"
 #include "ZOVFaceMesh.h"
 #include "ZOVGraphicMaterial.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIMmiRBag.h"
+#include "ZOVIModelEvents.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIRmaComputeEffectGraphicMaterial.h"
 #include "ZOVIRmaPartEffects.h"
@@ -49,6 +51,40 @@ struct TempDir {
   }
   std::string path;
 };
+
+// The viewers' notifications that parts and threads receive while a test listens.
+struct Heard {
+  ZOVModelNotification::Kind kind;
+  ZOVBaseUnknown* object;
+  ZOVGraphicMaterial* material;
+  int flag;
+  bool baseInterface;
+};
+bool gListening = false;
+std::vector<Heard> gHeard;
+
+class TstThreadViewerEvents : public virtual ZOVIModelEvents {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT DispatchModify(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchDelete(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchRemoveConstraint(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT Dispatch(ZOVModelNotification& iNotification) override {
+    Heard h{iNotification.GetKind(), iNotification.GetObject(), nullptr, 0, false};
+    if (auto* m = dynamic_cast<ZOVModify*>(&iNotification)) {
+      h.flag = m->GetFlag();
+      h.baseInterface = m->GetInterface() == ZOVBaseUnknown::ClassId();
+    }
+    if (auto* v = dynamic_cast<ZOVModifyVisMaterial*>(&iNotification)) h.material = v->GetMaterial(), h.flag = v->GetFlag();
+    gHeard.push_back(h);
+    return S_OK;
+  }
+};
+int TstListening(ZOVBaseUnknown*) { return gListening ? 1 : 0; }
+ZOVImplementClassExtending(TstThreadViewerEvents, CodeExtension, ZOVBaseUnknown, "MechanicalPart", "Thread");
+ZOVImplementBOA(ZOVIModelEvents, TstThreadViewerEvents);
+ZOVImplementConditional("TstThreadViewerEvents", ZOVIModelEvents, TstListening);
 
 class ThreadTexture : public testing::Test {
  protected:
@@ -445,6 +481,33 @@ TEST_F(ThreadTexture, TheThreadStandardAnswersForThreadsAndHoles) {
   EXPECT_TRUE(plain->GetUuid() == nullptr);
 }
 
+TEST_F(ThreadTexture, ThePartHearsOfTheMaterialAndTheThreadOfItsRedraw) {
+  ZOVISpecObject_var thread = Tap(20, 0);
+  gHeard.clear();
+  gListening = true;
+  ASSERT_EQ(S_OK, ComputeThreadTapTextureEffect(thread));
+  ZOVGraphicMaterial* material = Material(thread);
+  // A new effect: the part is told of its material, then the thread asks for a redraw. The old
+  // effect's removal comes first, with its own redraw.
+  ASSERT_GE(gHeard.size(), 2u);
+  const Heard& changed = gHeard[gHeard.size() - 2];
+  const Heard& redraw = gHeard.back();
+  EXPECT_EQ(ZOVModelNotification::ModifyVisMaterial, changed.kind);
+  EXPECT_EQ(material, changed.material);
+  EXPECT_EQ(1, changed.flag);
+  EXPECT_EQ(ZOVModelNotification::Modify, redraw.kind);
+  EXPECT_EQ(thread->GetImpl(), redraw.object);
+  EXPECT_TRUE(redraw.baseInterface);
+  EXPECT_EQ(1, redraw.flag);
+  gHeard.clear();
+  ASSERT_EQ(S_OK, ResetThreadTapTextureEffect(thread));
+  ASSERT_EQ(1u, gHeard.size());
+  EXPECT_EQ(ZOVModelNotification::Modify, gHeard[0].kind);
+  EXPECT_EQ(thread->GetImpl(), gHeard[0].object);
+  gListening = false;
+  gHeard.clear();
+}
+
 TEST(ThreadStandardFiles, TheHostsFilesComeFirstElseTheEnvironmentsDirectories) {
   TempDir root;
   const std::string r = root.path;
@@ -464,6 +527,7 @@ TEST(ThreadStandardFiles, TheHostsFilesComeFirstElseTheEnvironmentsDirectories) 
        "", {"ISO", "thread", "thread"}},
       {"a list starting empty", r + "/empty;" + r + "/standard", "", {"S"}},
       {"the user's list: every thread folder", "", r + "/a;" + r + "/b", {"A", ".hidden"}},
+      {"a directory climbing out with \"..\" is not read", r + "/b/../a", "", {}},
   };
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(5, 5);

@@ -228,6 +228,24 @@ TEST(DistanceMin, NearestPointOfACurveWithinLimits) {
   EXPECT_EQ(ZOVCreateDistanceMin(f, nullptr, nullptr, line), nullptr);
 }
 
+TEST(TopTools, TheExactParameterBoxOfAFaceIsItsBoundsOnItsSurface) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  ZOVSurLimits exact;
+  EXPECT_EQ(E_FAIL, ZOVTopTools::Get2DExactBoundingBox(nullptr, exact));
+  double areas = 0.0;
+  for (int i = 1; i <= box->GetNbCells(2); ++i) {
+    ZOVFace* face = dynamic_cast<ZOVFace*>(box->GetCell(2, i));
+    ASSERT_NE(nullptr, face);
+    ASSERT_EQ(S_OK, ZOVTopTools::Get2DExactBoundingBox(face, exact));
+    double u0, u1, v0, v1;
+    exact.GetExtremities(u0, u1, v0, v1);
+    // A plane's parameters are lengths: the box of a rectangle is its area.
+    areas += (u1 - u0) * (v1 - v0);
+  }
+  EXPECT_NEAR(2 * (10 * 20 + 10 * 5 + 20 * 5), areas, 1e-6);
+}
+
 TEST(DirBodyExtremum, ExtentAlongADirection) {
   Factory f;
   ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
@@ -243,6 +261,22 @@ TEST(DirBodyExtremum, ExtentAlongADirection) {
   }
   EXPECT_NEAR(v[0], 0.0, 1e-6);
   EXPECT_NEAR(v[1], 30.0 / std::sqrt(2.0), 1e-6);
+  // Reached at a corner the result is a point; reached along whole edges (the vertical edge at the
+  // origin for the diagonal in the xy plane), those edges.
+  const struct {
+    ZOVMathVector direction;
+    int mode, edges;
+  } reached[] = {{ZOVMathVector(1, 1, 1), ZOVMin, 0}, {diag, ZOVMin, 1}, {ZOVMathVector(0, 0, 1), ZOVMin, 4},
+                 {ZOVMathVector(0, 0, 1), ZOVMax, 4}, {ZOVMathVector(1, 0, 0), ZOVMax, 4}};
+  for (const auto& c : reached) {
+    std::unique_ptr<ZOVDirBodyExtremumCoord> op(
+        ZOVCreateDirBodyExtremum(f, nullptr, box, c.direction, ZOVMathPoint(0, 0, 0), c.mode));
+    op->Run();
+    ASSERT_NE(op->GetResult(), nullptr);
+    EXPECT_EQ(c.edges, op->GetResult()->GetNbCells(1));
+    EXPECT_EQ(c.edges ? 0 : 1, op->GetResult()->GetNbCells(0) == 1 ? 1 : 0);
+    EXPECT_EQ(f->Remove(op->GetResult()), S_OK);
+  }
   std::unique_ptr<ZOVDirBodyExtremumCoord> bad(
       ZOVCreateDirBodyExtremumCoord(f, nullptr, box, ZOVMathVector(0, 0, 0), ZOVMathPoint(), ZOVMin));
   try {

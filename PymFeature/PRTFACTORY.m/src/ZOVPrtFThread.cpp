@@ -193,7 +193,7 @@ ZOVISpecObject_var ZOVPrtFThread::CreateThread(ZOVIContainer_var iContainer, ZOV
 
   const ZOVUnicodeString standardType = StandardTypeText(table);
   if (parms && access) {
-    ZOVISpecAttrKey* typeKey = ZOVKeySetPym::GetKeyThreadStandard();
+    ZOVISpecAttrKey* typeKey = ZOVKeySetPym::GetKeyThreadStandardType();
     access->SetString(typeKey, standardType, 0);
     ZOVVog_MakeParm(strStandardType, access.get(), typeKey, ZOVParmDictionary::StringType());
   }

@@ -96,8 +96,8 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
     return iType == 0 || iType == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), iType) : E_FAIL;
   }
   HRESULT GetThreadType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), oType); }
-  HRESULT SetStandard(const ZOVUnicodeString& iName) { return SetText(ZOVKeySetPym::GetKeyThreadStandard(), iName); }
-  HRESULT GetStandard(ZOVUnicodeString& oName) { return GetText(ZOVKeySetPym::GetKeyThreadStandard(), oName); }
+  HRESULT SetStandard(const ZOVUnicodeString& iName) { return SetText(ZOVKeySetPym::GetKeyThreadStandardType(), iName); }
+  HRESULT GetStandard(ZOVUnicodeString& oName) { return GetText(ZOVKeySetPym::GetKeyThreadStandardType(), oName); }
   HRESULT SetDescription(const ZOVUnicodeString& iText) {
     return SetText(ZOVKeySetPym::GetKeyThreadThreadDescription(), iText);
   }

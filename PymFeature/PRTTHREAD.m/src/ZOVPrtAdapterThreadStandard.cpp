@@ -32,6 +32,7 @@
 #include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
 #include "ZOVEnvironment.h"
+#include "ZOVOsmExternalServices.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
@@ -80,13 +81,47 @@ ZOVUnicodeString WithoutExtension(const ZOVUnicodeString& iName) {
   return dot == std::string::npos || dot == 0 ? iName : ZOVUnicodeString(s.substr(0, dot));
 }
 
+// Appends a directory's entries but "." and "..": the name to the files, the directory joined with
+// the name to the paths, the name without extension to the names. True when it held any.
+bool SearchDirectory(const std::string& iDirectory, ZOVListValZOVUnicodeString& oFiles,
+                     ZOVListValZOVUnicodeString& oPaths, ZOVListValZOVUnicodeString& oNames) {
+  ZOVDirectory* directory = nullptr;
+  if (FAILED(ZOVOpenDirectory(iDirectory.c_str(), &directory))) return false;
+  bool found = false;
+  for (ZOVUnicodeString entry; SUCCEEDED(ZOVReadDirectory(directory, entry));) {
+    if (entry == "." || entry == "..") continue;
+    oFiles.Append(entry);
+    oPaths.Append(ZOVUnicodeString(iDirectory + "/" + entry.str()));
+    oNames.Append(WithoutExtension(entry));
+    found = true;
+  }
+  ZOVCloseDirectory(directory);
+  return found;
+}
+
 // The directories of one environment list (mode 0 for the default collection, 1 for the user's):
-// every entry found adds its file, its path and its name without extension.
+// a single directory's "thread" folder; in a list cut at ";", a piece naming a standards folder
+// gives its "thread" folder (in mode 0 only while nothing was found), another piece itself in mode 0
+// and its "thread" folder in mode 1.
 void RetrieveStandardFiles(const std::string& iList, int iMode, ZOVListValZOVUnicodeString& oFiles,
                            ZOVListValZOVUnicodeString& oPaths, ZOVListValZOVUnicodeString& oNames) {
-  const int before = oFiles.Size();
-  ZOVStdServices::SearchStandardDirectories(kThreadType, ZOVUnicodeString(iList), iMode, oFiles, oPaths);
-  for (int i = before + 1; i <= oFiles.Size(); ++i) oNames.Append(WithoutExtension(oFiles[i]));
+  const std::string sub = std::string("/") + kThreadType;
+  if (iList.find(';') == std::string::npos) {
+    SearchDirectory(iList + sub, oFiles, oPaths, oNames);
+    return;
+  }
+  bool found = false;
+  for (size_t start = 0;;) {
+    const size_t end = iList.find(';', start);
+    const std::string piece = iList.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (piece.find("standard") != std::string::npos) {
+      if (iMode != 0 || !found) found = SearchDirectory(piece + sub, oFiles, oPaths, oNames) || found;
+    } else {
+      found = SearchDirectory(iMode == 0 ? piece : piece + sub, oFiles, oPaths, oNames) || found;
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
 }
 
 ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
@@ -263,9 +298,8 @@ bool Reload(const ZOVIDesignTable_var& iTable, const ZOVUnicodeString& iPath) {
 // The features holding the table as their standard table: threads and holes.
 ZOVListValZOVISpecObject_var UsersOf(const ZOVISpecObject_var& iTable, bool iThreadedHolesOnly) {
   ZOVListValZOVISpecObject_var users;
-  const std::string name = ZOVKeySetPym::GetKeyHoleStandardTable()->GetNameAsChar();
   for (const char* itf : {"ZOVIThread", "ZOVINewHole"}) {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> owners(iTable->InverseAttrLink(itf, name.c_str()));
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> owners(iTable->InverseAttrLink(itf, strStandardTable));
     for (int i = 1; owners && i <= owners->Size(); ++i) {
       ZOVISpecObject_var owner((*owners)[i].get());
       if (!owner || users.Locate(owner) > 0) continue;
@@ -355,10 +389,9 @@ HRESULT ZOVPrtAdapterThreadStandard::GetListOfStandardFiles(ZOVListValZOVUnicode
     for (int i = 1; i <= oFiles.Size(); ++i) oNames.Append(WithoutExtension(oFiles[i]));
     return E_FAIL;
   }
-  ZOVUnicodeString value;
-  if (ZOVGetEnvValue("ZOVDefaultCollectionStandard", value)) RetrieveStandardFiles(value.str(), 0, oFiles, oPaths, oNames);
-  if (ZOVGetEnvValue("ZOVCollectionStandard", value) && value.GetLengthInChar() > 0)
-    RetrieveStandardFiles(value.str(), 1, oFiles, oPaths, oNames);
+  if (const char* list = ZOVGetEnv("ZOVDefaultCollectionStandard")) RetrieveStandardFiles(list, 0, oFiles, oPaths, oNames);
+  const char* user = ZOVGetEnv("ZOVCollectionStandard");
+  if (user && *user) RetrieveStandardFiles(user, 1, oFiles, oPaths, oNames);
   return E_FAIL;
 }
 
@@ -803,8 +836,14 @@ void ZOVPrtAdapterThreadStandard::ReplaceDesignTable(const ZOVUnicodeString& iPa
   for (int i = 1; i <= tables.Size(); ++i) {
     ZOVIDesignTable_var table(tables[i].get());
     if (!table || NameOf(tables[i]) != iName || !table->GetSheet()) continue;
-    if (Reload(table, iPath)) table->GetSheet()->SetFlag(1);
+    if (!Reload(table, iPath)) continue;
+    table->GetSheet()->SetFlag(1);
+    BreakLinkWithRefFile(table->GetSheet());
   }
+}
+
+void ZOVPrtAdapterThreadStandard::BreakLinkWithRefFile(const ZOVIVogSheet_var& iSheet) {
+  if (iSheet) ZOVOsmExternalServices::Break(iSheet.get(), "filepath", 0);
 }
 
 int ZOVPrtAdapterThreadStandard::IsUserStandardTableValid(const ZOVISpecObject_var& iTable) {
@@ -1031,6 +1070,19 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
   // A geometry error of the host leaves the faces found so far and answers E_FAIL.
   try {
     if (ZOVINewHole_var(this)) {
+      ZOVIPrtHole_var hole(this);
+      short level = 0;
+      if (hole) hole->GetHoleRelimitLevel(level);
+      if (level > 100) {
+        // The faces swept from the hole's profile, each handed on with its reference released.
+        ZOVListPtrZOVIBRepAccess faces;
+        const HRESULT rc = hole->GetProfileFaces(faces);
+        for (ZOVIBRepAccess* face : faces) {
+          oFaces.Append(ZOVBaseUnknown_var(face));
+          face->Release();
+        }
+        return rc;
+      }
       RetrieveHoleFace(self, oFaces);
     } else if (ZOVIThread_var thread{this}) {
       ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));

@@ -7,6 +7,7 @@
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVProcReport.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVGeometry.h"
@@ -28,6 +29,7 @@
 #include "ZOVPrtThreadStandardTables.h"
 #include "ZOVPrtThreadTextureServices.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVSmartBodyDuplicator.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
@@ -268,7 +270,13 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
   keys.Append(MfKeyNone);
   ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
   // A support that is no B-rep reference gives no result of the thread's own.
-  if (!ZOVIMfBRep_var(iSupport.get())) return;
+  ZOVIMfBRep_var support(iSupport.get());
+  if (!support) return;
+  // The support's cells that lie in the body before the thread are followed into it.
+  std::unique_ptr<ZOVListPtrZOVCell> cells(support->GetCells(ZOVISpecObject_var()));
+  if (cells)
+    for (ZOVCell* c : *cells)
+      if (bodyIn->ContainsCell(c) == 1) bodyIn->FindSameCell(c);
   ZOVPrtContextualBuildData run;
   run.Read(spec);
   ZOVTopData* topData = run.OpenTopData(spec);
@@ -284,6 +292,12 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
     // An empty result would lose the solid.
     if (FAILED(rc)) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   }
+  // The journal is declared as a thread's rebuilt shape.
+  ZOVIMfProcReport_var report(spec.get());
+  if (report)
+    if (ZOVProcReport* procReport = report->GetProcReport())
+      if (ZOVTopReport* topReport = procReport->GetTopReport()) topReport->SetOperatorType(23, 5);
+  ZOVMfBRepServices::Completed(spec, 0);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData);
 }
 

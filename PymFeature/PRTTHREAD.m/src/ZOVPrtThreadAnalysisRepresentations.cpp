@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "ZOV3DBagRep.h"
+#include "ZOV3DCustomRep.h"
+#include "ZOV3DFixedArrowGP.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVI3DGeoVisu.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtThread.h"
@@ -127,42 +131,49 @@ ZOVMathTransformation FeatureTransformation(const ZOVISpecObject_var& iFeature) 
   return t;
 }
 
-// The edges into the bag, each with the attributes of an analysis edge; the bag's colour with the
-// switch "prt_thanalysis_new_ui".
-HRESULT Draw(const ZOVListPtrZOVCell& iEdges, ZOV3DBagRep* iBag, int iHighlighted) {
-  for (ZOVCell* e : iEdges) {
-    ZOVGraphicAttributeSet attributes;
-    attributes.flags &= ~0x30u;
-    iBag->AddEdge(dynamic_cast<ZOVEdge*>(e), attributes);
-  }
-  if (ZOVPrtSwitch(ZOVSwitch_prt_thanalysis_new_ui)) {
-    ZOVGraphicAttributeSet bag = iBag->GetGraphicAttributeSet();
-    bag.colour = iHighlighted ? kHighlightedColour : kNormalColour;
-    iBag->SetGraphicAttributeSet(bag);
-  }
-  return S_OK;
-}
-
 }  // namespace
 
 HRESULT CreateGeometricRep(const ZOVBody_var& iBody, ZOV3DBagRep** ioBag, int iHighlighted) {
   if (!iBody || !ioBag || !*ioBag) return E_FAIL;
+  ZOV3DBagRep* bag = *ioBag;
   ZOVListPtrZOVCell edges;
   iBody->GetAllCells(edges, 1);
-  return Draw(edges, *ioBag, iHighlighted);
+  for (ZOVCell* e : edges) {
+    ZOVI3DGeoVisu_var visu(e);
+    ZOVRep* rep = visu ? visu->BuildRep() : nullptr;
+    if (!rep) continue;
+    rep->SetInheritanceMode(0x1004);
+    rep->SetInheritanceMode(0x10);
+    rep->SetThickness(3);
+    rep->SetLineType(1);
+    rep->SetShowMode(1, 0);
+    ZOVGraphicAttributeSet attributes = rep->GetGraphicAttributeSet();
+    attributes.flags &= ~0x30u;
+    rep->SetGraphicAttributeSet(attributes);
+    bag->AddChild(rep);
+  }
+  if (ZOVPrtSwitch(ZOVSwitch_prt_thanalysis_new_ui)) {
+    bag->SetInheritanceMode(0x1004);
+    bag->SetOpacity(255);
+    bag->SetShowMode(0, 1);
+    ZOVGraphicAttributeSet attributes = bag->GetGraphicAttributeSet();
+    attributes.colour = iHighlighted ? kHighlightedColour : kNormalColour;
+    bag->SetGraphicAttributeSet(attributes);
+  }
+  return S_OK;
 }
 
 HRESULT CreateTextLeader(const ZOVMathPoint& iPoint, const ZOVMathVector& iDirection, const ZOVUnicodeString& iText,
                          ZOV3DCustomRep** ioRep) {
   if (!ioRep || !*ioRep) return E_FAIL;
-  ZOV3DCustomRep::Arrow arrow;
-  arrow.point = ZOVMathPoint((float)iPoint.GetX(), (float)iPoint.GetY(), (float)iPoint.GetZ());
-  arrow.direction = iDirection;
-  arrow.text = iText.str();
-  arrow.attributes.flags = 0xF4041400;
-  arrow.attributes.colour = 0x000000FF;
-  (*ioRep)->AddArrow(arrow);
-  return S_OK;
+  const float point[3] = {(float)iPoint.GetX(), (float)iPoint.GetY(), (float)iPoint.GetZ()};
+  const float direction[3] = {(float)iDirection.GetX(), (float)iDirection.GetY(), (float)iDirection.GetZ()};
+  ZOV3DFixedArrowGP* arrow = new ZOV3DFixedArrowGP(point, direction, 15, 0, 0);
+  arrow->AssociateText(iText.ConvertToChar());
+  ZOVGraphicAttributeSet attributes;
+  attributes.flags = 0xF4041400;
+  attributes.colour = 0x000000FF;
+  return (*ioRep)->AddGP(arrow, attributes);
 }
 
 HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZOVMathPoint& ioPoint,

@@ -45,7 +45,7 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     if (ZOVITerTechResUpdateEvents_var events{GetImpl()}) events->SubscribeParameters(nullptr);
     using Self = ZOVPrtThreadParmRestore;
     Subscribe(ZOVKeySetPym::GetKeyThreadThreadDescription(), _description, &Self::OnDescriptionChanged);
-    Subscribe(ZOVKeySetPym::GetKeyThreadStandard(), _standardType, &Self::OnStandardTypeChanged);
+    Subscribe(ZOVKeySetPym::GetKeyThreadStandardType(), _standardType, &Self::OnStandardTypeChanged);
     Subscribe(ZOVKeySetPym::GetKeyThreadRotationSide(), _rotationSide, &Self::OnRotationSideChanged);
   }
 
@@ -95,7 +95,7 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     ZOVIPrtThread_var priv(GetImpl());
     ZOVIPrtThreadStandard_var standard(GetImpl());
     if (!thread || !priv || !standard) return;
-    const ZOVUnicodeString type = TextOf(ParmOf(GetImpl(), ZOVKeySetPym::GetKeyThreadStandard()));
+    const ZOVUnicodeString type = TextOf(ParmOf(GetImpl(), ZOVKeySetPym::GetKeyThreadStandardType()));
     const ZOVUnicodeString none = ZOVPrtThreadStandardTypeText("No_Std");
     ZOVISpecObject_var table;
     standard->GetStandardTable(table);

@@ -135,7 +135,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   void CreateExternalSkin(const ZOVBody_var& iUnused, ZOVBody_var& oSkin, ZOVFace_var& oFirstFace, int iNoFaces);
   void CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection);
   HRESULT CheckViewPlane(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra);
-  HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdges(_firstEdges, _firstEdge, oEdges); }
+  HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdges(_firstEdges, oEdges); }
   ZOVRoxJournalList* GetJournal() { return _journal; }
   int SetKeepLocal(int& iKeepLocal) { return _keepLocal = iKeepLocal; }
   void SetLocalTransformation(const ZOVMathTransformation& iTransformation) { _localTransformation = iTransformation; }
@@ -160,7 +160,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
     return S_OK;
   }
   HRESULT GetStandardType(ZOVIVogParm_var& oType) {
-    oType = ParmOf(ZOVKeySetPym::GetKeyThreadStandard());
+    oType = ParmOf(ZOVKeySetPym::GetKeyThreadStandardType());
     return S_OK;
   }
   HRESULT SetStandardType(ZOVUnicodeString iType);
@@ -205,7 +205,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   void UpdateParametersAccess();
   HRESULT ComputeDepthFromBottomLimit();
   HRESULT CheckBottomLimitPlane(ZOVPlane* iPlane);
-  HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdges(_secondEdges, _secondEdge, oEdges); }
+  HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdges(_secondEdges, oEdges); }
   // The edges showing a shaft thread in the stored view plane, appended to ioCells: the two
   // minor-diameter lines (first edges) and the end line (second edges) of the plane through the axis,
   // projected along the view's normal onto the thread's volume relimited by the tool; only what lies
@@ -227,7 +227,6 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   }
   HRESULT ResetTool() {
     _tool = nullptr;
-    _toolRead = false;
     return S_OK;
   }
   HRESULT SetReleaseLevel(int iLevel) {
@@ -282,11 +281,11 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
     return ioFeature.IsIdentity() ? nullptr : &ioFeature;
   }
 
-  // The view edges once computed, else the profile edge.
-  static HRESULT AppendEdges(const std::vector<ZOVEdge_var>& iView, const ZOVEdge_var& iEdge, ZOVListPtrZOVEdge* oEdges) {
+  // The edges of the last view, each that is set.
+  static HRESULT AppendEdges(const std::vector<ZOVEdge_var>& iView, ZOVListPtrZOVEdge* oEdges) {
     if (!oEdges) return E_FAIL;
-    for (const ZOVEdge_var& e : iView) oEdges->Append(e.get());
-    if (iView.empty() && iEdge) oEdges->Append(iEdge.get());
+    for (const ZOVEdge_var& e : iView)
+      if (e) oEdges->Append(e.get());
     return S_OK;
   }
   // The view edges and the bodies holding them leave the factory.
@@ -316,7 +315,6 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   std::vector<ZOVBody_var> _viewBodies;
   ZOVMathPoint _threadEnd, _supportEnd;
   int _keepLocal = 0, _patternMode = 0, _releaseLevel = 0;
-  bool _toolRead = false;
   ZOVIMechanicalTool_var _tool;
   ZOVMathTransformation _featureTransformation, _localTransformation, _patternTransformation;
 };
@@ -522,12 +520,11 @@ void ZOVPrtThreadPrivateExt::SetSupportDiameter(double iDiameter) {
 }
 
 HRESULT ZOVPrtThreadPrivateExt::GetFeatureTransformation(ZOVMathTransformation& oTransformation) {
-  if (!_toolRead) {
+  if (!_tool) {
     ZOVIPrtThreadStandard_var standard = Standard();
     _featureTransformation = ZOVMathTransformation();
     _tool = nullptr;
     if (standard) standard->RetrieveFeatureTransformationAndTool(_featureTransformation, _tool);
-    _toolRead = true;
   }
   oTransformation = _featureTransformation;
   return E_FAIL;
@@ -766,7 +763,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
     }
     if (ZOVVog_GetParm(access.get(), description, 0)) rc = S_OK;
   }
-  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadStandard(access);
+  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadStandardType(access);
   if (missing(type)) {
     ZOVUnicodeString text;
     if (FAILED(thread->GetStandard(text)) || text.GetLengthInChar() == 0) {
@@ -871,7 +868,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
 
 HRESULT ZOVPrtThreadPrivateExt::SetStandardType(ZOVUnicodeString iType) {
   ZOVIThread_var thread(GetImpl());
-  if (!thread || !ParmOf(ZOVKeySetPym::GetKeyThreadStandard())) return S_OK;
+  if (!thread || !ParmOf(ZOVKeySetPym::GetKeyThreadStandardType())) return S_OK;
   const ZOVUnicodeString none = ZOVPrtThreadStandardTypeText("No_Std");
   ZOVIPrtThreadStandard_var standard = Standard();
   if (iType != none && !(standard && ZOVPrtIsStandardTypeChoice(standard.get(), iType))) return S_OK;

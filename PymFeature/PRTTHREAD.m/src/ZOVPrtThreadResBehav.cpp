@@ -10,6 +10,15 @@ class ZOVPrtThreadResBehav : public ZOVMfResultBehaviourAdapter {
  public:
   HRESULT GetBehaviourType(int& oType) override { return HasThreadResultNode(oType); }
   HRESULT GetBehaviourType(const ZOVBaseUnknown_var&, int& oType) override { return HasThreadResultNode(oType); }
+  HRESULT SyntaxeFsur(const ZOVBrpObject& iNode, ZOVUnicodeString& oSyntax) override {
+    return ZOVMfResultBehaviourAdapter::SyntaxeFsur(iNode, oSyntax);
+  }
+  HRESULT SyntaxeFsur(ZOVCell* iFace, ZOVUnicodeString& oSyntax) override {
+    return ZOVMfResultBehaviourAdapter::SyntaxeFsur(iFace, oSyntax);
+  }
+  HRESULT GetSimilarKeyNodes(const ZOVBrpObject& iNode, std::vector<ZOVBrpObject>& ioNodes) override {
+    return ZOVMfResultBehaviourAdapter::GetSimilarKeyNodes(iNode, ioNodes);
+  }
 
  private:
   HRESULT HasThreadResultNode(int& oFlag) {

@@ -14,6 +14,7 @@
 #include "ZOVToleranceServices.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVPrtThreadProfileWire.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopBooleanOperator.h"
 #include "ZOVTopCreateDomains.h"
@@ -178,7 +179,7 @@ HRESULT ZOVPrtThreadServices::RevolvePolygon(ZOVGeoFactory* iFactory, ZOVTopData
         if (oSecond) *oSecond = second;
       }
       std::unique_ptr<ZOVTopRevol> revol(
-          ZOVCreateTopRevol(iFactory, iTopData, wire, ZOVMathAxis(o, iFrame.GetFirstDirection(), iFrame.GetSecondDirection(), v), 0.0, 360.0));
+          ZOVVebbCreateTopRevol(iFactory, iTopData, wire, ZOVMathAxis(o, iFrame.GetFirstDirection(), iFrame.GetSecondDirection(), v), 0.0, 360.0));
       if (revol) {
         revol->Run();
         oBody = revol->GetResult();
@@ -248,42 +249,6 @@ ZOVBody* SkinOf(ZOVGeoFactory* iFactory, const ZOVListPtrZOVCell& iCells) {
   return domains->GetResult();
 }
 
-// The surface one segment sweeps in a full turn about the axis through the origin: the face that
-// the segment's side of a thin band behind it sweeps.
-ZOVBody_var Ring(ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin, const ZOVMathDirection& iAxis,
-                 const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo) {
-  ZOVBody_var ring;
-  const double tol = ZOVToleranceServices(iFactory).GetToleranceForLengthes(2);
-  if (iFrom.DistanceTo(iTo) <= tol) return ring;
-  ZOVMathVector a(iAxis);
-  if (a.Normalize() != 0) return ring;
-  const ZOVMathVector f = iFrom - iOrigin, t = iTo - iOrigin;
-  const double vf = f * a, vt = t * a;
-  ZOVMathVector u = (f - vf * a).Norm() > tol ? f - vf * a : t - vt * a;
-  if (u.Normalize() != 0) return ring;
-  const double uf = (f - vf * a).Norm(), ut = (t - vt * a).Norm();
-  // The band's far side lies a segment's length along the segment's normal in the half-plane.
-  ZOVMathVector side(-(vt - vf), ut - uf, 0.0);
-  side = side / side.Norm() * iFrom.DistanceTo(iTo);
-  const std::vector<std::pair<double, double>> band = {
-      {uf, vf}, {ut, vt}, {ut + side.GetX(), vt + side.GetY()}, {uf + side.GetX(), vf + side.GetY()}};
-  ZOVRoxJournalList journal;
-  ZOVTopData data(nullptr, &journal);
-  ZOVBody_var swept;
-  ZOVEdge_var edge;
-  if (FAILED(ZOVPrtThreadServices::RevolvePolygon(iFactory, &data, ZOVMathAxis(iOrigin, u, a ^ u, a), band, swept, &edge,
-                                                  nullptr)) ||
-      !edge) {
-    if (swept) iFactory->Remove(swept.get());
-    return ring;
-  }
-  ZOVListPtrZOVCell faces;
-  LastFaces(&journal, edge.get(), faces);
-  if (faces.Size() > 0) ring = SkinOf(iFactory, faces);
-  iFactory->Remove(swept.get());
-  return ring;
-}
-
 }  // namespace
 
 ZOVBody_var ZOVPrtThreadServices::MoveBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVBody_var& iBody,
@@ -340,12 +305,36 @@ HRESULT ZOVPrtThreadServices::CreateExternalSkinFaceRevol(ZOVGeoFactory* iFactor
       ZOVBody* common = meet->GetResult();
       ZOVWire* wire = common && common->GetNbDomains() == 1 ? dynamic_cast<ZOVWire*>(common->GetDomain(1)) : nullptr;
       oWireFlag = wire && wire->IsClosed() ? 1 : 0;
-      if (common) iFactory->Remove(common);
+      if (common) iFactory->Remove(common, 1);
     } catch (ZOVError* e) {
       e->Flush();
     }
   }
-  oEndFace = Ring(iFactory, iOrigin, iAxis, iThreadEnd, iSupportEnd);
+  // The segment between the two thread ends, as a one-curve wire, turned about the axis.
+  if (iThreadEnd.DistanceTo(iSupportEnd) <= ZOVToleranceServices(iFactory).GetToleranceForLengthes(2)) return E_FAIL;
+  ZOVCurve* line = nullptr;
+  ZOVBody_var wire;
+  try {
+    wire = ZOVPrtThreadProfileWire::MakeSegment(iFactory, nullptr, iThreadEnd, iSupportEnd, line);
+    ZOVMathVector a(iAxis);
+    if (wire && a.Normalize() == 0) {
+      // The frame's first direction, normal to the axis, through whichever end lies off it.
+      const ZOVMathVector f = iThreadEnd - iOrigin, t = iSupportEnd - iOrigin;
+      ZOVMathVector u = f - (f * a) * a;
+      if (u.Norm() < (t - (t * a) * a).Norm()) u = t - (t * a) * a;
+      if (u.Normalize() == 0) {
+        std::unique_ptr<ZOVTopRevol> revol(
+            ZOVVebbCreateTopRevol(iFactory, nullptr, wire.get(), ZOVMathAxis(iOrigin, u, a ^ u, a), 0.0, 360.0));
+        revol->SetSurfaceMode();
+        revol->Run();
+        oEndFace = revol->GetResult();
+      }
+    }
+  } catch (ZOVError* e) {
+    if (wire) iFactory->Remove(wire.get(), 1);
+    throw;
+  }
+  if (wire) iFactory->Remove(wire.get(), 1);
   return oEndFace ? S_OK : E_FAIL;
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "ZOVClassMacros.h"
+#include "ZOVIDesignTable.h"
 #include "ZOVIPrtThreadStandardServices.h"
 #include "ZOVISpecObject.h"
+#include "ZOVOsmExternalServices.h"
 #include "ZOVPrtThreadStandardTables.h"
 #include "ZOVStdServices.h"
 #include "ZOVThreadStandardTable.h"
@@ -52,7 +54,15 @@ class ZOVPrtThreadStandardServicesImpl : public virtual ZOVIPrtThreadStandardSer
         FAILED(standard.Load(name)))
       return E_INVALIDARG;
     if (TableNamed(iFeature, name)) return 1;
-    return ZOVPrtCreateThreadTable(iFeature.get(), ZOVUnicodeString(folder + "/" + iFile.str()), name) ? S_OK : E_FAIL;
+    ZOVISpecObject_var table = ZOVPrtCreateThreadTable(iFeature.get(), ZOVUnicodeString(folder + "/" + iFile.str()), name);
+    ZOVIDesignTable_var design(table.get());
+    if (!design) return E_FAIL;
+    // The table keeps its values; the file no longer stands behind its sheet.
+    if (ZOVIVogSheet_var sheet = design->GetSheet()) {
+      sheet->SetFlag(1);
+      ZOVOsmExternalServices::Break(sheet.get(), "filepath", 0);
+    }
+    return S_OK;
   }
 
   HRESULT RemoveDesignTableOfFile(const ZOVUnicodeString& iFile, const ZOVISpecObject_var& iFeature) override {

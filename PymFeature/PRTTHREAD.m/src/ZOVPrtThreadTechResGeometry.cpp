@@ -6,6 +6,8 @@
 
 #include "ZOVDirBodyExtremum.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVMathPlane.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtTechResThread.h"
@@ -38,10 +40,11 @@ ZOVMathVector Unit(const ZOVMathDirection& iDirection) {
   return v;
 }
 
-// The least or greatest value of (P - O) . V over the result's faces, and the point where it is
-// reached; false without faces or when the operator fails.
-bool FacesExtremum(ZOVGeoFactory* iFactory, const ZOVITerTechResToPropagateBase_var& iBase, const ZOVMathAxis& iAxis,
-                   ZOVMinMax iMode, double& oValue, ZOVMathPoint& oPoint) {
+// The least or greatest value of (P - O) . V over the result's faces, in the working factory; with
+// oPlane, the plane through three points of the first edge where the value is reached (left
+// unset when that result holds no edge). False without faces or when the operator fails.
+bool FacesExtremum(ZOVGeoFactory* iWork, const ZOVITerTechResToPropagateBase_var& iBase, const ZOVMathAxis& iAxis,
+                   ZOVMinMax iMode, double& oValue, ZOVMathPlane* oPlane = nullptr, bool* oPlaneFound = nullptr) {
   ZOVListPtrZOVFace faces;
   iBase->GetFaces(ZOVUnicodeString(""), faces);
   if (faces.Size() == 0) return false;
@@ -52,23 +55,40 @@ bool FacesExtremum(ZOVGeoFactory* iFactory, const ZOVITerTechResToPropagateBase_
   ZOVBody* faceBody = nullptr;
   bool found = false;
   try {
-    std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, &data, cells));
+    std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iWork, &data, cells));
     skin->Run();
     faceBody = skin->GetResult();
     ZOVTopData extremumData(config, nullptr);
-    std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(ZOVCreateDirBodyExtremumCoord(
-        iFactory, &extremumData, faceBody, Unit(iAxis.GetThirdDirection()), iAxis.GetOrigin(), iMode));
+    std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(ZOVCreateDirBodyExtremum(
+        iWork, &extremumData, faceBody, Unit(iAxis.GetThirdDirection()), iAxis.GetOrigin(), iMode));
     if (extremum) {
       extremum->Run();
       oValue = extremum->GetValue();
-      oPoint = extremum->GetExtremumPoint();
-      if (ZOVBody* made = extremum->GetResult()) iFactory->Remove(made, 1);
+      ZOVBody* made = extremum->GetResult();
+      if (oPlane && oValue <= 0.0 && made && made->GetNbCells(1) > 0) {
+        ZOVEdge* edge = dynamic_cast<ZOVEdge*>(made->GetCell(1, 1));
+        ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+        if (curve) {
+          ZOVCrvLimits limits;
+          curve->GetLimits(limits);
+          ZOVMathPoint p[3];
+          const double ratios[3] = {0.0, 0.33, 0.66};
+          for (int k = 0; k < 3; ++k)
+            p[k] = curve->EvalPoint(ZOVCrvParam(limits.GetStart() + ratios[k] * (limits.GetEnd() - limits.GetStart())));
+          // A straight edge spans no plane.
+          if (((p[1] - p[0]) ^ (p[2] - p[0])).Norm() > ZOVGetDefaultTolerance() * ZOVGetDefaultTolerance()) {
+            *oPlane = ZOVMathPlane(p[0], p[1] - p[0], p[2] - p[0]);
+            if (oPlaneFound) *oPlaneFound = true;
+          }
+        }
+      }
+      if (made) iWork->Remove(made, 1);
       found = true;
     }
   } catch (ZOVError* e) {
     e->Flush();
   }
-  if (faceBody) iFactory->Remove(faceBody, 1);
+  if (faceBody) iWork->Remove(faceBody, 1);
   return found;
 }
 
@@ -116,11 +136,10 @@ HRESULT ComputeHeightAndMinAndMax(const ZOVBaseUnknown_var& iResult, double& oHe
   ZOVGeoFactory_var factory;
   ZOVITerTechResToPropagateBase_var base;
   ZOVMathAxis axis;
-  if (!OpenResult(iResult, factory, base, axis)) return E_FAIL;
+  if (!OpenResult(iResult, factory, base, axis)) return base || !iResult ? E_FAIL : S_OK;
+  ZOVGeoFactory* work = factory->GetGeoFactory();
   double low = 0.0, high = 0.0;
-  ZOVMathPoint point;
-  if (!FacesExtremum(factory.get(), base, axis, ZOVMin, low, point) ||
-      !FacesExtremum(factory.get(), base, axis, ZOVMax, high, point))
+  if (!work || !FacesExtremum(work, base, axis, ZOVMin, low) || !FacesExtremum(work, base, axis, ZOVMax, high))
     return E_FAIL;
   oMin = low;
   oMax = high;
@@ -132,13 +151,20 @@ HRESULT ComputePositionPoint(const ZOVBaseUnknown_var& iResult, ZOVMathPoint& oP
   ZOVGeoFactory_var factory;
   ZOVITerTechResToPropagateBase_var base;
   ZOVMathAxis axis;
-  if (!OpenResult(iResult, factory, base, axis)) return E_FAIL;
+  if (!OpenResult(iResult, factory, base, axis)) return base || !iResult ? E_FAIL : S_OK;
+  ZOVGeoFactory* work = factory->GetGeoFactory();
+  if (!work) return E_FAIL;
   oPoint = axis.GetOrigin();
-  ZOVMathPoint reached;
-  if (!FacesExtremum(factory.get(), base, axis, ZOVMin, oMin, reached)) return E_FAIL;
-  // The faces' start lies in the plane normal to the axis through the point reached: the axis meets
-  // it at the minimum.
-  if (oMin <= 0.0) oPoint = axis.GetOrigin() + oMin * Unit(axis.GetThirdDirection());
+  ZOVMathPlane plane;
+  bool planeFound = false;
+  if (!FacesExtremum(work, base, axis, ZOVMin, oMin, &plane, &planeFound)) return E_FAIL;
+  // Where the faces start: the axis meets the plane of the edge reached first, at one point.
+  if (oMin <= 0.0 && planeFound) {
+    const ZOVMathVector v = Unit(axis.GetThirdDirection());
+    const double across = v * ZOVMathVector(plane.GetNormal());
+    if (std::fabs(across) > ZOVGetDefaultTolerance())
+      oPoint = axis.GetOrigin() + ((plane.GetOrigin() - axis.GetOrigin()) * ZOVMathVector(plane.GetNormal()) / across) * v;
+  }
   return S_OK;
 }
 
@@ -170,7 +196,12 @@ HRESULT ManageConicalThreadTap(const ZOVBaseUnknown_var& iResult, double& ioThre
   ZOVListPtrZOVFace faces;
   base->GetFaces(ZOVUnicodeString(""), faces);
   oCone = ZOVCone_var();
-  for (int i = 1; i <= faces.Size() && !oCone; ++i) oCone = dynamic_cast<ZOVCone*>(faces[i]->GetSurface());
+  // The cone takes the face's exact parameter box as its limits.
+  for (int i = 1; i <= faces.Size() && !oCone; ++i) {
+    oCone = dynamic_cast<ZOVCone*>(faces[i]->GetSurface());
+    ZOVSurLimits box;
+    if (oCone && SUCCEEDED(ZOVTopTools::Get2DExactBoundingBox(faces[i], box))) oCone->SetLimits(box);
+  }
   // A tap on a cone from its narrow end: both diameters take the cone's change across the face.
   double delta = 0.0;
   if (oCone && values.type != 0) {

@@ -49,9 +49,12 @@ ZOVIRmaPartEffects_var PartEffects(ZOVBaseUnknown* iPart) {
   return ZOVIRmaPartEffects_var(bag.get());
 }
 
-void AnnounceChange(ZOVBaseUnknown* iTarget, ZOVBaseUnknown* iChanged) {
-  ZOVIModelEvents_var events(iTarget);
-  if (events) events->DispatchModify(iChanged);
+// The feature's viewers are told it changed (a redraw).
+void AnnounceChange(const ZOVISpecObject_var& iFeature) {
+  ZOVIModelEvents_var events(iFeature.get());
+  if (!events) return;
+  ZOVModify modify(iFeature->GetImpl(), ZOVBaseUnknown::ClassId(), 1);
+  events->Dispatch(modify);
 }
 
 // Head (length above the threaded zone) and cut (what it takes off the thread depth) of a hole.
@@ -228,11 +231,12 @@ HRESULT ComputeThreadTapTextureEffect(const ZOVISpecObject_var& iFeature) {
         ZOVMmlDefaultVisProperties::GetFaceProperties(ZOVIBRepAccess_var(faces[i].get()));
     status = properties ? properties->SetPropertiesAtt(effect, ZOVVPInheritance, 0, 0, 0) : E_FAIL;
   }
-  if (ZOVIModelEvents_var(part)) {
-    AnnounceChange(part, part);
+  if (ZOVIModelEvents_var events = ZOVIModelEvents_var(part)) {
+    ZOVModifyVisMaterial changed(part, material, 1);
+    events->Dispatch(changed);
     status = S_OK;
   }
-  AnnounceChange(iFeature.get(), iFeature.get());
+  AnnounceChange(iFeature);
   return status;
 }
 
@@ -252,7 +256,7 @@ HRESULT RemoveTextureEffect(const ZOVISpecObject_var& iFeature) {
   for (int i = 1; i <= shown.Size(); ++i) bag->ResetFaceProperties(shown[i], ZOVVPInheritance);
   effects->RemoveEffect(*id);
   standard->ResetUuid();
-  AnnounceChange(iFeature.get(), iFeature.get());
+  AnnounceChange(iFeature);
   return S_OK;
 }
 

@@ -1,0 +1,5 @@
+// A recorded representation.
+#include "ZOVRep.h"
+
+ZOVRep::ZOVRep() = default;
+ZOVRep::~ZOVRep() = default;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ZOVICharacteristicGeomElem.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -84,6 +85,27 @@ TEST(ThickSurfaceFamily, PropertiesBeforeAndFromLevel5) {
     }
     EXPECT_EQ(c.freeForm, properties->CanBePatterned());
   }
+}
+
+TEST(ThickSurfaceFamily, AnotherReferenceToItsFaceKeepsTheSurfaceAndChildren) {
+  Slab s;
+  ZOVIOffset_var offset(s.surface.get());
+  ZOVIDescendants_var children(s.surface.get());
+  ASSERT_TRUE(children != NULL_var);
+  ASSERT_NE(0, children->GetPosition(s.top.get()));
+  // The same face again keeps the reference held; another face replaces it, child included.
+  ZOVISpecObject_var same = s.Face(50, 30, 40);
+  ASSERT_TRUE(same != NULL_var && same != s.top);
+  offset->SetSurface(same);
+  EXPECT_TRUE(offset->GetSurface() == s.top);
+  EXPECT_NE(0, children->GetPosition(s.top.get()));
+  EXPECT_EQ(0, children->GetPosition(same.get()));
+  ZOVISpecObject_var side = s.Face(50, 0, 20);
+  ASSERT_TRUE(side != NULL_var);
+  offset->SetSurface(side);
+  EXPECT_TRUE(offset->GetSurface() == side);
+  EXPECT_EQ(0, children->GetPosition(s.top.get()));
+  EXPECT_NE(0, children->GetPosition(side.get()));
 }
 
 TEST(ThickSurfaceFamily, ItsFaceIsShownItsOffsetsHiddenAndItIsNotPatterned) {

@@ -176,7 +176,8 @@ void ZOVPrtOffset::SetSurface(ZOVISpecObject_var iSurface) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThickSurfaceSurface();
   ZOVISpecObject_var old = GetSurface();
-  if (old && old == iSurface) return;
+  // A reference designating the cells the current one designates changes nothing.
+  if (ZOVIMfBRep_var(old.get()) && ZOVPrtSameBRep(old, iSurface)) return;
   ZOVIDescendants_var children(GetSpecObject().get());
   if (old) {
     access->UnsetAttributeValue(key);

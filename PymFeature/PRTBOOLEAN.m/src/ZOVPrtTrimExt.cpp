@@ -404,6 +404,8 @@ int ZOVPrtTrimExt::ComputePreview() {
   } catch (ZOVError* e) {
     delete topData;
     _preview = nullptr;
+    ZOVIUpdateError_var updateError(spec.get());
+    DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, e);
     return __CatchPrtError_Free_Leak(spec, e);
   }
   return 0;

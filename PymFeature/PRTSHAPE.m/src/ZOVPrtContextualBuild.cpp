@@ -83,6 +83,10 @@ int ZOVPrtContextualBuild::Run(const std::function<void()>& iSteps, const ErrorR
             iSteps();
           } catch (ZOVError* e) {
             Drop();
+            if (_regular) {
+              ZOVIUpdateError_var target(_target.get());
+              DeleteTopoBody(spec.get(), target ? target->GetUpdateError() : nullptr, e);
+            }
             ZOVError* reported = _onError ? _onError(e) : e;
             if (!reported) return;
             if (reported != e) ZOVThrow(reported);
@@ -117,8 +121,6 @@ void ZOVPrtContextualBuild::Drop() {
     ZOVPrtGeneralBuildServices::DeleteProcReport(GetSpec());
   else
     ZOVPrtContextualBuildServices::UpdateLightContextualFeature(GetSpec().get());
-  ZOVIUpdateError_var target(_target.get());
-  DeleteTopoBody(GetSpec().get(), target ? target->GetUpdateError() : nullptr, nullptr);
 }
 
 ZOVSoftwareConfiguration* ZOVPrtContextualBuild::GetConfiguration() {

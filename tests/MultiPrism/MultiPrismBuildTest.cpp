@@ -5,6 +5,7 @@
 #include "ZOVIGenericNamed.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVRoxJournal.h"
 
 using namespace mprism;
 
@@ -47,6 +48,23 @@ TEST_F(MultiPrismBuild, DomainsOfDifferentLengthsGiveTheUnionOfTheirPrisms) {
   EXPECT_EQ(0, face->GetNbCells(3));
   // Its naming was handed to the domain's report.
   EXPECT_EQ(1, ZOVIGenericNamed_var(face)->GetGenericNamingMode());
+  // The face creations of the domain's report carry no role and no construction objects.
+  ZOVIMfProcReport_var resultReport(result.get());
+  ASSERT_TRUE(resultReport != NULL_var);
+  ZOVRoxJournalList* journal = resultReport->GetJournal();
+  ASSERT_TRUE(journal != nullptr);
+  ZOVListPtrZOVRoxJournalItem items;
+  journal->GetItems(items);
+  int faceCreations = 0;
+  for (ZOVRoxJournalItem* item : items) {
+    ZOVGeometry* constructed = item->GetConstructedObject();
+    if (item->GetType() != ZOVRoxCreation || !constructed || !constructed->IsATypeOf(ZOVFaceType)) continue;
+    ++faceCreations;
+    ASSERT_TRUE(item->GetAssociatedInfo() != nullptr);
+    EXPECT_EQ(ZOVRoxInfoNone, item->GetAssociatedInfo()->GetNumber());
+    EXPECT_EQ(0, item->GetFirstObjs()->Size());
+  }
+  EXPECT_GE(faceCreations, 1);
 }
 
 TEST_F(MultiPrismBuild, TouchingDomainsFuseDistantDomainsStayApart) {

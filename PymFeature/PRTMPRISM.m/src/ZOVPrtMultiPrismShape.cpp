@@ -102,7 +102,10 @@ void NeutraliseFaceCreations(ZOVRoxJournalList* iJournal) {
   for (ZOVRoxJournalItem* item : items) {
     ZOVGeometry* constructed = item->GetConstructedObject();
     if (item->GetType() != ZOVRoxCreation || !constructed || !constructed->IsATypeOf(ZOVFaceType)) continue;
-    if (ZOVRoxJournalInfo* info = item->GetAssociatedInfo()) info->SetNumber(ZOVRoxInfoNone);
+    if (ZOVRoxJournalInfo* info = item->GetAssociatedInfo())
+      info->SetNumber(ZOVRoxInfoNone);
+    else
+      item->SetAssociatedInfo(new ZOVRoxJournalInfo(ZOVRoxInfoNone));
     item->ForgetConstructionObjects();
   }
 }

@@ -275,8 +275,10 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
   // The support's cells that lie in the body before the thread are followed into it.
   std::unique_ptr<ZOVListPtrZOVCell> cells(support->GetCells(ZOVISpecObject_var()));
   if (cells)
-    for (ZOVCell* c : *cells)
+    for (ZOVCell* c : *cells) {
       if (bodyIn->ContainsCell(c) == 1) bodyIn->FindSameCell(c);
+      c->Release();  // the body holds the cells
+    }
   ZOVPrtContextualBuildData run;
   run.Read(spec);
   ZOVTopData* topData = run.OpenTopData(spec);

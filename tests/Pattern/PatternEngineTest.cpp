@@ -316,6 +316,7 @@ TEST(PatternEngineInstances, ANearPlaceIsACopyForTheListBelowLevel4AndNeverForTh
     ZOVMfErrUpdate* none = base->CheckInstances();
     ASSERT_TRUE(none) << "a billionth off is the item's place for the check";
     EXPECT_EQ(ZOVIUpdateError_var(pattern.get())->GetUpdateError(), none);
+    none->Flush();
   }
 }
 

@@ -922,6 +922,18 @@ struct Memory {
   ZOVISpecAttrKey* numbers = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
 };
 
+// The reference to a cell of a body the container's naming decodes, or none when it cannot be made.
+ZOVISpecObject_var FeaturizeCell(ZOVBaseUnknown* iContainer, ZOVCell* iCell, ZOVBody* iBody) {
+  ZOVISpecObject_var kept;
+  ZOVTry {
+    ZOVIBRepAccess_var decoded = ZOVBRepDecode(iContainer, iCell, iBody);
+    if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(decoded.get())) kept = featurize->Featurize();
+  }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  return kept;
+}
+
 }  // namespace
 
 bool ZOVPrtUserPatt::IsUserPatternOnBRep() {
@@ -1009,15 +1021,8 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOnSketch(ZOVListValZOVBaseUnknown_
     }
     number = NextNumber(last, iSkip);
     PutNumber(*ioNumbers, p, number);
-    ZOVISpecObject_var kept;
-    if (vertex && body) {
-      ZOVTry {
-        ZOVIBRepAccess_var decoded = ZOVBRepDecode(first->GetFeatContainer().get(), vertex, body);
-        if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(decoded.get())) kept = featurize->Featurize();
-      }
-      ZOVCatch(ZOVError, error) { error->Flush(); }
-      ZOVEndTry;
-    }
+    ZOVISpecObject_var kept =
+        vertex && body ? FeaturizeCell(first->GetFeatContainer().get(), vertex, body) : ZOVISpecObject_var();
     if (kept) memory.children->AddChild(kept.get());
     access->SetSpecObject(verticesKey, kept.get(), 0);
     access->SetInteger(numbersKey, number, 0);
@@ -1074,15 +1079,8 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOn3DElements(ZOVListValZOVBaseUnkn
     }
     if (!number) {
       number = NextNumber(last, iSkip);
-      ZOVISpecObject_var kept;
-      if (cell) {
-        ZOVTry {
-          ZOVIBRepAccess_var decoded = ZOVBRepDecode(position->GetFeatContainer().get(), cell, body);
-          if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(decoded.get())) kept = featurize->Featurize();
-        }
-        ZOVCatch(ZOVError, error) { error->Flush(); }
-        ZOVEndTry;
-      }
+      ZOVISpecObject_var kept =
+          cell ? FeaturizeCell(position->GetFeatContainer().get(), cell, body) : ZOVISpecObject_var();
       if (kept) memory.children->AddChild(kept.get());
       access->SetSpecObject(verticesKey, kept ? kept.get() : position.get(), 0);
       access->SetInteger(numbersKey, number, 0);

@@ -247,14 +247,17 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // instance), then the copied features, each naming its copies, the chain's patterns and, without
   // strategy, the feature entering; created by the strategy, else in mode 1 unless deferred. The
   // copies' polarity: the strategy's, then ComputePolarity in mode 1.
-  // An item rebuilt by copies (iRebuiltItem) names the report by the inputs of its own build.
+  // An item rebuilt by copies names the report by the inputs and keys of its own build (iItemInputs,
+  // iItemKeys; empty for another item).
   ZOVDynBooleanType OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
                                    const ZOVListValZOVISpecObject_var& iChain, const ZOVISpecObject_var& iFeatureIn,
-                                   bool iDeferred, int iMode, const ZOVISpecObject_var& iRebuiltItem);
-  // The item built again for its build manager (deferred): the inputs and keys its build's report
-  // names, appended; false when the item has no build manager or its build fails (error flushed).
+                                   bool iDeferred, int iMode, const ZOVListValZOVBaseUnknown_var& iItemInputs,
+                                   const ZOVListValZOVUnicodeString& iItemKeys);
+  // The item built again for its build manager (deferred; given iItemBody first when there is one):
+  // the inputs and keys its build's report names, appended; false when the item has no build
+  // manager or its build fails (error flushed).
   static bool ItemBuildInputs(const ZOVISpecObject_var& iItem, ZOVListValZOVBaseUnknown_var& ioObjects,
-                              ZOVListValZOVUnicodeString& ioKeys);
+                              ZOVListValZOVUnicodeString& ioKeys, ZOVBody* iItemBody = nullptr);
   // 1 when the generating tool's copies are out of step with the design intent (its first copy takes
   // a body in without design intent, or none with it); 0 without tool or while a build is in
   // progress. The first argument is not used.

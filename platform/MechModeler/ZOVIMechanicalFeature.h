@@ -19,7 +19,10 @@
      part), appended. */                                                                           \
   X(HRESULT, ListMechanicalFathers, (ZOVListValZOVISpecObject_var & ioFathers), (ioFathers))      \
   /* The object before it among its father's children; null for the first or without father. */   \
-  X(ZOVISpecObject_var, GetPrevious, (), ())
+  X(ZOVISpecObject_var, GetPrevious, (), ())                                                     \
+  /* Brought up to date as by its update (its inputs first), unless it is one of iHeldBack (0, left \
+     as it is): the update's status. A build error is thrown. */                                   \
+  X(int, UpdateFeature, (const ZOVListValZOVISpecObject_var& iHeldBack), (iHeldBack))
 #define ZOVIMechanicalFeature_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMechanicalFeature_OPS(X)
 ZOVDeclareInterface(ZOVIMechanicalFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMechanicalFeature_OPS, "")
 

@@ -24,6 +24,15 @@ ZOVMfSolidGeom::ZOVMfSolidGeom() = default;
 ZOVMfSolidGeom::~ZOVMfSolidGeom() = default;
 
 int ZOVMfMechanicalFeature::Update(const ZOVBaseUnknown_var& iDomain) { return GetNative()->UpdateNative(iDomain); }
+int ZOVMfMechanicalFeature::UpdateFeature(const ZOVListValZOVISpecObject_var& iHeldBack) {
+  ZOVSpecObject* self = GetNative();
+  for (const ZOVISpecObject_var& s : iHeldBack)
+    if (s && ZOVSpecObject::NativeOf(s.get()) == self) return 0;
+  // Through the object the dictionary hands out, so that the type's own update is reached.
+  ZOVISpecObject_var spec = ZOVSpecObject::Dispatch(static_cast<ZOVISpecObject*>(self));
+  return spec ? spec->Update(ZOVBaseUnknown_var()) : 0;
+}
+
 int ZOVMfMechanicalFeature::Build() { return 0; }
 int ZOVMfMechanicalFeature::BuildShape() { return 0; }
 

@@ -32,7 +32,7 @@
   X(auto_agreg_onfly) X(draft_visu_error) X(mirror_no_inputvalidity_check) X(KipTracksForce)         \
   X(force_old_fillet_ribbon) X(hix_removeface_bestresult) X(analysis_mirror_as_spec)                 \
   X(colorize_transfo) X(federation) X(new_polarity_patt) X(patt_nodeletescope)                       \
-  X(shapefillet_treevisu) X(sketch_agreg_sol3) X(f_border_edge)
+  X(shapefillet_treevisu) X(sketch_agreg_sol3) X(f_border_edge) X(AgregPattern)
 
 #define ZOV_PRT_SWITCH_ID(name) ZOVSwitch_##name,
 enum ZOVPrtSwitchId { ZOV_PRT_SWITCHES(ZOV_PRT_SWITCH_ID) ZOVSwitch_Count };

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtProceduralView.h"
@@ -179,6 +180,39 @@ TEST_F(PartFixture, SecondUpdateRebuildsOnlyWhatAnEditReached) {
   EXPECT_EQ(1, Stats()["B2"].builds);
   EXPECT_EQ(1, Stats()["B3"].builds);
   EXPECT_DOUBLE_EQ(18, HeightOut(b3));
+}
+
+// A feature brought up to date through its mechanical-feature interface is updated as by its own
+// update (its inputs first, through its extension); one held back is left out of date, and a
+// build error is thrown with the previous result kept.
+TEST_F(PartFixture, UpdateFeatureUpdatesUnlessHeldBack) {
+  ZOVISpecObject_var b1 = Block("B1", 10);
+  ZOVISpecObject_var b2 = Block("B2", 5);
+  ZOVIMechanicalFeature_var mechanical(static_cast<ZOVBaseUnknown*>(b2.get()));
+  ASSERT_TRUE(mechanical != NULL_var);
+  ZOVListValZOVISpecObject_var heldBack;
+  heldBack.Append(b1);
+  heldBack.Append(b2);
+  EXPECT_EQ(0, mechanical->UpdateFeature(heldBack));
+  EXPECT_FALSE(b2->IsUpToDate(NULL_var));
+  EXPECT_EQ(0, Stats()["B2"].builds);
+  const ZOVListValZOVISpecObject_var none;
+  EXPECT_EQ(0, mechanical->UpdateFeature(none));
+  EXPECT_TRUE(b2->IsUpToDate(NULL_var));
+  EXPECT_DOUBLE_EQ(15, HeightOut(b2));
+  EXPECT_EQ(1, Stats()["B1"].builds);
+  EXPECT_GE(Stats()["B2"].updates, 1) << "the extension's own update is reached";
+  ZOVISpecAttrAccess_var(static_cast<ZOVBaseUnknown*>(b2.get()))->SetDouble(K("Height"), -1);
+  ZOVMfErrUpdate* caught = nullptr;
+  try {
+    mechanical->UpdateFeature(none);
+  } catch (ZOVMfErrUpdate* e) {
+    caught = e;
+  }
+  ASSERT_NE(nullptr, caught);
+  EXPECT_EQ(0x20001, caught->GetId());
+  caught->Flush();
+  EXPECT_DOUBLE_EQ(15, HeightOut(b2));
 }
 
 TEST_F(PartFixture, ResultOutAndPlugsWithoutSpuriousRebuilds) {

@@ -33,6 +33,8 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtLimitTypes.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVSketcherNames.h"
 
 namespace {
@@ -293,6 +295,87 @@ TEST(PatternCopies, AGridOfAHoleRebuildsAHoleAtEachPlace) {
     ASSERT_TRUE(wall);
     const std::string name = ZOVIMfBRep_var(wall.get())->GetCellName().ConvertToChar();
     EXPECT_NE(name.find("Inst(2,1)"), std::string::npos) << name;
+  }
+}
+
+// Instance by instance, the item is built again for its build manager before its copies are made:
+// a pad or a shaft keeps its own result, report and state, its manager is back in its own mode,
+// and the copies stand at their places.
+TEST(PatternCopies, AnItemBuiltAgainForAnInstanceBuildKeepsItsOwnResult) {
+  for (bool shaft : {false, true}) {
+    SCOPED_TRACE(shaft ? "shaft" : "pad");
+    CopiesPart part;
+    ZOVISpecObject_var item = shaft ? part.Revolution(false) : part.Pad(part.RectangleSketch(10, 10, 15, 15, 10), 5);
+    ASSERT_EQ("", padfix::UpdateFailure(item).key);
+    ZOVBody* own = ZOVMfNaming::GetBody(item.get(), MfShapeReport);
+    ASSERT_TRUE(own);
+    const double itemVolume = padfix::Volume(own);
+    const double itemOut = padfix::Volume(padfix::BodyOut(item));
+    ZOVISpecObject_var pattern = part.Crown(item, 4, 90);
+    ASSERT_TRUE(pattern);
+    Choose(pattern, Road::InstanceByInstance);
+    ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+    ZOVBody* body = padfix::BodyOut(pattern);
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(100000 + 4 * itemVolume, padfix::Volume(body), 1e-6 * (100000 + 4 * itemVolume));
+    EXPECT_TRUE(item->IsUpToDate(NULL_var));
+    EXPECT_EQ(0, ZOVIPrtManageFeatBuild_var(item.get())->IsDeferredResult());
+    ZOVBody* after = ZOVMfNaming::GetBody(item.get(), MfShapeReport);
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(itemVolume, padfix::Volume(after), 1e-6 * itemVolume);
+    EXPECT_NEAR(itemOut, padfix::Volume(padfix::BodyOut(item)), 1e-6 * itemOut);
+    // The item's own top keeps its name.
+    ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(item.get(), shaft ? ZOVMathPoint(20, 0, 20) : ZOVMathPoint(12, 12, 15), 2);
+    ASSERT_TRUE(top);
+    EXPECT_NE("", std::string(ZOVIMfBRep_var(top.get())->GetCellName().ConvertToChar()));
+  }
+}
+
+// A copy of the feature itself has its inputs brought up to date before it is built (its own
+// sketches: the first, or every one under AgregPattern; then its B-rep specifications): with the
+// switch or without, a shaft whose profile sketch lies under it, a hole, and a hole down to the
+// block's bottom face give their copies at their places, and the item keeps its sketch and shape.
+TEST(PatternCopies, ACopyOfTheFeatureItselfBuildsWithOrWithoutAgregPattern) {
+  for (int kind : {0, 1, 2}) {
+    const bool hole = kind != 0;
+    for (int agreg : {0, 1}) {
+      SCOPED_TRACE(std::string(kind == 0 ? "shaft" : kind == 1 ? "hole" : "hole to a face") + (agreg ? ", AgregPattern" : ""));
+      ZOVPrtSwitchOverride on("AgregPattern", agreg);
+      CopiesPart shaftPart;
+      holefix::HolePart holePart(40, 10);
+      ZOVISpecObject_var item, sketch;
+      if (hole) {
+        item = holePart.Hole(5, 5, 0, 4, 6);
+        if (kind == 2) ASSERT_EQ(S_OK, holefix::H(item)->SetLimit(ZOVPrtLimitUpToPlane, holePart.Face(5, 5, 0)));
+      } else {
+        item = shaftPart.Revolution(false);
+        sketch = ZOVISpecObject_var(ZOVIRevol_var(item.get())->GetSketch().get());
+        ASSERT_TRUE(sketch);
+        ASSERT_EQ(S_OK, ZOVIDescendants_var(item.get())->AddChild(sketch));
+        ASSERT_TRUE(sketch->GetFather()->IsEqual(item.get()));
+      }
+      ASSERT_EQ("", padfix::UpdateFailure(item).key);
+      const double itemVolume = padfix::Volume(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
+      ZOVISpecObject_var pattern;
+      if (hole) {
+        ZOVISpecObject_var xy;
+        ASSERT_EQ(S_OK, holePart.RectangleSketch(0, 0, 1, 1)->GetPlaneElement(xy));
+        pattern = holePart.PartFactory()->CreateRectPatt(item, xy, xy, true, true, 3, 2, 12, 15, 1, 1, 0);
+      } else {
+        pattern = shaftPart.Crown(item, 4, 90);
+      }
+      ASSERT_TRUE(pattern);
+      Choose(pattern, Road::DesignIntent);
+      ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+      ZOVBody* body = padfix::BodyOut(pattern);
+      ASSERT_TRUE(body);
+      EXPECT_TRUE(padfix::IsValidSolid(body));
+      const double volume = kind == 2 ? 16000 - 6 * 4 * kPi * 10 : hole ? 16000 - 6 * 4 * kPi * 6 : 100000 + 4 * 250 * kPi;
+      EXPECT_NEAR(volume, padfix::Volume(body), 1e-6 * volume);
+      EXPECT_NEAR(itemVolume, padfix::Volume(ZOVMfNaming::GetBody(item.get(), MfShapeReport)), 1e-6 * itemVolume);
+      if (sketch) EXPECT_TRUE(sketch->GetFather()->IsEqual(item.get()));
+    }
   }
 }
 

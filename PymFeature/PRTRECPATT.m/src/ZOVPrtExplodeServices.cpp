@@ -46,6 +46,8 @@
 #include "ZOVPrtPatternAccess.h"
 #include "ZOVPrtMoveValidityServices.h"
 #include "ZOVPrtPrismSettings.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVSketcherNames.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVIMechanicalFeature.h"
@@ -603,6 +605,35 @@ void RelateByPlace(ZOVBody* iItemShape, const ZOVMathTransformation& iMove, doub
   }
 }
 
+// Before a copy of the feature itself is built: its own sketches brought up to date (the first of
+// its favourite sketches, every one under AgregPattern; one that is not the copy's own is left),
+// then its B-rep specifications. An update error is thrown.
+void RefreshCopyInputs(const ZOVISpecObject_var& iCopy) {
+  ZOVIShapeFeatureProperties_var properties(iCopy.get());
+  if (!properties) return;
+  ZOVListValZOVIMmiMechanicalFeature_var sketches;
+  properties->GiveMeYourFavoriteSketches(sketches);
+  const int count = ZOVPrtSwitch(ZOVSwitch_AgregPattern) ? sketches.Size() : std::min(1, sketches.Size());
+  const ZOVListValZOVISpecObject_var none;
+  for (int k = 1; k <= count; ++k) {
+    ZOVISpecObject_var sketch(sketches[k].get());
+    ZOVIMechanicalFeature_var feature(sketches[k].get());
+    ZOVISpecObject_var father = sketch ? sketch->GetFather() : ZOVISpecObject_var();
+    if (feature && father && father->IsEqual(iCopy.get())) feature->UpdateFeature(none);
+  }
+  // The references of this platform answer no ZOVIMmiUseMfBRep: the properties' own list of them
+  // serves when the interface's list is empty.
+  ZOVListValZOVISpecObject_var breps;
+  ZOVListValZOVIMmiUseMfBRep_var used;
+  properties->GiveMeYourBRepSpecifications(used);
+  for (const ZOVIMmiUseMfBRep_var& b : used)
+    if (ZOVISpecObject_var brep = ZOVISpecObject_var(b.get())) breps.Append(brep);
+  if (auto* adapter = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get()); adapter && !breps.Size())
+    breps = adapter->GiveMeYourBRepSpecifications();
+  for (const ZOVISpecObject_var& brep : breps)
+    if (brep) brep->Update(ZOVBaseUnknown_var());
+}
+
 ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
   std::string name = iFeature ? iFeature->GetName().ConvertToChar() : "";
   return ZOVUnicodeString(name.substr(0, name.find('.')).c_str());
@@ -649,6 +680,7 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
   // source stands, on a result that already holds the source's shape, it may fail (a hole then
   // misses its limit).
   ZOVTry {
+    RefreshCopyInputs(copy.prism);
     if (placed && FAILED(manager->SetTransformation(iMove))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     ZOVIBuildShape_var build(copy.prism.get());
     if (!build) ZOVThrow(new ZOVPrtInputError("PrtInt5"));

@@ -993,12 +993,13 @@ void ZOVPrtPatternBase::AdjustProcReport() {
 }
 
 bool ZOVPrtPatternBase::ItemBuildInputs(const ZOVISpecObject_var& iItem, ZOVListValZOVBaseUnknown_var& ioObjects,
-                                        ZOVListValZOVUnicodeString& ioKeys) {
+                                        ZOVListValZOVUnicodeString& ioKeys, ZOVBody* iItemBody) {
   ZOVIPrtManageFeatBuild_var manager(iItem.get());
   ZOVIBuildShape_var build(iItem.get());
   if (!manager || !build) return false;
   // The item's own result and report stay: a deferred build hands its result to the manager.
   const int deferred = manager->IsDeferredResult();
+  if (iItemBody) manager->SetResult(iItemBody);
   manager->SetDeferredResult(1);
   int rc = 1;
   ZOVTry { rc = build->BuildShape(); }
@@ -1013,13 +1014,14 @@ bool ZOVPrtPatternBase::ItemBuildInputs(const ZOVISpecObject_var& iItem, ZOVList
 ZOVDynBooleanType ZOVPrtPatternBase::OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
                                                     const ZOVListValZOVISpecObject_var& iChain,
                                                     const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode,
-                                                    const ZOVISpecObject_var& iRebuiltItem) {
+                                                    const ZOVListValZOVBaseUnknown_var& iItemInputs,
+                                                    const ZOVListValZOVUnicodeString& iItemKeys) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtPattern_var pattern(spec.get());
   std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(pattern));
-  ZOVListValZOVBaseUnknown_var objects;
-  ZOVListValZOVUnicodeString keys;
-  if (!iRebuiltItem || !ItemBuildInputs(iRebuiltItem, objects, keys) || !objects.Size()) {
+  ZOVListValZOVBaseUnknown_var objects(iItemInputs);
+  ZOVListValZOVUnicodeString keys(iItemKeys);
+  if (!objects.Size() || objects.Size() != keys.Size()) {
     objects.RemoveAll();
     keys.RemoveAll();
     if (strategy) strategy->CollectInputs(keys, objects);
@@ -1166,12 +1168,21 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     ZOVEndTry;
   }
   AdjustProcReport();
-  // An item rebuilt by its copies (not a pattern, alone): the report takes the inputs of its build.
-  ZOVISpecObject_var rebuiltItem;
-  if (!chain.Size() && features.Size() == 1 && features[1]->IsEqual(innermost.get()) &&
-      (rebuild || (instanceRoad && ZOVIRevol_var(innermost.get()))))
-    rebuiltItem = innermost;
-  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode, rebuiltItem);
+  // Instance by instance, an item that is not a pattern nor a body is built again for its build
+  // manager, given the body replicated; the inputs of that build name the report of an item rebuilt
+  // by its copies (alone).
+  ZOVListValZOVBaseUnknown_var itemInputs;
+  ZOVListValZOVUnicodeString itemKeys;
+  if ((instanceRoad || rebuild) && !chain.Size() && !ZOVIMechanicalTool_var(item.get())) {
+    const bool built = ItemBuildInputs(item, itemInputs, itemKeys, itemBody.get());
+    const bool rebuiltAlone = features.Size() == 1 && features[1]->IsEqual(innermost.get()) &&
+                              (rebuild || (instanceRoad && ZOVIRevol_var(innermost.get())));
+    if (!built || !rebuiltAlone) {
+      itemInputs.RemoveAll();
+      itemKeys.RemoveAll();
+    }
+  }
+  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode, itemInputs, itemKeys);
   run.OpenTopData(spec, !deferred);
   // One pattern operator per feature: the grid it describes and its support plane.
   std::unique_ptr<ZOVPrtPatternOperatorGrid> operatorGrid;

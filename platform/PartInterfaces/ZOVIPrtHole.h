@@ -191,6 +191,9 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(void, CreateThreadParameters, (), ())                                                             \
   /* The face of the last pattern representation, appended; E_FAIL for no list. */                   \
   X(HRESULT, GetPatternFaces, (ZOVListVal<ZOVFace_var> * ioFaces), (ioFaces))                           \
+  /* The plane of the hole's profile: the hole's origin, its direction, and its sketch's first axis   \
+     made normal to the direction; E_FAIL (nothing written) when the two are parallel. */             \
+  X(HRESULT, GetProfilePlane, (double oOrigin[3], double oFirst[3], double oSecond[3]), (oOrigin, oFirst, oSecond)) \
   /* The hole's tool for a use (mode 2: its thread material, a threaded hole only) and a second      \
      object of it (none); E_FAIL and nulls for another mode or an unthreaded hole. */                 \
   X(HRESULT, ComputeToolSpec, (ZOVBaseUnknown_var & oToolSpec, ZOVISpecObject_var & oSecond, int iMode), \

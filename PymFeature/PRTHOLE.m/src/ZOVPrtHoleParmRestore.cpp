@@ -142,12 +142,12 @@ class ZOVPrtHoleParmRestore : public virtual ZOVIParmRestore, public ZOVEventSub
         standard->GetThreadDescription(description);
         _threadHandle = Subscribe(description, _threadSource, &Self::OnThreadDescriptionChanged);
       }
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (_geometricHandle == 0 && access && ZOVIPrtHoleManagement_var(GetImpl()) &&
-        access->HasAttribute(ZOVKeySetPym::GetKeyHoleGeometricDescription())) {
-      ZOVIVogParm_var description = ZOVVog_GetParm(access.get(), ZOVKeySetPym::GetKeyHoleGeometricDescription(), 1);
-      _geometricHandle = Subscribe(description, _geometricSource, &Self::OnGeometricDescriptionChanged);
-    }
+    if (_geometricHandle == 0)
+      if (ZOVIPrtHoleManagement_var management{GetImpl()}) {
+        ZOVIVogParm_var description;
+        management->GetGeometricDescription(description);
+        _geometricHandle = Subscribe(description, _geometricSource, &Self::OnGeometricDescriptionChanged);
+      }
   }
 
   // The description's parameter watched for value changes; 0 when it has no events.

@@ -62,6 +62,7 @@
 #include "ZOVTopBooleanOperator.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
+#include "ZOVPrtHoleAdapterExt.h"
 #include "ZOVPrtHoleExt.h"
 #include "ZOVPrtHoleParms.h"
 #include "ZOVPrtHoleStandardSheets.h"
@@ -843,6 +844,18 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     if (!ioFaces) return E_FAIL;
     for (const ZOVFace_var& face : _patternFaces)
       if (face) ioFaces->Append(face);
+    return S_OK;
+  }
+
+  HRESULT GetProfilePlane(double oOrigin[3], double oFirst[3], double oSecond[3]) override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVPrtHoleAdapterExt* adapter = hole ? hole->GetAdapter() : nullptr;
+    ZOVMathPoint origin;
+    ZOVMathVector direction, second;
+    if (!adapter || !oOrigin || !oFirst || !oSecond || !adapter->ProfileFrame(origin, direction, second)) return E_FAIL;
+    origin.GetCoord(oOrigin);
+    direction.GetCoord(oFirst);
+    second.GetCoord(oSecond);
     return S_OK;
   }
 

@@ -234,7 +234,7 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
     if (priv->GetThreadBottomPlane(ZOVBaseUnknown_var()) == E_FAIL) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp23");
   }
   // The direction must leave the sketch plane.
-  if (r.flag == 0) priv->CheckDirectionWithSketch(r.direction, 0);
+  if (r.flag == 0 && priv->IsDirectionValid(r.direction) != 1) ZOV_HOLE_THROW(ZOVPrtPrismInputError, "PrtPrismInp3");
 
   // The profile is remade unless it is current; a managed build also remakes one that holds nothing.
   r.profile = ObjectUnder(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeyHoleProfile());

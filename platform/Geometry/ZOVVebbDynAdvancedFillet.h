@@ -157,10 +157,22 @@ class ZOV_EXPORT ZOVDynFilletBlendVertex {
   ZOVCell* GetVertex() const { return _vertex; }
   void AddSetback(ZOVCell* iEdge, double iLength) { _setbacks.push_back({iEdge, iLength}); }
   const std::vector<std::pair<ZOVCell*, double>>& GetSetbacks() const { return _setbacks; }
+  // The spec mode of a corner made from setback specs (ZOVCreateDynFilletBlendVertex); 0 otherwise.
+  void SetSpecMode(int iMode) { _specMode = iMode; }
+  int GetSpecMode() const { return _specMode; }
+  // The modeller's two corner options, on until switched off: a cap closing the corner, and the check
+  // of the setbacks against the edges' lengths.
+  void SetCapOption(bool iOn) { _cap = iOn; }
+  bool GetCapOption() const { return _cap; }
+  void SetSetbackCheck(bool iOn) { _setbackCheck = iOn; }
+  bool GetSetbackCheck() const { return _setbackCheck; }
 
  private:
   ZOVCell* _vertex;
   std::vector<std::pair<ZOVCell*, double>> _setbacks;
+  int _specMode = 0;
+  bool _cap = true;
+  bool _setbackCheck = true;
 };
 
 class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {

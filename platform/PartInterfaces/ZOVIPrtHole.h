@@ -191,6 +191,17 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(void, CreateThreadParameters, (), ())                                                             \
   /* The face of the last pattern representation, appended; E_FAIL for no list. */                   \
   X(HRESULT, GetPatternFaces, (ZOVListVal<ZOVFace_var> * ioFaces), (ioFaces))                           \
+  /* The plane of the hole's profile: the hole's origin, its direction, and its sketch's first axis   \
+     made normal to the direction; E_FAIL (nothing written) when the two are parallel. */             \
+  X(HRESULT, GetProfilePlane, (double oOrigin[3], double oFirst[3], double oSecond[3]), (oOrigin, oFirst, oSecond)) \
+  /* The hole's tool for a use (mode 2: its thread material, a threaded hole only) and a second      \
+     object of it (none); E_FAIL and nulls for another mode or an unthreaded hole. */                 \
+  X(HRESULT, ComputeToolSpec, (ZOVBaseUnknown_var & oToolSpec, ZOVISpecObject_var & oSecond, int iMode), \
+    (oToolSpec, oSecond, iMode))                                                                      \
+  /* The body of a tool of this hole, new in the part's geometry factory (the caller removes it);     \
+     null and E_FAIL when it cannot be made. */                                                      \
+  X(HRESULT, GetToolBody, (const ZOVBaseUnknown_var& iToolSpec, ZOVBody_var& oBody, int iFlag),        \
+    (iToolSpec, oBody, iFlag))                                                                         \
   /* The transformation the features after the hole apply to it and the body they lie in, read at   \
      each call (the body is not kept: it holds the hole). */                                         \
   X(HRESULT, GetFeatureTransformationAndTool, (ZOVMathTransformation & oTransformation,               \

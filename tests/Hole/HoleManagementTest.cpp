@@ -2,6 +2,8 @@
 // holes, the user access of the parameters a standard drives, depth and the description upgrade.
 #include <gtest/gtest.h>
 
+#include "ZOVIVogParmFactory.h"
+
 #include "ZOVHoleFixture.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleManagement.h"
@@ -110,6 +112,27 @@ TEST(HoleManagement, DepthAccessAndDescriptionUpgradeWorkOnTheHolesOwnValues) {
   m->UpgradeHoleCreatedBeforeGant();  // a second upgrade adds nothing
   m->IsCompliantWithGeometricStandard(compliant);
   EXPECT_EQ(1, compliant);
+
+  // The size text as a knowledge parameter: read through it, and written from one.
+  ZOVIVogParm_var text;
+  ASSERT_EQ(S_OK, m->GetGeometricDescription(text));
+  ASSERT_TRUE(text != NULL_var);
+  ZOVIVogParm_var other;
+  ASSERT_EQ(S_OK, m->GetGeometricDescription(other));
+  EXPECT_TRUE(other.get() == text.get());
+  ZOVIVogParm_var source =
+      ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(part.Container()))->CreateString("Size", "M8");
+  ASSERT_TRUE(source != NULL_var);
+  m->SetGeometricDescription(source);
+  m->GetGeometricDescription(description);
+  EXPECT_EQ(ZOVUnicodeString("M8"), description);
+  ZOVUnicodeString shown;
+  ASSERT_EQ(S_OK, text->GetValueAsString(shown));
+  EXPECT_EQ(ZOVUnicodeString("M8"), shown);
+  ZOVIVogParm_var none;
+  m->SetGeometricDescription(none);
+  m->GetGeometricDescription(description);
+  EXPECT_EQ(ZOVUnicodeString("M8"), description);
 }
 
 }  // namespace

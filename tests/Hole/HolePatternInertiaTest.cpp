@@ -4,6 +4,7 @@
 
 #include "LifeCycleObject.h"
 #include "ZOVIInertiaFtrContribution.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
@@ -98,6 +99,58 @@ TEST(HolePatternInertia, APatternOfTheCurrentSolidCountsWhatMadeItAPatternOfItsL
     }
     ASSERT_EQ("", UpdateKey(pattern));
     EXPECT_NEAR(before - 2 * drilled, padfix::Volume(padfix::BodyOut(pattern)), 1e-3);
+  }
+}
+
+
+// A tapped hole's tool of mode 2 is its thread material (an M6 over a 4 mm drill, 10 deep: 33 pi);
+// another mode, a plain hole or another hole's tool give nothing. The hole's contribution is half of it.
+TEST(HolePatternInertia, ATappedHolesToolIsItsThreadMaterial) {
+  HolePart part(60, 20);
+  // The plain hole first: a new hole starts from the part's last hole values.
+  ZOVISpecObject_var plain = part.Hole(30, 30, 0, 4, 10);
+  ASSERT_EQ("", UpdateKey(plain));
+  ZOVISpecObject_var tapped = part.Hole(5, 5, 0, 4, 10);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(tapped, "MetricTapped", "M6"));
+  ASSERT_EQ("", UpdateKey(tapped));
+  ZOVBaseUnknown_var tappedTool;
+  ZOVISpecObject_var second;
+  ASSERT_EQ(S_OK, ZOVIPrtHole_var(tapped.get())->ComputeToolSpec(tappedTool, second, 2));
+  const struct {
+    const char* name;
+    ZOVISpecObject_var hole;
+    int mode;
+    bool foreign;  // the tapped hole's tool asked of this hole
+    double volume;  // 0: no tool; -1: a tool but no body
+  } cases[] = {{"the tapped hole, mode 2", tapped, 2, false, 33 * kPi},
+               {"the tapped hole, mode 1", tapped, 1, false, 0},
+               {"a plain hole", plain, 2, false, 0},
+               {"another hole's tool", plain, 2, true, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIPrtHole_var hole(c.hole.get());
+    ZOVBaseUnknown_var tool;
+    const HRESULT rc = hole->ComputeToolSpec(tool, second, c.mode);
+    EXPECT_EQ(c.volume > 0 ? S_OK : E_FAIL, rc);
+    EXPECT_EQ(c.volume > 0, tool != NULL_var);
+    EXPECT_TRUE(second == NULL_var);
+    ZOVBody_var body;
+    EXPECT_EQ(c.volume > 0 ? S_OK : E_FAIL, hole->GetToolBody(c.foreign ? tappedTool : tool, body, 0));
+    ASSERT_EQ(c.foreign, c.volume < 0);
+    EXPECT_EQ(c.volume > 0, body != NULL_var);
+    if (!body) continue;
+    EXPECT_NEAR(c.volume, padfix::Volume(body.get()), 1e-6);
+    EXPECT_TRUE(padfix::IsValidSolid(body.get()));
+    body->GetFactory()->Remove(body.get());
+  }
+  const struct {
+    ZOVISpecObject_var hole;
+    HRESULT rc;
+  } holes[] = {{tapped, S_OK}, {plain, E_FAIL}};
+  for (const auto& h : holes) {
+    double value = -1;
+    EXPECT_EQ(h.rc, ZOVIInertiaFtrContribution_var(h.hole.get())->GetContribution(&value));
+    EXPECT_NEAR(h.rc == S_OK ? 16.5 * kPi : -1, value, 1e-6);
   }
 }
 

@@ -51,6 +51,27 @@ TEST(HolePrivate, TheDirectionMustLeaveTheSketchPlaneAndItsSenseIsStored) {
   }
 }
 
+// The profile's plane holds the hole's axis (its first direction) and, across it, the sketch's first
+// axis; it matches the plane the profile wire is drawn in.
+TEST(HolePrivate, TheProfilePlaneHoldsTheAxisAndTheSketchsFirstAxis) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ASSERT_EQ("", UpdateKey(hole));
+  double o[3], f[3], s[3];
+  ASSERT_EQ(S_OK, P(hole)->GetProfilePlane(o, f, s));
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  H(hole)->GetOriginAndDirection(origin, direction);
+  const ZOVMathVector first(f[0], f[1], f[2]), second(s[0], s[1], s[2]);
+  EXPECT_NEAR(0.0, origin.DistanceTo(ZOVMathPoint(o[0], o[1], o[2])), 1e-9);
+  EXPECT_NEAR(0.0, (first ^ direction).Norm(), 1e-9);
+  EXPECT_NEAR(0.0, first * second, 1e-9);
+  EXPECT_NEAR(1.0, second.Norm(), 1e-9);
+  // The sketch's first axis is x: across the vertical axis the plane's second direction is x.
+  EXPECT_NEAR(1.0, std::fabs(second.GetX()), 1e-9);
+  EXPECT_EQ(E_FAIL, P(hole)->GetProfilePlane(o, f, nullptr));
+}
+
 TEST(HolePrivate, AnUpToPlaneLimitRefusesAPlaneAlongTheHoleOrNoPlane) {
   HolePart part(20);
   ZOVISpecObject_var hole = part.Hole(10, 10);

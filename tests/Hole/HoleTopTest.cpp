@@ -8,8 +8,11 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtSimpleLimit.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketchPositioning.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVKeySetPym.h"
@@ -234,6 +237,109 @@ TEST(HoleTop, ALostTopElementGivesWayToTheSketchsLastPositioningElement) {
       EXPECT_NEAR(45 * kPi, removed, 1e-4);
     else
       EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+  }
+}
+
+
+// In a removing body the hole's top is its sketch's support: a support above the block gives the
+// solid from there down, whatever the body before the hole meets.
+TEST(HoleTop, AHoleInARemovingBodyIsRelimitedAtItsSketchSupport) {
+  const struct {
+    const char* name;
+    double z;      // of the support plane; 20 the block's top face
+    double added;  // to the block by the hole's solid (the body removes)
+  } cases[] = {
+      {"the block's top face", 20, 0},
+      {"a plane 5 above the block", 25, 45 * kPi},
+      {"a plane inside the block", 15, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TopPart part;
+    ZOVIMechanicalTool_var body(part.block->GetFather().get());
+    ASSERT_EQ(S_OK, body->SetPolarity("PrtRemove"));
+    ZOVISpecObject_var support = c.z == 20 ? part.Face(10, 10, 20) : part.Plane(c.z);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, c.z), support, NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    H(hole)->SetDiameter(6);
+    holefix::Limit(hole)->SetLength(10);
+    EXPECT_EQ(ZOVPrtLimitUpToPlane, TopType(hole));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.added, -Removed(part, hole), 1e-4);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+  }
+}
+
+// A deferred build hands its report's inputs: the profile swept, then what the top meets, the body
+// before the hole or the top element. It draws the profile for the hole's current values.
+TEST(HoleTop, ADeferredBuildNamesWhatItsTopMeets) {
+  for (bool element : {false, true}) {
+    SCOPED_TRACE(element ? "a top element" : "the body before the hole");
+    TopPart part;
+    ZOVISpecObject_var plane = element ? part.Plane(15) : ZOVISpecObject_var();
+    ZOVISpecObject_var hole = part.TopHole(plane);
+    ASSERT_TRUE(hole != NULL_var);
+    H(hole)->SetDiameter(4);
+    ASSERT_EQ("", UpdateKey(hole));
+    const double stored = padfix::Volume(padfix::BodyOut(hole));
+    ZOVIPrtManageFeatBuild_var manager(hole.get());
+    ASSERT_TRUE(manager != NULL_var);
+    manager->SetDeferredResult(1);
+    H(hole)->SetDiameter(6);
+    ASSERT_EQ("", UpdateKey(hole));
+    ZOVListValZOVBaseUnknown_var inputs;
+    ZOVListValZOVUnicodeString keys;
+    ASSERT_EQ(S_OK, manager->GetReportInputs(inputs, keys));
+    ASSERT_EQ(2, inputs.Size());
+    ASSERT_EQ(2, keys.Size());
+    EXPECT_EQ(ZOVUnicodeString(MfKeyExtrudedFrom), keys[1]);
+    EXPECT_EQ(ZOVUnicodeString(MfKeyNone), keys[2]);
+    ZOVBaseUnknown_var expected(element ? plane.get()
+                                        : ZOVIShapeInOutAccess_var(hole.get())->GetFeatureInOnCurrentContext().get());
+    ASSERT_TRUE(expected != NULL_var);
+    EXPECT_TRUE(inputs[2]->IsEqual(expected.get()));
+    // The hole's own solid: from z = 20 (15 with the element) down to 10.
+    EXPECT_NEAR((element ? 45 : 90) * kPi, padfix::Volume(manager->GetResult(1)), 1e-4);
+    EXPECT_NEAR(stored, padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+    manager->SetDeferredResult(0);
+  }
+}
+
+// A placement given by the build manager moves the hole (axis and profile); in a managed build of
+// the hole of a functional hole it moves the depth limit's geometry instead.
+TEST(HoleTop, APlacementMovesTheHoleOrTheDepthLimitOfAFunctionalHole) {
+  const struct {
+    const char* name;
+    int context;
+    double drilled;  // the hole's own solid
+  } cases[] = {
+      // Moved to x = 13 and 3 down: from the top face (up to next) to the plane z = 5.
+      {"a hole", 0, 15 * 9 * kPi},
+      // The profile stays; the plane moves to z = 2.
+      {"the hole of a functional hole", 5, 18 * 9 * kPi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TopPart part;
+    ZOVISpecObject_var hole = part.TopHole(NULL_var);
+    ASSERT_TRUE(hole != NULL_var);
+    H(hole)->SetBottomType(2);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, part.Plane(5)));
+    ASSERT_EQ("", UpdateKey(hole));
+    ASSERT_EQ(S_OK, H(hole)->SetHoleContext(c.context));
+    ZOVIPrtManageFeatBuild_var manager(hole.get());
+    manager->SetDeferredResult(1);
+    manager->SetTransformation(ZOVMathTransformation::Translation(ZOVMathVector(3, 0, -3)));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    ZOVBody* result = manager->GetResult(1);
+    ASSERT_NE(nullptr, result);
+    EXPECT_NEAR(c.drilled, padfix::Volume(result), 1e-4);
+    ZOVMathBox box = result->GetBoundingBox();
+    EXPECT_NEAR(c.context == 5 ? 10 : 13, box.GetCenter().GetX(), 1e-3);
+    EXPECT_TRUE(manager->GetTransformation().IsIdentity());
+    manager->SetDeferredResult(0);
   }
 }
 

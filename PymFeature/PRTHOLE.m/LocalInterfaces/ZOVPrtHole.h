@@ -32,6 +32,9 @@ class ZOVPrtHole : public ZOVPrtContourShape {
 
  private:
   void ReadInputs(ZOVPrtHoleRun& r);
+  // The top limit's mode, flag, geometry, body and element (the sketch's support for a top of that
+  // type); "PrtProfileInp1" for a support that no longer resolves.
+  void ReadTopLimit(ZOVPrtHoleRun& r);
   // "PrtHoleInp1" for a hole far larger than the body it drills, before anything is built.
   void CheckSizeAgainstBody(const ZOVPrtHoleRun& r);
   void RunRevolution(ZOVPrtHoleRun& r);

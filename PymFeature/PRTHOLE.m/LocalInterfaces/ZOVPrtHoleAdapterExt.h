@@ -145,6 +145,10 @@ class ZOVPrtHoleAdapterExt {
   // The type's points from the drill's bottom rim to the top edge, as pairs (u, v).
   virtual void ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) = 0;
 
+  // The profile's frame: the hole's origin, its direction, and the sketch's first axis made normal
+  // to the direction; false when the two are parallel.
+  bool ProfileFrame(ZOVMathPoint& oOrigin, ZOVMathVector& oDirection, ZOVMathVector& oSecond) const;
+
  protected:
   ZOVPrtHoleExt* Hole() const { return _hole; }
   // The hole's type object (null for a simple hole).
@@ -176,9 +180,6 @@ class ZOVPrtHoleAdapterExt {
   HRESULT SwitchCheck(int iPosition, int iCount, bool iExactly, int iOn);
 
  private:
-  // The profile's frame: the hole's origin, its direction, and the sketch's first axis made normal
-  // to the direction; false when the two are parallel.
-  bool ProfileFrame(ZOVMathPoint& oOrigin, ZOVMathVector& oDirection, ZOVMathVector& oSecond) const;
   // The points as chained lines of the profile sketch, the old lines' identifiers carried over.
   void DrawSketchProfile(ZOVISpecObject_var& oProfile, const std::vector<double>& iPoints);
 

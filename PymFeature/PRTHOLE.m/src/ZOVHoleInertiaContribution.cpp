@@ -4,7 +4,8 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVIMechanicalProperties.h"
-#include "ZOVPrtHoleExt.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPrtHole.h"
 
 class ZOVHoleInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
   ZOVDeclareClass;
@@ -12,15 +13,18 @@ class ZOVHoleInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
  public:
   HRESULT GetContribution(double* oValue) override {
     ZOVIMechanicalProperties_var properties(GetImpl());
-    if (!oValue || (properties && properties->IsInactive())) return E_FAIL;
-    ZOVPrtHoleExt* hole = nullptr;
-    ZOVINewHole_var itf(GetImpl());
-    if (itf) hole = dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl());
-    ZOVGeoFactory* factory = nullptr;
-    ZOVBody* tool = hole ? hole->ComputeThreadToolBody(factory) : nullptr;
-    if (!tool) return E_FAIL;
-    *oValue = 0.5 * ZOVDynMassProperties3D(tool).GetVolume();
-    factory->Remove(tool);
+    ZOVIPrtHole_var hole(GetImpl());
+    if (!oValue || !hole || (properties && properties->IsInactive())) return E_FAIL;
+    ZOVINewHole_var data(GetImpl());
+    int threaded = 0;
+    if (!data || FAILED(data->GetThreadType(threaded)) || !threaded) return E_FAIL;
+    ZOVBaseUnknown_var tool;
+    ZOVISpecObject_var second;
+    ZOVBody_var body;
+    if (SUCCEEDED(hole->ComputeToolSpec(tool, second, 2))) hole->GetToolBody(tool, body, 0);
+    if (!body) return E_FAIL;
+    *oValue = 0.5 * ZOVDynMassProperties3D(body.get()).GetVolume();
+    if (ZOVGeoFactory* factory = body->GetFactory()) factory->Remove(body.get());
     return S_OK;
   }
 };

@@ -22,6 +22,7 @@
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVVogLiterals.h"
 
 ZOVImplementAbstractClass(ZOVPrtAdapterHoleManagement, Implementation, ZOVBaseUnknown, "ZOVNull");
 
@@ -149,6 +150,21 @@ void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVUnicodeString& iDes
   ZOVISpecAttrAccess_var access(this);
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
   if (access && access->HasAttribute(key)) access->SetString(key, iDescription);
+}
+
+HRESULT ZOVPrtAdapterHoleManagement::GetGeometricDescription(ZOVIVogParm_var& oDescription) {
+  oDescription = NULL_var;
+  ZOVISpecAttrAccess_var access(this);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
+  if (!access || !access->HasAttribute(key)) return E_FAIL;
+  oDescription = ZOVVog_GetParm(access.get(), key, 1);
+  return oDescription ? S_OK : E_FAIL;
+}
+
+void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVIVogParm_var& iDescription) {
+  ZOVUnicodeString text;
+  if (!iDescription || FAILED(iDescription->GetValueAsString(text))) return;
+  SetGeometricDescription(text);
 }
 
 void ZOVPrtAdapterHoleManagement::ManageUserAccessParmGeometricStandard() {

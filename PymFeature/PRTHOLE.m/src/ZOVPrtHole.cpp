@@ -15,6 +15,10 @@
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtLimit.h"
 #include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVIUpdateError.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchPositioning.h"
@@ -29,6 +33,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtHoleExt.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVPrtPrismLimitData.h"
 #include "ZOVPrtProfileBase.h"
 #include "ZOVPrtStartUpNames.h"
@@ -36,6 +41,8 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
+#include "ZOVTopology.h"
+#include "ZOVTransfoManager.h"
 #include "ZOVVogTypes.h"
 #include "ZOVToleranceServices.h"
 
@@ -64,6 +71,45 @@ int RelimitationMode(bool iOldShape, int iLevel) {
   return mode;
 }
 
+// The revolution's limit kind for a depth-limit type: a length, up to next, up to last, up to an
+// element (plane or surface), through all.
+int OperatorKind(int iLimitType) {
+  switch (iLimitType) {
+    case ZOVPrtLimitUpToNext: return ZOVTopLimitUpToNext;
+    case ZOVPrtLimitUpToLast: return ZOVTopLimitUpToLast;
+    case ZOVPrtLimitUpToPlane:
+    case ZOVPrtLimitUpToSurface: return ZOVTopLimitUpToElement;
+    case ZOVPrtLimitUpThruNext: return ZOVTopLimitThroughAll;
+    default: return ZOVTopLimitLength;
+  }
+}
+
+// What the profile holds: below level 101 its elements, from 101 on the bodies of its result.
+int ProfileContent(const ZOVISpecObject_var& iProfile, int iLevel) {
+  if (!iProfile) return 0;
+  if (iLevel < 101) {
+    ZOVIPrtProfile_var profile(iProfile.get());
+    return profile ? profile->GetNbElements() : 0;
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iProfile.get(), "ZOVBody"));
+  return bodies ? bodies->Size() : 0;
+}
+
+// The geometry a sketch support stands for as the top of a hole: the surface of a face feature,
+// else its first geometry; a body only when it is one exact face. Null when there is none of these.
+ZOVGeometry_var SupportGeometry(const ZOVISpecObject_var& iSupport) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(ZOVPrtListElementGeometries(iSupport.get(), "ZOVGeometry"));
+  ZOVGeometry_var first = list && list->Size() > 0 ? ZOVGeometry_var((*list)[1].get()) : ZOVGeometry_var();
+  if (!first) return first;
+  if (ZOVIMfRsur_var(iSupport.get()) || ZOVIMfFsur_var(iSupport.get())) {
+    auto* face = dynamic_cast<ZOVFace*>(first.get());
+    return face ? ZOVGeometry_var(face->GetSurface()) : ZOVGeometry_var();
+  }
+  if (auto* body = dynamic_cast<ZOVBody*>(first.get()))
+    return body->GetNbCells(2) == 1 && ZOVVebbTopTools::IsARoxExactTopology(body->GetCell(2, 1)) ? first : ZOVGeometry_var();
+  return first;
+}
+
 // A hole whose radius is this many times the size of the body it drills (its box diagonal) is
 // refused: the kernel's revolution cannot resolve the body at that scale and does not end.
 constexpr double kLargestRadiusPerPartSize = 1e6;
@@ -81,7 +127,14 @@ struct ZOVPrtHoleRun : ZOVPrtProfileRun {
   ZOVISpecObject_var profile;
   ZOVBody_var profileBody;
   bool sketchProfile = false;  // the profile body is the sketch's
-  ZOVGeometry_var topGeometry;  // the top element's geometry, for a top limit of type 6
+  // The top limit: its operator mode and support flag, what it meets and the element it names.
+  int topMode = 0;
+  int topFlag = 0;
+  ZOVGeometry_var topGeometry;
+  ZOVBody_var topBody;
+  ZOVISpecObject_var topElement;
+  ZOVISpecObject_var topLimitingElement;
+  int context = 0;
   ZOVISpecObject_var limitObject;
   ZOVPrtPrismLimitData limit;
   int bottomType = 0;
@@ -148,6 +201,8 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
     const bool checked = r.flag == 0 || (priv && priv->IsOldHole());
     const bool checkFirst = r.level < 8 || (r.level >= 101 && r.level <= 104);
     if (checked && checkFirst) CheckThreadParameters();
+    r.manager->StartBuild();
+    if (ZOVIUpdateError_var error{GetOwner()}) error->UnsetUpdateError();
     ReadInputs(r);
     CheckSizeAgainstBody(r);
     RunRevolution(r);
@@ -163,6 +218,7 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
 
 void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   ZOVPrtHoleExt* hole = r.hole;
+  hole->GetHoleContext(r.context);
   // A thread ending at a plane needs a plane normal to the hole.
   hole->GetOriginAndDirection(r.origin, r.direction);
   int threadBottom = 0;
@@ -178,9 +234,12 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
     if (priv->GetThreadBottomPlane(ZOVBaseUnknown_var()) == E_FAIL) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp23");
   }
   // The direction must leave the sketch plane.
-  if (r.flag == 0) priv->CheckDirectionWithSketch(r.direction, 0);
+  if (r.flag == 0 && priv->IsDirectionValid(r.direction) != 1) ZOV_HOLE_THROW(ZOVPrtPrismInputError, "PrtPrismInp3");
 
-  hole->GetProfile(r.profile);
+  // The profile is remade unless it is current; a managed build also remakes one that holds nothing.
+  r.profile = ObjectUnder(ZOVISpecAttrAccess_var(GetOwner()), ZOVKeySetPym::GetKeyHoleProfile());
+  const bool remake = !r.profile || priv->GetProfileState() != 1 || (r.deferred && ProfileContent(r.profile, r.level) == 0);
+  if (remake) hole->GetProfile(r.profile);
   // A profile that makes no wire gives no hole: the build fails rather than keep no result. An
   // older hole's profile sketch gives its own wire.
   r.sketchProfile = ZOVISketch_var(r.profile.get()) != NULL_var;
@@ -195,24 +254,7 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
 
   r.ReadBodyIn();
   r.AskOperatorBoolean(ZOVSwitch_prt_no_both_mode_hole);
-
-  // A top element: the hole starts at its plane or face rather than where the axis leaves the body.
-  int topType = 0;
-  ZOVISpecObject_var topElement;
-  priv->GetEndLimitElement(topType, topElement);
-  if (topType == ZOVPrtLimitUntil && topElement) {
-    r.topGeometry = FirstGeometry(topElement.get());
-    // A B-rep element that no longer resolves gives way to the last positioning element of the sketch.
-    ZOVIMfBRep_var brep(topElement.get());
-    if (!r.topGeometry && brep && !brep->IsValid(NULL_var)) {
-      ZOVISpecObject_var sketch;
-      priv->GetSketch(sketch);
-      ZOVListValZOVISpecObject_var positioning;
-      if (ZOVISketchPositioning_var placed{sketch.get()}) placed->GetPositioningSupports(positioning);
-      if (positioning.Size() > 0) r.topGeometry = FirstGeometry(positioning[positioning.Size()].get());
-    }
-    if (!r.topGeometry) ZOV_HOLE_THROW(ZOVPrtLimitInputError, "PrtLimitInp5");
-  }
+  ReadTopLimit(r);
 
   // The depth limit: a plane or surface below a flat or V bottom is met as a length.
   hole->GetLimit(r.limitObject);
@@ -248,12 +290,82 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   else
     objects.Append(ZOVBaseUnknown_var(r.profile.get()));
   keys.Append(MfKeyExtrudedFrom);
-  if (r.limit.mode == ZOVPrtLimitingElement && r.limit.feature) {
+  const int k = OperatorKind(r.limit.limitType);
+  if (k >= 1 && k <= 4 && r.limit.feature) {
     objects.Append(r.limit.feature);
+    keys.Append(MfKeyNone);
+  }
+  const ZOVISpecObject_var top = r.topMode == 2 ? r.topElement : r.topMode == 1 ? r.topLimitingElement : ZOVISpecObject_var();
+  if (top) {
+    objects.Append(ZOVBaseUnknown_var(top.get()));
     keys.Append(MfKeyNone);
   }
   r.HandReportInputs(objects, keys);
   r.reportJournal = OpenShapeReport(r.run, objects, keys, 0);
+}
+
+void ZOVPrtHole::ReadTopLimit(ZOVPrtHoleRun& r) {
+  ZOVIPrtHole_var priv(GetOwner());
+  ZOVBaseUnknown_var data;
+  priv->GetEndLimitData(r.topMode, r.topFlag, data);
+  r.topGeometry = ZOVGeometry_var(dynamic_cast<ZOVGeometry*>(data.get()));
+  int kind = 0;
+  ZOVISpecObject_var element;
+  priv->GetEndLimitElement(kind, element);
+  if (element && kind == ZOVPrtLimitUntil) {
+    r.topGeometry = FirstGeometry(element.get());
+    // A B-rep element that no longer resolves gives way to the last positioning element of the sketch.
+    ZOVIMfBRep_var brep(element.get());
+    if (!r.topGeometry && brep && !brep->IsValid(NULL_var)) {
+      ZOVISpecObject_var sketch;
+      priv->GetSketch(sketch);
+      ZOVListValZOVISpecObject_var positioning;
+      if (ZOVISketchPositioning_var placed{sketch.get()}) placed->GetPositioningSupports(positioning);
+      if (positioning.Size() > 0) {
+        element = positioning[positioning.Size()];
+        r.topGeometry = FirstGeometry(element.get());
+      }
+    }
+    if (!r.topGeometry) ZOV_HOLE_THROW(ZOVPrtLimitInputError, "PrtLimitInp5");
+  }
+  // The sketch's support limits the top.
+  if (r.level > 1 && kind == ZOVPrtLimitUpToPlane) {
+    ZOVISpecObject_var sketch;
+    priv->GetSketch(sketch);
+    ZOVISketch_var sk(sketch.get());
+    element = NULL_var;
+    if (sk) sk->GetSupport(element);
+    ZOVIMfBRep_var brep(element.get());
+    if (brep && !brep->GetSelectingFeature() && !brep->IsValid(NULL_var)) ZOV_HOLE_THROW(ZOVPrtProfileInputError, "PrtProfileInp1");
+    if (element)
+      if (ZOVGeometry_var support = SupportGeometry(element)) r.topGeometry = support;
+  }
+  // What the top meets, by its mode: the body before the hole, or the limiting element.
+  if (r.topMode == ZOVTopLimitUpToNext) {
+    r.topGeometry = NULL_var;
+    r.topLimitingElement = NULL_var;
+    r.topBody = r.bodyIn;
+    if (!element)
+      if (ZOVIShapeInOutAccess_var io{GetOwner()}) element = io->GetFeatureInOnCurrentContext();
+  } else if (r.topMode == ZOVTopLimitUpToElement) {
+    r.topLimitingElement = element;
+    if (kind == ZOVPrtLimitUntil) {
+      r.topBody = r.bodyIn;
+    } else if (ZOVIMfFsur_var(element.get())) {
+      ZOVISpecObject_var feature = ZOVIMfBRep_var(element.get())->GetSelectingFeature();
+      ZOVISpecObject_var master;
+      if (ZOVISlaveGeometry_var slave{feature.get()})
+        if (slave->IsSlave(master) && master) feature = master;
+      ZOVIMmiMechanicalFeature_var result;
+      if (ZOVIShapeFeatureBody_var shape{feature.get()}) shape->GetResultOUT(result);
+      element = ZOVISpecObject_var(result.get());
+      r.topBody = ZOVPrtProfileBase::FirstBodyOf(element.get());
+    } else {
+      element = NULL_var;
+      r.topBody = NULL_var;
+    }
+  }
+  r.topElement = element;
 }
 
 void ZOVPrtHole::CheckSizeAgainstBody(const ZOVPrtHoleRun& r) {
@@ -279,12 +391,23 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   ZOVBody* profileBody = r.profileBody.get();
   r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
   std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.flag ? nullptr : r.opJournal));
-  // The build manager's placement (a copy rebuilt at a pattern instance): axis and profile moved.
+  // The build manager's placement (a copy rebuilt at a pattern instance): axis and profile moved;
+  // a managed functional hole moves its depth limit's geometry instead.
   const ZOVMathTransformation placement = r.run.TakePlacement();
+  ZOVGeometry_var movedLimit;
   if (!placement.IsIdentity()) {
-    r.origin = placement * r.origin;
-    r.direction = placement * r.direction;
-    profileBody = r.run.MoveBody(topData.get(), profileBody, placement);
+    if (!r.deferred || r.context != 5) {
+      r.origin = placement * r.origin;
+      r.direction = placement * r.direction;
+      profileBody = r.run.MoveBody(topData.get(), profileBody, placement);
+    } else if (auto* geometry = dynamic_cast<ZOVGeometry*>(r.limit.geometry.get())) {
+      std::unique_ptr<ZOVTransfoManager> move(ZOVCreateTransfoManager(factory, topData.get(), placement, 50));
+      if (!move) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
+      move->Add(geometry);
+      move->Run();
+      movedLimit = ZOVGeometry_var(move->ReadImage(geometry));
+      if (movedLimit) r.limit.geometry = ZOVBaseUnknown_var(movedLimit.get());
+    }
   }
   double along = r.level < 109 ? 0.1 * ZOVExtremeScaleServices::GetScaleFactor(GetOwner()) : 0.0;
   ZOVMathPoint axisOrigin = r.origin + along * r.direction;
@@ -298,23 +421,37 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   op->SetRelimitationMode(RelimitationMode(OldShapeNecessity(), r.level), 1);
   r.operatorBoolean = r.manager->IsOperatorBoolean();
   op->SetBooleanFlag(r.operatorBoolean);
-  if (!r.computed && r.limit.mode != ZOVPrtLimitingLength)
-    ZOVPrtGivePrismLimit(op.get(), 0, r.limit, ZOVPrtOperatorLimitMode(r.limit.mode, r.booleanType));
-  // A top left open is cut where the axis leaves the body before the hole, or at the top element.
-  if (r.hole->GetEndLimitType() != 0 && r.bodyIn) {
-    ZOVTopLimit top;
-    top.mode = ZOVTopLimitUpToNext;
-    top.body = r.bodyIn.get();
-    top.supportType = ZOVPrtLimitingOnSolid;
-    if (r.topGeometry) {
-      top.mode = ZOVTopLimitUpToElement;
-      top.geometry = r.topGeometry.get();
+  // The depth limit: a computed depth is met as a length; a limit on two cells or more by its cells.
+  const int kind = OperatorKind(r.limit.limitType);
+  ZOVTopLimit depthLimit;
+  depthLimit.mode = static_cast<ZOVTopLimitMode>(r.computed ? ZOVTopLimitLength : kind);
+  depthLimit.extent = r.value;
+  ZOVListPtrZOVCell cells;
+  if (!r.computed && kind != ZOVTopLimitLength) {
+    if (r.limit.cells.Size() >= 2) {
+      for (const ZOVCell_var& c : r.limit.cells) cells.Append(c.get());
+      depthLimit.cells = &cells;
+    } else {
+      depthLimit.geometry = dynamic_cast<ZOVGeometry*>(r.limit.geometry.get());
     }
-    op->SetLimit(1, top);
+    depthLimit.body = r.limit.supportType != 0 ? dynamic_cast<ZOVBody*>(r.limit.body.get()) : nullptr;
+    depthLimit.supportType = r.limit.supportType;
+    depthLimit.hasOffset = r.limit.hasOffset;
   }
+  op->SetLimit(0, depthLimit);
+  // The top: its mode with no offset, what it meets and its support flag. A current-solid mode with
+  // no solid to meet keeps the profile's own top.
+  ZOVTopLimit top;
+  top.mode = static_cast<ZOVTopLimitMode>(r.topMode);
+  if (top.mode >= ZOVTopLimitUpToNext && !r.topBody) top.mode = ZOVTopLimitLength;
+  top.geometry = r.topGeometry.get();
+  top.body = r.topBody.get();
+  top.supportType = r.topFlag;
+  op->SetLimit(1, top);
   op->SetBooleanType(r.booleanType);
   if (r.bodyIn) op->SetOperandBody(r.bodyIn.get());
   r.RunOperator(op.get());
+  if (movedLimit && factory->Contains(movedLimit.get())) factory->Remove(movedLimit.get());
   if (!r.shape) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
   if (profileBody != r.profileBody.get()) r.run.RemoveBody(profileBody);
   ProcessJournalList(r.opJournal);

@@ -13,6 +13,7 @@
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtHoleTypes.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVITerTechResUpdateEvents.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
@@ -43,28 +44,6 @@ ZOVUnicodeString TextUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKe
 void RefuseDescription(ZOVBaseUnknown* iHole, const ZOVUnicodeString& iDescription) {
   ZOVISpecObject_var user = ZOVPrtUserFeatureAbove(iHole);
   if (user && iDescription.GetLengthInChar() > 0) ZOVPrtRaiseKnowledgeError("PrtThreadInp21", user.get(), 1);
-}
-
-// The size of a thread table (the thread standards' layout: nominal diameter, pitch, minor diameter,
-// designation) whose designation is the description, also with its decimal separator swapped; its
-// lengths in mm. False when the table has no sheet, no such row or a cell that is no length.
-bool FindThreadSize(const ZOVIDesignTable_var& iTable, const ZOVUnicodeString& iDescription, double& oNominal,
-                    double& oMinor, double& oPitch) {
-  ZOVIVogSheet_var sheet = iTable->GetSheet();
-  ZOVIVogMagnitude* length = ZOVParmDictionary::FindMagnitude("Length");
-  if (!sheet || !length || iDescription.GetLengthInChar() == 0 || sheet->GetColumnCount() < 4) return false;
-  std::string other = iDescription.str();
-  for (char& c : other) c = c == '.' ? ',' : c == ',' ? '.' : c;
-  int row = sheet->LocateRow(4, iDescription);
-  if (row == 0) row = sheet->LocateRow(4, ZOVUnicodeString(other.c_str()));
-  if (row == 0) return false;
-  double values[3] = {0.0, 0.0, 0.0};
-  for (int c = 0; c < 3; ++c)
-    if (FAILED(length->ParseValue(sheet->CellAsString(row, c + 1), values[c]))) return false;
-  oNominal = length->ValueToStored(values[0]);
-  oPitch = length->ValueToStored(values[1]);
-  oMinor = length->ValueToStored(values[2]);
-  return true;
 }
 
 }  // namespace
@@ -99,15 +78,20 @@ class ZOVPrtHoleParmRestore : public virtual ZOVIParmRestore, public ZOVEventSub
   }
 
   void OnThreadDescriptionChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
+    ZOVIPrtThreadStandard_var standard(GetImpl());
     ZOVINewHole_var hole(GetImpl());
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!hole || !access || !ZOVIPrtHole_var(GetImpl())) return;
-    ZOVIDesignTable_var table(ObjectUnder(access, ZOVKeySetPym::GetKeyHoleStandardTable()).get());
-    ZOVUnicodeString description = TextUnder(access, ZOVKeySetPym::GetKeyHoleThreadDescription());
+    if (!ZOVIPrtHole_var(GetImpl()) || !standard || !hole) return;
+    ZOVISpecObject_var table;
+    standard->GetStandardTable(table);
+    ZOVUnicodeString description;
+    standard->GetThreadDescription(description);
     if (!table) return RefuseDescription(GetImpl(), description);
+    // The row whose key is the description: the thread's nominal diameter, the drill's, the pitch.
     double nominal = 0.0, drill = 0.0, pitch = 0.0;
+    int row = 0;
+    standard->FindValueInDesignTable(table, 0, description, nominal, drill, pitch, row);
     // A description the table does not list leaves the hole as it is.
-    if (!FindThreadSize(table, description, nominal, drill, pitch)) return;
+    if (row <= 1) return;
     ZOVIVogParm_var threadDiameter;
     hole->GetThreadDiameter(threadDiameter);
     if (ZOVIParmEvents_var events(threadDiameter.get()); events) {
@@ -151,24 +135,27 @@ class ZOVPrtHoleParmRestore : public virtual ZOVIParmRestore, public ZOVEventSub
       if (ZOVIPrtHole_var(GetImpl()) && hole && SUCCEEDED(hole->GetThreadPitch(pitch)) && pitch)
         techResults->SubscribeParameters(pitch.get());
     }
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!access) return;
     using Self = ZOVPrtHoleParmRestore;
-    if (_threadHandle == 0 && ZOVINewHole_var(GetImpl()))
-      _threadHandle = Subscribe(access, ZOVKeySetPym::GetKeyHoleThreadDescription(), _threadSource, &Self::OnThreadDescriptionChanged);
-    if (_geometricHandle == 0 && ZOVIPrtHoleManagement_var(GetImpl()))
-      _geometricHandle =
-          Subscribe(access, ZOVKeySetPym::GetKeyHoleGeometricDescription(), _geometricSource, &Self::OnGeometricDescriptionChanged);
+    if (_threadHandle == 0)
+      if (ZOVIPrtThreadStandard_var standard{GetImpl()}) {
+        ZOVIVogParm_var description;
+        standard->GetThreadDescription(description);
+        _threadHandle = Subscribe(description, _threadSource, &Self::OnThreadDescriptionChanged);
+      }
+    if (_geometricHandle == 0)
+      if (ZOVIPrtHoleManagement_var management{GetImpl()}) {
+        ZOVIVogParm_var description;
+        management->GetGeometricDescription(description);
+        _geometricHandle = Subscribe(description, _geometricSource, &Self::OnGeometricDescriptionChanged);
+      }
   }
 
-  // The description's parameter (made for its attribute when missing) watched for value changes.
+  // The description's parameter watched for value changes; 0 when it has no events.
   template <class M>
-  ZOVCallback Subscribe(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, ZOVBaseUnknown*& oSource, M iMethod) {
-    if (!iAccess->HasAttribute(iKey)) return 0;
-    ZOVIVogParm_var parm = ZOVVog_GetParm(iAccess.get(), iKey, 1);
-    ZOVIParmEvents_var events(parm.get());
+  ZOVCallback Subscribe(const ZOVIVogParm_var& iParm, ZOVBaseUnknown*& oSource, M iMethod) {
+    ZOVIParmEvents_var events(iParm.get());
     if (!events) return 0;
-    oSource = parm->GetImpl();
+    oSource = iParm->GetImpl();
     return AddCallback(this, oSource, events->GetValueChangedEventName(), iMethod);
   }
 

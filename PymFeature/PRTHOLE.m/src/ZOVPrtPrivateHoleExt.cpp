@@ -62,6 +62,7 @@
 #include "ZOVTopBooleanOperator.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
+#include "ZOVPrtHoleAdapterExt.h"
 #include "ZOVPrtHoleExt.h"
 #include "ZOVPrtHoleParms.h"
 #include "ZOVPrtHoleStandardSheets.h"
@@ -106,6 +107,14 @@ void AddLengthParameter(const ZOVIVogParmFactory_var& iParms, const ZOVISpecAttr
 }
 
 }  // namespace
+
+// A tool of a hole for one use: the hole (its extension) and the mode.
+class ZOVPrtHoleToolSpec : public ZOVBaseUnknown {
+ public:
+  ZOVPrtHoleToolSpec(ZOVPrtHoleExt* iHole, int iMode) : hole(iHole), mode(iMode) {}
+  ZOVPrtHoleExt* hole;
+  int mode;
+};
 
 class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVDeclareClass;
@@ -836,6 +845,38 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     for (const ZOVFace_var& face : _patternFaces)
       if (face) ioFaces->Append(face);
     return S_OK;
+  }
+
+  HRESULT GetProfilePlane(double oOrigin[3], double oFirst[3], double oSecond[3]) override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVPrtHoleAdapterExt* adapter = hole ? hole->GetAdapter() : nullptr;
+    ZOVMathPoint origin;
+    ZOVMathVector direction, second;
+    if (!adapter || !oOrigin || !oFirst || !oSecond || !adapter->ProfileFrame(origin, direction, second)) return E_FAIL;
+    origin.GetCoord(oOrigin);
+    direction.GetCoord(oFirst);
+    second.GetCoord(oSecond);
+    return S_OK;
+  }
+
+  HRESULT ComputeToolSpec(ZOVBaseUnknown_var& oToolSpec, ZOVISpecObject_var& oSecond, int iMode) override {
+    oToolSpec = NULL_var;
+    oSecond = NULL_var;
+    ZOVPrtHoleExt* hole = Hole();
+    int threaded = 0;
+    if (!hole || iMode != 2 || FAILED(hole->GetThreadType(threaded)) || !threaded) return E_FAIL;
+    oToolSpec.Attach(new ZOVPrtHoleToolSpec(hole, iMode));
+    return S_OK;
+  }
+
+  HRESULT GetToolBody(const ZOVBaseUnknown_var& iToolSpec, ZOVBody_var& oBody, int) override {
+    oBody = NULL_var;
+    auto* tool = dynamic_cast<ZOVPrtHoleToolSpec*>(iToolSpec.get());
+    ZOVPrtHoleExt* hole = Hole();
+    if (!tool || !hole || tool->hole != hole || tool->mode != 2) return E_FAIL;
+    ZOVGeoFactory* factory = nullptr;
+    oBody = hole->ComputeThreadToolBody(factory);
+    return oBody ? S_OK : E_FAIL;
   }
 
   // The cached placement while the thread tool is held, else the one the thread standard gives, cached

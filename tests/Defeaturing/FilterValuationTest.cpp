@@ -3,6 +3,8 @@
 // range, which leaves the operator untouched.
 #include <gtest/gtest.h>
 
+#include "ZOVFilterValues.h"
+
 #include <memory>
 
 #include "ZOVIDescendants.h"
@@ -131,7 +133,7 @@ TEST(FilterValuation, TheFiltersStandOnTheAdapterWhichOffersNothing) {
   }
   ZOVIPrtDefeaturingFilterWithRangeAdapter* bare = new ZOVIPrtDefeaturingFilterWithRangeAdapter();
   double value = 7.0;
-  EXPECT_EQ(E_NOTIMPL, bare->GetMinimumValue(value, nullptr));
+  EXPECT_EQ(E_NOTIMPL, filtervalues::Minimum(bare, value, nullptr));
   EXPECT_EQ(7.0, value);
   EXPECT_EQ(E_NOTIMPL, bare->SetMaximumValue(3.0, nullptr));
   EXPECT_EQ(E_NOTIMPL, bare->ActivateSingleParameterValue(nullptr));

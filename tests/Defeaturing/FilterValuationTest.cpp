@@ -105,7 +105,12 @@ TEST(FilterValuation, AnInvalidRangeGivesTheErrorAndLeavesTheOperatorAlone) {
   ZOVPrtSwitchOverride api("prt_defeaturing_new_api", 1);
   Valuation v;
   ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter("DefeaturingChamferFilter");
-  ASSERT_EQ(0, f->SetMinimumValue(1000, nullptr));
+  // A minimum above the active maximum, written around the parameters (as a stored part may hold it).
+  ASSERT_EQ(0, f->SetMaximumValue(10, nullptr));
+  ZOVISpecAttrAccess_var access(f.get());
+  ASSERT_TRUE(access != NULL_var);
+  ASSERT_EQ(S_OK, access->SetDouble(access->GetAttrKey("DefeaturingFilterMinValue"), 12.0));
+  ASSERT_EQ(S_OK, access->SetBoolean(access->GetAttrKey("DefeaturingFilterMinValueSet"), 1));
   OperatorRun run(v, f);
   EXPECT_EQ(E_FAIL, run.status);
   ZOVError* error = run.error;

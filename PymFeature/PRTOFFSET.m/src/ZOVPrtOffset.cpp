@@ -212,11 +212,29 @@ void ZOVPrtOffset::AppendSubElemSkins(ZOVThickSurfacePlus* iThick, const ZOVISpe
     if (!face || !ZOVIMfRsur_var(face.get())) continue;
     double first = -skin->GetBotOffset(), second = skin->GetTopOffset();
     if (turned) first = -first, second = -second;
-    // A face reference as element decodes in its own result.
-    ZOVListPtrZOVCell cells;
-    ZOVPrtCellsInBody(face, ZOVIMfRsur_var(iElement.get()) ? ZOVISpecObject_var() : iElement, iSkin, cells);
-    for (ZOVCell* c : cells)
-      if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) iThick->Append(f, first, second);
+    // The face's cells in the surface: a surface feature's result, or the result of the feature a
+    // face reference selects. An error of the decoding fails the build.
+    ZOVISpecObject_var context = iElement;
+    if (ZOVIMfRsur_var(iElement.get())) {
+      ZOVIMfBRepFeature_var selecting(iElement.get());
+      context = selecting ? selecting->GetSelectingFeature() : ZOVISpecObject_var();
+    }
+    ZOVIMfBRepFeature_var reference(face.get());
+    std::unique_ptr<ZOVListPtrZOVCell> cells;
+    ZOVTry {
+      if (reference) cells.reset(reference->GetCells(context));
+    }
+    ZOVCatch(ZOVError, e) { ZOVRethrow; }
+    ZOVEndTry;
+    for (ZOVCell* c : cells ? *cells : ZOVListPtrZOVCell()) {
+      ZOVFace* f = dynamic_cast<ZOVFace*>(c);
+      // The skin's own face where it holds one (an internal body keeps the faces' tags).
+      ZOVFace* own = f && iSkin ? dynamic_cast<ZOVFace*>(iSkin->FindSameCell(f)) : nullptr;
+      if (f) iThick->Append(own ? own : f, first, second);
+    }
+    if (cells)
+      for (ZOVCell* c : *cells)
+        if (c) c->Release();
   }
   if (propagation == 1) iThick->SetSpecialOffsetFacesPropagation(1);
 }

@@ -157,7 +157,13 @@ void ZOVPrtSuSplit::SetSplitPlane(const ZOVISpecObject_var& iElement) {
     access->UnsetAttributeValue(key);
   else
     access->SetSpecObject(key, iElement.get(), 0);
-  if (iElement && ZOVIMfBRep_var(iElement.get()) && children && !iElement->GetFather()) children->AddChild(iElement.get());
+  if (!iElement || !ZOVIMfBRep_var(iElement.get()) || !children) return;
+  // A reference aggregated elsewhere moves under the feature; one without father joins it.
+  ZOVISpecObject_var father = iElement->GetFather();
+  if (father && father->IsEqual(Spec().get())) return;
+  if (father)
+    if (ZOVIDescendants_var former = ZOVIDescendants_var(father.get())) former->RemoveChild(iElement.get());
+  children->AddChild(iElement.get());
 }
 
 void ZOVPrtSuSplit::SetSplitType(int iType) {

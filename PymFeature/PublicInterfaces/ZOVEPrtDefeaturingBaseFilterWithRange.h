@@ -19,6 +19,7 @@
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIPrtDefeaturingFilter.h"
 #include "ZOVIPrtDefeaturingFilterWithRangeAdapter.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVIVogParm.h"
 
 class ZOVIVebbDefeatureOpe;
@@ -48,27 +49,29 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public ZOVIPrtDefeaturi
   void SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory* iFactory) override;
 
   // --- ZOVIPrtDefeaturingFilterWithRange
-  HRESULT SetMinimumValue(double iValue, const ZOVUnicodeString* iRange) override { return SetAndActivate(iRange, Minimum, iValue); }
-  HRESULT SetMaximumValue(double iValue, const ZOVUnicodeString* iRange) override { return SetAndActivate(iRange, Maximum, iValue); }
-  HRESULT GetMinimumValue(double& oValue, const ZOVUnicodeString* iRange) override { return Get(iRange, Minimum, oValue); }
-  HRESULT GetMaximumValue(double& oValue, const ZOVUnicodeString* iRange) override { return Get(iRange, Maximum, oValue); }
-  HRESULT ActivateMinimumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Minimum, true); }
-  HRESULT ActivateMaximumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Maximum, true); }
-  HRESULT DeactivateMinimumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Minimum, false); }
-  HRESULT DeactivateMaximumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Maximum, false); }
-  HRESULT SetSingleParameterValue(double iValue, const ZOVUnicodeString* iName) override {
-    return iName ? SetAndActivate(iName, Single, iValue) : E_FAIL;
+  HRESULT SetMinimumValue(double iValue, const ZOVUnicodeString* iRange) override;
+  HRESULT ActivateMinimumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Minimum, 1); }
+  HRESULT DeactivateMinimumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Minimum, 0); }
+  HRESULT SetMaximumValue(double iValue, const ZOVUnicodeString* iRange) override;
+  HRESULT ActivateMaximumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Maximum, 1); }
+  HRESULT DeactivateMaximumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Maximum, 0); }
+  HRESULT GetMinimumValue(ZOVIVogParm_var& oValue, const ZOVUnicodeString* iRange) override {
+    return GetValueAndActivity(iRange, Minimum, oValue);
   }
-  HRESULT GetSingleParameterValue(double& oValue, const ZOVUnicodeString* iName) override {
-    return iName ? Get(iName, Single, oValue) : E_FAIL;
+  HRESULT GetMaximumValue(ZOVIVogParm_var& oValue, const ZOVUnicodeString* iRange) override {
+    return GetValueAndActivity(iRange, Maximum, oValue);
   }
-  HRESULT ActivateSingleParameterValue(const ZOVUnicodeString* iName) override {
-    return iName ? SetValueActivity(iName, Single, true) : E_FAIL;
+  HRESULT GetSingleParameterValue(ZOVIVogParm_var& oValue, const ZOVUnicodeString* iName) override {
+    return GetValueAndActivity(iName, Single, oValue);
   }
+  HRESULT SetSingleParameterValue(double iValue, const ZOVUnicodeString* iName) override;
+  HRESULT ActivateSingleParameterValue(const ZOVUnicodeString* iName) override { return SetValueActivity(iName, Single, 1); }
   HRESULT DeactivateSingleParameterValue(const ZOVUnicodeString* iName) override {
-    return iName ? SetValueActivity(iName, Single, false) : E_FAIL;
+    return SetValueActivity(iName, Single, 0);
   }
   HRESULT InitializeNewParameterValues() override { return 0; }
+  // The industry limits of the filter's default range: E_FAIL for a filter without them.
+  HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override { return E_FAIL; }
 
   // A single value's check and operator input (-1.0 when inactive).
   HRESULT CheckSingleParamterValue(const ZOVUnicodeString& iName);
@@ -76,9 +79,6 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public ZOVIPrtDefeaturi
   HRESULT InitializeValueForSingleParameter(const ZOVUnicodeString& iName);
   HRESULT StoreDefaultValuesForSingleParameter(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName);
   HRESULT UseDefaultValuesForSingleParameter(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName);
-
-  // The industry limits of the filter's default range: E_FAIL for a filter without them.
-  virtual HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) { return E_FAIL; }
 
   // The industry limits shared by the filters.
   static double _dFilletMinRadius, _dFilletMaxRadius, _dChamferMinChordalLength, _dChamferMaxChordalLength,
@@ -90,30 +90,28 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public ZOVIPrtDefeaturi
                                           ZOVSoftwareConfiguration*& ioConfiguration, ZOVError*& oError) {
     return E_NOTIMPL;
   }
-  virtual HRESULT CheckAdditionalOperatorInputs() { return 0; }
+  // The message "FilteredElementsType" of the filter's catalog.
+  virtual ZOVUnicodeString GetTheTypeOfFilteredElements();
+  // The message n + ".NameOfRangedValues" of the filter's catalog, n the range (the default range's
+  // external name for the default range).
+  virtual ZOVUnicodeString GetTheTypeOfFilteredValue(const ZOVUnicodeString* iRange);
+  // Initial numbers of a range, multiplied by the scale factor: 0, and 180 for an angle range, else 10.
+  virtual double InitializeValues_GetUnscaledMinimum(const ZOVUnicodeString* iRange) { return 0.0; }
+  virtual double InitializeValues_GetUnscaledMaximum(const ZOVUnicodeString* iRange) {
+    return GetRangeValueType(iRange) == Angle ? 180.0 : 10.0;
+  }
+  // Absolute bounds of a range: multiplied by the scale factor unless ioScaled is set. A length
+  // range lies within the opposite bounds of the part's tolerance, an angle range within -360 and
+  // 360; any other range within 0 and 10 (both scaled).
+  virtual double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString* iRange, unsigned char& ioScaled);
+  virtual double InitializeManipulators_GetAbsoluteMaximum(const ZOVUnicodeString* iRange, unsigned char& ioScaled);
   virtual ZOVUnicodeString GetAdditionalDescriptions() { return ZOVUnicodeString(); }
-  // Absolute bounds of a range: numbers at the model's unit scale, multiplied by its scale factor
-  // unless the filter sets ioScaled (angles, in degrees, are never scaled).
-  virtual double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString* iRange, int& ioScaled) {
-    ioScaled = GetRangeValueType(iRange) == Angle ? 1 : ioScaled;
-    return 0.0;
-  }
-  virtual double InitializeManipulators_GetAbsoluteMaximum(const ZOVUnicodeString* iRange, int& ioScaled) {
-    ioScaled = GetRangeValueType(iRange) == Angle ? 1 : ioScaled;
-    return GetRangeValueType(iRange) == Angle ? 90.0 : 1000.0;
-  }
-  // Initial values of a range at the model's unit scale.
-  virtual double InitializeValues_GetUnscaledMinimum(const ZOVUnicodeString* iRange) {
-    return GetRangeValueType(iRange) == Angle ? 0.5 : 1.0;
-  }
-  virtual double InitializeValues_GetUnscaledMaximum(const ZOVUnicodeString* iRange) { return 5.0; }
-  // The default type for the default range; for a named range r, the resource r + ".ValueType"
-  // ("Length" 1, "Angle" 2, anything else 0).
-  Type GetRangeValueType(const ZOVUnicodeString* iRange);
-  // 0 when a and b are equal for the tolerance services of the filter (lengths within the length
-  // tolerance, angles whose difference is no valid angle), 1 when b is the greater, -1 when b is the
-  // smaller.
-  int CompareValues(Type iType, double iA, double iB);
+
+ private:
+  // The filter's own checks of its other values, run by ValuateOperator after the default range's.
+  virtual HRESULT CheckAdditionalOperatorInputs() { return 0; }
+
+ protected:
   // The default range by any of its names: none, "Default" or its external name.
   bool IsDefaultRange(const ZOVUnicodeString* iRange);
   // The industry limits (GetMinMaxValuesForIndustryContext) as the accepted range of the default
@@ -157,39 +155,56 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public ZOVIPrtDefeaturi
                                const ZOVListVal<ZOVUnicodeString>& iParameters);
   // Asks the filter's node to be redrawn (when it answers ZOVIRedrawEvent).
   void RedrawNode();
-  // The names of a value's attribute and of its activity attribute (empty for no value).
-  std::string GetAttributeValueStr(const ZOVUnicodeString* iRange, ValueKind iKind);
-  std::string GetAttributeActivityStr(const ZOVUnicodeString* iRange, ValueKind iKind);
-  ZOVUnicodeString GetTheTypeOfFilteredElements();
-  ZOVUnicodeString GetTheTypeOfFilteredValue(const ZOVUnicodeString* iRange);
-
-  HRESULT SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
-  HRESULT GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
-  HRESULT GetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind, bool& oActive);
-  HRESULT SetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActive);
 
  private:
   // The parameter restore names the values' parameters and keeps their accepted ranges and access.
   friend class ZOVEPrtDefeaturingBaseFilterWithRangeParmRestore;
 
-  // The knowledge parameter of a value's attribute (made on first use); NULL_var without attribute.
-  ZOVIVogParm_var GetParameter(const ZOVUnicodeString* iRange, ValueKind iKind);
-  // Access of a value's parameter: locked while inactive, read-write while active; an active
-  // single value that applies to all values stays read-only.
+  // The knowledge parameter of a value's attribute (made on first use); NULL_var without attribute
+  // name or attribute access.
+  ZOVIVogParm_var GetValue(const ZOVUnicodeString* iRange, ValueKind iKind);
+  // The stored number of a value: 0, or E_FAIL without its parameter.
+  HRESULT GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
+  HRESULT GetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind, unsigned char& oActive);
+  // 1 for a number equal to the stored one (nothing written), E_FAIL for one the parameter's range
+  // refuses, else 0 with the number stored.
+  HRESULT SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
+  HRESULT SetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind, const unsigned char& iActive);
+  // The default type for the default range; for a named range r, the resource r + ".ValueType"
+  // ("Length" 1, "Angle" 2, anything else 0).
+  Type GetRangeValueType(const ZOVUnicodeString* iRange);
+  // 0 when a and b are equal for the part's tolerances (lengths within the length tolerance, angles
+  // whose difference is no valid angle), 1 when b is the greater, -1 when b is the smaller.
+  int CompareValues(Type iType, double iA, double iB);
+  // Access state of a value's parameter: 0 while inactive, 3 while active; an active single value
+  // that applies to all values (state 1) keeps it.
   HRESULT UpdateAccess(const ZOVUnicodeString* iRange, ValueKind iKind);
-  // Accepted range of a minimum (kind 1) or maximum (kind 2) from the range's absolute bounds,
-  // the other value taking the place of one of them while active (that bound strict).
+  // Accepted range of a minimum (kind 1) or maximum (kind 2) from the range's absolute bounds, the
+  // other value taking the place of one of them while active.
   HRESULT UpdateRange(const ZOVUnicodeString* iRange, ValueKind iKind);
   // The displayed name of a value's parameter: the message r + ".MinParameterName",
   // ".MaxParameterName" or ".SingleValueParameterName" of the filter's catalog, else that key.
   HRESULT InitCkeAlias(const ZOVUnicodeString* iRange, ValueKind iKind);
+  int ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind);
+  // The names of a value's attribute and of its activity attribute (empty for no value).
+  ZOVUnicodeString GetAttributeValueStr(const ZOVUnicodeString* iRange, ValueKind iKind);
+  ZOVUnicodeString GetAttributeActivityStr(const ZOVUnicodeString* iRange, ValueKind iKind);
   // The resource "DefaultRange.ExternalName" of the filter's catalog, else "Default".
   ZOVUnicodeString GetDefaultRangeExternalName();
-  HRESULT SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
-  HRESULT Get(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
-  int ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind);
+
+  // The value's parameter with its activity: 0 active, 1 inactive, E_FAIL without either.
+  HRESULT GetValueAndActivity(const ZOVUnicodeString* iRange, ValueKind iKind, ZOVIVogParm_var& oValue);
+  // The stored number with its activity, as GetValueAndActivity answers.
+  HRESULT GetNumberAndActivity(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
+  // The manipulator of a value's parameter, given one on first use.
+  ZOVIParmManipulator_var ManipulatorOf(const ZOVIVogParm_var& iParm);
+  // The manipulator's range from the absolute bounds, or from the industry limits for the default range.
+  HRESULT SetInitialRange(const ZOVUnicodeString* iRange, ValueKind iKind, const ZOVIParmManipulator_var& iManipulator,
+                          double iLower, double iUpper);
   std::string ValueName(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActivity);
   std::string StoredName(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActivity);
+  // A value-change event raised by UpdateRange does not start another one.
+  int _updatingRange = 0;
 };
 
 #endif

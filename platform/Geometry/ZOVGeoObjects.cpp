@@ -50,6 +50,7 @@
 #include <gp_Ax3.hxx>
 
 #include "ZOVDynMassProperties3D.h"
+#include "ZOVError.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVOccAccess.h"
 #include "ZOVRoxJournal.h"
@@ -1729,6 +1730,15 @@ void ZOVToleranceServices::SetObject(ZOVBaseUnknown* iObject) {
   }
   _directionNorm = 1e-10;
   _adimensional = 1e-5;
+  _tolerance._ready = f ? 1 : 0;
+  _tolerance._resolution = _length[1];
+  _tolerance._lengthBound = ZOVGetModelExtent();
+}
+
+int ZOVToleranceError(const ZOVTolerance& iTolerance, const char* iSite) {
+  if (iTolerance.IsReady()) return 0;
+  ZOVSoftAssertReport("ToleranceNotReady", iSite ? iSite : "", __FILE__, __LINE__);
+  return 1;
 }
 
 double ZOVToleranceServices::GetToleranceForLengthes(int a) const { return _length[App(a)]; }

@@ -24,8 +24,13 @@ void ZOVSplitBySkin::SetSide(int iSide) {
 }
 
 void ZOVSplitBySkin::SetExtrapolation(int iMode) {
+  _extrapolation = iMode;
   _settings.push_back("extrapolation " + std::to_string(iMode));
-  if (iMode != 0) RecordUnhonoured("Extrapolation " + std::to_string(iMode) + ": the skin used as far as it reaches");
+  // A plane extended across the solid is the split operator's own plane; any other skin is used as
+  // far as it reaches.
+  const bool plane = iMode == 2 && !GetSplitter() && dynamic_cast<ZOVPlane*>(_surface.get());
+  if (iMode != 0 && !plane)
+    RecordUnhonoured("Extrapolation " + std::to_string(iMode) + ": the skin used as far as it reaches");
 }
 
 void ZOVSplitBySkin::SetSingleFace(bool iOn) {
@@ -36,8 +41,12 @@ void ZOVSplitBySkin::SetSingleFace(bool iOn) {
 void ZOVSplitBySkin::RunOperator() {
   g_lastSettings = _settings;
   if (_sideKept != 0 && _sideKept != 1) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "side"));
-  // The skin of a plane or surface, within its own limits.
-  if (_surface && !GetSplitter()) {
+  ZOVPlane* plane = dynamic_cast<ZOVPlane*>(_surface.get());
+  if (plane && _extrapolation == 2 && !GetSplitter()) {
+    // The plane across the whole solid.
+    SetSplittingPlane(plane);
+  } else if (_surface && !GetSplitter()) {
+    // The skin of a plane or surface, within its own limits.
     ZOVSurLimits limits;
     _surface->GetLimits(limits);
     ZOVTopData data(GetSoftwareConfiguration());

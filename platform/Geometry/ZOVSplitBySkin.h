@@ -4,8 +4,9 @@
 // limits), the pieces of one side kept; the cut itself is ZOVDynSplit's. Settings, in the order a
 // caller gives them:
 //   SetSide          0 keeps the material the skin's normals point to, 1 the other (0 by default);
-//   SetExtrapolation 0 uses the skin as it is; 2 asks for the skin extended across the solid, which
-//                    is recorded as not honoured (the skin is used as far as it reaches);
+//   SetExtrapolation 0 uses the skin as it is; 2 asks for the skin extended across the solid: a
+//                    plane then cuts the whole solid, any other skin is used as far as it reaches
+//                    (recorded as not honoured);
 //   SetSingleFace    the skin is one face; recorded as not honoured for a skin of several faces.
 // Journal and errors as ZOVDynSplit; Run throws ZOVTopOpInError NullInput for a side other than 0
 // and 1.
@@ -31,7 +32,7 @@ class ZOV_EXPORT ZOVSplitBySkin : public ZOVDynSplit {
 
  private:
   ZOVSurface_var _surface;
-  int _sideKept = 0;
+  int _sideKept = 0, _extrapolation = 0;
   bool _singleFace = false;
   std::vector<std::string> _settings;
 };

@@ -15,6 +15,28 @@ class ZOVGeoFactory;
 // modelling tolerance, 2 the finer one (the model's resolution for lengths).
 enum ZOVToleranceApplication { ZOVToleranceForModeling = 1, ZOVToleranceForResolution = 2 };
 
+// The tolerance object the services read: ready when it is a part's own (bound to a geometry
+// factory); otherwise it holds a new factory's defaults. Read as a number it is the model's
+// resolution.
+class ZOV_EXPORT ZOVTolerance {
+ public:
+  int IsReady() const { return _ready; }
+  // The length tolerance of application 2.
+  double GetResolution() const { return _resolution; }
+  // The bound of the model's lengths: no length of a body exceeds it.
+  double GetLengthBound() const { return _lengthBound; }
+  operator double() const { return _resolution; }
+
+ private:
+  friend class ZOVToleranceServices;
+  int _ready = 0;
+  double _resolution = 0.0, _lengthBound = 0.0;
+};
+
+// Reports a tolerance object that is not ready, before a value of it is read: a soft assertion
+// naming the site. Answers 1 when it reported, 0 for a ready object.
+ZOV_EXPORT int ZOVToleranceError(const ZOVTolerance& iTolerance, const char* iSite);
+
 class ZOV_EXPORT ZOVToleranceServices {
  public:
   explicit ZOVToleranceServices(ZOVBaseUnknown* iObject = nullptr);
@@ -27,8 +49,8 @@ class ZOV_EXPORT ZOVToleranceServices {
 
   double GetToleranceForLengthes(int iApplication = 2) const;
   double GetToleranceForDistances(int iApplication = 2) const;
-  // The model's resolution (length tolerance of application 2).
-  double GetTolerance() const { return GetToleranceForLengthes(2); }
+  // The tolerance object (its number is the model's resolution, the length tolerance of application 2).
+  const ZOVTolerance& GetTolerance() const { return _tolerance; }
   double GetToleranceForDegAngles(int iApplication = 1) const;
   double GetToleranceForRadAngles(int iApplication = 1) const;
   double GetToleranceForMathDirectionsNorms() const;
@@ -51,6 +73,7 @@ class ZOV_EXPORT ZOVToleranceServices {
 
  private:
   double _length[2], _distance[2], _angle[2], _directionNorm, _adimensional;
+  ZOVTolerance _tolerance;
 };
 
 // Default tolerance for lengths.

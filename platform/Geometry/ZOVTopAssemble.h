@@ -87,6 +87,10 @@ ZOV_EXPORT ZOVTopWire* ZOVCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTo
 ZOV_EXPORT ZOVTopWire* ZOVCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves,
                                         ZOVCurve* const* iCurves, const ZOVCrvLimits* iLimits,
                                         const short* iOrientations);
+// The same wire operator, as the split's turned-body analysis makes its axis wire.
+ZOV_EXPORT ZOVTopWire* ZOVVebbCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves,
+                                            ZOVCurve* const* iCurves, const ZOVCrvLimits* iLimits = nullptr,
+                                            const short* iOrientations = nullptr);
 ZOV_EXPORT ZOVTopOldWire* ZOVCreateTopOldWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves,
                                               ZOVCurve* const* iCurves, const ZOVCrvLimits* iLimits,
                                               const short* iOrientations);

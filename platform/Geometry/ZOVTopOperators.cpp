@@ -1121,6 +1121,11 @@ ZOVTopWire* ZOVCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int 
   return new ZOVTopWire(iFactory, iTopData, iNbCurves, iCurves, iLimits, iOrientations);
 }
 
+ZOVTopWire* ZOVVebbCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves, ZOVCurve* const* iCurves,
+                                 const ZOVCrvLimits* iLimits, const short* iOrientations) {
+  return ZOVCreateTopWire(iFactory, iTopData, iNbCurves, iCurves, iLimits, iOrientations);
+}
+
 ZOVTopOldWire::ZOVTopOldWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, int iNbCurves, ZOVCurve* const* iCurves,
                              const ZOVCrvLimits* iLimits, const short* iOrientations)
     : ZOVTopWire(iFactory, iTopData, iNbCurves, iCurves, iLimits, iOrientations) {}

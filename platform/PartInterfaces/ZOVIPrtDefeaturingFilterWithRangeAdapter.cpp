@@ -16,8 +16,8 @@ void ZOVIPrtDefeaturingFilterWithRangeAdapter::SetIndustryContext(int, ZOVSoftwa
 
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::SetMinimumValue(double, const ZOVUnicodeString*) { return E_NOTIMPL; }
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::SetMaximumValue(double, const ZOVUnicodeString*) { return E_NOTIMPL; }
-HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::GetMinimumValue(double&, const ZOVUnicodeString*) { return E_NOTIMPL; }
-HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::GetMaximumValue(double&, const ZOVUnicodeString*) { return E_NOTIMPL; }
+HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::GetMinimumValue(ZOVIVogParm_var&, const ZOVUnicodeString*) { return E_NOTIMPL; }
+HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::GetMaximumValue(ZOVIVogParm_var&, const ZOVUnicodeString*) { return E_NOTIMPL; }
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::ActivateMinimumValue(const ZOVUnicodeString*) { return E_NOTIMPL; }
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::ActivateMaximumValue(const ZOVUnicodeString*) { return E_NOTIMPL; }
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::DeactivateMinimumValue(const ZOVUnicodeString*) { return E_NOTIMPL; }
@@ -25,7 +25,7 @@ HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::DeactivateMaximumValue(const Z
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::SetSingleParameterValue(double, const ZOVUnicodeString*) {
   return E_NOTIMPL;
 }
-HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::GetSingleParameterValue(double&, const ZOVUnicodeString*) {
+HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::GetSingleParameterValue(ZOVIVogParm_var&, const ZOVUnicodeString*) {
   return E_NOTIMPL;
 }
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::ActivateSingleParameterValue(const ZOVUnicodeString*) {
@@ -35,6 +35,7 @@ HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::DeactivateSingleParameterValue
   return E_NOTIMPL;
 }
 HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::InitializeNewParameterValues() { return E_NOTIMPL; }
+HRESULT ZOVIPrtDefeaturingFilterWithRangeAdapter::GetMinMaxValuesForIndustryContext(double&, double&) { return E_NOTIMPL; }
 
 ZOVImplementAbstractClass(ZOVIPrtDefeaturingFilterWithRangeAdapter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
                           nullptr);

@@ -24,18 +24,19 @@ class ZOV_EXPORT ZOVIPrtDefeaturingFilterWithRangeAdapter : public virtual ZOVIP
 
   // --- ZOVIPrtDefeaturingFilterWithRange
   HRESULT SetMinimumValue(double iValue, const ZOVUnicodeString* iRange) override;
-  HRESULT SetMaximumValue(double iValue, const ZOVUnicodeString* iRange) override;
-  HRESULT GetMinimumValue(double& oValue, const ZOVUnicodeString* iRange) override;
-  HRESULT GetMaximumValue(double& oValue, const ZOVUnicodeString* iRange) override;
   HRESULT ActivateMinimumValue(const ZOVUnicodeString* iRange) override;
-  HRESULT ActivateMaximumValue(const ZOVUnicodeString* iRange) override;
   HRESULT DeactivateMinimumValue(const ZOVUnicodeString* iRange) override;
+  HRESULT SetMaximumValue(double iValue, const ZOVUnicodeString* iRange) override;
+  HRESULT ActivateMaximumValue(const ZOVUnicodeString* iRange) override;
   HRESULT DeactivateMaximumValue(const ZOVUnicodeString* iRange) override;
+  HRESULT GetMinimumValue(ZOVIVogParm_var& oValue, const ZOVUnicodeString* iRange) override;
+  HRESULT GetMaximumValue(ZOVIVogParm_var& oValue, const ZOVUnicodeString* iRange) override;
+  HRESULT GetSingleParameterValue(ZOVIVogParm_var& oValue, const ZOVUnicodeString* iName) override;
   HRESULT SetSingleParameterValue(double iValue, const ZOVUnicodeString* iName) override;
-  HRESULT GetSingleParameterValue(double& oValue, const ZOVUnicodeString* iName) override;
   HRESULT ActivateSingleParameterValue(const ZOVUnicodeString* iName) override;
   HRESULT DeactivateSingleParameterValue(const ZOVUnicodeString* iName) override;
   HRESULT InitializeNewParameterValues() override;
+  HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override;
 };
 
 #endif

@@ -3,6 +3,8 @@
 // the ranges' activities and the stored defaults.
 #include <gtest/gtest.h>
 
+#include "ZOVFilterValues.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -22,6 +24,8 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVTempResourceDir.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVISpecAttrAccess.h"
 
 namespace {
 
@@ -137,9 +141,12 @@ TEST(Defeaturing, AnInvalidRangeFailsTheBuildAndKeepsThePlate) {
   ZOVISpecObject_var d = p.Defeaturing();
   ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(d, "DefeaturingFilletFilter", -1, 6);
   ASSERT_EQ("", padfix::UpdateFailure(d).key);
-  // A minimum at the absolute maximum leaves no range.
-  ASSERT_EQ(0, f->DeactivateMaximumValue(nullptr));
-  ASSERT_EQ(0, f->SetMinimumValue(1000, nullptr));
+  // A range written around its parameters (as a stored part may hold it): a minimum above the
+  // active maximum.
+  ZOVISpecAttrAccess_var access(f.get());
+  ASSERT_TRUE(access != NULL_var);
+  ASSERT_EQ(S_OK, access->SetDouble(access->GetAttrKey("DefeaturingFilterMinValue"), 8.0));
+  ASSERT_EQ(S_OK, access->SetBoolean(access->GetAttrKey("DefeaturingFilterMinValueSet"), 1));
   padfix::Failure failure = padfix::UpdateFailure(d);
   EXPECT_EQ("The minimum and maximum values of the filter are not valid.", failure.diagnostic);
   ExpectSolid(d, 60000 - 10 * kPi * (9 + 36), 8);
@@ -203,12 +210,13 @@ TEST(Defeaturing, ActivatingABoundAcrossTheOtherMovesItBack) {
       ASSERT_LE(0, f->ActivateMinimumValue(nullptr));
     }
     double min = 0, max = 0;
-    EXPECT_EQ(0, f->GetMinimumValue(min, nullptr));
-    EXPECT_EQ(0, f->GetMaximumValue(max, nullptr));
+    EXPECT_EQ(0, filtervalues::Minimum(f, min, nullptr));
+    EXPECT_EQ(0, filtervalues::Maximum(f, max, nullptr));
     EXPECT_DOUBLE_EQ(c.expectedMin, min);
     EXPECT_DOUBLE_EQ(c.expectedMax, max);
     EXPECT_EQ(1, f->ActivateMinimumValue(nullptr));
-    EXPECT_EQ(E_FAIL, f->SetMaximumValue(2000, nullptr));  // beyond the absolute maximum
+    // Beyond the absolute maximum, the length bound of the part's tolerance.
+    EXPECT_EQ(E_FAIL, f->SetMaximumValue(2 * ZOVGetModelExtent(), nullptr));
   }
 }
 
@@ -232,19 +240,19 @@ TEST(Defeaturing, SettingABoundAtOrAcrossTheActiveOtherIsRefusedAndKeepsBoth) {
     double before = 0, min = 0, max = 0;
     if (c.maxFirst) {
       ASSERT_EQ(0, f->SetMaximumValue(c.first, nullptr));
-      ASSERT_EQ(1, f->GetMinimumValue(before, nullptr));
+      ASSERT_EQ(1, filtervalues::Minimum(f, before, nullptr));
       EXPECT_EQ(E_FAIL, f->SetMinimumValue(c.second, nullptr));
-      EXPECT_EQ(1, f->GetMinimumValue(min, nullptr));  // still inactive, as it was
+      EXPECT_EQ(1, filtervalues::Minimum(f, min, nullptr));  // still inactive, as it was
       EXPECT_DOUBLE_EQ(before, min);
-      EXPECT_EQ(0, f->GetMaximumValue(max, nullptr));
+      EXPECT_EQ(0, filtervalues::Maximum(f, max, nullptr));
       EXPECT_DOUBLE_EQ(c.first, max);
     } else {
       ASSERT_EQ(0, f->SetMinimumValue(c.first, nullptr));
-      ASSERT_EQ(1, f->GetMaximumValue(before, nullptr));
+      ASSERT_EQ(1, filtervalues::Maximum(f, before, nullptr));
       EXPECT_EQ(E_FAIL, f->SetMaximumValue(c.second, nullptr));
-      EXPECT_EQ(1, f->GetMaximumValue(max, nullptr));
+      EXPECT_EQ(1, filtervalues::Maximum(f, max, nullptr));
       EXPECT_DOUBLE_EQ(before, max);
-      EXPECT_EQ(0, f->GetMinimumValue(min, nullptr));
+      EXPECT_EQ(0, filtervalues::Minimum(f, min, nullptr));
       EXPECT_DOUBLE_EQ(c.first, min);
     }
   }
@@ -254,25 +262,26 @@ TEST(Defeaturing, StoredDefaultsStartNewFiltersAndAPartWithoutThemGivesZeroInact
   Plate p(Plate::Square, false);
   ZOVISpecObject_var d = p.Defeaturing();
   ZOVIPrtDefeaturing_var edit(d.get());
-  // Nothing stored yet: the new filter's range reads 0.0, inactive.
+  // Nothing stored yet: a stored 0.0 is refused by the maximum's range (its lower end is strict), so
+  // the new filter keeps its initial range 0 to 10, inactive.
   ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 1));
   ZOVIPrtDefeaturingFilter_var f;
   ASSERT_EQ(0, edit->GetFilter(1, f));
   ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
   double min = -1, max = -1;
-  EXPECT_EQ(1, ranged->GetMinimumValue(min, nullptr));
-  EXPECT_EQ(1, ranged->GetMaximumValue(max, nullptr));
+  EXPECT_EQ(1, filtervalues::Minimum(ranged, min, nullptr));
+  EXPECT_EQ(1, filtervalues::Maximum(ranged, max, nullptr));
   EXPECT_DOUBLE_EQ(0, min);
-  EXPECT_DOUBLE_EQ(0, max);
+  EXPECT_DOUBLE_EQ(10, max);
   ASSERT_EQ(0, ranged->SetMaximumValue(7, nullptr));
   ASSERT_EQ(0, edit->StoreFiltersDefaultValues());
   ASSERT_EQ(0, edit->RemoveAllFilters());
   ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 1));
   ASSERT_EQ(0, edit->GetFilter(1, f));
   ranged = ZOVIPrtDefeaturingFilterWithRange_var(f.get());
-  EXPECT_EQ(0, ranged->GetMaximumValue(max, nullptr));
+  EXPECT_EQ(0, filtervalues::Maximum(ranged, max, nullptr));
   EXPECT_DOUBLE_EQ(7, max);
-  EXPECT_EQ(1, ranged->GetMinimumValue(min, nullptr));
+  EXPECT_EQ(1, filtervalues::Minimum(ranged, min, nullptr));
 }
 
 // What the defeaturing tells the host as a member of the solid-feature family, by context.
@@ -422,8 +431,8 @@ TEST(Defeaturing, AnIndustrysLimitsBoundTheFiltersValues) {
     EXPECT_NEAR(c.min, low, 1e-12);
     EXPECT_NEAR(c.max, high, 1e-12);
     double minimum = -1, maximum = -1;
-    f->GetMinimumValue(minimum, nullptr);
-    f->GetMaximumValue(maximum, nullptr);
+    filtervalues::Minimum(f, minimum, nullptr);
+    filtervalues::Maximum(f, maximum, nullptr);
     EXPECT_NEAR(c.minAfter, minimum, 1e-9);
     EXPECT_NEAR(c.maxAfter, maximum, 1e-9);
   }
@@ -456,10 +465,10 @@ TEST(Defeaturing, ValuesCloserThanTheTolerancesAreTheSame) {
     ASSERT_TRUE(f != NULL_var);
     EXPECT_LE(0, f->SetMaximumValue(c.same, nullptr));
     double maximum = -1;
-    f->GetMaximumValue(maximum, nullptr);
+    filtervalues::Maximum(f, maximum, nullptr);
     EXPECT_DOUBLE_EQ(c.max, maximum) << "the same value: nothing written";
     EXPECT_LE(0, f->SetMaximumValue(c.other, nullptr));
-    f->GetMaximumValue(maximum, nullptr);
+    filtervalues::Maximum(f, maximum, nullptr);
     EXPECT_DOUBLE_EQ(c.other, maximum);
   }
 }

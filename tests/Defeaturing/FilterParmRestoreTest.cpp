@@ -2,6 +2,9 @@
 // accepted ranges and access, and a range's two accepted ranges follow the user's edits.
 #include <gtest/gtest.h>
 
+#include "ZOVFilterValues.h"
+
+#include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtDefeaturing.h"
@@ -11,6 +14,7 @@
 #include "ZOVTempResourceDir.h"
 #include "ZOVPadFixture.h"
 #include "ZOVVogLiterals.h"
+#include "ZOVToleranceServices.h"
 
 namespace {
 
@@ -98,7 +102,7 @@ TEST(DefeaturingFilterParmRestore, TheTwoAcceptedRangesFollowEachOther) {
   Bounds b = BoundsOf(min);
   EXPECT_EQ(ZOVVogBoundInclusiveSoft, b.lowerKind);
   EXPECT_EQ(ZOVVogBoundStrictSoft, b.upperKind);
-  EXPECT_DOUBLE_EQ(1000.0, b.upper);
+  EXPECT_DOUBLE_EQ(ZOVGetModelExtent(), b.upper);
   b = BoundsOf(max);
   EXPECT_EQ(ZOVVogBoundStrictSoft, b.lowerKind);
   EXPECT_EQ(ZOVVogBoundInclusiveSoft, b.upperKind);
@@ -158,7 +162,7 @@ TEST(DefeaturingFilterParmRestore, ASingleValueDescribesItselfByItsAccess) {
 
 // A named range's attributes and type are resources of the filter's catalog: the hole filter's depth
 // as shipped is a length range of its "DepthMin" / "DepthMax" attributes; typed an angle it refuses a
-// value beyond 90 degrees; without its resources it has no attribute. Its parameters are named by
+// value beyond 360 degrees; without its resources it has no attribute. Its parameters are named by
 // the messages of the filter's catalog.
 TEST(DefeaturingFilterParmRestore, ANamedRangesAttributesAndTypeAreTheFiltersResources) {
   const std::string attributes = "Depth.AttributeMinStr = \"DepthMin\";\nDepth.AttributeMaxStr = \"DepthMax\";\n"
@@ -167,7 +171,7 @@ TEST(DefeaturingFilterParmRestore, ANamedRangesAttributesAndTypeAreTheFiltersRes
   const struct {
     const char* name;
     std::string resources;
-    HRESULT set;  // of a maximum of 120 mm
+    HRESULT set;  // of a maximum of 400 mm
   } cases[] = {
       {"a length", attributes + "Depth.ValueType = \"Length\";\n", S_OK},
       {"an angle", attributes + "Depth.ValueType = \"Angle\";\n", E_FAIL},
@@ -183,16 +187,89 @@ TEST(DefeaturingFilterParmRestore, ANamedRangesAttributesAndTypeAreTheFiltersRes
     ZOVMsgCatalog::Reset();
     ZOVIPrtDefeaturingFilterWithRange_var hole = p.Filter("DefeaturingHoleFilter");
     ASSERT_TRUE(hole != NULL_var);
-    EXPECT_EQ(c.set, hole->SetMaximumValue(120, &depth));
+    EXPECT_EQ(c.set, hole->SetMaximumValue(400, &depth));
     double value = 0;
     if (c.set == S_OK) {
-      EXPECT_EQ(0, hole->GetMaximumValue(value, &depth));
-      EXPECT_DOUBLE_EQ(120, value);
+      EXPECT_EQ(0, filtervalues::Maximum(hole, value, &depth));
+      EXPECT_DOUBLE_EQ(400, value);
       ZOVIVogParm_var parm = Parm(hole, "DepthMax");
       ASSERT_TRUE(parm != NULL_var);
       EXPECT_EQ("Hole depth, at most", std::string(parm->GetName().str()));
     }
-    if (c.resources.empty()) EXPECT_EQ(E_FAIL, hole->GetMaximumValue(value, &depth));
+    if (c.resources.empty()) EXPECT_EQ(E_FAIL, filtervalues::Maximum(hole, value, &depth));
   }
   ZOVMsgCatalog::Reset();
+}
+
+// A new filter's default range: 0 to 10 for lengths (at the model's scale) and 0 to 180 for angles,
+// both inactive; the accepted ranges run from 0 (every filter's absolute minimum) to the length
+// bound of the part's tolerance, or to 360 degrees. The getters hand back the values' parameters.
+TEST(DefeaturingFilterParmRestore, NewRangesStartAtTheBaseDefaultsWithinTheTolerancesBound) {
+  const struct {
+    const char* type;
+    double min, max, upper;
+  } cases[] = {
+      {"DefeaturingHoleFilter", 0, 10, ZOVGetModelExtent()},
+      {"DefeaturingFilletFilter", 0, 10, ZOVGetModelExtent()},
+      {"DefeaturingChamferFilter", 0, 10, ZOVGetModelExtent()},
+      {"DefeaturingLogoFilter", 0, 10, ZOVGetModelExtent()},
+      {"DefeaturingDraftFilter", 0, 180, 360},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    FilterPart p;
+    ZOVClearSoftAssertLog();
+    ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(c.type);
+    ASSERT_TRUE(f != NULL_var);
+    EXPECT_TRUE(ZOVSoftAssertLog().empty()) << "the part's own tolerance is ready";
+    ZOVIVogParm_var min, max;
+    EXPECT_EQ(1, f->GetMinimumValue(min, nullptr));
+    EXPECT_EQ(1, f->GetMaximumValue(max, nullptr));
+    ASSERT_TRUE(min != NULL_var && max != NULL_var);
+    EXPECT_TRUE(min == Parm(f, "DefeaturingFilterMinValue"));
+    EXPECT_TRUE(max == Parm(f, "DefeaturingFilterMaxValue"));
+    EXPECT_DOUBLE_EQ(c.min, ZOVIParmAsStored_var(min.get())->ValueStored());
+    EXPECT_DOUBLE_EQ(c.max, ZOVIParmAsStored_var(max.get())->ValueStored());
+    const Bounds low = BoundsOf(min), high = BoundsOf(max);
+    EXPECT_DOUBLE_EQ(0.0, low.lower);
+    EXPECT_DOUBLE_EQ(c.upper, low.upper);
+    EXPECT_DOUBLE_EQ(0.0, high.lower);
+    EXPECT_DOUBLE_EQ(c.upper, high.upper);
+    // Within the bound a value is taken, beyond it refused and the number kept.
+    EXPECT_EQ(0, f->SetMaximumValue(c.upper, nullptr));
+    EXPECT_EQ(E_FAIL, f->SetMaximumValue(c.upper * 1.5, nullptr));
+    EXPECT_DOUBLE_EQ(c.upper, ZOVIParmAsStored_var(max.get())->ValueStored());
+    // A parameter valuated by itself moves the other value's accepted range.
+    ASSERT_EQ(S_OK, ZOVIParmAsStored_var(max.get())->ValuateStored(c.max / 2));
+    EXPECT_DOUBLE_EQ(c.max / 2, BoundsOf(min).upper);
+    EXPECT_EQ(E_FAIL, f->SetMinimumValue(c.max / 2, nullptr));
+  }
+}
+
+// A single value handed to the operator: -1 (no limit) while inactive, and while it applies to all
+// values (access state 1); else its number.
+TEST(DefeaturingFilterParmRestore, ASingleValueThatAppliesToAllValuesSetsNoLimit) {
+  FilterPart p;
+  ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter("DefeaturingDraftFilter");
+  ASSERT_TRUE(f != NULL_var);
+  auto* base = dynamic_cast<ZOVEPrtDefeaturingBaseFilterWithRange*>(f.get());
+  ASSERT_NE(nullptr, base);
+  const ZOVUnicodeString wall("MaxWallThickness");
+  ASSERT_EQ(0, f->InitializeNewParameterValues());
+  ZOVIVogParm_var parm;
+  ASSERT_EQ(1, f->GetSingleParameterValue(parm, &wall));
+  double value = 0;
+  unsigned char active = 1;
+  ASSERT_EQ(0, base->GetSingleParameterInputForOperator(wall, value, active));
+  EXPECT_EQ(0, active);
+  EXPECT_DOUBLE_EQ(-1.0, value);
+  ASSERT_EQ(0, f->SetSingleParameterValue(4, &wall));
+  ASSERT_EQ(0, base->GetSingleParameterInputForOperator(wall, value, active));
+  EXPECT_EQ(1, active);
+  EXPECT_DOUBLE_EQ(4.0, value);
+  ASSERT_EQ(S_OK, parm->SetAccessLevel(ZOVVogAccessReadOnly));
+  ASSERT_EQ(0, base->GetSingleParameterInputForOperator(wall, value, active));
+  EXPECT_EQ(1, active);
+  EXPECT_DOUBLE_EQ(-1.0, value);
+  EXPECT_EQ(E_FAIL, f->GetSingleParameterValue(parm, nullptr)) << "a null name gives no single value";
 }

@@ -3,6 +3,8 @@
 // range, which leaves the operator untouched.
 #include <gtest/gtest.h>
 
+#include "ZOVFilterValues.h"
+
 #include <memory>
 
 #include "ZOVIDescendants.h"
@@ -103,7 +105,12 @@ TEST(FilterValuation, AnInvalidRangeGivesTheErrorAndLeavesTheOperatorAlone) {
   ZOVPrtSwitchOverride api("prt_defeaturing_new_api", 1);
   Valuation v;
   ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter("DefeaturingChamferFilter");
-  ASSERT_EQ(0, f->SetMinimumValue(1000, nullptr));
+  // A minimum above the active maximum, written around the parameters (as a stored part may hold it).
+  ASSERT_EQ(0, f->SetMaximumValue(10, nullptr));
+  ZOVISpecAttrAccess_var access(f.get());
+  ASSERT_TRUE(access != NULL_var);
+  ASSERT_EQ(S_OK, access->SetDouble(access->GetAttrKey("DefeaturingFilterMinValue"), 12.0));
+  ASSERT_EQ(S_OK, access->SetBoolean(access->GetAttrKey("DefeaturingFilterMinValueSet"), 1));
   OperatorRun run(v, f);
   EXPECT_EQ(E_FAIL, run.status);
   ZOVError* error = run.error;
@@ -131,7 +138,7 @@ TEST(FilterValuation, TheFiltersStandOnTheAdapterWhichOffersNothing) {
   }
   ZOVIPrtDefeaturingFilterWithRangeAdapter* bare = new ZOVIPrtDefeaturingFilterWithRangeAdapter();
   double value = 7.0;
-  EXPECT_EQ(E_NOTIMPL, bare->GetMinimumValue(value, nullptr));
+  EXPECT_EQ(E_NOTIMPL, filtervalues::Minimum(bare, value, nullptr));
   EXPECT_EQ(7.0, value);
   EXPECT_EQ(E_NOTIMPL, bare->SetMaximumValue(3.0, nullptr));
   EXPECT_EQ(E_NOTIMPL, bare->ActivateSingleParameterValue(nullptr));

@@ -295,3 +295,34 @@ TEST(Tolerances, DefaultsFactoryValuesAndDirectionTests) {
     EXPECT_EQ(none.AreDirectionsOrthogonal(c.a, c.b), c.orthogonal);
   }
 }
+
+// The tolerance object: a part's own (of a factory) is ready and reads without a report; one made of
+// no factory holds the defaults and is reported once per read. Both bound lengths by the model's
+// extent, and read as a number they are the resolution.
+TEST(Tolerances, AToleranceObjectWithoutFactoryIsReportedBeforeItIsRead) {
+  Factory f;
+  f->SetToleranceForLengthes(2, 0.01);
+  const struct {
+    const char* name;
+    ZOVBaseUnknown* object;
+    int ready;
+    double resolution;
+  } cases[] = {
+      {"of a factory", static_cast<ZOVGeoFactory*>(f), 1, 0.01},
+      {"of nothing", nullptr, 0, 1e-3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVClearSoftAssertLog();
+    ZOVToleranceServices services(c.object);
+    const ZOVTolerance& tolerance = services.GetTolerance();
+    EXPECT_EQ(c.ready, tolerance.IsReady());
+    EXPECT_EQ(1 - c.ready, ZOVToleranceError(tolerance, "TopologyTest"));
+    EXPECT_EQ(static_cast<size_t>(1 - c.ready), ZOVSoftAssertLog().size());
+    EXPECT_DOUBLE_EQ(ZOVGetModelExtent(), tolerance.GetLengthBound());
+    EXPECT_DOUBLE_EQ(c.resolution, tolerance.GetResolution());
+    const double number = services.GetTolerance();
+    EXPECT_DOUBLE_EQ(c.resolution, number);
+  }
+  ZOVClearSoftAssertLog();
+}

@@ -54,7 +54,7 @@ TEST(RecipeDefeaturing, HostileFiltersAreRefusedWithTheirDiagnostic) {
 
 TEST(RecipeDefeaturing, ARangeTheFilterRefusesFailsItsLine) {
   Scratch scratch;
-  HostRun r = RunRecipe(scratch, OnCube(R"({ "defeaturing": "D", "filters": [ { "hole": { "max": 5000 } } ] })"));
+  HostRun r = RunRecipe(scratch, OnCube(R"({ "defeaturing": "D", "filters": [ { "hole": { "max": -5 } } ] })"));
   EXPECT_EQ(0, r.status) << r.out << r.err;
   EXPECT_EQ("failed", StatusOfD(r)) << r.out;
 }

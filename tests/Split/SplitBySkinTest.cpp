@@ -80,7 +80,7 @@ TEST(SplitBySkin, PlaneSkinAndSurfaceCutAsTheSplitOperator) {
     bool unhonoured;
   };
   const Case cases[] = {
-      {"plane, side 0", kPlane, 0, 2, true},    {"plane, side 1", kPlane, 1, 2, true},
+      {"plane, side 0", kPlane, 0, 2, false},   {"plane, side 1", kPlane, 1, 2, false},
       {"skin body, side 0", kSkin, 0, 0, false}, {"skin body, side 1", kSkin, 1, 0, false},
       {"surface, side 0", kSurface, 0, 0, false}, {"surface, side 1", kSurface, 1, 0, false},
   };
@@ -106,4 +106,75 @@ TEST(SplitBySkin, PlaneSkinAndSurfaceCutAsTheSplitOperator) {
   }
   EXPECT_EQ(nullptr, ZOVCreateSplitBySkin(factory, nullptr, block, static_cast<ZOVBody*>(nullptr)));
   EXPECT_EQ(nullptr, ZOVCreateSplitBySkin(factory, nullptr, nullptr, plane));
+}
+
+// A plane extended across the solid (extrapolation 2) cuts it whole even where its own limits stop
+// short of the solid's boundary; used within its limits it leaves the solid uncut.
+TEST(SplitBySkin, APlaneExtendedAcrossTheSolidCutsBeyondItsLimits) {
+  padfix::Block b(100, 60, 40);
+  ZOVGeoFactory* factory = b._part.Factory();
+  ZOVBody* block = padfix::BodyOut(b._pad);
+  ASSERT_TRUE(block);
+  // A 20 x 20 plane at z 30 inside the block's outline.
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(50, 30, 30), ZOVMathVector(0, 0, 1)),
+                                         ZOVSurLimits(-10, 10, -10, 10));
+  const struct {
+    int side, extrapolation;
+    double volume;  // -1: no cut
+    bool unhonoured;
+  } cases[] = {{0, 2, 60000, false}, {1, 2, 180000, false}, {0, 0, -1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "side " << c.side << " extrapolation " << c.extrapolation);
+    std::unique_ptr<ZOVSplitBySkin> split(ZOVCreateSplitBySkin(factory, nullptr, block, plane));
+    ASSERT_TRUE(split);
+    split->SetSide(c.side);
+    split->SetExtrapolation(c.extrapolation);
+    ZOVBody* body = nullptr;
+    ZOVTry {
+      split->Run();
+      body = split->GetResult();
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    EXPECT_EQ(c.unhonoured, split->HasUnhonouredOptions() == 1);
+    if (c.volume < 0) {
+      EXPECT_EQ(nullptr, body);
+      continue;
+    }
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(6, padfix::Faces(body));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-2);
+  }
+}
+
+// A block 100 x 60 x 40 with a boss [40, 60] x [20, 40] x [40, 50], split by the plane of the boss's
+// side face at x 60: through the split by skin (levels 4 and 5) the plane is extended across the
+// whole body as at the newest level, though the face itself reaches the boss only.
+TEST(SplitBySkin, APlanarFaceReachingOnlyABossCutsTheWholeBody) {
+  const struct {
+    int type;
+    double volume;
+  } cases[] = {{0, 96000}, {1, 148000}};
+  for (int level : {4, 5, ZOVSoftwareModificationDefaultLevel}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "level " << level << " type " << c.type);
+      padfix::Block b(100, 60, 40);
+      ZOVISpecObject_var boss = b._part.Pad(b._part.RectangleSketch(40, 20, 60, 40, 40), 10);
+      ASSERT_TRUE(boss != NULL_var);
+      ASSERT_EQ(0, boss->Update(NULL_var));
+      ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(60, 30, 45), 2);
+      ASSERT_TRUE(face != NULL_var);
+      const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
+      ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, level);
+      ZOVISpecObject_var split = b._part.PartFactory()->CreateSplit(face, c.type, 1);
+      const std::string key = padfix::UpdateFailure(split).key;
+      ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, current);
+      EXPECT_EQ("", key);
+      ZOVBody* body = padfix::BodyOut(split);
+      ASSERT_TRUE(body);
+      EXPECT_TRUE(padfix::IsValidSolid(body));
+      EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-2);
+    }
+  }
 }

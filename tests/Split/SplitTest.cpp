@@ -12,6 +12,7 @@
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVIAlias.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPad.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtSplit.h"
@@ -459,4 +460,23 @@ TEST(SplitOperator, ThePlaneSettingCutsAcrossAndTheBodySettingAsGiven) {
   std::unique_ptr<ZOVDynSplit> none(ZOVCreateDynSplit(factory, nullptr, block, 0));
   EXPECT_EQ(nullptr, run(*none));
   factory->Remove(plane);
+}
+
+// A face reference already aggregated under another feature moves under the split that takes it.
+TEST(Split, ASplittingReferenceAggregatedElsewhereMovesUnderTheSplit) {
+  padfix::Block b(100, 60, 40);
+  ZOVISpecObject_var face = b.Face(50, 30, 40);
+  ZOVISpecObject_var first = b._part.PartFactory()->CreateSplit(face, 0, 1);
+  ZOVISpecObject_var second = b._part.PartFactory()->CreateSplit(b.Face(50, 30, 0), 0, 1);
+  ASSERT_TRUE(first != NULL_var && second != NULL_var);
+  ZOVIDescendants_var firstChildren(first.get()), secondChildren(second.get());
+  ASSERT_GT(firstChildren->GetPosition(face.get()), 0);
+  ZOVISplit_var(second.get())->SetSplitPlane(face);
+  EXPECT_EQ(0, firstChildren->GetPosition(face.get()));
+  EXPECT_GT(secondChildren->GetPosition(face.get()), 0);
+  ASSERT_TRUE(face->GetFather() != NULL_var);
+  EXPECT_TRUE(face->GetFather()->IsEqual(second.get()));
+  // Taken again by its father, it stays where it is.
+  ZOVISplit_var(second.get())->SetSplitPlane(face);
+  EXPECT_GT(secondChildren->GetPosition(face.get()), 0);
 }

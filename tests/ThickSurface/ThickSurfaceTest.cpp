@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "ZOVIOffset.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIThick.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVThickSurfacePlus.h"
@@ -188,4 +190,46 @@ TEST(ThickSurfaceOperator, RecordsWhatItDoesNotHonourAndRefusesASolid) {
   }
   EXPECT_TRUE(refused) << "a solid is no skin";
   EXPECT_EQ(nullptr, thick->GetResult());
+}
+
+// A build whose caller collects the result: the build manager receives the thick solid alone (no
+// boolean with the block), the report's journal and the report's inputs, placed where the manager
+// says; the feature's stored result stays the previous one.
+TEST(ThickSurface, ACollectingBuildHandsTheSlabAloneToTheBuildManagerWhereItIsPlaced) {
+  const struct {
+    const char* name;
+    double lift;  // the placement's translation along z
+  } cases[] = {{"in place", 0}, {"lifted by 10", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slab s(-5, 3, 0);
+    ASSERT_EQ("", padfix::UpdateFailure(s._surface).key);
+    ExpectBody(s._surface, 228000, 38);
+    ZOVIPrtManageFeatBuild_var manager(s._surface.get());
+    ASSERT_TRUE(manager);
+    manager->SetDeferredResult(1);
+    if (c.lift != 0) manager->SetTransformation(ZOVMathTransformation::Translation(ZOVMathVector(0, 0, c.lift)));
+    ZOVIOffset_var(s._surface.get())->SetTopOffset(4);
+    ASSERT_EQ("", padfix::UpdateFailure(s._surface).key);
+    ZOVBody* handed = manager->GetResult(1);
+    ASSERT_TRUE(padfix::IsValidSolid(handed));
+    EXPECT_NEAR(100 * 60 * 4, padfix::Volume(handed), 1e-3);
+    const std::vector<double> box = padfix::Box(handed);
+    EXPECT_NEAR(35 + c.lift, box[4], 1e-3);
+    EXPECT_NEAR(39 + c.lift, box[5], 1e-3);
+    EXPECT_TRUE(manager->GetTransformation().IsIdentity()) << "the placement is used once";
+    EXPECT_TRUE(manager->GetJournal() != nullptr);
+    manager->SetJournal(nullptr);
+    ZOVListValZOVBaseUnknown_var inputs;
+    ZOVListValZOVUnicodeString keys;
+    EXPECT_EQ(S_OK, manager->GetReportInputs(inputs, keys));
+    ASSERT_EQ(1, inputs.Size());
+    EXPECT_EQ(ZOVUnicodeString(MfKeyNone), keys[1]);
+    ExpectBody(s._surface, 228000, 38);
+    // Building for itself again, it stores the slab united with the block.
+    manager->SetDeferredResult(0);
+    ZOVIOffset_var(s._surface.get())->SetTopOffset(5);
+    ASSERT_EQ("", padfix::UpdateFailure(s._surface).key);
+    ExpectBody(s._surface, 240000, 40);
+  }
 }

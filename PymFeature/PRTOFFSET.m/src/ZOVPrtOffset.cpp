@@ -5,7 +5,12 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVDynTransformation.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVTopAssemble.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -129,6 +134,13 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
   // The smoothing, healing and sub-element-skin settings of the newer operator.
   void NewerSettings(ZOVThickSurfacePlus* iThick, const ZOVISpecObject_var& iElement, ZOVBody* iSkin, double iFirst,
                      double iSecond, int iLevel);
+  // The body to thicken: the referenced faces as an internal body of their feature's body, or a
+  // surface feature's first body assembled alone; without faces, the element's first geometry.
+  ZOVBody* SkinBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig);
+  // The counts the journal renaming reads, from the element's first body: its faces (oFaces, for
+  // the older road), or its faces and the names its first face decodes into.
+  void RenamingCounts(const ZOVISpecObject_var& iElement, ZOVBaseUnknown* iContainer, int iLevel, int& oFaces,
+                      int& oBodyFaces, int& oBReps);
 
  public:
 
@@ -200,11 +212,29 @@ void ZOVPrtOffset::AppendSubElemSkins(ZOVThickSurfacePlus* iThick, const ZOVISpe
     if (!face || !ZOVIMfRsur_var(face.get())) continue;
     double first = -skin->GetBotOffset(), second = skin->GetTopOffset();
     if (turned) first = -first, second = -second;
-    // A face reference as element decodes in its own result.
-    ZOVListPtrZOVCell cells;
-    ZOVPrtCellsInBody(face, ZOVIMfRsur_var(iElement.get()) ? ZOVISpecObject_var() : iElement, iSkin, cells);
-    for (ZOVCell* c : cells)
-      if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) iThick->Append(f, first, second);
+    // The face's cells in the surface: a surface feature's result, or the result of the feature a
+    // face reference selects. An error of the decoding fails the build.
+    ZOVISpecObject_var context = iElement;
+    if (ZOVIMfRsur_var(iElement.get())) {
+      ZOVIMfBRepFeature_var selecting(iElement.get());
+      context = selecting ? selecting->GetSelectingFeature() : ZOVISpecObject_var();
+    }
+    ZOVIMfBRepFeature_var reference(face.get());
+    std::unique_ptr<ZOVListPtrZOVCell> cells;
+    ZOVTry {
+      if (reference) cells.reset(reference->GetCells(context));
+    }
+    ZOVCatch(ZOVError, e) { ZOVRethrow; }
+    ZOVEndTry;
+    for (ZOVCell* c : cells ? *cells : ZOVListPtrZOVCell()) {
+      ZOVFace* f = dynamic_cast<ZOVFace*>(c);
+      // The skin's own face where it holds one (an internal body keeps the faces' tags).
+      ZOVFace* own = f && iSkin ? dynamic_cast<ZOVFace*>(iSkin->FindSameCell(f)) : nullptr;
+      if (f) iThick->Append(own ? own : f, first, second);
+    }
+    if (cells)
+      for (ZOVCell* c : *cells)
+        if (c) c->Release();
   }
   if (propagation == 1) iThick->SetSpecialOffsetFacesPropagation(1);
 }
@@ -241,77 +271,208 @@ void ZOVPrtOffset::NewerSettings(ZOVThickSurfacePlus* iThick, const ZOVISpecObje
   if (iLevel >= 15) AppendSubElemSkins(iThick, iElement, iSkin);
 }
 
+ZOVBody* ZOVPrtOffset::SkinBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory,
+                                ZOVSoftwareConfiguration* iConfig) {
+  // A face reference: exactly the faces it selects, in the body of the feature it designates.
+  if (ZOVIMfRsur_var(iElement.get())) return GetInternalBodyOfReference(iElement, iFactory, nullptr, true);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(iElement->GetImplementationValue("ZOVFace"));
+  if (!geometry) return nullptr;
+  if (geometry->Size() == 0) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> any(iElement->GetImplementationValue("ZOVGeometry"));
+    return any && any->Size() ? dynamic_cast<ZOVBody*>((*any)[1].get()) : nullptr;
+  }
+  bool faces = false;
+  for (const ZOVBaseUnknown_var& g : *geometry) faces = faces || dynamic_cast<ZOVFace*>(g.get());
+  if (!faces) return nullptr;
+  // A surface feature: its first body assembled alone.
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iElement->GetImplementationValue("ZOVBody"));
+  ZOVBody* first = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!first) return nullptr;
+  ZOVListPtrZOVBody alone;
+  alone.Append(first);
+  ZOVRoxJournalList journal(iConfig);
+  ZOVTopData data(iConfig, &journal);
+  std::unique_ptr<ZOVTopAssemble> assemble(ZOVCreateTopAssemble(iFactory, &data, alone));
+  if (!assemble) return nullptr;
+  assemble->Run();
+  return assemble->GetResult();
+}
+
+void ZOVPrtOffset::RenamingCounts(const ZOVISpecObject_var& iElement, ZOVBaseUnknown* iContainer, int iLevel,
+                                  int& oFaces, int& oBodyFaces, int& oBReps) {
+  oFaces = oBodyFaces = oBReps = 0;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iElement->GetImplementationValue("ZOVBody"));
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!body) return;
+  if (ZOVPrtSwitch(ZOVSwitch_federation) == 0 && iLevel < 2) {
+    oFaces = body->GetNbCells(2);
+    return;
+  }
+  oBodyFaces = body->GetNbCells(2);
+  if (oBodyFaces == 0) return;
+  ZOVTry {
+    ZOVIBRepAccess_var access = ZOVBRepDecode(iContainer, body->GetCell(2, 1), body, 0, 0);
+    if (access) {
+      ZOVListPtrZOVIBRepAccess elements;
+      access->GetElementaryAccesses(elements);
+      oBReps = elements.Size();
+      for (ZOVIBRepAccess* e : elements)
+        if (e) e->Release();
+    }
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+}
+
 int ZOVPrtOffset::BuildThickSurface(int iPreview) {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
+  ZOVIPrtManageFeatBuild_var manager(spec.get());
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   auto body = [&]() {
-    ZOVIShapeInOutAccess_var inOut(spec.get());
-    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVISpecObject_var element = GetSurface();
     if (!element) ThrowNoSkin();
-
     OffsetRun run;
     run.Read(spec);
     run.AddModification(ModifThickSurface1, true);
     run.AddModification(ModifFastUpdateThickSurface, true);
+    const int level = run.config ? static_cast<short>(run.config->GetModificationLevel(ModifThickSurface1)) : 0;
+
+    ZOVIShapeFeatureBodyPro_var featureBody(spec.get());
+    ZOVIShapeInOutAccess_var inOut(spec.get());
+    ZOVIMfProcReport_var report(spec.get());
+    if (manager) manager->StartBuild();
+    // A collecting caller takes result and journal itself: no boolean, scope, configuration or result here.
+    const bool collecting = manager && manager->IsDeferredResult();
+    const bool store = !manager || manager->IsTrimSupportApplicable();
+    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    if (!iPreview && !collecting) ZOVPrtGeneralBuildServices::DeleteScope(spec.get(), 1, 0);
+
+    ZOVBody_var skin(SkinBody(element, factory, run.config));
+    if (!skin) ThrowNoSkin();
     double first = -GetBotOffset(), second = GetTopOffset();
     if (GetIsensOffset() == 1) first = -first, second = -second;
     const double tolerance = GetLengthTolerance();
     if (std::abs(second - first) <= tolerance) ZOVThrow(new ZOVPrtShellInputError("PrtShellInp2"));
+    int faceCount = 0, bodyFaceCount = 0, brepCount = 0;
+    RenamingCounts(element, container.get(), level, faceCount, bodyFaceCount, brepCount);
 
     // The thick solid, as the feature's own shape, from the surface element.
-    ZOVIMfProcReport_var report(spec.get());
     ZOVListValZOVBaseUnknown_var objects;
     ZOVListValZOVUnicodeString keys;
     objects.Append(ZOVBaseUnknown_var(element.get()));
     keys.Append(MfKeyNone);
-    if (report && !iPreview) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 0);
-    run.OpenTopData(spec, !iPreview);
-    ZOVBody_var skin(GetBodyOfElement(element, factory, run.topData.get()));
-    if (!skin) ThrowNoSkin();
+    if (!iPreview) {
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 0, collecting ? 0 : store ? 1 : 0);
+      if (collecting) manager->SetReportInputs(objects, keys);
+    }
+    ZOVRoxJournalList* journal = !iPreview && report ? report->GetJournal() : nullptr;
+    run.topData.reset(new ZOVTopData(run.config, journal));
+
+    // The skin placed where the build manager says (a pattern instance, a transformed set).
+    const ZOVMathTransformation placement = manager ? manager->GetTransformation() : ZOVMathTransformation();
+    if (!placement.IsIdentity() && skin) {
+      std::unique_ptr<ZOVDynTransformation> move(ZOVDynCreateTransformation(factory, run.topData.get(), skin));
+      if (move) {
+        move->SetMode(0);
+        move->SetTransformation(placement);
+        move->Run();
+        skin = move->GetResult();
+      }
+    }
+    if (!placement.IsIdentity()) manager->SetTransformation(ZOVMathTransformation());
+    if (!skin) return;
+
     // Stored at thick-surface level 4 or more, the newer operator with its smoothing and skins.
-    const int level = run.config ? run.config->GetModificationLevel(ModifThickSurface1) : 0;
     if (level >= 4) {
       run.thick.reset(ZOVCreateThickSurfacePlus(factory, run.topData.get(), skin, first, second));
     } else if (ZOVThickenOp* older = ZOVCreateThickenOp(factory, skin, first, second, run.topData.get())) {
       run.thick.reset(older);
-      older->SetSharpBorderMode(level >= 1 ? 1 : 0);
-      if (level >= 3) older->SetNoSimplify();
     }
     if (!run.thick) ThrowNoSkin();
-    if (level >= 4) NewerSettings(run.thick.get(), element, skin, first, second, level);
+    if (manager && !iPreview && !collecting && run.store && manager->IsTrimSupportApplicable())
+      run.StoreConfiguration(spec);
+    if (level < 4) {
+      ZOVThickenOp* older = static_cast<ZOVThickenOp*>(run.thick.get());
+      older->SetSharpBorderMode(level >= 1 ? 1 : 0);
+      if (level >= 3) older->SetNoSimplify();
+    } else {
+      NewerSettings(run.thick.get(), element, skin, first, second, level);
+    }
 
     if (!iPreview) {
       run.booleanJournal.reset(new ZOVRoxJournalList(run.config));
-      if (bodyIn) run.thick->SetBooleanOperation(ZOVBooleanUnion, bodyIn, run.booleanJournal.get());
+      if (bodyIn && !collecting) run.thick->SetBooleanOperation(ZOVBooleanUnion, bodyIn, run.booleanJournal.get());
     }
     run.thick->Run();
     ZOVBody_var solid(run.thick->GetResult());
     if (!solid) ZOVThrow(new ZOVPrtInputError("PrtInp5"));
-    if (iPreview) return;
-    run.StoreConfiguration(spec);
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, solid, MfShapeReport, 0, run.topData.get());
 
-    // The result: the thick solid united with the shape before the feature, or the solid alone.
-    objects.RemoveAll();
-    keys.RemoveAll();
-    objects.Append(ZOVBaseUnknown_var(spec.get()));
-    keys.Append(MfKeyNone);
-    if (bodyIn && featureIn) {
-      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-      keys.Append(MfKeyNone);
+    // Cells named from the surface's faces are named as created when the surface is one face of its
+    // own (or, on the older road, of fewer than two faces).
+    if (!iPreview && run.config && journal && level >= 1) {
+      const bool older = ZOVPrtSwitch(ZOVSwitch_federation) == 0 && level < 2;
+      const bool rename = older ? faceCount < 2 : brepCount != 0 && brepCount == bodyFaceCount;
+      std::vector<ZOVRoxJournalItem*> named;
+      for (ZOVRoxJournal* j = journal->Next(); j && rename; j = journal->Next(j))
+        if (ZOVRoxJournalItem* item = j->CastToReportItem(); item && item->GetAssociatedInfo()) named.push_back(item);
+      for (ZOVRoxJournalItem* item : named) {
+        item->SetActiveMode(0);
+        journal->ReportCreation(ZOVListPtrZOVGeometry(), item->GetConstructedObject(),
+                                new ZOVRoxJournalInfo(item->GetAssociatedInfo()->GetNumber()));
+      }
     }
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-    ZOVBody_var combined(bodyIn ? run.thick->GetBooleanResult() : ZOVMfTopoServices::CopyBody(solid));
-    // A boolean that gave nothing is a failure, not a result: the previous one stays.
-    if (!combined) ZOVThrow(new ZOVPrtInputError("PrtInp5"));
-    ZOVRoxJournalList* journal = bodyIn ? run.booleanJournal.release() : nullptr;
-    if (journal && (!report || FAILED(report->SetJournal(journal)))) delete journal;
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, combined, MfResultReport, 1);
+
+    if (collecting || iPreview) {
+      if (manager) {
+        manager->SetResult(solid);
+        if (collecting) manager->SetJournal(journal);
+      }
+      return;
+    }
+    if (store) {
+      if (featureBody) featureBody->SetShape(ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(solid.get())));
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, solid, MfShapeReport, 0, bodyIn ? nullptr : run.topData.get());
+    } else {
+      manager->SetResult(solid);
+      if (journal) {
+        journal->Tass();
+        manager->SetJournal(journal);
+      }
+    }
+
+    // The result: the thick solid united with the shape before the feature, or a copy of it alone.
+    ZOVTopData booleanData(run.config, run.booleanJournal.get());
+    if (bodyIn) {
+      ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+      ZOVISpecObject_var featureOut = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
+      objects.RemoveAll();
+      keys.RemoveAll();
+      objects.Append(ZOVBaseUnknown_var(spec.get()));
+      keys.Append(MfKeyNone);
+      if (featureIn) {
+        objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+        keys.Append(MfKeyNone);
+      }
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1, 0);
+      ZOVBody_var combined(run.thick->GetBooleanResult());
+      // A boolean that gave nothing is a failure, not a result: the previous one stays.
+      if (!combined) ZOVThrow(new ZOVPrtInputError("PrtInp5"));
+      ZOVRoxJournalList* booleanJournal = run.booleanJournal.release();
+      if (!report || FAILED(report->SetJournal(booleanJournal))) delete booleanJournal;
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, combined, MfResultReport, 1, &booleanData);
+      if (featureOut) featureOut->SetUpToDate(false);
+    } else if (report) {
+      objects.RemoveAll();
+      keys.RemoveAll();
+      objects.Append(ZOVBaseUnknown_var(spec.get()));
+      keys.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1, 0);
+      ZOVBody_var copy(ZOVMfTopoServices::CopyBody(solid));
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, copy, MfResultReport, 1);
+    }
   };
   if (iPreview) {
     ZOVTry { body(); }

@@ -74,11 +74,12 @@ class ZOVPrtSuSplit {
   // The chosen volumes divided at their concave edges, no skin. "PrtInt3" when nothing is divided.
   ZOVBody* ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   // For each face (a null entry skipped), appends its side of the splitting element's skin: 1 when
-  // the skin's normal at the point nearest the face points away from the face, else 2 (measured from
-  // the origin when no nearest point is found). A skin of one face covering its plane is first
-  // relimited to the feature's input. E_FAIL without a skin or that relimitation, when the last face
-  // is null or found no nearest point, or when two sides were found equal.
-  HRESULT ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides);
+  // the skin's normal at the point nearest the face's vertex body points away from the face, else 2
+  // (measured from the origin when no nearest point is found). A skin of one face covering its plane
+  // is first relimited to the feature's shape. E_FAIL without a skin or that relimitation, when the
+  // last face is null or found no nearest point, or when two sides were found equal.
+  HRESULT ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides,
+                             ZOVSoftwareConfiguration* iConfig);
   // A skin sorted into the splitting bodies (appended): first one of its open shells (empty when it
   // has none), then one per closed shell; all of them are also temporary bodies (held by the
   // factory). An object that is no body adds nothing.

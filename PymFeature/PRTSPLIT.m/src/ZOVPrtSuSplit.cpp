@@ -10,6 +10,10 @@
 #include "ZOVAutoPartitioning.h"
 #include "ZOVBodyAnalyzer.h"
 #include "ZOVDistanceMinTopo.h"
+#include "ZOVPointOnSurface.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVVebbDistanceMinTopo.h"
+#include "ZOVVebbPointOperators.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynSplit.h"
 #include "ZOVDynTrimSew.h"
@@ -153,7 +157,13 @@ void ZOVPrtSuSplit::SetSplitPlane(const ZOVISpecObject_var& iElement) {
     access->UnsetAttributeValue(key);
   else
     access->SetSpecObject(key, iElement.get(), 0);
-  if (iElement && ZOVIMfBRep_var(iElement.get()) && children && !iElement->GetFather()) children->AddChild(iElement.get());
+  if (!iElement || !ZOVIMfBRep_var(iElement.get()) || !children) return;
+  // A reference aggregated elsewhere moves under the feature; one without father joins it.
+  ZOVISpecObject_var father = iElement->GetFather();
+  if (father && father->IsEqual(Spec().get())) return;
+  if (father)
+    if (ZOVIDescendants_var former = ZOVIDescendants_var(father.get())) former->RemoveChild(iElement.get());
+  children->AddChild(iElement.get());
 }
 
 void ZOVPrtSuSplit::SetSplitType(int iType) {
@@ -541,7 +551,7 @@ ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iT
     }
     for (ZOVRoxJournalItem* item : cut) {
       ZOVRawCollint sides;
-      if (FAILED(ComputeFaceNormals(*item->GetLastObjs(), sides)) || sides.Size() != item->GetLastObjs()->Size()) continue;
+      if (FAILED(ComputeFaceNormals(*item->GetLastObjs(), sides, config)) || sides.Size() != item->GetLastObjs()->Size()) continue;
       item->SetActiveMode(0);
       for (int i = 1; i <= sides.Size(); ++i) {
         ZOVListPtrZOVGeometry face;
@@ -595,20 +605,51 @@ bool ZOVPrtSuSplit::IsCutAtItsGreatestFaces(ZOVGeoFactory* iFactory, ZOVSoftware
     const double n2 = vector.SquareNorm();
     if (n2 == 0.0) vector = ZOVMathVector(1, 0, 0);
     else if (n2 != 1.0) vector = vector * (1.0 / std::sqrt(n2));
-    const ZOVMathLine axis(point, vector);
-    if (greatest.empty() || !iJournal) continue;
-    iJournal->Tass();
-    for (ZOVRoxJournal* j = iJournal->Next(); j; j = iJournal->Next(j)) {
-      ZOVRoxJournalItem* item = j->CastToReportItem();
-      if (!item || item->GetType() != 24 || item->GetFirstObjs()->Size() != 1) continue;
-      ZOVFace* old = dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
-      if (!old) continue;
-      ZOVSurLimits limits;
-      old->GetLimits(limits);
-      distance = std::max(distance, axis.DistanceTo(old->EvalPoint(limits.GetLocalParam(0.5, 0.5))));
-      for (ZOVFace* f : greatest)
-        if (f->IsSameCell(old)) matches += item->GetLastObjs()->Size() == 3 ? 2 : 1;
+    // The axis as a wire body: a line of the factory, limited by its own limits.
+    ZOVBody* axis = nullptr;
+    if (ZOVLine* line = iFactory ? iFactory->CreateLine(point, ZOVMathDirection(vector.GetX(), vector.GetY(), vector.GetZ()))
+                                 : nullptr) {
+      ZOVCrvLimits limits;
+      line->GetLimits(limits);
+      ZOVCurve* curves[1] = {line};
+      ZOVTopData wireData(iConfig);
+      ZOVTry {
+        std::unique_ptr<ZOVTopWire> wire(ZOVVebbCreateTopWire(iFactory, &wireData, 1, curves, &limits));
+        if (wire) {
+          wire->Run();
+          axis = wire->GetResult();
+        }
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+      iFactory->Remove(line, ZOVRoxRemoveAlone);
     }
+    if (!greatest.empty() && iJournal) {
+      iJournal->Tass();
+      for (ZOVRoxJournal* j = iJournal->Next(); j; j = iJournal->Next(j)) {
+        ZOVRoxJournalItem* item = j->CastToReportItem();
+        if (!item || item->GetType() != 24 || item->GetFirstObjs()->Size() != 1) continue;
+        ZOVFace* old = dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
+        if (!old) continue;
+        ZOVSurLimits limits;
+        old->GetLimits(limits);
+        const ZOVMathPoint middle = old->EvalPoint(limits.GetLocalParam(0.5, 0.5));
+        double d = 0.0;
+        ZOVTry {
+          std::unique_ptr<ZOVVebbDistancePointBody> measure(ZOVVebbCreateDistancePointBody(iFactory, iConfig, middle, axis));
+          if (measure) {
+            measure->Run();
+            d = measure->GetDistance();
+          }
+        }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+        distance = std::max(distance, d);
+        for (ZOVFace* f : greatest)
+          if (f->IsSameCell(old)) matches += item->GetLastObjs()->Size() == 3 ? 2 : 1;
+      }
+    }
+    if (axis) iFactory->Remove(axis, ZOVRoxRemoveAlone);
   }
   return matches == static_cast<int>(greatest.size()) && std::fabs(distance - maximum) <= 0.001;
 }
@@ -621,42 +662,80 @@ ZOVBody* ZOVPrtSuSplit::ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopD
   return RunDividing(*partition, iBody, false);
 }
 
-HRESULT ZOVPrtSuSplit::ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides) {
+HRESULT ZOVPrtSuSplit::ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides,
+                                          ZOVSoftwareConfiguration* iConfig) {
   ZOVISpecObject_var spec = Spec();
   ZOVISplit_var split(_owner);
   ZOVISpecObject_var element = split ? split->GetSplitPlane() : GetSplitPlane();
   ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  ZOVTopData data(nullptr);
-  ZOVBody_var skin(element && factory ? GetBodyOfElement(element, factory, &data) : nullptr);
-  if (!skin) return E_FAIL;
-  // A face covering its whole plane is measured as the part of it inside the feature's input.
-  if (SingleInfiniteFace(skin)) {
+  ZOVGeoFactory* partFactory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVTopData data(iConfig);
+  ZOVBody_var skin(element && partFactory ? GetBodyOfElement(element, partFactory, &data) : nullptr);
+  ZOVGeoFactory* factory = skin ? skin->GetFactory() : nullptr;
+  if (!skin || !factory) return E_FAIL;
+  // A face covering its whole plane is measured as the part of it inside the feature's shape.
+  ZOVBody_var replaced;
+  if (skin->GetNbCells(2) == 1 && SingleInfiniteFace(skin)) {
     ZOVIShapeInOutAccess_var inOut(spec.get());
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVBody_var shape(featureIn ? ZOVPrtProfileBase::FirstBodyOfGuarded(featureIn.get()) : ZOVBody_var());
-    ZOVBody_var inside;
     ZOVTry {
-      if (shape) inside = ZOVTopBooleanOperator::RelimitBody(factory, &data, shape, skin, 1);
+      std::unique_ptr<ZOVVebbTopBooleanOperator> relimit(ZOVVebbCreateTopBooleanOperator(factory, &data, shape, skin, 1));
+      if (relimit) {
+        relimit->Run();
+        replaced = relimit->GetResult();
+      }
     }
-    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      replaced = nullptr;
+    }
     ZOVEndTry;
-    if (!inside) return E_FAIL;
-    skin = inside;
+    if (!replaced) return E_FAIL;
+    skin = replaced;
   }
-  // A face with no nearest point on the skin is measured from the origin.
   bool lastFound = false;
   for (ZOVGeometry* g : iFaces) {
     ZOVFace* face = dynamic_cast<ZOVFace*>(g);
     lastFound = false;
     if (!face) continue;
     ZOVMathPoint b, a(0, 0, 0);
-    ZOVMathDirection n;
-    lastFound = SUCCEEDED(face->GetInnerPoint(b)) && ZOVDistanceMinTopo(skin, b, a, n);
-    if (!lastFound) a = ZOVMathPoint(0, 0, 0);
+    ZOVSurParam param;
+    ZOVPointOnSurface* point =
+        SUCCEEDED(face->GetInnerPoint(b, &param)) ? ZOVCreatePointOnSurface(factory, param, face->GetSurface()) : nullptr;
+    ZOVBody* vertex = nullptr;
+    if (point) {
+      b = point->GetMathPoint();
+      ZOVTry {
+        std::unique_ptr<ZOVVebbVertexOperator> make(ZOVVebbCreateVertexOperator(factory, &data, point));
+        if (make) {
+          make->Run();
+          vertex = make->GetResult();
+        }
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    if (vertex) {
+      ZOVTry {
+        std::unique_ptr<ZOVVebbDistanceMinTopo> nearest(ZOVVebbCreateDistanceMinTopo(factory, iConfig, vertex, skin, 0));
+        if (nearest) {
+          nearest->Run();
+          a = nearest->GetNearestPoint(2);
+          lastFound = true;
+        }
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    // Without a nearest point the side is measured from the origin.
+    const ZOVMathVector n = ZOVLudGetNormale(factory, skin, a, 0);
     ioSides.Append((a - b) * n > 0 ? 1 : 2);
+    if (point) factory->Remove(point, ZOVRoxRemoveWithDependencies);
+    if (vertex) factory->Remove(vertex, ZOVRoxRemoveWithDependencies);
   }
+  if (replaced) factory->Remove(replaced, ZOVRoxRemoveWithDependencies);
   if (!lastFound) return E_FAIL;
   if (ioSides.Size() == 2 && ioSides[1] == ioSides[2]) return E_FAIL;
   return 0;

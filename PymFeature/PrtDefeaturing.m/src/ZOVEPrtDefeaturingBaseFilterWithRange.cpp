@@ -7,6 +7,7 @@
 
 #include "ZOVDeclarativeContext.h"
 #include "ZOVExtremeScaleServices.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIShape.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -21,6 +22,7 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogLiterals.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVToleranceServices.h"
 
 double ZOVEPrtDefeaturingBaseFilterWithRange::_dFilletMinRadius = 0.0;
@@ -48,8 +50,27 @@ std::string Number(double iValue) {
 
 }  // namespace
 
+namespace {
+
+// The geometry factory of the part that holds the object.
+ZOVGeoFactory* PartFactoryOf(ZOVBaseUnknown* iObject) {
+  ZOVISpecObject_var spec(iObject);
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  return container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
+}
+
+// 32-bit integer part of a bound, saturated.
+double Floor32(double iValue) {
+  const double f = std::floor(iValue);
+  if (!(f > -2147483648.0)) return -2147483648.0;
+  if (!(f < 2147483647.0)) return 2147483647.0;
+  return static_cast<double>(static_cast<int>(f));
+}
+
+}  // namespace
+
 int ZOVEPrtDefeaturingBaseFilterWithRange::CompareValues(Type iType, double iA, double iB) {
-  ZOVToleranceServices tolerances(GetImpl());
+  ZOVToleranceServices tolerances(PartFactoryOf(GetImpl()));
   if (iType == Length && tolerances.CompareLengthes(iA, iB, ZOVToleranceApplication(2)) == 0) return 0;
   if (iType == Angle && !tolerances.CheckDegAngleValidity(iB - iA, ZOVToleranceApplication(1))) return 0;
   if (iA == iB) return 0;
@@ -60,16 +81,38 @@ bool ZOVEPrtDefeaturingBaseFilterWithRange::IsDefaultRange(const ZOVUnicodeStrin
   return !iRange || *iRange == ZOVUnicodeString("Default") || *iRange == GetDefaultRangeExternalName();
 }
 
+double ZOVEPrtDefeaturingBaseFilterWithRange::InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString* iRange,
+                                                                                      unsigned char& ioScaled) {
+  const Type type = GetRangeValueType(iRange);
+  ioScaled = 1;
+  if (type == Angle) return -360.0;
+  if (type != Length) return 0.0;
+  ZOVToleranceServices tolerances(PartFactoryOf(GetImpl()));
+  ZOVToleranceError(tolerances.GetTolerance(), "ZOVEPrtDefeaturingBaseFilterWithRange");
+  return -tolerances.GetTolerance().GetLengthBound();
+}
+
+double ZOVEPrtDefeaturingBaseFilterWithRange::InitializeManipulators_GetAbsoluteMaximum(const ZOVUnicodeString* iRange,
+                                                                                      unsigned char& ioScaled) {
+  const Type type = GetRangeValueType(iRange);
+  ioScaled = 1;
+  if (type == Angle) return 360.0;
+  if (type != Length) return 10.0;
+  ZOVToleranceServices tolerances(PartFactoryOf(GetImpl()));
+  ZOVToleranceError(tolerances.GetTolerance(), "ZOVEPrtDefeaturingBaseFilterWithRange");
+  return tolerances.GetTolerance().GetLengthBound();
+}
+
 double ZOVEPrtDefeaturingBaseFilterWithRange::GetScaledAbsoluteMinimum(const ZOVUnicodeString* iRange) {
-  int scaled = 0;
+  unsigned char scaled = 0;
   const double value = InitializeManipulators_GetAbsoluteMinimum(iRange, scaled);
-  return scaled ? value : ZOVExtremeScaleServices::ScaleTheValue(value, GetImpl());
+  return scaled ? value : value * ZOVExtremeScaleServices::GetScaleFactor(GetImpl());
 }
 
 double ZOVEPrtDefeaturingBaseFilterWithRange::GetScaledAbsoluteMaximum(const ZOVUnicodeString* iRange) {
-  int scaled = 0;
+  unsigned char scaled = 0;
   const double value = InitializeManipulators_GetAbsoluteMaximum(iRange, scaled);
-  return scaled ? value : ZOVExtremeScaleServices::ScaleTheValue(value, GetImpl());
+  return scaled ? value : value * ZOVExtremeScaleServices::GetScaleFactor(GetImpl());
 }
 
 ZOVEPrtDefeaturingBaseFilterWithRange::Type ZOVEPrtDefeaturingBaseFilterWithRange::GetRangeValueType(const ZOVUnicodeString* iRange) {
@@ -105,13 +148,14 @@ void ZOVEPrtDefeaturingBaseFilterWithRange::RedrawNode() {
   if (ZOVIRedrawEvent_var redraw = ZOVIRedrawEvent_var(GetImpl())) redraw->Redraw();
 }
 
-std::string ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeValueStr(const ZOVUnicodeString* iRange, ValueKind iKind) {
-  return ValueName(iRange, iKind, false);
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeValueStr(const ZOVUnicodeString* iRange,
+                                                                            ValueKind iKind) {
+  return ZOVUnicodeString(ValueName(iRange, iKind, false).c_str());
 }
 
-std::string ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeActivityStr(const ZOVUnicodeString* iRange,
-                                                                           ValueKind iKind) {
-  return ValueName(iRange, iKind, true);
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeActivityStr(const ZOVUnicodeString* iRange,
+                                                                               ValueKind iKind) {
+  return ZOVUnicodeString(ValueName(iRange, iKind, true).c_str());
 }
 
 std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeString* iRange, ValueKind iKind,
@@ -130,99 +174,187 @@ std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeStr
   return ReadFromRsc(ZOVUnicodeString(TypeName().c_str()), ZOVUnicodeString((iRange->str() + suffix).c_str())).str();
 }
 
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue) {
+// --- values
+
+ZOVIVogParm_var ZOVEPrtDefeaturingBaseFilterWithRange::GetValue(const ZOVUnicodeString* iRange, ValueKind iKind) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  const std::string name = GetAttributeValueStr(iRange, iKind);
+  const std::string name = ValueName(iRange, iKind, false);
   ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
-  if (!key || !access->HasAttribute(key)) return E_FAIL;
-  oValue = access->TestAttributeValue(key) ? access->GetDouble(key) : 0.0;
+  if (!key) return ZOVIVogParm_var();
+  return ZOVVog_GetParm(access.get(), key, 1);
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue) {
+  ZOVIParmAsStored_var stored(GetValue(iRange, iKind).get());
+  if (!stored) return E_FAIL;
+  oValue = stored->ValueStored();
   return 0;
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind,
-                                                                bool& oActive) {
-  oActive = false;
+                                                                unsigned char& oActive) {
+  oActive = 0;
+  const std::string name = ValueName(iRange, iKind, true);
+  if (name.empty()) return E_FAIL;
   ZOVISpecAttrAccess_var access(GetImpl());
-  const std::string name = GetAttributeActivityStr(iRange, iKind);
-  ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
+  if (!access) return E_NOINTERFACE;
+  ZOVISpecAttrKey* key = access->GetAttrKey(name.c_str());
   if (!key || !access->HasAttribute(key)) return E_FAIL;
-  oActive = access->TestAttributeValue(key) && access->GetBoolean(key);
+  oActive = access->TestAttributeValue(key) && access->GetBoolean(key) ? 1 : 0;
   return 0;
 }
 
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::Get(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue) {
-  bool active = false;
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValueAndActivity(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                                   ZOVIVogParm_var& oValue) {
+  ZOVIVogParm_var parm = GetValue(iRange, iKind);
+  unsigned char active = 0;
+  if (!parm || FAILED(GetValueActivity(iRange, iKind, active))) return E_FAIL;
+  oValue = parm;
+  return active ? 0 : 1;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetNumberAndActivity(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                                    double& oValue) {
+  unsigned char active = 0;
   if (FAILED(GetValue(iRange, iKind, oValue)) || FAILED(GetValueActivity(iRange, iKind, active))) return E_FAIL;
   return active ? 0 : 1;
 }
 
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue) {
-  double current = 0.0;
-  if (FAILED(GetValue(iRange, iKind, current)) || !std::isfinite(iValue)) return E_FAIL;
-  const Type type = GetRangeValueType(iRange);
-  if (CompareValues(type, current, iValue) == 0) return 1;
-  // The absolute bounds: the minimum's lower and the maximum's upper one reachable.
-  const double lo = GetScaledAbsoluteMinimum(iRange), hi = GetScaledAbsoluteMaximum(iRange);
-  if (CompareValues(type, lo, iValue) < 0 || CompareValues(type, hi, iValue) > 0) return E_FAIL;
-  // The range the value accepts ends strictly at the other bound of the range while that one is
-  // active: a minimum must stay below an active maximum, a maximum above an active minimum.
-  if (iKind == Minimum || iKind == Maximum) {
-    const ValueKind other = iKind == Minimum ? Maximum : Minimum;
-    bool otherActive = false;
-    double bound = 0.0;
-    if (SUCCEEDED(GetValueActivity(iRange, other, otherActive)) && otherActive &&
-        SUCCEEDED(GetValue(iRange, other, bound)) &&
-        (iKind == Minimum ? CompareValues(type, iValue, bound) : CompareValues(type, bound, iValue)) != 1)
-      return E_FAIL;
-  }
-  ZOVISpecAttrAccess_var access(GetImpl());
-  return FAILED(access->SetDouble(access->GetAttrKey(GetAttributeValueStr(iRange, iKind).c_str()), iValue)) ? E_FAIL : 0;
+ZOVIParmManipulator_var ZOVEPrtDefeaturingBaseFilterWithRange::ManipulatorOf(const ZOVIVogParm_var& iParm) {
+  if (!iParm) return ZOVIParmManipulator_var();
+  ZOVIParmManipulator_var manipulator = iParm->GetManipulator();
+  if (manipulator) return manipulator;
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVIVogParmFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
+  manipulator = factory ? factory->CreateParmManipulator() : ZOVIParmManipulator_var();
+  if (!manipulator || FAILED(iParm->SetManipulator(manipulator.get()))) return ZOVIParmManipulator_var();
+  return manipulator;
 }
 
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind,
-                                                              double iValue) {
-  if (FAILED(SetValue(iRange, iKind, iValue))) return E_FAIL;
-  return SetValueActivity(iRange, iKind, true);
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue) {
+  ZOVIVogParm_var parm = GetValue(iRange, iKind);
+  ZOVIParmAsStored_var stored(parm.get());
+  if (!stored) return E_FAIL;
+  if (CompareValues(GetRangeValueType(iRange), stored->ValueStored(), iValue) == 0) return 1;
+  ZOVIParmManipulator_var manipulator = parm->GetManipulator();
+  if (!manipulator || manipulator->CheckValue(iValue) != ZOVVogCheckOK) return E_FAIL;
+  return FAILED(stored->ValuateStored(iValue)) ? E_FAIL : 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetMinimumValue(double iValue, const ZOVUnicodeString* iRange) {
+  if (SetValue(iRange, Minimum, iValue) < 0) return E_FAIL;
+  return ActivateMinimumValue(iRange);
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetMaximumValue(double iValue, const ZOVUnicodeString* iRange) {
+  if (SetValue(iRange, Maximum, iValue) < 0) return E_FAIL;
+  return ActivateMaximumValue(iRange);
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetSingleParameterValue(double iValue, const ZOVUnicodeString* iName) {
+  if (SetValue(iName, Single, iValue) < 0) return E_FAIL;
+  return ActivateSingleParameterValue(iName);
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind,
-                                                                bool iActive) {
-  bool current = false;
-  if (iKind == NoValue || FAILED(GetValueActivity(iRange, iKind, current))) return E_FAIL;
-  if (current == iActive) return 1;
+                                                                const unsigned char& iActive) {
+  unsigned char current = 0;
+  const std::string name = ValueName(iRange, iKind, true);
+  if (name.empty() || (iKind != Minimum && iKind != Maximum && iKind != Single) ||
+      FAILED(GetValueActivity(iRange, iKind, current)))
+    return E_FAIL;
+  if ((current != 0) == (iActive != 0)) return 1;
   ZOVISpecAttrAccess_var access(GetImpl());
-  const HRESULT written = access->SetBoolean(access->GetAttrKey(GetAttributeActivityStr(iRange, iKind).c_str()), iActive ? 1 : 0);
+  if (!access) return E_NOINTERFACE;
+  const HRESULT written = access->SetBoolean(access->GetAttrKey(name.c_str()), iActive ? 1 : 0);
   if (FAILED(written)) return written;
   UpdateAccess(iRange, iKind);
-  if (iKind == Single || ChangeValueIfInvalid(iRange, iKind)) return 0;
-  // The other value's accepted range follows this one's activity; a range the platform finds
-  // empty (a value at the far absolute bound) keeps the previous one and the write stands.
-  UpdateRange(iRange, iKind == Minimum ? Maximum : Minimum);
-  return 0;
+  if (iKind == Single) return written;
+  if (ChangeValueIfInvalid(iRange, iKind)) return written;
+  return UpdateRange(iRange, iKind == Minimum ? Maximum : Minimum);
 }
 
 int ZOVEPrtDefeaturingBaseFilterWithRange::ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind) {
   if (iKind != Minimum && iKind != Maximum) return 0;
   const ValueKind other = iKind == Minimum ? Maximum : Minimum;
-  bool otherActive = false;
+  unsigned char otherActive = 0;
   double min = 0.0, max = 0.0;
   if (FAILED(GetValueActivity(iRange, other, otherActive)) || !otherActive || FAILED(GetValue(iRange, Minimum, min)) ||
       FAILED(GetValue(iRange, Maximum, max)))
     return 0;
   if (CompareValues(GetRangeValueType(iRange), min, max) == 1) return 0;
-  // Computed in double precision: a bound beyond 32 bits keeps its magnitude.
-  const double value = iKind == Minimum ? std::max(GetScaledAbsoluteMinimum(iRange), std::floor(max / 1.5))
-                                        : std::min(GetScaledAbsoluteMaximum(iRange), std::floor(min * 1.6 + 0.5));
+  const double value = iKind == Minimum ? std::max(GetScaledAbsoluteMinimum(iRange), Floor32(max / 1.5))
+                                        : std::min(GetScaledAbsoluteMaximum(iRange), Floor32(min * 1.6 + 0.5));
   return FAILED(SetValue(iRange, iKind, value)) ? 0 : 1;
 }
 
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateAccess(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  ZOVIVogParm_var parm = iKind == NoValue ? ZOVIVogParm_var() : GetValue(iRange, iKind);
+  unsigned char active = 0;
+  if (!parm || FAILED(GetValueActivity(iRange, iKind, active))) return E_FAIL;
+  int state = active ? ZOVVogAccessReadWrite : ZOVVogAccessLocked;
+  if (active && iKind == Single && parm->GetAccessLevel() == ZOVVogAccessReadOnly) state = ZOVVogAccessReadOnly;
+  parm->SetAccessLevel(state);
+  RedrawNode();
+  return 0;
+}
+
+// The manipulator bounds: the minimum's lower and the maximum's upper bound reachable, the others
+// strict.
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetInitialRange(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                               const ZOVIParmManipulator_var& iManipulator,
+                                                               double iLower, double iUpper) {
+  double lower = iLower, upper = iUpper;
+  int lowerKind = iKind == Minimum ? ZOVVogBoundInclusiveSoft : ZOVVogBoundStrictSoft;
+  int upperKind = iKind == Minimum ? ZOVVogBoundStrictSoft : ZOVVogBoundInclusiveSoft;
+  double a = 0.0, b = 0.0;
+  if (ZOVPrtSwitch(ZOVSwitch_prt_defeaturing_draft_angle_filter) == 1 && iRange &&
+      *iRange == ZOVUnicodeString("Default") && GetMinMaxValuesForIndustryContext(a, b) == 0) {
+    if (iKind == Minimum) {
+      lower = a;
+      lowerKind = a == 0.0 ? ZOVVogBoundInclusiveSoft : ZOVVogBoundStrictSoft;
+    } else {
+      upper = b;
+      upperKind = ZOVVogBoundStrictSoft;
+    }
+  }
+  return FAILED(iManipulator->SetBounds(lower, lowerKind, upper, upperKind)) ? E_FAIL : 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateRange(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  if (iKind != Minimum && iKind != Maximum) return E_FAIL;
+  ZOVIVogParm_var parm = GetValue(iRange, iKind);
+  ZOVIParmManipulator_var manipulator = ManipulatorOf(parm);
+  if (!manipulator) return E_FAIL;
+  const ValueKind other = iKind == Minimum ? Maximum : Minimum;
+  unsigned char otherActive = 0;
+  double otherValue = 0.0;
+  if (FAILED(GetValueActivity(iRange, other, otherActive)) || FAILED(GetValue(iRange, other, otherValue)))
+    return E_FAIL;
+  double lower = GetScaledAbsoluteMinimum(iRange), upper = GetScaledAbsoluteMaximum(iRange);
+  if (otherActive) (iKind == Minimum ? upper : lower) = otherValue;
+  // A range the manipulator finds empty keeps the previous one.
+  SetInitialRange(iRange, iKind, manipulator, lower, upper);
+  // The event's listeners recompute the other value's range; their own call raises none.
+  if (!_updatingRange) {
+    ++_updatingRange;
+    if (ZOVIParmEvents_var events = ZOVIParmEvents_var(parm.get())) events->NotifyValueChanged(ZOVVog::False);
+    --_updatingRange;
+  }
+  return 0;
+}
+
+// --- checks and operator inputs
+
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::CheckMinAndMaxValues(const ZOVUnicodeString* iRange) {
   double min = 0.0, max = 0.0;
-  bool minActive = false, maxActive = false;
+  unsigned char minActive = 0, maxActive = 0;
   if (FAILED(GetValue(iRange, Minimum, min)) || FAILED(GetValue(iRange, Maximum, max)) ||
       FAILED(GetValueActivity(iRange, Minimum, minActive)) || FAILED(GetValueActivity(iRange, Maximum, maxActive)))
     return E_FAIL;
   const double lo = GetScaledAbsoluteMinimum(iRange), hi = GetScaledAbsoluteMaximum(iRange);
+  if (!minActive) min = lo;
+  if (!maxActive) max = hi;
   const Type type = GetRangeValueType(iRange);
   if (minActive && (CompareValues(type, lo, min) < 0 || CompareValues(type, min, hi) != 1)) return E_FAIL;
   if (maxActive && (CompareValues(type, hi, max) > 0 || CompareValues(type, lo, max) != 1)) return E_FAIL;
@@ -233,45 +365,65 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::CheckMinAndMaxValues(const ZOVUni
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetInputsForOperator(const ZOVUnicodeString* iRange, double& oMin,
                                                                     unsigned char& oMinActive, double& oMax,
                                                                     unsigned char& oMaxActive) {
-  bool minActive = false, maxActive = false;
   if (FAILED(GetValue(iRange, Minimum, oMin)) || FAILED(GetValue(iRange, Maximum, oMax)) ||
-      FAILED(GetValueActivity(iRange, Minimum, minActive)) || FAILED(GetValueActivity(iRange, Maximum, maxActive)))
+      FAILED(GetValueActivity(iRange, Minimum, oMinActive)) || FAILED(GetValueActivity(iRange, Maximum, oMaxActive)))
     return E_FAIL;
-  oMinActive = minActive;
-  oMaxActive = maxActive;
-  if (!minActive) oMin = GetScaledAbsoluteMinimum(iRange);
-  if (!maxActive) oMax = GetScaledAbsoluteMaximum(iRange);
+  if (!oMinActive) oMin = GetScaledAbsoluteMinimum(iRange);
+  if (!oMaxActive) oMax = GetScaledAbsoluteMaximum(iRange);
   return 0;
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::CheckSingleParamterValue(const ZOVUnicodeString& iName) {
-  double value = 0.0;
-  bool active = false;
-  return FAILED(GetValue(&iName, Single, value)) || FAILED(GetValueActivity(&iName, Single, active)) ? E_FAIL : 0;
+  ZOVIVogParm_var parm;
+  return FAILED(GetSingleParameterValue(parm, &iName)) ? E_FAIL : 0;
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetSingleParameterInputForOperator(const ZOVUnicodeString& iName,
                                                                                   double& oValue,
                                                                                   unsigned char& oActive) {
-  bool active = false;
-  if (FAILED(GetValue(&iName, Single, oValue)) || FAILED(GetValueActivity(&iName, Single, active))) return E_FAIL;
-  oActive = active;
-  if (!active) oValue = -1.0;
+  if (FAILED(GetValue(&iName, Single, oValue)) || FAILED(GetValueActivity(&iName, Single, oActive))) return E_FAIL;
+  ZOVIVogParm_var parm = GetValue(&iName, Single);
+  // An inactive value, or one that applies to all values, sets no limit.
+  if (!oActive || (parm && parm->GetAccessLevel() == ZOVVogAccessReadOnly)) oValue = -1.0;
   return 0;
 }
 
+// --- initial values
+
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValuesForRange(const ZOVUnicodeString* iRange) {
-  const double min = InitializeValues_GetUnscaledMinimum(iRange), max = InitializeValues_GetUnscaledMaximum(iRange);
-  if (!(GetScaledAbsoluteMaximum(iRange) > GetScaledAbsoluteMinimum(iRange)) || !(max > min)) return E_FAIL;
-  // Both written, both left inactive.
-  if (FAILED(SetValue(iRange, Minimum, min)) || FAILED(SetValue(iRange, Maximum, max)) ||
-      FAILED(SetValueActivity(iRange, Minimum, false)) || FAILED(SetValueActivity(iRange, Maximum, false)))
+  const Type type = GetRangeValueType(iRange);
+  ZOVIVogParm_var minimum, maximum;
+  if (FAILED(GetMinimumValue(minimum, iRange))) return E_FAIL;
+  ZOVIParmManipulator_var minimumRange = ManipulatorOf(minimum);
+  if (!minimumRange) return E_FAIL;
+  const double lo = GetScaledAbsoluteMinimum(iRange), hi = GetScaledAbsoluteMaximum(iRange);
+  if (CompareValues(type, lo, hi) != 1) return E_FAIL;
+  if (FAILED(SetInitialRange(iRange, Minimum, minimumRange, lo, hi))) return E_FAIL;
+  if (FAILED(GetMaximumValue(maximum, iRange))) return E_FAIL;
+  ZOVIParmManipulator_var maximumRange = ManipulatorOf(maximum);
+  if (!maximumRange || FAILED(SetInitialRange(iRange, Maximum, maximumRange, lo, hi))) return E_FAIL;
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(GetImpl());
+  const double min = InitializeValues_GetUnscaledMinimum(iRange) * scale;
+  const double max = InitializeValues_GetUnscaledMaximum(iRange) * scale;
+  if (CompareValues(type, min, max) != 1) return E_FAIL;
+  if (SetMinimumValue(min, iRange) < 0 || DeactivateMinimumValue(iRange) < 0 || SetMaximumValue(max, iRange) < 0 ||
+      DeactivateMaximumValue(iRange) < 0 || UpdateAccess(iRange, Minimum) < 0 || UpdateAccess(iRange, Maximum) < 0)
     return E_FAIL;
   return 0;
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValueForSingleParameter(const ZOVUnicodeString& iName) {
-  if (FAILED(SetValue(&iName, Single, 10.0)) || FAILED(SetValueActivity(&iName, Single, false))) return E_FAIL;
+  ZOVIVogParm_var single;
+  if (FAILED(GetSingleParameterValue(single, &iName))) return E_FAIL;
+  ZOVIParmManipulator_var range = ManipulatorOf(single);
+  if (!range) return E_FAIL;
+  const double lo = GetScaledAbsoluteMinimum(&iName), hi = GetScaledAbsoluteMaximum(&iName);
+  if (CompareValues(GetRangeValueType(&iName), lo, hi) != 1) return E_FAIL;
+  if (FAILED(range->SetBounds(lo, ZOVVogBoundStrictSoft, hi, ZOVVogBoundInclusiveSoft))) return E_FAIL;
+  const double value = 10.0 * ZOVExtremeScaleServices::GetScaleFactor(GetImpl());
+  if (SetSingleParameterValue(value, &iName) < 0 || DeactivateSingleParameterValue(&iName) < 0 ||
+      UpdateAccess(&iName, Single) < 0)
+    return E_FAIL;
   return 0;
 }
 
@@ -306,17 +458,16 @@ void ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(int iContext, ZOV
 void ZOVEPrtDefeaturingBaseFilterWithRange::ApplyIndustryLimits(bool iMinimumToo) {
   double low = 0.0, high = 0.0;
   if (FAILED(GetMinMaxValuesForIndustryContext(low, high))) return;
-  ZOVISpecAttrAccess_var access(GetImpl());
   for (ValueKind kind : {Maximum, Minimum}) {
     if (kind == Minimum && !iMinimumToo) break;
-    ZOVIVogParm_var parm = GetParameter(nullptr, kind);
-    ZOVIParmManipulator_var manipulator(parm.get());
-    if (manipulator) manipulator->SetBounds(low, 4, high, 4);
-    double value = 0.0;
-    if (!access || FAILED(GetValue(nullptr, kind, value))) continue;
-    ZOVISpecAttrKey* key = access->GetAttrKey(GetAttributeValueStr(nullptr, kind).c_str());
-    if (kind == Maximum && value > high - 0.001) access->SetDouble(key, high - 0.001);
-    if (kind == Minimum && value < low + 0.001) access->SetDouble(key, low + 0.001);
+    ZOVIVogParm_var parm = GetValue(nullptr, kind);
+    ZOVIParmManipulator_var manipulator = ManipulatorOf(parm);
+    if (manipulator) manipulator->SetBounds(low, ZOVVogBoundStrictSoft, high, ZOVVogBoundStrictSoft);
+    ZOVIParmAsStored_var stored(parm.get());
+    if (!stored) continue;
+    const double value = stored->ValueStored();
+    if (kind == Maximum && value > high - 0.001) stored->ValuateStored(high - 0.001);
+    if (kind == Minimum && value < low + 0.001) stored->ValuateStored(low + 0.001);
   }
 }
 
@@ -326,63 +477,7 @@ int ZOVEPrtDefeaturingBaseFilterWithRange::IsRightLevelForNewFilterParameters() 
   return father && ZOVMfAlgoConfigServices::GetLevel(father, ModifDefeaturing) >= 10 ? 1 : 0;
 }
 
-// --- parameters
-
-ZOVIVogParm_var ZOVEPrtDefeaturingBaseFilterWithRange::GetParameter(const ZOVUnicodeString* iRange, ValueKind iKind) {
-  ZOVISpecAttrAccess_var access(GetImpl());
-  const std::string name = GetAttributeValueStr(iRange, iKind);
-  ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
-  if (!key || !access->HasAttribute(key)) return ZOVIVogParm_var();
-  return ZOVVog_GetParm(access.get(), key, 1);
-}
-
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateAccess(const ZOVUnicodeString* iRange, ValueKind iKind) {
-  ZOVIVogParm_var parm = iKind == NoValue ? ZOVIVogParm_var() : GetParameter(iRange, iKind);
-  bool active = false;
-  if (!parm || FAILED(GetValueActivity(iRange, iKind, active))) return E_FAIL;
-  int level = active ? ZOVVogAccessReadWrite : ZOVVogAccessLocked;
-  if (active && iKind == Single && parm->GetAccessLevel() == ZOVVogAccessReadOnly) level = ZOVVogAccessReadOnly;
-  if (FAILED(parm->SetAccessLevel(level))) return E_FAIL;
-  RedrawNode();
-  return 0;
-}
-
-HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateRange(const ZOVUnicodeString* iRange, ValueKind iKind) {
-  if (iKind != Minimum && iKind != Maximum) return E_FAIL;
-  ZOVIVogParm_var parm = GetParameter(iRange, iKind);
-  if (!parm) return E_FAIL;
-  ZOVIParmManipulator_var manipulator = parm->GetManipulator();
-  if (!manipulator) {
-    // A value's parameter gets its manipulator on the first range it is given.
-    ZOVISpecObject_var spec(GetImpl());
-    ZOVIVogParmFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
-    manipulator = factory ? factory->CreateParmManipulator() : ZOVIParmManipulator_var();
-    if (!manipulator || FAILED(parm->SetManipulator(manipulator.get()))) return E_FAIL;
-  }
-  const ValueKind other = iKind == Minimum ? Maximum : Minimum;
-  bool otherActive = false;
-  double otherValue = 0.0;
-  if (FAILED(GetValueActivity(iRange, other, otherActive)) || FAILED(GetValue(iRange, other, otherValue)))
-    return E_FAIL;
-  double lower = GetScaledAbsoluteMinimum(iRange), upper = GetScaledAbsoluteMaximum(iRange);
-  // The absolute bound is reachable; the one the other value gives, or the far absolute bound, is not.
-  int lowerKind = iKind == Minimum ? ZOVVogBoundInclusiveSoft : ZOVVogBoundStrictSoft;
-  int upperKind = iKind == Minimum ? ZOVVogBoundStrictSoft : ZOVVogBoundInclusiveSoft;
-  double industryMin = 0.0, industryMax = 0.0;
-  if (ZOVPrtSwitch(ZOVSwitch_prt_defeaturing_draft_angle_filter) == 1 && iRange &&
-      *iRange == ZOVUnicodeString("Default") && GetMinMaxValuesForIndustryContext(industryMin, industryMax) == 0) {
-    if (iKind == Minimum) {
-      lower = industryMin;
-      lowerKind = industryMin == 0.0 ? ZOVVogBoundInclusiveSoft : ZOVVogBoundStrictSoft;
-    } else {
-      upper = industryMax;
-      upperKind = ZOVVogBoundStrictSoft;
-    }
-  }
-  if (otherActive) (iKind == Minimum ? upper : lower) = otherValue;
-  if (FAILED(manipulator->SetBounds(lower, lowerKind, upper, upperKind))) return E_FAIL;
-  return 0;
-}
+// --- names
 
 ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDefaultRangeExternalName() {
   const std::string type = TypeName();
@@ -392,13 +487,14 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDefaultRangeExternalN
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitCkeAlias(const ZOVUnicodeString* iRange, ValueKind iKind) {
   if (iKind == NoValue) return E_FAIL;
-  ZOVIVogParm_var parm = GetParameter(iRange, iKind);
+  ZOVIVogParm_var parm = GetValue(iRange, iKind);
   const std::string type = TypeName();
   if (!parm || !GetImpl() || type.empty()) return E_FAIL;
   std::string name = IsDefaultRange(iRange) ? GetDefaultRangeExternalName().str() : iRange->str();
   name += iKind == Minimum ? ".MinParameterName" : iKind == Maximum ? ".MaxParameterName" : ".SingleValueParameterName";
   return ZOVVogSetNLSNamingInfos(parm.get(), type.c_str(), name.c_str());
 }
+
 
 // --- defaults
 
@@ -416,7 +512,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::StoreDefaultValuesForRange(const 
   if (!iDefeaturing || !GetImpl()) return E_FAIL;
   for (ValueKind k : {Minimum, Maximum}) {
     double value = 0.0;
-    bool active = false;
+    unsigned char active = 0;
     ZOVTry {
       if (SUCCEEDED(GetValue(iRange, k, value)))
         iDefeaturing->SetDoubleAttribute(StoredName(iRange, k, false).c_str(), value);
@@ -460,7 +556,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::StoreDefaultValuesForSingleParame
     const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName) {
   if (!iDefeaturing || !GetImpl()) return E_FAIL;
   double value = 0.0;
-  bool active = false;
+  unsigned char active = 0;
   ZOVTry {
     if (SUCCEEDED(GetValue(&iName, Single, value)))
       iDefeaturing->SetDoubleAttribute(StoredName(&iName, Single, false).c_str(), value);
@@ -499,8 +595,8 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription(const ZOV
   const ZOVUnicodeString none;
   if (iKind == Single) {
     double value = 0.0;
-    const HRESULT state = iRange ? Get(iRange, Single, value) : E_FAIL;
-    ZOVIVogParm_var parm = state == 0 ? GetParameter(iRange, Single) : ZOVIVogParm_var();
+    const HRESULT state = iRange ? GetNumberAndActivity(iRange, Single, value) : E_FAIL;
+    ZOVIVogParm_var parm = state == 0 ? GetValue(iRange, Single) : ZOVIVogParm_var();
     if (!parm) return none;
     const ZOVUnicodeString quantity = GetTheTypeOfFilteredValue(iRange);
     // A value that applies to all values (read-only) takes them all.
@@ -510,7 +606,7 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription(const ZOV
     return none;
   }
   double min = 0.0, max = 0.0;
-  const HRESULT minState = Get(iRange, Minimum, min), maxState = Get(iRange, Maximum, max);
+  const HRESULT minState = GetNumberAndActivity(iRange, Minimum, min), maxState = GetNumberAndActivity(iRange, Maximum, max);
   if (FAILED(minState) || FAILED(maxState)) return none;
   const ZOVUnicodeString quantity = GetTheTypeOfFilteredValue(iRange);
   const ZOVUnicodeString low(Number(min).c_str()), high(Number(max).c_str());

@@ -26,14 +26,12 @@ void ZOVEPrtDefeaturingBaseFilterWithRangeParmRestore::RemoveRecord(size_t iInde
 
 void ZOVEPrtDefeaturingBaseFilterWithRangeParmRestore::RestoreRange(const ZOVUnicodeString& iName) {
   ZOVEPrtDefeaturingBaseFilterWithRange* filter = Filter();
-  double min = 0.0, max = 0.0;
-  if (iName.GetLengthInByte() == 0 || !filter || filter->GetMinimumValue(min, &iName) < 0 ||
-      filter->GetMaximumValue(max, &iName) < 0)
+  ZOVIVogParm_var minimum, maximum;
+  if (iName.GetLengthInByte() == 0 || !filter || filter->GetMinimumValue(minimum, &iName) < 0 ||
+      filter->GetMaximumValue(maximum, &iName) < 0)
     return;
   for (size_t i = _records.size(); i-- > 0;)
     if (_records[i]._range == iName) RemoveRecord(i);
-  ZOVIVogParm_var minimum = filter->GetParameter(&iName, ZOVEPrtDefeaturingBaseFilterWithRange::Minimum);
-  ZOVIVogParm_var maximum = filter->GetParameter(&iName, ZOVEPrtDefeaturingBaseFilterWithRange::Maximum);
   ZOVIParmEvents_var minimumEvents(minimum.get()), maximumEvents(maximum.get());
   if (minimumEvents && maximumEvents) {
     Record record;
@@ -64,7 +62,7 @@ void ZOVEPrtDefeaturingBaseFilterWithRangeParmRestore::RestoreRangeAccess(const 
 
 void ZOVEPrtDefeaturingBaseFilterWithRangeParmRestore::RestoreSingleParameter(const ZOVUnicodeString& iName) {
   ZOVEPrtDefeaturingBaseFilterWithRange* filter = Filter();
-  double value = 0.0;
+  ZOVIVogParm_var value;
   if (iName.GetLengthInByte() == 0 || !filter || FAILED(filter->GetSingleParameterValue(value, &iName))) return;
   filter->InitCkeAlias(&iName, ZOVEPrtDefeaturingBaseFilterWithRange::Single);
   filter->UpdateAccess(&iName, ZOVEPrtDefeaturingBaseFilterWithRange::Single);

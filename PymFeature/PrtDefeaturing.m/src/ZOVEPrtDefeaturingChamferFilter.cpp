@@ -17,6 +17,11 @@ class ZOVEPrtDefeaturingChamferFilter : public ZOVEPrtDefeaturingBaseFilterWithR
   }
 
  protected:
+  // Every bound starts at 0, at the model's scale.
+  double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString*, unsigned char& ioScaled) override {
+    ioScaled = 0;
+    return 0.0;
+  }
   HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*&, ZOVError*&) override {
     iOptions->SetChamferSwitches(true, true);

@@ -42,6 +42,11 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
   }
 
  protected:
+  // Every bound starts at 0, at the model's scale.
+  double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString*, unsigned char& ioScaled) override {
+    ioScaled = 0;
+    return 0.0;
+  }
   HRESULT CheckAdditionalOperatorInputs() override { return CheckSingleParamterValue(kWall); }
   ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(And, &kWall); }
   // The stored tolerance angle of the pulling direction (degrees; 0 without value).

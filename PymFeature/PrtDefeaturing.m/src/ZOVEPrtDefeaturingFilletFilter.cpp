@@ -56,6 +56,11 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
   }
 
  protected:
+  // Every bound starts at 0, at the model's scale.
+  double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString*, unsigned char& ioScaled) override {
+    ioScaled = 0;
+    return 0.0;
+  }
   HRESULT CheckAdditionalOperatorInputs() override {
     if (Ribbons() && (FAILED(CheckMinAndMaxValues(&kRibbonLength)) || FAILED(CheckMinAndMaxValues(&kRibbonAngle))))
       return E_FAIL;

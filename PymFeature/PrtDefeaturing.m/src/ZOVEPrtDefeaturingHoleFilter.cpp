@@ -30,6 +30,11 @@ class ZOVEPrtDefeaturingHoleFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   }
 
  protected:
+  // Every bound starts at 0, at the model's scale.
+  double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString*, unsigned char& ioScaled) override {
+    ioScaled = 0;
+    return 0.0;
+  }
   HRESULT CheckAdditionalOperatorInputs() override {
     return IsRightLevelForNewFilterParameters() ? CheckMinAndMaxValues(&kDepth) : 0;
   }

@@ -26,6 +26,11 @@ class ZOVEPrtDefeaturingLogoFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
   }
 
  protected:
+  // Every bound starts at 0, at the model's scale.
+  double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString*, unsigned char& ioScaled) override {
+    ioScaled = 0;
+    return 0.0;
+  }
   HRESULT CheckAdditionalOperatorInputs() override { return CheckMinAndMaxValues(&kHeight); }
   ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(And, &kHeight); }
   HRESULT InternalValuateOperator(ZOVIVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,

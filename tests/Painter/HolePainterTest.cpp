@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ZOVClassMacros.h"
@@ -12,6 +13,7 @@
 #include "ZOVIDimCst.h"
 #include "ZOVIModelEvents.h"
 #include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVModelNotification.h"
 #include "ZOVSpecContainer.h"
 #include "ZOVICounterBoredHole.h"
@@ -412,5 +414,43 @@ TEST(PainterHole, ACounterdrillPaintsItsCountersinkOnlyInMode1) {
     EXPECT_NEAR(5, depth, 1e-9);
     EXPECT_NEAR(100, angle, 1e-9);
     EXPECT_NEAR(mode == 1 ? 14 : 11, sink, 1e-9);
+  }
+}
+
+// The thread diameter and a given thread depth bring the source's thread table along; the depth up
+// to the hole's bottom does not.
+TEST(PainterHole, TheThreadValuesBringTheSourcesThreadTable) {
+  const struct {
+    const char* name;
+    int bottom;
+    bool takesTable;
+  } cases[] = {{"DiameterThread", 0, true}, {"ThreadDepth", 0, true}, {"ThreadDepth", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.bottom));
+    HolePart p(40, 10);
+    ZOVISpecObject_var target = p.Hole(30, 30, 0, 6, 9.5), source = p.Hole(10, 10, 0, 6, 9);
+    H(source)->SetThreadType(1);
+    H(source)->SetThreadDiameter(6.5);
+    H(source)->SetThreadDepth(7);
+    H(source)->SetThreadBottomType(c.bottom);
+    ZOVIPrtThreadStandard_var ts(source.get());
+    ts->CreateUserDesignTable("", "Metric_Thick_Pitch");
+    ZOVISpecObject_var table;
+    ts->StoreThreadDesignTable("Metric_Thick_Pitch", table);
+    ASSERT_TRUE(table != NULL_var);
+    ASSERT_EQ(S_OK, ZOVIPrtHole_var(source.get())->SetHoleStandardTable(table));
+    H(target)->SetThreadType(1);
+    ThrownKey([&] { Painter(target)->Paint(source, Names({c.name})); });
+    ZOVISpecObject_var taken;
+    ASSERT_EQ(S_OK, ZOVIPrtHole_var(target.get())->GetHoleStandardTable(taken));
+    EXPECT_EQ(c.takesTable, taken.get() == table.get() && taken != NULL_var);
+    double value = 0;
+    if (std::string(c.name) == "DiameterThread") {
+      H(target)->GetThreadDiameter(value);
+      EXPECT_NEAR(6.5, value, 1e-9);
+    } else {
+      H(target)->GetThreadDepth(value);
+      EXPECT_NEAR(c.bottom == 1 ? 9.5 : 7, value, 1e-6);  // up to its bottom: the target's own depth
+    }
   }
 }

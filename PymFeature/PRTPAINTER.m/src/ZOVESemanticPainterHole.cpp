@@ -484,11 +484,12 @@ void ZOVESemanticPainterHole::RemoveConstraintsOnTypeChange(const ZOVISpecObject
     if (ZOVISpecObject_var father = iTarget->GetFather()) AnnounceModify(father);
 }
 
+// The target takes the source's thread standard table, when the source holds one.
 void ZOVESemanticPainterHole::CopyStandardTable(const ZOVISpecObject_var& iSource) {
-  ZOVISpecAttrAccess_var from(iSource.get()), to(GetImpl());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleStandardTable();
-  if (!from || !to || !from->HasAttribute(key) || !to->HasAttribute(key)) return;
-  if (ZOVISpecObject_var table = from->GetSpecObject(key)) to->SetSpecObject(key, table.get(), 0);
+  ZOVIPrtHole_var from(iSource.get()), to(GetImpl());
+  ZOVISpecObject_var table;
+  if (from) from->GetHoleStandardTable(table);
+  if (table && to) to->SetHoleStandardTable(table);
 }
 
 // The target takes the source's geometric standard table and its description, once its own

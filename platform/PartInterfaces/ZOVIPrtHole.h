@@ -99,6 +99,10 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(void, GetSketch, (ZOVISpecObject_var & oSketch), (oSketch))                                          \
   X(HRESULT, GetSupport, (ZOVISpecObject_var & oSupport), (oSupport))                                    \
   X(HRESULT, GetHoleProfile, (ZOVISpecObject_var & oProfile), (oProfile))                                \
+  /* The thread standard table the hole holds (null when none); a null table unsets it. E_FAIL       \
+     without the attribute. */                                                                        \
+  X(HRESULT, GetHoleStandardTable, (ZOVISpecObject_var & oTable), (oTable))                              \
+  X(HRESULT, SetHoleStandardTable, (const ZOVISpecObject_var& iTable), (iTable))                         \
   X(HRESULT, GetReferencePlane, (ZOVISpecObject_var & oPlane), (oPlane))                                 \
   /* Replaces the reference plane: S_OK; a null plane unsets it and answers E_FAIL. */                  \
   X(HRESULT, SetReferencePlane, (ZOVISpecObject_var & iPlane), (iPlane))                                 \

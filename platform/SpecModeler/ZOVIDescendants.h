@@ -12,7 +12,8 @@
   X(HRESULT, SetPosition, (ZOVISpecObject* iChild, int iPosition), (iChild, iPosition))            \
   X(int, GetChildrenCount, (), ())                                                                 \
   X(ZOVISpecObject_var, GetChildAt, (int iPosition), (iPosition))                                  \
-  /* Appends the direct children of that type or a sub-type (all for a null or empty type). */     \
+  /* Appends the direct children of that type or a sub-type, or answering the interface of that  \
+     name (all for a null or empty type). */                                                     \
   X(HRESULT, GetDirectChildren, (const char* iType, ZOVListValZOVISpecObject_var& ioList), (iType, ioList)) \
   /* Same over the whole sub-tree, depth first, in order. */                                       \
   X(HRESULT, GetAllChildren, (const char* iType, ZOVListValZOVISpecObject_var& ioList), (iType, ioList))

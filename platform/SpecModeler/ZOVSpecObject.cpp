@@ -1140,15 +1140,30 @@ ZOVISpecObject_var ZOVSpecObject::GetChildAt(int iPosition) {
   return Dispatch(_children[iPosition - 1]);
 }
 
+namespace {
+
+// A child is of the type when its start-up type is the type or a sub-type, or when the type names
+// an interface the child answers.
+bool IsChildOfType(ZOVSpecObject* iChild, const char* iType) {
+  if (!iType || !*iType || iChild->IsSubTypeOf(iType)) return true;
+  ZOVMetaClass* itf = ZOVDictionary::FindInterface(iType);
+  ZOVBaseUnknown* answer = itf ? iChild->QueryObject(itf->GetClassId()) : nullptr;
+  if (!answer) return false;
+  answer->Release();
+  return true;
+}
+
+}  // namespace
+
 HRESULT ZOVSpecObject::GetDirectChildren(const char* iType, ZOVListValZOVISpecObject_var& ioList) {
   for (ZOVSpecObject* c : _children)
-    if (!iType || !*iType || c->IsSubTypeOf(iType)) ioList.Append(Dispatch(c));
+    if (IsChildOfType(c, iType)) ioList.Append(Dispatch(c));
   return S_OK;
 }
 
 HRESULT ZOVSpecObject::GetAllChildren(const char* iType, ZOVListValZOVISpecObject_var& ioList) {
   for (ZOVSpecObject* c : std::vector<ZOVSpecObject*>(_children)) {
-    if (!iType || !*iType || c->IsSubTypeOf(iType)) ioList.Append(Dispatch(c));
+    if (IsChildOfType(c, iType)) ioList.Append(Dispatch(c));
     c->GetAllChildren(iType, ioList);
   }
   return S_OK;

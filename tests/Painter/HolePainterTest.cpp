@@ -4,8 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "ZOVClassMacros.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIDimCst.h"
+#include "ZOVIModelEvents.h"
+#include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVModelNotification.h"
+#include "ZOVSpecContainer.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterSunkHole.h"
 #include "PainterFixture.h"
@@ -34,6 +44,70 @@ struct TwoHoles : HolePart {
     EXPECT_EQ(0, cb->Update(NULL_var));
     simple = Hole(30, 30, 0, 4, 10);
     EXPECT_EQ(0, simple->Update(NULL_var));
+  }
+};
+
+// What the holes' and constraints' viewers were told while listening.
+struct Heard {
+  ZOVModelNotification::Kind kind;
+  ZOVBaseUnknown* object;
+};
+bool gListening = false;
+std::vector<Heard> gHeard;
+
+class TstHoleViewerEvents : public virtual ZOVIModelEvents {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT DispatchModify(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchDelete(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchRemoveConstraint(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT Dispatch(ZOVModelNotification& iNotification) override {
+    gHeard.push_back({iNotification.GetKind(), iNotification.GetObject()});
+    return S_OK;
+  }
+};
+int TstListening(ZOVBaseUnknown*) { return gListening ? 1 : 0; }
+ZOVImplementClassExtending(TstHoleViewerEvents, CodeExtension, ZOVBaseUnknown, "Hole", "TstDimCst");
+ZOVImplementBOA(ZOVIModelEvents, TstHoleViewerEvents);
+ZOVImplementConditional("TstHoleViewerEvents", ZOVIModelEvents, TstListening);
+
+// A dimension constraint set on a hole: a child of the hole answering ZOVIDimCst.
+class TstDimCstExt : public virtual ZOVIDimCst {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstDimCstExt, CodeExtension, ZOVBaseUnknown, "TstDimCst");
+ZOVImplementBOA(ZOVIDimCst, TstDimCstExt);
+
+struct Listening {
+  Listening() {
+    gHeard.clear();
+    gListening = true;
+  }
+  ~Listening() { gListening = false; }
+  int Count(ZOVModelNotification::Kind iKind, const ZOVISpecObject_var& iObject) const {
+    int n = 0;
+    for (const Heard& h : gHeard) n += h.kind == iKind && iObject && h.object == iObject->GetImpl();
+    return n;
+  }
+};
+
+// Two constraints and a plain child put under the hole.
+struct Constrained {
+  ZOVISpecObject_var first, second, plain;
+  Constrained(HolePart& iPart, const ZOVISpecObject_var& iHole) {
+    ZOVSpecContainer::RegisterCatalogText("TstHolePainter.feat", "startup TstDimCst\nstartup TstPlainChild\n");
+    EXPECT_EQ(S_OK, iPart.Container()->OpenCatalog("TstHolePainter.feat", ""));
+    ZOVIDescendants_var children(iHole.get());
+    for (ZOVISpecObject_var* c : {&first, &plain, &second}) {
+      *c = iPart.Container()->InstanciateStartUp(c == &plain ? "TstPlainChild" : "TstDimCst", "");
+      EXPECT_TRUE(*c != NULL_var);
+      EXPECT_EQ(S_OK, children->AddChild(c->get()));
+    }
+  }
+  static bool Under(const ZOVISpecObject_var& iChild, const ZOVISpecObject_var& iHole) {
+    ZOVISpecObject_var father = iChild->GetFather();
+    return father && father->IsEqual(iHole.get());
   }
 };
 
@@ -178,7 +252,13 @@ TEST(PainterHole, NamesItDoesNotPaintItselfAreCopiedAsAttributes) {
   EXPECT_EQ(1, anchor);
   EXPECT_EQ(1, H(p.simple)->GetThreadSide());
   ZOVListValZOVUnicodeString offered = Painter(p.simple)->GetPaintableAttributes();
-  EXPECT_EQ(15, offered.Size());  // a hole up to a length offers its extension type
+  // A hole up to a length offers its extension type.
+  const char* expected[] = {"Type",           "AnchorType", "BottomType",  "Diameter",       "Depth",
+                            "GeometricDescription", "HoleExtensionType", "OffsetFromLimit", "ThreadMode",
+                            "ThreadType",     "SensThread", "ThreadDepth", "DiameterThread", "ThreadDescription",
+                            "Pitch"};
+  ASSERT_EQ(15, offered.Size());
+  for (int i = 1; i <= offered.Size(); ++i) EXPECT_EQ(ZOVUnicodeString(expected[i - 1]), offered[i]) << i;
   ZOVUnicodeString name;
   EXPECT_EQ(S_OK, Painter(p.simple)->GetInterfaceName(name));
   EXPECT_EQ(ZOVUnicodeString("ZOVIPrtHole"), name);
@@ -248,4 +328,129 @@ TEST(PainterHole, APickedFaceIsFoundThroughTheProfilesLabelNodes) {
     thrown = true;
   }
   EXPECT_TRUE(thrown);
+}
+
+// A change of type takes the target's dimension constraints away, each announced deleted, and the
+// hole announced modified; the same type keeps them and still paints the type's values. Every
+// paint, an empty one too, ends with the target's update announced to its viewers.
+TEST(PainterHole, AChangeOfTypeRemovesTheTargetsConstraints) {
+  const struct {
+    const char* what;
+    int sourceType;
+    bool kept;
+  } cases[] = {{"counterbored onto counterbored", 2, true}, {"simple onto counterbored", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HolePart p(40, 10);
+    ZOVISpecObject_var target = p.Hole(10, 10, 2, 6, 10), source = p.Hole(30, 30, c.sourceType, 5, 10);
+    if (c.sourceType == 2) {
+      ZOVICounterBoredHole_var(source.get())->SetCounterBoredDiameter(9);
+      ZOVICounterBoredHole_var(source.get())->SetCounterBoredDepth(4);
+    }
+    Constrained constraints(p, target);
+    Listening heard;
+    Painter(target)->Paint(source, Names({"Type"}));
+    int type = -1;
+    H(target)->GetType(type);
+    EXPECT_EQ(c.sourceType, type);
+    EXPECT_EQ(c.kept, Constrained::Under(constraints.first, target));
+    EXPECT_EQ(c.kept, Constrained::Under(constraints.second, target));
+    EXPECT_TRUE(Constrained::Under(constraints.plain, target)) << "a child that is no constraint stays";
+    EXPECT_EQ(c.kept ? 0 : 1, heard.Count(ZOVModelNotification::Delete, constraints.first));
+    EXPECT_EQ(c.kept ? 0 : 1, heard.Count(ZOVModelNotification::Delete, constraints.second));
+    EXPECT_EQ(c.kept ? 0 : 1, heard.Count(ZOVModelNotification::Modify, target));
+    EXPECT_EQ(1, heard.Count(ZOVModelNotification::ModifyUpdate, target));
+    if (c.kept) {
+      double d = 0, depth = 0;
+      ZOVICounterBoredHole_var(target.get())->GetCounterBoredDiameter(d);
+      ZOVICounterBoredHole_var(target.get())->GetCounterBoredDepth(depth);
+      EXPECT_NEAR(9, d, 1e-9);
+      EXPECT_NEAR(4, depth, 1e-9);
+    }
+  }
+  HolePart p(40, 10);
+  ZOVISpecObject_var target = p.Hole(10, 10, 0, 6, 10), source = p.Hole(30, 30, 0, 5, 10);
+  Listening heard;
+  Painter(target)->Paint(source, Names({}));
+  EXPECT_EQ(1, heard.Count(ZOVModelNotification::ModifyUpdate, target));
+  EXPECT_EQ(0, heard.Count(ZOVModelNotification::ModifyUpdate, source));
+  // A source of another type paints nothing and updates nothing.
+  Painter(target)->Paint(p.block, Names({"Diameter"}));
+  EXPECT_EQ(1, heard.Count(ZOVModelNotification::ModifyUpdate, target));
+}
+
+// The countersink diameter of a counterdrill goes along only when the source is in mode 1, and the
+// target always takes the source's mode and counterdrill values.
+TEST(PainterHole, ACounterdrillPaintsItsCountersinkOnlyInMode1) {
+  for (int mode = 0; mode <= 1; ++mode) {
+    SCOPED_TRACE(mode);
+    HolePart p(40, 20);
+    ZOVISpecObject_var source = p.Hole(10, 10, 4, 6, 15), target = p.Hole(30, 30, 4, 6, 15);
+    ZOVICounterDrilledHole_var s(source.get()), t(target.get());
+    ZOVIPrtCDSHoleManagement_var sm(source.get()), tm(target.get());
+    ASSERT_TRUE(s != NULL_var && t != NULL_var && sm != NULL_var && tm != NULL_var);
+    s->SetCounterDrilledDiameter(12);
+    s->SetCounterDrilledDepth(5);
+    s->SetCounterDrilledAngle(100);
+    sm->SetCounterDrilledMode(1);
+    sm->SetCounterDrilledSinkDiameter(14);
+    sm->SetCounterDrilledMode(mode);
+    t->SetCounterDrilledDiameter(10);
+    t->SetCounterDrilledDepth(3);
+    t->SetCounterDrilledAngle(90);
+    tm->SetCounterDrilledMode(1);
+    tm->SetCounterDrilledSinkDiameter(11);
+    tm->SetCounterDrilledMode(1 - mode);
+    Painter(target)->Paint(source, Names({"Type"}));
+    int m = -1;
+    double diameter = 0, depth = 0, angle = 0, sink = 0;
+    tm->GetCounterDrilledMode(m);
+    t->GetCounterDrilledDiameter(diameter);
+    t->GetCounterDrilledDepth(depth);
+    t->GetCounterDrilledAngle(angle);
+    tm->GetCounterDrilledSinkDiameter(sink);
+    EXPECT_EQ(mode, m);
+    EXPECT_NEAR(12, diameter, 1e-9);
+    EXPECT_NEAR(5, depth, 1e-9);
+    EXPECT_NEAR(100, angle, 1e-9);
+    EXPECT_NEAR(mode == 1 ? 14 : 11, sink, 1e-9);
+  }
+}
+
+// The thread diameter and a given thread depth bring the source's thread table along; the depth up
+// to the hole's bottom does not.
+TEST(PainterHole, TheThreadValuesBringTheSourcesThreadTable) {
+  const struct {
+    const char* name;
+    int bottom;
+    bool takesTable;
+  } cases[] = {{"DiameterThread", 0, true}, {"ThreadDepth", 0, true}, {"ThreadDepth", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.bottom));
+    HolePart p(40, 10);
+    ZOVISpecObject_var target = p.Hole(30, 30, 0, 6, 9.5), source = p.Hole(10, 10, 0, 6, 9);
+    H(source)->SetThreadType(1);
+    H(source)->SetThreadDiameter(6.5);
+    H(source)->SetThreadDepth(7);
+    H(source)->SetThreadBottomType(c.bottom);
+    ZOVIPrtThreadStandard_var ts(source.get());
+    ts->CreateUserDesignTable("", "Metric_Thick_Pitch");
+    ZOVISpecObject_var table;
+    ts->StoreThreadDesignTable("Metric_Thick_Pitch", table);
+    ASSERT_TRUE(table != NULL_var);
+    ASSERT_EQ(S_OK, ZOVIPrtHole_var(source.get())->SetHoleStandardTable(table));
+    H(target)->SetThreadType(1);
+    ThrownKey([&] { Painter(target)->Paint(source, Names({c.name})); });
+    ZOVISpecObject_var taken;
+    ASSERT_EQ(S_OK, ZOVIPrtHole_var(target.get())->GetHoleStandardTable(taken));
+    EXPECT_EQ(c.takesTable, taken.get() == table.get() && taken != NULL_var);
+    double value = 0;
+    if (std::string(c.name) == "DiameterThread") {
+      H(target)->GetThreadDiameter(value);
+      EXPECT_NEAR(6.5, value, 1e-9);
+    } else {
+      H(target)->GetThreadDepth(value);
+      EXPECT_NEAR(c.bottom == 1 ? 9.5 : 7, value, 1e-6);  // up to its bottom: the target's own depth
+    }
+  }
 }

@@ -2,6 +2,8 @@
 #include "ZOVThrownKey.h"
 #include <gtest/gtest.h>
 
+#include "ZOVClassMacros.h"
+#include "ZOVIDimCst.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSpecContainer.h"
 
@@ -268,6 +270,36 @@ TEST_F(SpecFixture, DescendantsKeepOrderMoveAndFilterByType) {
   EXPECT_EQ(S_OK, b->RemoveChild(a));
   EXPECT_EQ(E_FAIL, b->RemoveChild(a));
   EXPECT_EQ(nullptr, a->GetFatherObject());
+}
+
+// TstOther objects answer the dimension-constraint interface through an extension.
+class TstOtherAsDimCst : public virtual ZOVIDimCst {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstOtherAsDimCst, CodeExtension, ZOVBaseUnknown, "TstOther");
+ZOVImplementBOA(ZOVIDimCst, TstOtherAsDimCst);
+
+// A type naming an interface picks the children answering it, directly or over the sub-tree; a
+// name that is neither a type nor an interface picks none.
+TEST_F(SpecFixture, DescendantsFilterByAnInterfaceTheyAnswer) {
+  ZOVSpecObject* f = Make();
+  ZOVSpecObject* a = Make("TstOther");
+  ZOVSpecObject* b = Make("TstThing");
+  ZOVSpecObject* c = Make("TstOther");
+  ASSERT_EQ(S_OK, f->AddChild(a));
+  ASSERT_EQ(S_OK, f->AddChild(b));
+  ASSERT_EQ(S_OK, b->AddChild(c));
+  const char* name = ZOVIDimCst::MetaObject()->GetClassName();
+  ZOVListValZOVISpecObject_var direct, all, none;
+  f->GetDirectChildren(name, direct);
+  ASSERT_EQ(1, direct.Size());
+  EXPECT_EQ(a, ZOVSpecObject::NativeOf(direct[1]));
+  f->GetAllChildren(name, all);
+  ASSERT_EQ(2, all.Size());
+  EXPECT_EQ(a, ZOVSpecObject::NativeOf(all[1]));
+  EXPECT_EQ(c, ZOVSpecObject::NativeOf(all[2]));
+  f->GetDirectChildren("ZOVINoSuchInterface", none);
+  EXPECT_EQ(0, none.Size());
 }
 
 TEST_F(SpecFixture, RemoveTakesTheObjectOutOfEverything) {

@@ -1026,6 +1026,20 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     if (ZOVISpecObject_var profile = Under(ZOVKeySetPym::GetKeyHoleProfile())) oProfile = profile;
     return S_OK;
   }
+  HRESULT GetHoleStandardTable(ZOVISpecObject_var& oTable) override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleStandardTable();
+    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    oTable = Under(key);
+    return S_OK;
+  }
+  HRESULT SetHoleStandardTable(const ZOVISpecObject_var& iTable) override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleStandardTable();
+    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    if (!iTable) return access->UnsetAttributeValue(key);
+    return access->SetSpecObject(key, iTable.get(), 0);
+  }
   HRESULT GetReferencePlane(ZOVISpecObject_var& oPlane) override {
     if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
     oPlane = Under(ZOVKeySetPym::GetKeyHoleRefPlane());

@@ -2,10 +2,10 @@
 // thread values and the hole's geometric and thread standards; and the parameter a picked face of
 // the hole shows.
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "ZOVBrpGraph.h"
+#include "ZOVComCmp.h"
 #include "ZOVI2DWire.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMfBRep.h"
@@ -14,6 +14,7 @@
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIDimCst.h"
 #include "ZOVIHoleLimit.h"
 #include "ZOVIModelEvents.h"
 #include "ZOVINewHole.h"
@@ -26,6 +27,8 @@
 #include "ZOVITaperedHole.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfModel.h"
+#include "ZOVModelNotification.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPaintServices.h"
@@ -43,10 +46,19 @@ ZOVISpecObject_var LimitOf(const ZOVINewHole_var& iHole) {
   return limit;
 }
 
-void DispatchModify(ZOVBaseUnknown* iObject) {
-  ZOVSpecObject* part = ZOVMfModel::PartOf(iObject);
-  ZOVIModelEvents_var events(part ? static_cast<ZOVBaseUnknown*>(static_cast<ZOVISpecObject*>(part)) : nullptr);
-  if (events && iObject) events->DispatchModify(iObject);
+// The object's viewers are told it changed (a redraw), through its own model events.
+void AnnounceModify(const ZOVISpecObject_var& iObject) {
+  ZOVIModelEvents_var events(iObject.get());
+  if (!events) return;
+  ZOVModify modified(iObject->GetImpl(), ZOVBaseUnknown::ClassId(), 1);
+  events->Dispatch(modified);
+}
+
+// The value of the parameter in the knowledge unit (metres, radians); 0 for none.
+double KnowledgeValue(const ZOVIVogParm_var& iParm) {
+  double value = 0;
+  if (!iParm || FAILED(iParm->GetValue(value))) return 0.0;
+  return value;
 }
 
 ZOVUnicodeString Number(double iValue) {
@@ -108,11 +120,10 @@ class ZOVESemanticPainterHole : public ZOVPrtSemanticPainterAdapter {
   }
 
  private:
-  // Handover of the parameters, then the target's setter with the source's stored value.
-  void Copy(const ZOVIVogParm_var& iSource, const ZOVIVogParm_var& iTarget, const std::function<void(double)>& iSet);
+  // The target parameter takes the source's proposed values and is freed of its relation.
+  void Handover(const ZOVIVogParm_var& iSource, const ZOVIVogParm_var& iTarget);
   void PaintType(const ZOVINewHole_var& iSource, const ZOVINewHole_var& iTarget);
   void PaintThreadDepth(const ZOVINewHole_var& iSource, const ZOVINewHole_var& iTarget);
-  void PaintLimit(const ZOVUnicodeString& iName, const ZOVINewHole_var& iSource, const ZOVINewHole_var& iTarget);
   void RemoveConstraintsOnTypeChange(const ZOVISpecObject_var& iTarget);
   void PaintGeometricStandard(const ZOVISpecObject_var& iSource);
   void PaintThreadStandard(const ZOVISpecObject_var& iSource);
@@ -153,7 +164,7 @@ HRESULT ZOVESemanticPainterHole::GetElementParameter(const ZOVBaseUnknown_var& i
     for (size_t i = 0; edge && i < nodes.size(); ++i) {
       ZOVCell* cell = nodes[i].GetFirstCell();
       if (!cell) break;
-      if (cell == edge) {
+      if (ZOVComCmp(cell, edge)) {
         p = static_cast<int>(i) + 1;
         rc = S_OK;
         break;
@@ -190,23 +201,19 @@ HRESULT ZOVESemanticPainterHole::GetElementParameter(const ZOVBaseUnknown_var& i
 
 ZOVListValZOVUnicodeString ZOVESemanticPainterHole::GetPaintableAttributes() {
   ZOVListValZOVUnicodeString names =
-      S::Names({"Type", "AnchorType", "BottomType", "Diameter", "Depth", "GeometricDescription"});
+      S::Names({strType, strAnchorType, strBottomType, strDiameter, strDepth, strGeometricDescription});
   ZOVIPrtSimpleLimit_var limit(LimitOf(ZOVINewHole_var(GetImpl())).get());
   if (limit && ZOVIHoleLimit_var(limit.get()) && limit->GetLimitType() != 3 && limit->GetLimitType() != 4)
     names.Append("HoleExtensionType");
-  for (const char* n : {"OffsetFromLimit", "ThreadMode", "ThreadType", "SensThread", "ThreadDepth", "DiameterThread",
-                        "ThreadDescription", "Pitch"})
+  for (const char* n : {"OffsetFromLimit", "ThreadMode", strThreadType, strSensThread, strTHDepth, strDiameterThread,
+                        strThreadDescription, "Pitch"})
     names.Append(n);
   return names;
 }
 
-void ZOVESemanticPainterHole::Copy(const ZOVIVogParm_var& iSource, const ZOVIVogParm_var& iTarget,
-                                   const std::function<void(double)>& iSet) {
-  if (!iSource) return;
-  const double value = S::StoredValue(iSource);
+void ZOVESemanticPainterHole::Handover(const ZOVIVogParm_var& iSource, const ZOVIVogParm_var& iTarget) {
   ManageTargetMultipleValues(iSource, iTarget);
   DeactivateParamRelation(iTarget);
-  iSet(value);
 }
 
 void ZOVESemanticPainterHole::Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames) {
@@ -215,8 +222,8 @@ void ZOVESemanticPainterHole::Paint(const ZOVISpecObject_var& iSource, const ZOV
   int type = 0, threaded = 0;
   target->GetType(type);
   target->GetThreadType(threaded);
-  ZOVISpecObject_var self(GetImpl());
-  if (type == 0 && threaded == 1) ResetThreadTapTextureEffect(self);
+  if (type == 0 && threaded == 1)
+    if (ZOVISpecObject_var self = ZOVISpecObject_var(GetImpl())) ResetThreadTapTextureEffect(self);
 
   for (int i = 1; i <= iNames.Size(); ++i) {
     const ZOVUnicodeString& name = iNames[i];
@@ -234,59 +241,78 @@ void ZOVESemanticPainterHole::Paint(const ZOVISpecObject_var& iSource, const ZOV
       ZOVIVogParm_var s, t;
       source->GetDiameter(s);
       target->GetDiameter(t);
-      Copy(s, t, [&](double v) { target->SetDiameter(v); });
+      Handover(s, t);
+      double diameter = 0;
+      source->GetDiameter(diameter);
+      target->SetDiameter(diameter);
+    } else if (S::Is(name, "Depth")) {
+      ZOVIHoleLimit_var s(LimitOf(source).get()), t(LimitOf(target).get());
+      if (!s || !t) continue;
+      ZOVIVogParm_var ps, pt;
+      s->GetLengthParm(ps);
+      t->GetLengthParm(pt);
+      Handover(ps, pt);
+      t->SetLength(s->GetLength());
     } else if (S::Is(name, "DiameterThread")) {
       ZOVIVogParm_var s, t;
       source->GetThreadDiameter(s);
       target->GetThreadDiameter(t);
+      Handover(s, t);
+      double diameter = 0;
+      source->GetThreadDiameter(diameter);
       CopyStandardTable(iSource);
-      Copy(s, t, [&](double v) { target->SetThreadDiameter(v); });
+      target->SetThreadDiameter(diameter);
     } else if (S::IsLike(name, "ThreadDepth")) {
       PaintThreadDepth(source, target);
     } else if (S::IsLike(name, "Pitch")) {
       ZOVIVogParm_var s, t;
       source->GetThreadPitch(s);
       target->GetThreadPitch(t);
-      Copy(s, t, [&](double v) { target->SetThreadPitch(v); });
-    } else if (S::Is(name, "Depth") || S::Is(name, "HoleExtensionType") || S::Is(name, "OffsetFromLimit")) {
-      PaintLimit(name, source, target);
+      Handover(s, t);
+      double pitch = 0;
+      source->GetThreadPitch(pitch);
+      target->SetThreadPitch(pitch);
+    } else if (S::Is(name, "HoleExtensionType")) {
+      ZOVIPrtSimpleLimit_var s(LimitOf(source).get()), t(LimitOf(target).get());
+      if (!s || !t || !ZOVIHoleLimit_var(s.get()) || !ZOVIHoleLimit_var(t.get())) continue;
+      t->SetLimitType(s->GetLimitType());
+      if (ZOVISpecObject_var element = s->GetLimitInit()) t->SetLimitInit(element);
+    } else if (S::Is(name, "OffsetFromLimit")) {
+      ZOVIHoleLimit_var s(LimitOf(source).get()), t(LimitOf(target).get());
+      if (!s || !t) continue;
+      ZOVIVogParm_var ps, pt;
+      s->GetOffsetParm(ps);
+      t->GetOffsetParm(pt);
+      Handover(ps, pt);
+      t->SetOffset(KnowledgeValue(ps) * 1000);
     } else if (S::Is(name, "BottomType")) {
       int bottom = 0;
       source->GetBottomType(bottom);
       target->SetBottomType(bottom);
       ZOVIHoleLimit_var s(LimitOf(source).get()), t(LimitOf(target).get());
+      if (bottom != 1 || !s || !t) continue;
       ZOVIVogParm_var angleS, angleT;
-      if (bottom != 1 || !s || !t || !s->GetBottomAngleParm(angleS) || !ZOVIParmAsStored_var(angleS.get())) continue;
+      s->GetBottomAngleParm(angleS);
+      if (!ZOVIParmAsStored_var(angleS.get())) continue;
       t->SetBottomAngle(S::StoredValue(angleS));
-      ManageTargetMultipleValues(angleS, t->GetBottomAngleParm(angleT));
-      DeactivateParamRelation(angleT);
+      Handover(angleS, t->GetBottomAngleParm(angleT));
     } else {
-      PropagateGenericSpec(ZOVISpecAttrAccess_var(iSource.get()), name, ZOVISpecAttrAccess_var(GetImpl()));
+      ZOVISpecAttrAccess_var from(iSource.get()), to(GetImpl());
+      if (from && to) PropagateGenericSpec(from, name, to);
     }
   }
-  self->Update(NULL_var);
-  DispatchModify(GetImpl());
-}
 
-void ZOVESemanticPainterHole::PaintLimit(const ZOVUnicodeString& iName, const ZOVINewHole_var& iSource,
-                                         const ZOVINewHole_var& iTarget) {
-  ZOVIHoleLimit_var s(LimitOf(iSource).get()), t(LimitOf(iTarget).get());
-  if (!s || !t) return;
-  ZOVIVogParm_var ps, pt;
-  if (S::Is(iName, "Depth")) {
-    s->GetLengthParm(ps);
-    t->GetLengthParm(pt);
-    Copy(ps, pt, [&](double v) { t->SetLength(v); });
-  } else if (S::Is(iName, "OffsetFromLimit")) {
-    s->GetOffsetParm(ps);
-    t->GetOffsetParm(pt);
-    Copy(ps, pt, [&](double v) { t->SetOffset(v); });
-  } else {
-    ZOVIPrtSimpleLimit_var from(s.get()), to(t.get());
-    if (!from || !to) return;
-    to->SetLimitType(from->GetLimitType());
-    if (ZOVISpecObject_var element = from->GetLimitInit()) to->SetLimitInit(element);
+  // The target rebuilt and its viewers told; an error of either reaches the caller.
+  ZOVTry {
+    ZOVISpecObject_var self(GetImpl());
+    self->Update(NULL_var);
+    if (ZOVIModelEvents_var events = ZOVIModelEvents_var(self.get())) {
+      ZOVModifyUpdate updated(self->GetImpl(), ZOVBaseUnknown::ClassId());
+      events->Dispatch(updated);
+    }
   }
+  ZOVCatchOthers { ZOVRethrow; }
+  ZOVEndTry;
 }
 
 // The thread depth by the source's thread bottom: given, it is painted; up to the hole's bottom,
@@ -298,16 +324,17 @@ void ZOVESemanticPainterHole::PaintThreadDepth(const ZOVINewHole_var& iSource, c
   if (bottom < 0 || bottom > 2) return;
   iTarget->SetThreadBottomType(bottom == 1 ? 1 : 0);
   if (bottom == 1) {
+    double depth = 0;
     ZOVIHoleLimit_var s(LimitOf(iSource).get()), t(LimitOf(iTarget).get());
-    iTarget->SetThreadDepth(s && t ? s->GetLength() : 0.0);
+    if (s && t) depth = s->GetLength();
+    iTarget->SetThreadDepth(depth);
     return;
   }
-  ZOVIVogParm_var ps, pt;
-  iSource->GetThreadDepth(ps);
-  iTarget->GetThreadDepth(pt);
   if (bottom == 0) {
-    ManageTargetMultipleValues(ps, pt);
-    DeactivateParamRelation(pt);
+    ZOVIVogParm_var ps, pt;
+    iSource->GetThreadDepth(ps);
+    iTarget->GetThreadDepth(pt);
+    Handover(ps, pt);
   }
   double depth = 0;
   iSource->GetThreadDepth(depth);
@@ -316,73 +343,117 @@ void ZOVESemanticPainterHole::PaintThreadDepth(const ZOVINewHole_var& iSource, c
 }
 
 void ZOVESemanticPainterHole::PaintType(const ZOVINewHole_var& iSource, const ZOVINewHole_var& iTarget) {
+  const double toDegrees = 180.0 / std::acos(-1.0);
   int tS = 0, tT = 0;
   iSource->GetType(tS);
   iTarget->GetType(tT);
   if (tS != tT) RemoveConstraintsOnTypeChange(ZOVISpecObject_var(iTarget.get()));
-  if (tS < 0 || tS > 4) return;
-  iTarget->SetType(tS);
-  ZOVIVogParm_var s, t;
   switch (tS) {
+    case 0: iTarget->SetType(0); break;
     case 1: {
-      ZOVITaperedHole_var from(iSource.get()), to(iTarget.get());
-      if (!from || !to || FAILED(from->GetTaperedAngle(s))) return;
-      to->GetTaperedAngle(t);
-      Copy(s, t, [&](double v) { to->SetTaperedAngle(v); });
+      iTarget->SetType(1);
+      ZOVIVogParm_var aS, aT;
+      if (ZOVITaperedHole_var from = ZOVITaperedHole_var(iSource.get())) from->GetTaperedAngle(aS);
+      ZOVITaperedHole_var to(iTarget.get());
+      if (!to || !aS) break;
+      to->GetTaperedAngle(aT);
+      Handover(aS, aT);
+      to->SetTaperedAngle(KnowledgeValue(aS) * toDegrees);
       break;
     }
     case 2: {
+      iTarget->SetType(2);
       ZOVICounterBoredHole_var from(iSource.get()), to(iTarget.get());
-      if (!from || !to) return;
-      ZOVIVogParm_var ds, dt, es, et;
-      from->GetCounterBoredDiameter(ds);
-      to->GetCounterBoredDiameter(dt);
-      from->GetCounterBoredDepth(es);
-      to->GetCounterBoredDepth(et);
-      Copy(ds, dt, [&](double v) { to->SetCounterBoredDiameter(v); });
-      Copy(es, et, [&](double v) { to->SetCounterBoredDepth(v); });
+      if (!from || !to) break;
+      ZOVIVogParm_var dS, dT, eS, eT;
+      from->GetCounterBoredDiameter(dS);
+      to->GetCounterBoredDiameter(dT);
+      ManageTargetMultipleValues(dS, dT);
+      from->GetCounterBoredDepth(eS);
+      to->GetCounterBoredDepth(eT);
+      ManageTargetMultipleValues(eS, eT);
+      DeactivateParamRelation(dT);
+      DeactivateParamRelation(eT);
+      double diameter = 0, depth = 0;
+      from->GetCounterBoredDiameter(diameter);
+      from->GetCounterBoredDepth(depth);
+      to->SetCounterBoredDiameter(diameter);
+      to->SetCounterBoredDepth(depth);
       break;
     }
     case 3: {
       // The mode says which two of angle, diameter and depth are given: 0 depth and angle, 1 depth
       // and diameter, 2 angle and diameter.
-      ZOVICounterSunkHole_var from(iSource.get()), to(iTarget.get());
-      if (!from || !to) return;
+      iTarget->SetType(3);
+      ZOVIVogParm_var aS, dS, eS;
       int mode = 0;
-      from->GetCounterSunkMode(mode);
+      if (ZOVICounterSunkHole_var from = ZOVICounterSunkHole_var(iSource.get())) {
+        from->GetCounterSunkAngle(aS);
+        from->GetCounterSunkDiameter(dS);
+        from->GetCounterSunkDepth(eS);
+        from->GetCounterSunkMode(mode);
+      }
+      ZOVICounterSunkHole_var to(iTarget.get());
+      if (!to) break;
       to->SetCounterSunkMode(mode);
-      ZOVIVogParm_var as, at, ds, dt, es, et;
-      from->GetCounterSunkAngle(as);
-      to->GetCounterSunkAngle(at);
-      from->GetCounterSunkDiameter(ds);
-      to->GetCounterSunkDiameter(dt);
-      from->GetCounterSunkDepth(es);
-      to->GetCounterSunkDepth(et);
-      if (mode != 1) Copy(as, at, [&](double v) { to->SetCounterSunkAngle(v); });
-      if (mode != 0) Copy(ds, dt, [&](double v) { to->SetCounterSunkDiameter(v); });
-      if (mode != 2) Copy(es, et, [&](double v) { to->SetCounterSunkDepth(v); });
+      ZOVIVogParm_var aT, dT, eT;
+      if (aS && mode != 1) {
+        to->GetCounterSunkAngle(aT);
+        Handover(aS, aT);
+        to->SetCounterSunkAngle(KnowledgeValue(aS) * toDegrees);
+      }
+      if (dS && mode != 0) {
+        to->GetCounterSunkDiameter(dT);
+        Handover(dS, dT);
+        to->SetCounterSunkDiameter(KnowledgeValue(dS) * 1000);
+      }
+      if (eS && mode != 2) {
+        to->GetCounterSunkDepth(eT);
+        Handover(eS, eT);
+        to->SetCounterSunkDepth(KnowledgeValue(eS) * 1000);
+      }
       break;
     }
     case 4: {
-      ZOVICounterDrilledHole_var from(iSource.get()), to(iTarget.get());
-      ZOVIPrtCDSHoleManagement_var fromMode(iSource.get()), toMode(iTarget.get());
-      if (!from || !to || !fromMode || !toMode) return;
+      // The countersink diameter of a counterdrill goes along in mode 1, once the target took the
+      // mode.
+      iTarget->SetType(4);
+      HRESULT status = E_FAIL;
+      ZOVIVogParm_var aS, dS, eS, cS;
       int mode = 0;
-      const HRESULT rc = fromMode->GetCounterDrilledMode(mode);
-      if (SUCCEEDED(rc)) toMode->SetCounterDrilledMode(mode);
-      ZOVIVogParm_var as, at, ds, dt, es, et, cs, ct;
-      from->GetCounterDrilledAngle(as);
-      to->GetCounterDrilledAngle(at);
-      from->GetCounterDrilledDiameter(ds);
-      to->GetCounterDrilledDiameter(dt);
-      from->GetCounterDrilledDepth(es);
-      to->GetCounterDrilledDepth(et);
-      Copy(as, at, [&](double v) { to->SetCounterDrilledAngle(v); });
-      Copy(ds, dt, [&](double v) { to->SetCounterDrilledDiameter(v); });
-      Copy(es, et, [&](double v) { to->SetCounterDrilledDepth(v); });
-      if (SUCCEEDED(rc) && mode == 1 && SUCCEEDED(fromMode->GetCounterDrilledSinkDiameter(cs))) {
-        toMode->GetCounterDrilledSinkDiameter(ct);
-        Copy(cs, ct, [&](double v) { toMode->SetCounterDrilledSinkDiameter(v); });
+      ZOVICounterDrilledHole_var from(iSource.get());
+      ZOVIPrtCDSHoleManagement_var fromMode(iSource.get());
+      if (from && fromMode) {
+        from->GetCounterDrilledAngle(aS);
+        from->GetCounterDrilledDiameter(dS);
+        from->GetCounterDrilledDepth(eS);
+        status = fromMode->GetCounterDrilledMode(mode);
+        if (SUCCEEDED(status) && mode == 1) status = fromMode->GetCounterDrilledSinkDiameter(cS);
+      }
+      ZOVICounterDrilledHole_var to(iTarget.get());
+      ZOVIPrtCDSHoleManagement_var toMode(iTarget.get());
+      if (!to || !toMode) break;
+      if (SUCCEEDED(status)) status = toMode->SetCounterDrilledMode(mode);
+      ZOVIVogParm_var aT, dT, eT, cT;
+      if (aS) {
+        to->GetCounterDrilledAngle(aT);
+        Handover(aS, aT);
+        to->SetCounterDrilledAngle(KnowledgeValue(aS) * toDegrees);
+      }
+      if (dS) {
+        to->GetCounterDrilledDiameter(dT);
+        Handover(dS, dT);
+        to->SetCounterDrilledDiameter(KnowledgeValue(dS) * 1000);
+      }
+      if (eS) {
+        to->GetCounterDrilledDepth(eT);
+        Handover(eS, eT);
+        to->SetCounterDrilledDepth(KnowledgeValue(eS) * 1000);
+      }
+      if (SUCCEEDED(status) && cS) {
+        toMode->GetCounterDrilledSinkDiameter(cT);
+        Handover(cS, cT);
+        status = toMode->SetCounterDrilledSinkDiameter(KnowledgeValue(cS) * 1000);
       }
       break;
     }
@@ -396,25 +467,29 @@ void ZOVESemanticPainterHole::RemoveConstraintsOnTypeChange(const ZOVISpecObject
   if (!iTarget) return;
   ZOVIDescendants_var children(iTarget.get());
   ZOVListValZOVISpecObject_var constraints;
-  if (children) children->GetDirectChildren("DimCst", constraints);
-  ZOVSpecObject* part = ZOVMfModel::PartOf(iTarget.get());
-  ZOVIModelEvents_var events(part ? static_cast<ZOVBaseUnknown*>(static_cast<ZOVISpecObject*>(part)) : nullptr);
+  if (children) children->GetDirectChildren(ZOVIDimCst::MetaObject()->GetClassName(), constraints);
   for (int i = 1; i <= constraints.Size(); ++i) {
-    if (!constraints[i]) continue;
-    if (events) events->DispatchDelete(constraints[i].get());
-    children->RemoveChild(constraints[i].get());
+    const ZOVISpecObject_var& constraint = constraints[i];
+    if (!constraint) continue;
+    if (ZOVIModelEvents_var events = ZOVIModelEvents_var(constraint.get())) {
+      ZOVDelete deleted(constraint->GetImpl());
+      events->Dispatch(deleted);
+    }
+    children->RemoveChild(constraint.get());
   }
-  DispatchModify(iTarget.get());
+  AnnounceModify(iTarget);
   int context = 0;
-  ZOVINewHole_var(iTarget.get())->GetHoleContext(context);
-  if (context == 5 && iTarget->GetFather()) DispatchModify(iTarget->GetFather().get());
+  if (ZOVINewHole_var hole = ZOVINewHole_var(iTarget.get())) hole->GetHoleContext(context);
+  if (context == 5)
+    if (ZOVISpecObject_var father = iTarget->GetFather()) AnnounceModify(father);
 }
 
+// The target takes the source's thread standard table, when the source holds one.
 void ZOVESemanticPainterHole::CopyStandardTable(const ZOVISpecObject_var& iSource) {
-  ZOVISpecAttrAccess_var from(iSource.get()), to(GetImpl());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleStandardTable();
-  if (!from || !to || !from->HasAttribute(key) || !to->HasAttribute(key)) return;
-  if (ZOVISpecObject_var table = from->GetSpecObject(key)) to->SetSpecObject(key, table.get(), 0);
+  ZOVIPrtHole_var from(iSource.get()), to(GetImpl());
+  ZOVISpecObject_var table;
+  if (from) from->GetHoleStandardTable(table);
+  if (table && to) to->SetHoleStandardTable(table);
 }
 
 // The target takes the source's geometric standard table and its description, once its own

@@ -279,6 +279,21 @@ TEST(SolidCombine, AFaceInAProfileGivesANewBodyOfTheFace) {
     ZOVMathBox profileBox;
     profile->GetBoundingBox(profileBox);
     EXPECT_NEAR(2405, profileBox.GetHigh().GetZ(), 1e-3);
+    // The bodies made for reading the profile go with their last holder.
+    ZOVGeoFactory* factory = padBody->GetFactory();
+    ZOVListPtrZOVBody before, after;
+    factory->GetBodies(before);
+    for (int k = 0; k < 3; ++k) {
+      profile->GetBoundingBox(profileBox);
+      EXPECT_EQ(0, profile->IsMultiBody());
+    }
+    factory->GetBodies(after);
+    EXPECT_EQ(before.Size(), after.Size());
+    EXPECT_EQ(1, factory->Contains(body));
+    body = NULL_var;
+    ZOVListPtrZOVBody released;
+    factory->GetBodies(released);
+    EXPECT_EQ(before.Size() - 1, released.Size());
   }
 }
 

@@ -115,14 +115,17 @@ ZOVBody_var DecodeWireEdgeBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory
 }
 
 // A new body of the faces among the cells (a skin of their copy), in the factory or, without one,
-// that of the first face; null when there is no face or the operator fails with a host error.
+// that of the first face; null when there is no face or the operator fails with a host error. The
+// factory lets the body go when its last holder releases it.
 ZOVBody_var NewFaceBody(const ZOVListPtrZOVCell& iCells, ZOVGeoFactory* iFactory) {
   ZOVGeoFactory* factory = iFactory;
   for (ZOVCell* c : iCells)
     if (!factory && c && c->GetDimension() == 2) factory = c->GetFactory();
   ZOVTopData td;
   auto op = RunGuarded(ZOVCreateTopFaceBody(factory, &td, iCells));
-  return op ? ZOVBody_var(op->GetResult()) : ZOVBody_var();
+  ZOVBody_var body(op ? op->GetResult() : nullptr);
+  if (body) factory->Retire(body);
+  return body;
 }
 
 // The body of a face element: its ZOVBody result, else a new body of the faces it selects (decoded

@@ -9,6 +9,7 @@
 #include "GeoTestTools.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVTopCreateDomains.h"
+#include "ZOVTopFaceBody.h"
 #include "ZOVGeoExport.h"
 
 using namespace geotest;
@@ -198,6 +199,64 @@ TEST(TopCreateDomains, ShellsOfFacesAndWiresOfEdges) {
   std::unique_ptr<ZOVTopCreateDomains> none(ZOVCreateTopCreateDomains(f, nullptr, vertices));
   EXPECT_EQ("TopOpInNullInput_ERR_7001", RunErrorName(none.get()));
   EXPECT_EQ(nullptr, ZOVCreateTopCreateDomains(nullptr, nullptr, vertices));
+}
+
+// Faces of a 1 x 2 x 3 box (areas 2, 3 and 6: faces of equal area are opposite, the others share an
+// edge) copied into a new body: new cells on the same geometry, adjacent faces in one shell.
+TEST(TopFaceBody, ASkinOfCopiedFaces) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 2, 3);
+  auto faceOfArea = [&](double iArea, int iSkip) -> ZOVCell* {
+    for (int i = 1; i <= box->GetNbCells(2); ++i) {
+      auto* face = static_cast<ZOVFace*>(box->GetCell(2, i));
+      if (std::fabs(face->GetArea() - iArea) < 1e-9 && iSkip-- == 0) return face;
+    }
+    return nullptr;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, int>> faces;  // area, and which of the two faces of that area
+    int domains, nbFaces, edges;
+    double area;
+  } cases[] = {
+      {"one face", {{6, 0}}, 1, 1, 4, 6},
+      {"two faces on an edge", {{2, 0}, {3, 0}}, 1, 2, 7, 5},
+      {"two opposite faces", {{6, 0}, {6, 1}}, 2, 2, 8, 12},
+      {"the same face twice", {{3, 1}, {3, 1}}, 1, 1, 4, 3},
+      {"every face", {{2, 0}, {2, 1}, {3, 0}, {3, 1}, {6, 0}, {6, 1}}, 1, 6, 12, 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListPtrZOVCell faces;
+    for (const auto& a : c.faces) faces.Append(faceOfArea(a.first, a.second));
+    faces.Append(box->GetCell(1, 1));  // not a face: ignored
+    ZOVRoxJournalList j;
+    ZOVTopData td(nullptr, &j);
+    ZOVBody* r = RunAndTake(ZOVCreateTopFaceBody(f, &td, faces));
+    ASSERT_NE(nullptr, r);
+    EXPECT_NE(box, r);
+    EXPECT_EQ(c.domains, r->GetNbDomains());
+    EXPECT_EQ(0, r->GetNbCells(3));
+    EXPECT_EQ(c.nbFaces, r->GetNbCells(2));
+    EXPECT_EQ(c.edges, r->GetNbCells(1));
+    double area = 0;
+    for (int i = 1; i <= r->GetNbCells(2); ++i) {
+      EXPECT_EQ(nullptr, box->FindSameCell(r->GetCell(2, i))) << "a copy, not the box's face";
+      area += static_cast<ZOVFace*>(r->GetCell(2, i))->GetArea();
+    }
+    EXPECT_NEAR(c.area, area, 1e-9);
+    for (int i = 1; i <= r->GetNbCells(1); ++i) EXPECT_EQ(nullptr, box->FindSameCell(r->GetCell(1, i)));
+    EXPECT_TRUE(Items(j).empty());
+  }
+  EXPECT_NEAR(6.0, Volume(box), 1e-9);
+  EXPECT_EQ(6, box->GetNbCells(2));
+  // Without a face the run fails; without a factory there is no operator.
+  ZOVListPtrZOVCell edges;
+  edges.Append(box->GetCell(1, 1));
+  std::unique_ptr<ZOVTopFaceBody> none(ZOVCreateTopFaceBody(f, nullptr, edges));
+  EXPECT_EQ("TopOpInNullInput_ERR_7001", RunErrorName(none.get()));
+  EXPECT_EQ(nullptr, none->GetResult());
+  EXPECT_EQ(nullptr, ZOVCreateTopFaceBody(nullptr, nullptr, edges));
 }
 
 TEST(MassProperties, VolumeAreaAndCentre) {

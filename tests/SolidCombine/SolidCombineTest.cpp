@@ -2,6 +2,8 @@
 // their input errors with the result kept, and the recipe step.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ZOVCaseName.h"
 
 #include "../Recipes/RecipeHost.h"
@@ -179,6 +181,119 @@ TEST(SolidCombine, ASurfaceComponentIsCheckedForItsExtrusionAlongItsDirection) {
     padfix::Failure failure = padfix::UpdateFailure(f);
     EXPECT_EQ(c.key, failure.key);
     EXPECT_EQ(0x20010, failure.id);
+  }
+}
+
+// A disc of radius 10 at (2500, 2500, 2400) padded 5 along Z: the common volume of its top face
+// extruded along Z and a disc of radius 10 normal to X at (2500, 2500, 2500) is that of two
+// crossing cylinders, added to the pad it stands clear of. The same combine with a sketched disc in
+// place of the face gives the same solid; the pad's own faces are not taken over.
+TEST(SolidCombine, AFaceComponentIsExtrudedAsItsSketchWouldBe) {
+  const double pad = 500 * M_PI, common = 16.0 * 1000 / 3;
+  const struct {
+    const char* name;
+    bool face;
+  } cases[] = {{"the pad's top face", true}, {"a sketched disc on the top", false}};
+  int faces[2] = {-1, -1};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(cases[k].name);
+    padfix::PadPart part;
+    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(2500, 2500, 2400), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Circle(disc, 0, 0, 10);
+    ZOVISpecObject_var base = part.Pad(disc, 5);
+    ASSERT_EQ(0, base->Update(NULL_var));
+    const int padFaces = padfix::Faces(padfix::BodyOut(base));
+    ZOVISpecObject_var first;
+    if (cases[k].face) {
+      first = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(2500, 2500, 2405), 2);
+    } else {
+      ZOVISketch_var top = part.Sketch(ZOVMathPoint(2500, 2500, 2405), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+      padfix::Circle(top, 0, 0, 10);
+      first = ZOVISpecObject_var(top.get());
+    }
+    ASSERT_TRUE(first != NULL_var);
+    ZOVISketch_var second = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(second, 0, 0, 10);
+    ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(first, ZOVISpecObject_var(second.get()));
+    ASSERT_TRUE(f != NULL_var);
+    EXPECT_EQ(cases[k].face ? 1 : 0, ZOVIPrtSolidCombine_var(f.get())->IsFirstProfileASurface());
+    ZOVISpecObject_var axis;
+    ZOVISolidCombine_var(f.get())->GetFirstComponentDirection(axis);
+    ASSERT_EQ(S_OK, ZOVIPrtAxis1_var(axis.get())->SetDirection(ZOVMathVector(0, 0, 1)));
+    ASSERT_EQ("", padfix::UpdateFailure(f).key);
+    ZOVBody* body = padfix::BodyOut(f);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(2, body->GetNbCells(3));
+    EXPECT_NEAR(pad + common, Volume(body), 1e-3);
+    std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(2400, box[4], 1e-3);
+    EXPECT_NEAR(2510, box[5], 1e-3);
+    faces[k] = padfix::Faces(body);
+    EXPECT_LT(padFaces, faces[k]);
+    // The pad keeps its solid.
+    EXPECT_NEAR(pad, Volume(padfix::BodyOut(base)), 1e-3);
+    EXPECT_EQ(padFaces, padfix::Faces(padfix::BodyOut(base)));
+  }
+  EXPECT_EQ(faces[1], faces[0]);
+}
+
+// A face reference in a profile gives a new body of that face: on the owner's input, and on a
+// feature of the part's main body under a later one. The face's own body keeps its cells.
+TEST(SolidCombine, AFaceInAProfileGivesANewBodyOfTheFace) {
+  for (bool later : {false, true}) {
+    SCOPED_TRACE(later ? "a pad on top of the face's pad" : "the face on the input");
+    padfix::PadPart part;
+    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(2500, 2500, 2400), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Circle(disc, 0, 0, 10);
+    ZOVISpecObject_var base = part.Pad(disc, 5);
+    ASSERT_EQ(0, base->Update(NULL_var));
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(2500, 2500, 2405), 2);
+    ASSERT_TRUE(face != NULL_var);
+    if (later) {
+      ZOVISketch_var block = part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+      padfix::Rectangle(block, 0, 0, 10, 10);
+      ZOVISpecObject_var other = part.Pad(block, 10);
+      ASSERT_EQ(0, other->Update(NULL_var));
+    }
+    ZOVISketch_var second = part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(second, 0, 0, 10);
+    ZOVISpecObject_var f = part.PartFactory()->CreateSolidCombine(face, ZOVISpecObject_var(second.get()));
+    ASSERT_TRUE(f != NULL_var);
+    ZOVISpecObject_var p;
+    ZOVISolidCombine_var(f.get())->GetFirstComponentProfile(p);
+    ZOVIPrtProfile_var profile(p.get());
+    ASSERT_TRUE(profile != NULL_var);
+    EXPECT_EQ(0, profile->IsMultiBody());
+    ZOVBody_var body;
+    profile->GetBody(0, body);
+    ASSERT_TRUE(body != NULL_var);
+    ASSERT_EQ(1, body->GetNbCells(2));
+    EXPECT_EQ(0, body->GetNbCells(3));
+    auto* copy = static_cast<ZOVFace*>(body->GetCell(2, 1));
+    EXPECT_NEAR(100 * M_PI, copy->GetArea(), 1e-6);
+    ZOVBody* padBody = padfix::BodyOut(base);
+    EXPECT_EQ(nullptr, padBody->FindSameCell(copy)) << "a copy, not the pad's face";
+    std::vector<double> box = padfix::Box(body);
+    const double expected[6] = {2490, 2510, 2490, 2510, 2405, 2405};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(expected[i], box[i], 1e-3);
+    ZOVMathBox profileBox;
+    profile->GetBoundingBox(profileBox);
+    EXPECT_NEAR(2405, profileBox.GetHigh().GetZ(), 1e-3);
+    // The bodies made for reading the profile go with their last holder.
+    ZOVGeoFactory* factory = padBody->GetFactory();
+    ZOVListPtrZOVBody before, after;
+    factory->GetBodies(before);
+    for (int k = 0; k < 3; ++k) {
+      profile->GetBoundingBox(profileBox);
+      EXPECT_EQ(0, profile->IsMultiBody());
+    }
+    factory->GetBodies(after);
+    EXPECT_EQ(before.Size(), after.Size());
+    EXPECT_EQ(1, factory->Contains(body));
+    body = NULL_var;
+    ZOVListPtrZOVBody released;
+    factory->GetBodies(released);
+    EXPECT_EQ(before.Size() - 1, released.Size());
   }
 }
 

@@ -23,7 +23,9 @@ struct ZOVPrtRebuiltCopy {
 
 class ZOV_EXPORT ZOVPrtExplodeServices {
  public:
-  // oCopies receives the copied sketches and features in order and ioInsertion the last one. E_FAIL
+  // Each kept instance, columns then rows, clones the item with its favourite sketches (those it does
+  // not aggregate) and the pattern's move family moves the clones by the instance's transformation.
+  // oCopies receives the clones in order and ioInsertion the last one. E_FAIL
   // (nothing made) for a feature that is no pattern, a pattern without item, an item that is no
   // pad or pocket on a sketch, hole, revolution or sweep, a hole along a direction element turned by
   // the pattern, a revolution about an axis element off its sketches, a sweep on a support or along a

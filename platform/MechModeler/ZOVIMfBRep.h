@@ -195,7 +195,12 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
      same place, same size), appended with one reference each (ZOVMfBRepReroute). */                 \
   X(HRESULT, GetCorrespondingAccesses,                                                                \
     (const ZOVISpecObject_var& iFeature, int iMode, ZOVListPtrZOVIBRepAccess& ioAccesses),              \
-    (iFeature, iMode, ioAccesses))
+    (iFeature, iMode, ioAccesses))                                                                   \
+  /* The feature's contributions to its cells: the names in their history (theirs and those they    \
+     were made from, at any depth) that the feature, or a feature it holds, created or changed,      \
+     appended once each. Returns how many. */                                                         \
+  X(int, GetContributions, (const ZOVISpecObject_var& iFeature, ZOVListValZOVUnicodeString& ioNames), \
+    (iFeature, ioNames))
 #define ZOVIBRepAccess_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIBRepAccess_OPS(X)
 ZOVDeclareInterface(ZOVIBRepAccess, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIBRepAccess_OPS, "")
 

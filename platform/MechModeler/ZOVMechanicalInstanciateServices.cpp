@@ -211,6 +211,52 @@ ZOVListValZOVISpecObject_var* ZOVMechanicalInstanciateServices::MechanicalInstan
   return list;
 }
 
+namespace {
+// Each copy (at any depth) of a value the source aggregates, with its source: a value of the copy
+// whose reference is that value.
+void PairAggregated(ZOVSpecObject* iSource, ZOVSpecObject* iCopy,
+                    std::vector<std::pair<ZOVSpecObject*, ZOVSpecObject*>>& ioPairs, int iDepth = 0) {
+  if (iDepth > 32) return;
+  for (const ZOVSpecObject::Attr& a : iCopy->GetAttrs()) {
+    if (a.quality == sp_OUT || !a.hasValue) continue;
+    for (const ZOVSpecObject::Value& v : a.values) {
+      ZOVSpecObject* copy = v.native ? v.native : ZOVSpecObject::NativeOf(v.o.get());
+      ZOVSpecObject* source = copy ? ZOVSpecObject::NativeOf(copy->GetReference().get()) : nullptr;
+      if (!source || source == copy || source->GetFatherObject() != iSource) continue;
+      bool known = false;
+      for (const auto& p : ioPairs) known = known || p.second == copy;
+      if (known) continue;
+      ioPairs.emplace_back(source, copy);
+      PairAggregated(source, copy, ioPairs, iDepth + 1);
+    }
+  }
+}
+}  // namespace
+
+ZOVListValZOVISpecObject_var* ZOVMechanicalInstanciateServices::MechanicalCloneByList(
+    const ZOVListValZOVISpecObject_var& iSources, ZOVIContainer* iContainer, int) {
+  ZOVListValZOVISpecObject_var* clones = MechanicalInstanciateByList(iSources, iContainer);
+  if (!clones) return nullptr;
+  std::vector<std::pair<ZOVSpecObject*, ZOVSpecObject*>> pairs;
+  for (int k = 1; k <= clones->Size() && k <= iSources.Size(); ++k)
+    pairs.emplace_back(ZOVSpecObject::NativeOf(iSources[k].get()), ZOVSpecObject::NativeOf((*clones)[k].get()));
+  const size_t listed = pairs.size();
+  for (size_t k = 0; k < listed; ++k)
+    if (pairs[k].first && pairs[k].second) PairAggregated(pairs[k].first, pairs[k].second, pairs);
+  for (size_t k = listed; k < pairs.size(); ++k) {
+    ZOVSpecObject* copy = pairs[k].second;
+    if (copy->GetFatherObject()) continue;
+    ZOVSpecObject* sourceFather = pairs[k].first->GetFatherObject();
+    for (const auto& p : pairs)
+      if (p.first == sourceFather && p.second) {
+        p.second->AddChild(static_cast<ZOVISpecObject*>(copy));
+        break;
+      }
+  }
+  for (int k = 1; k <= clones->Size(); ++k) GiveNewName((*clones)[k].get());
+  return clones;
+}
+
 HRESULT ZOVMechanicalInstanciateServices::GiveNewName(ZOVISpecObject* ioCopy) {
   ZOVSpecObject* copy = ZOVSpecObject::NativeOf(ioCopy);
   ZOVIContainer_var container = copy ? copy->GetFeatContainer() : ZOVIContainer_var();

@@ -25,6 +25,13 @@ class ZOV_EXPORT ZOVMechanicalInstanciateServices {
   // list or a source that is no spec object of this modeler.
   static ZOVListValZOVISpecObject_var* MechanicalInstanciateByList(const ZOVListValZOVISpecObject_var& iSources,
                                                                     ZOVIContainer* iContainer);
+  // Clones of the listed features, in order, made as MechanicalInstanciateByList makes its copies
+  // (iContainer null: the sources' own), then settled as features of their own: each copy of an
+  // element a source aggregates is aggregated under the clone of its father, and each clone gets the
+  // name a new feature of its type gets in its container. iOption is kept for the callers' modes
+  // (0: none defined). A new list the caller deletes; null as MechanicalInstanciateByList answers it.
+  static ZOVListValZOVISpecObject_var* MechanicalCloneByList(const ZOVListValZOVISpecObject_var& iSources,
+                                                              ZOVIContainer* iContainer, int iOption = 0);
   // Gives a copy the name a new feature of its type gets in its container ("<type>.<n>"), for a
   // copy that stays beside its source. E_FAIL for a null object or one outside a container.
   static HRESULT GiveNewName(ZOVISpecObject* ioCopy);

@@ -2,6 +2,7 @@
 // B-rep references (extensions of the "MfBRep" types), the decoded accesses, and the decoding services.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -22,6 +23,7 @@
 #include "ZOVIRSur.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVMf3DGeometricalElement.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfBRepReroute.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -782,6 +784,7 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
   }
   ZOVISpecObject_var GetBRepFeature() override { return _last; }
   void ForgetBRepFeature() { _last = ZOVISpecObject_var(); }
+  int GetContributions(const ZOVISpecObject_var& iFeature, ZOVListValZOVUnicodeString& ioNames) override;
 
  private:
   ZOVISpecObject_var _feature;
@@ -988,6 +991,72 @@ bool Related(const std::string& iName, const std::vector<std::string>& iLineage,
   for (const std::string& n : other)
     if (NameAlike(n, iName)) return true;
   return false;
+}
+
+// True when the feature aggregates a body (an operation combining it with the body it is in).
+bool CombinesABody(ZOVSpecObject* iFeature) {
+  ZOVListValZOVISpecObject_var children;
+  iFeature->GetDirectChildren(MfTool, children);
+  return children.Size() > 0;
+}
+
+// The naming identifiers of a feature and of the features it holds (a body: its features). The bodies
+// a feature aggregates keep theirs, and the operations combining them change the cells of both sides:
+// neither counts for the body holding them.
+void CollectNamingIdentifiers(ZOVSpecObject* iFeature, std::set<unsigned int>& ioIds, int iDepth = 0) {
+  if (ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(AsUnknown(iFeature)))
+    ioIds.insert(report->GetNamingIdentifier());
+  if (iDepth > 32) return;
+  ZOVListValZOVISpecObject_var children;
+  iFeature->GetDirectChildren(nullptr, children);
+  for (int i = 1; i <= children.Size(); ++i) {
+    ZOVSpecObject* child = ZOVSpecObject::NativeOf(children[i].get());
+    if (child && !child->IsSubTypeOf(MfTool) && !CombinesABody(child))
+      CollectNamingIdentifiers(child, ioIds, iDepth + 1);
+  }
+}
+
+std::set<unsigned int> NamingIdentifiersOf(const ZOVISpecObject_var& iFeature) {
+  std::set<unsigned int> ids;
+  if (ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature.get())) CollectNamingIdentifiers(f, ids);
+  return ids;
+}
+
+// The identifier at the head of a journal name ("#N:..."), else 0.
+unsigned int CreatorOfName(const std::string& iIdentity) {
+  const size_t colon = iIdentity.find(':');
+  if (iIdentity.size() < 3 || iIdentity[0] != '#' || colon == std::string::npos || colon < 2) return 0;
+  for (size_t i = 1; i < colon; ++i)
+    if (iIdentity[i] < '0' || iIdentity[i] > '9') return 0;
+  return (unsigned int)std::strtoul(iIdentity.c_str() + 1, nullptr, 10);
+}
+
+// True when the name was created ("#N:") or changed ("~m#N") by one of the identifiers.
+bool MadeBy(const std::string& iName, const std::set<unsigned int>& iIds) {
+  const std::string identity = ZOVMfNaming::Identity(iName);
+  if (iIds.count(CreatorOfName(identity))) return true;
+  for (size_t at = iName.find("~m#", identity.size()); at != std::string::npos; at = iName.find("~m#", at + 3)) {
+    size_t end = at + 3;
+    while (end < iName.size() && iName[end] >= '0' && iName[end] <= '9') ++end;
+    if (end > at + 3 && iIds.count((unsigned int)std::strtoul(iName.c_str() + at + 3, nullptr, 10))) return true;
+  }
+  return false;
+}
+
+int ZOVMfBRepAccess::GetContributions(const ZOVISpecObject_var& iFeature, ZOVListValZOVUnicodeString& ioNames) {
+  const std::set<unsigned int> ids = NamingIdentifiersOf(iFeature);
+  if (ids.empty()) return 0;
+  std::vector<std::string> lineage;
+  Lineage(_name, lineage);
+  std::set<std::string> seen;
+  for (int i = 1; i <= ioNames.Size(); ++i) seen.insert(ioNames[i].str());
+  int added = 0;
+  for (const std::string& n : lineage) {
+    if (!MadeBy(n, ids) || !seen.insert(n).second) continue;
+    ioNames.Append(ZOVUnicodeString(n.c_str()));
+    ++added;
+  }
+  return added;
 }
 
 int ZOVMfBRepAccess::GetRelatedAccesses(const ZOVISpecObject_var& iFeature, int iThrough,

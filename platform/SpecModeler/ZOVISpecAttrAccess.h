@@ -20,7 +20,10 @@
 #include "ZOVSpecTypes.h"
 
 #define ZOVISpecAttrAccess_OPS(X)                                                                   \
+  /* The key of the attribute of that name, or null when the object has none; the caller releases   \
+     it. FindAttrKey and GetAttrKey are the same lookup. */                                        \
   X(ZOVISpecAttrKey*, GetAttrKey, (const char* iName), (iName))                                     \
+  X(ZOVISpecAttrKey*, FindAttrKey, (const char* iName), (iName))                                    \
   X(int, HasAttribute, (ZOVISpecAttrKey* iKey), (iKey))                                             \
   X(int, TestAttributeValue, (ZOVISpecAttrKey* iKey), (iKey))                                       \
   X(int, GetAttrKind, (ZOVISpecAttrKey* iKey), (iKey))                                              \

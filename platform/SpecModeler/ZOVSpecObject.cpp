@@ -323,7 +323,7 @@ HRESULT ZOVSpecObject::ListAttributes(ZOVListValZOVISpecAttribute_var& ioList) {
   return S_OK;
 }
 
-ZOVISpecAttrKey* ZOVSpecObject::GetAttrKey(const char* iName) {
+ZOVISpecAttrKey* ZOVSpecObject::FindAttrKey(const char* iName) {
   Attr* a = FindAttr(iName);
   if (!a) return nullptr;
   ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(a->name.c_str());

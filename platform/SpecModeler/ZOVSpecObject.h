@@ -77,7 +77,8 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   ZOVISpecObject_var Instanciate(const ZOVUnicodeString& iName, ZOVIContainer* iContainer, int iFlag) override;
 
   // --- ZOVISpecAttrAccess
-  ZOVISpecAttrKey* GetAttrKey(const char* iName) override;
+  ZOVISpecAttrKey* GetAttrKey(const char* iName) override { return FindAttrKey(iName); }
+  ZOVISpecAttrKey* FindAttrKey(const char* iName) override;
   int HasAttribute(ZOVISpecAttrKey* iKey) override;
   int TestAttributeValue(ZOVISpecAttrKey* iKey) override;
   int GetAttrKind(ZOVISpecAttrKey* iKey) override;

@@ -103,3 +103,35 @@ TEST(InstanciateByList, AResetBringsTheCopiesBackAndWritesOnlyWhatDiffers) {
 }
 
 }  // namespace
+
+// Clones are copies settled as features of their own: new names, each own element's copy under the
+// clone of its father, nothing inserted.
+TEST(CloneByList, ClonesHoldTheirOwnElementsUnderNewNames) {
+  padfix::PadPart part;
+  ZOVISketch_var sketch = part.RectangleSketch(0, 0, 20, 10);
+  ZOVISpecObject_var pad = part.Pad(sketch, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ZOVListValZOVISpecObject_var sources;
+  sources.Append(ZOVISpecObject_var(sketch.get()));
+  sources.Append(pad);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> clones(
+      ZOVMechanicalInstanciateServices::MechanicalCloneByList(sources, nullptr, 0));
+  ASSERT_TRUE(clones);
+  ASSERT_EQ(2, clones->Size());
+  const ZOVISpecObject_var sketchClone = (*clones)[1], padClone = (*clones)[2];
+  EXPECT_TRUE(ZOVIPrism_var(padClone.get())->GetSketch() == sketchClone);
+  EXPECT_FALSE(padClone->GetFather()) << "inserted nowhere";
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NE(std::string(sources[k]->GetName().ConvertToChar()), std::string((*clones)[k]->GetName().ConvertToChar()));
+  }
+  // The clone's end limit is its own, aggregated under it; the source's stays under the source.
+  ZOVISpecObject_var limit = ZOVIPrism_var(padClone.get())->GetEndLimit();
+  ZOVISpecObject_var sourceLimit = ZOVIPrism_var(pad.get())->GetEndLimit();
+  ASSERT_TRUE(limit && sourceLimit);
+  EXPECT_FALSE(limit->IsEqual(sourceLimit.get()));
+  ASSERT_TRUE(limit->GetFather());
+  EXPECT_TRUE(limit->GetFather()->IsEqual(padClone.get()));
+  EXPECT_TRUE(sourceLimit->GetFather()->IsEqual(pad.get()));
+  EXPECT_FALSE(ZOVMechanicalInstanciateServices::MechanicalCloneByList(ZOVListValZOVISpecObject_var(), nullptr, 0));
+}

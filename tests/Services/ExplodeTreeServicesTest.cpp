@@ -117,7 +117,7 @@ TEST_F(ExplodeTree, WhatAPatternReplicatesTellsWhetherItCanExplode) {
 }
 
 // A pattern's generated tool holding a sketch and a pad on it: both come out into the pattern's
-// body, after the insertion point, and the pad then adds to the block.
+// body at the pattern's place, and the pad then adds to the block.
 TEST_F(ExplodeTree, TheGeneratedToolsFeaturesComeOutBesideThePattern) {
   ZOVISpecObject_var pattern = Rect(boss, 2);
   ASSERT_TRUE(pattern);
@@ -147,18 +147,18 @@ TEST_F(ExplodeTree, TheGeneratedToolsFeaturesComeOutBesideThePattern) {
   ZOVIPrism_var prism(inner.get());
   ZOVIMechanicalFeature_var sketch(prism->GetSketch().get());
   EXPECT_TRUE(sketch->GetMechanicalFather() == body);
-  // Block, two bosses and the pad brought out.
-  ASSERT_EQ(0, pattern->Update(NULL_var));
-  EXPECT_NEAR(100 * 100 * 10 + 2 * 500, padfix::Volume(padfix::BodyOut(pattern)), 1e-6);
-  // The pattern, then the sketch and the pad brought out, last in the body.
+  // The sketch and the pad brought out stand where the pattern stood, just before it, last in the
+  // body: the pad adds to the block and the boss, the pattern to all of them.
   ZOVListValZOVISpecObject_var kids;
   ZOVIDescendants_var(body.get())->GetDirectChildren(nullptr, kids);
   ASSERT_LE(3, kids.Size());
-  EXPECT_TRUE(kids[kids.Size() - 2] == pattern);
-  EXPECT_TRUE(kids[kids.Size() - 1] == ZOVISpecObject_var(sketch.get()));
-  EXPECT_TRUE(kids[kids.Size()] == inner);
+  EXPECT_TRUE(kids[kids.Size() - 2] == ZOVISpecObject_var(sketch.get()));
+  EXPECT_TRUE(kids[kids.Size() - 1] == inner);
+  EXPECT_TRUE(kids[kids.Size()] == pattern);
   ASSERT_EQ(0, inner->Update(NULL_var));
-  EXPECT_NEAR(100 * 100 * 10 + 2 * 500 + 200, padfix::Volume(padfix::BodyOut(inner)), 1e-6);
+  EXPECT_NEAR(100 * 100 * 10 + 500 + 200, padfix::Volume(padfix::BodyOut(inner)), 1e-6);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(100 * 100 * 10 + 2 * 500 + 200, padfix::Volume(padfix::BodyOut(pattern)), 1e-6);
 
   // Without a generated tool or father there is nothing to bring out.
   EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::MoveOutGeneratedFeatures(boss, insertion));

@@ -32,6 +32,7 @@ class TsAccess : public virtual ZOVIBRepAccess {
   int GetEdgeAccesses(ZOVListValZOVBaseUnknown_var&) override { return 0; }
   int MatchesEdge(ZOVBaseUnknown*) override { return 0; }
   HRESULT GetCorrespondingAccesses(const ZOVISpecObject_var&, int, ZOVListPtrZOVIBRepAccess&) override { return E_FAIL; }
+  int GetContributions(const ZOVISpecObject_var&, ZOVListValZOVUnicodeString&) override { return 0; }
   ZOVCell_var _cell;
   bool _broken;
 };

@@ -177,6 +177,8 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwa
         ZOVIShapeInOutAccess_var inOut(owner);
         if (inOut) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
         ReadDirectionAndSketch(r);
+        // The previous naming goes once the inputs are known good (a bad input keeps it).
+        if (!r.partial) ZOVPrtGeneralBuildServices::DeleteScope(r.run.GetSpec(), kBuildScope);
         r.resolution = ZOVToleranceServices(r.run.GetFactory()).GetToleranceForLengthes(2);
         r.featureJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
         for (int i = 1; i <= GetNbDomains(); ++i) BuildDomain(r, i);

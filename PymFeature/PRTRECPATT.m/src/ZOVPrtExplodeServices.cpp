@@ -52,6 +52,10 @@
 #include "ZOVToleranceServices.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVMfProceduralServices.h"
+#include "ZOVMecModServices.h"
+#include "ZOVILudTool.h"
+#include "ZOVIMoveFamily.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIParmRestore.h"
@@ -227,35 +231,6 @@ bool FollowsItsSketches(const ZOVISpecObject_var& iItem, const ZOVListValZOVISpe
   return false;
 }
 
-// One persistent copy of a hole, a revolution, a sweep or a stiffener moved by iMove, out of the tree: oInserted lists the
-// copies of the sources (the sketches it stands on, then the feature), in order. Each copy of an element
-// the item aggregates is aggregated under the copy of its father; every copied sketch is moved.
-HRESULT CopyFollowingItsSketches(const ZOVListValZOVISpecObject_var& iSources, const ZOVMathTransformation& iMove,
-                                 ZOVListValZOVISpecObject_var& oInserted) {
-  std::unique_ptr<ZOVListValZOVISpecObject_var> made(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(iSources, nullptr));
-  if (!made || made->Size() != iSources.Size()) return E_FAIL;
-  std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>> pairs;
-  for (int k = 1; k <= made->Size(); ++k) pairs.emplace_back((*made)[k], iSources[k]);
-  for (int k = 1; k <= made->Size(); ++k) PairOwnCopies(iSources[k], (*made)[k], pairs);
-  auto copyOf = [&](const ZOVISpecObject_var& iSource) {
-    for (const auto& p : pairs)
-      if (iSource && p.second->IsEqual(iSource.get())) return p.first;
-    return ZOVISpecObject_var();
-  };
-  for (size_t k = iSources.Size(); k < pairs.size(); ++k) {
-    ZOVISpecObject_var father = copyOf(pairs[k].second->GetFather());
-    if (father && !pairs[k].first->GetFather()) ZOVPrtFRecipe::AddChild(father, pairs[k].first);
-  }
-  HRESULT rc = S_OK;
-  for (const auto& p : pairs)
-    if (ZOVISketch_var(p.first.get()) && FAILED(ZOVPrtExplodeServices::MoveSketch(p.first, iMove))) rc = E_FAIL;
-  for (const ZOVISpecObject_var& c : *made) {
-    ZOVMechanicalInstanciateServices::GiveNewName(c.get());
-    oInserted.Append(c);
-  }
-  return rc;
-}
-
 }  // namespace
 
 HRESULT ZOVPrtExplodeServices::MoveSketch(const ZOVISpecObject_var& iSketch, const ZOVMathTransformation& iMove) {
@@ -270,82 +245,131 @@ HRESULT ZOVPrtExplodeServices::MoveSketch(const ZOVISpecObject_var& iSketch, con
                                  iMove * static_cast<const ZOVMathVector&>(v));
 }
 
+namespace {
+
+// What one instance copies: the item's favourite sketches standing outside it (in a hybrid body only
+// those held by a body or a geometrical set), then the item. A sketch the item aggregates comes
+// with it as its own element.
+HRESULT ListToCopy(const ZOVISpecObject_var& iItem, ZOVListValZOVISpecObject_var& oList) {
+  ZOVIShapeFeatureProperties_var properties(iItem.get());
+  if (!properties) {
+    oList.Append(iItem);
+    return S_OK;
+  }
+  ZOVISpecObject_var father = iItem->GetFather();
+  if (!father) return E_FAIL;
+  const bool hybrid = ZOVMecModServices::IsAnHybridTool(father.get()) != 0;
+  ZOVListValZOVIMmiMechanicalFeature_var sketches;
+  properties->GiveMeYourFavoriteSketches(sketches);
+  for (const ZOVIMmiMechanicalFeature_var& s : sketches) {
+    if (!ZOVISketch_var(s.get())) continue;
+    ZOVIMechanicalFeature_var mechanical(s.get());
+    if (!mechanical) return E_FAIL;
+    ZOVISpecObject_var sketch(s.get());
+    ZOVISpecObject_var own = sketch ? sketch->GetFather() : ZOVISpecObject_var();
+    if (!sketch || (own && own->IsEqual(iItem.get()))) continue;
+    if (hybrid) {
+      ZOVISpecObject_var holder = mechanical->GetMechanicalFather();
+      if (!ZOVIMechanicalTool_var(holder.get()) && !ZOVILudTool_var(holder.get())) continue;
+    }
+    oList.Append(sketch);
+  }
+  oList.Append(iItem);
+  return S_OK;
+}
+
+// The sketches a clone aggregates, at any depth: moved with it.
+void AppendOwnSketches(const ZOVISpecObject_var& iClone, ZOVListValZOVISpecObject_var& ioMoved) {
+  ZOVIDescendants_var children(iClone.get());
+  ZOVListValZOVISpecObject_var all;
+  if (children) children->GetAllChildren(nullptr, all);
+  for (const ZOVISpecObject_var& c : all)
+    if (c && ZOVISketch_var(c.get())) ioMoved.Append(c);
+}
+
+}  // namespace
+
 HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
                                               ZOVListValZOVISpecObject_var& oCopies) {
   if (!iPattern) return E_FAIL;
   ZOVPrtPatternAccess pattern(iPattern);
   if (!pattern.IsPattern()) return E_FAIL;
   ZOVISpecObject_var item = pattern.Item();
+  if (!item) return E_FAIL;
+  ZOVListValZOVISpecObject_var sources;
+  if (FAILED(ListToCopy(item, sources))) return E_FAIL;
+  // Only a copy standing on moved sketches lands where its instance is: a pad or pocket on a
+  // sketch, or a feature the build manager places by its sketches.
   ZOVIPrism_var prism(item.get());
-  const bool prismItem = item && prism && (ZOVIPad_var(item.get()) || ZOVIPocket_var(item.get()));
-  const bool followsSketches = item && !prismItem && IsPlacedByManager(item);
+  const bool prismItem = prism && (ZOVIPad_var(item.get()) || ZOVIPocket_var(item.get()));
+  const bool followsSketches = !prismItem && IsPlacedByManager(item);
   if (!prismItem && !followsSketches) return E_FAIL;
-  const bool removes = ZOVIPocket_var(item.get()) != NULL_var;
   ZOVISketch_var sketch = prismItem ? SketchOfItem(prism) : ZOVISketch_var();
   ZOVIPrtSite_var site(pattern.Site().get());
   ZOVIContainer_var container = item->GetFeatContainer();
-  ZOVIPrtFactory_var factory(container.get());
-  ZOVISketchFactory_var sketcher(container.get());
   ZOVIPrtContainer_var prtContainer(container.get());
   ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
-  if ((prismItem && !sketch) || !site || !factory || !sketcher || !part) return E_FAIL;
+  ZOVISpecObject_var father = iPattern->GetFather();
+  ZOVIMoveFamily_var mover(iPattern.get());
+  if ((prismItem && !sketch) || !site || !part || !mover) return E_FAIL;
 
   std::vector<ZOVMathTransformation> kept;
   bool turns = false;
   if (FAILED(KeptMoves(pattern, site, kept, turns))) return E_FAIL;
-  ZOVPrtPrismSettings settings;
-  ZOVISpecObject_var direction;
   if (prismItem) {
-    settings.Read(prism);
-    // A direction of the item's own sketch would stay behind: the copy's own normal serves.
-    direction = settings.direction;
-    if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
     // An extrusion direction given by an element stays where it is: a turned copy would be
     // extruded the wrong way, so such a pattern does not explode.
+    ZOVPrtPrismSettings settings;
+    settings.Read(prism);
+    ZOVISpecObject_var direction = settings.direction;
+    if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
     if (direction && turns) return E_FAIL;
   }
-  ZOVListValZOVISpecObject_var itemOnly;
-  itemOnly.Append(item);
-  const ZOVListValZOVISpecObject_var sources = followsSketches ? ZOVPrtGenerToolServices::Sources(itemOnly) : itemOnly;
   if (followsSketches && !FollowsItsSketches(item, sources, turns)) return E_FAIL;
 
   ZOVISpecObject_var current = part->GetCurrentFeature();
   ZOVISpecObject_var insertion = ioInsertion ? ioInsertion : current;
   const bool followCurrent = !current || (insertion && insertion->IsEqual(current.get()));
+  ZOVIDescendants_var fatherChildren(father.get());
   HRESULT rc = S_OK;
   const int given = oCopies.Size();
-  auto insert = [&](const ZOVISpecObject_var& iCopy) {
-    ZOVIPrtProceduralView_var view(iCopy.get());
-    if (!view || FAILED(view->InsertInProceduralView(insertion))) return false;
-    oCopies.Append(iCopy);
-    insertion = iCopy;
-    part->SetCurrentFeature(iCopy.get());
-    return true;
-  };
   for (const ZOVMathTransformation& move : kept) {
-    if (followsSketches) {
-      ZOVListValZOVISpecObject_var made;
-      rc = CopyFollowingItsSketches(sources, move, made);
-      for (const ZOVISpecObject_var& c : made)
-        if (SUCCEEDED(rc) && !insert(c)) rc = E_FAIL;
-      if (FAILED(rc)) break;
-      continue;
-    }
-    ZOVISketch_var copy = CopySketch(sketch, sketcher, move);
-    if (!copy || !insert(ZOVISpecObject_var(copy.get()))) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> clones(
+        ZOVMechanicalInstanciateServices::MechanicalCloneByList(sources, nullptr, 0));
+    if (!clones) {
       rc = E_FAIL;
       break;
     }
-    ZOVISpecObject_var made = removes ? factory->CreatePocket(ZOVISpecObject_var()) : factory->CreatePad(ZOVISpecObject_var());
-    ZOVIPrism_var madePrism(made.get());
-    if (!madePrism) {
-      rc = E_FAIL;
-      break;
+    ZOVListValZOVISpecObject_var moved;
+    for (const ZOVISpecObject_var& clone : *clones) {
+      if (!clone) continue;
+      moved.Append(clone);
+      AppendOwnSketches(clone, moved);
+      oCopies.Append(clone);
+      ZOVIPrtProceduralView_var view(clone.get());
+      if (!view) {
+        if (!fatherChildren || FAILED(fatherChildren->AddChild(clone.get()))) rc = E_FAIL;
+        continue;
+      }
+      if (FAILED(view->InsertInProceduralView(insertion))) {
+        rc = E_FAIL;
+        break;
+      }
+      insertion = clone;
+      part->SetCurrentFeature(clone.get());
+      ZOVListValZOVIMmiMechanicalFeature_var favourites;
+      if (ZOVIShapeFeatureProperties_var properties = ZOVIShapeFeatureProperties_var(clone.get()))
+        properties->GiveMeYourFavoriteSketches(favourites);
+      for (const ZOVIMmiMechanicalFeature_var& f : favourites)
+        if (ZOVISketch_var named = ZOVISketch_var(f.get()))
+          if (ZOVISpecObject_var nameFather = ZOVMfProceduralServices::ComputeAutoNameFather(f.get()))
+            named->SetAutoNameFather(nameFather);
+      if (ZOVIParmRestore_var restore = ZOVIParmRestore_var(clone.get())) restore->RestoreParameters();
     }
-    settings.Apply(madePrism, insertion, direction);
-    ZOVPrtPrismSettings::Reversal(madePrism, settings.reversed);
-    oCopies.Append(made);
-    insertion = made;
+    clones.reset();
+    ZOVListValZOVISpecObject_var done;
+    if (SUCCEEDED(rc) && FAILED(mover->MoveFeatures(moved, move, done))) rc = E_FAIL;
+    if (FAILED(rc)) break;
   }
   if (FAILED(rc)) {
     // A run that cannot copy every instance leaves no part of itself behind.
@@ -834,10 +858,10 @@ HRESULT ZOVPrtExplodeServices::MoveOutGeneratedFeatures(const ZOVISpecObject_var
         if (!ZOVISketch_var(s.get()) || !sketch || !ZOVIMechanicalTool_var(sketch->GetMechanicalFather().get())) continue;
         ZOVISpecObject_var sketchSpec(s.get());
         sketch->ChangeMechanicalFather(father.get());
-        // Just after the feature, so that what it builds on stays as it was.
+        // At the pattern's place among its father's children.
         const int position = fatherChildren ? fatherChildren->GetPosition(iFeature.get()) : 0;
         if (position > 0) {
-          fatherChildren->SetPosition(sketchSpec.get(), position + 1);
+          fatherChildren->SetPosition(sketchSpec.get(), position);
           ioInsertion = sketchSpec;
         }
       }

@@ -46,22 +46,22 @@ void ZOVPrtAddThinParameters(ZOVBaseUnknown* iFeature) {
   if (!children || !parms || !access) return;
 
   for (const char* name : {strThin, strNeutralFiber, strMergeThin}) {
-    ZOVISpecAttrKey* key = access->GetAttrKey(name);
+    ZOVISpecAttrKey* key = access->FindAttrKey(name);
     if (key && access->HasAttribute(key)) continue;
     if (feature->AddAttribute(name, tk_integer, sp_IN)) {
-      key = access->GetAttrKey(name);
+      key = access->FindAttrKey(name);
       if (key && access->HasAttribute(key)) access->SetInteger(key, 0);
     }
   }
 
   const std::pair<const char*, double> thicknesses[] = {{strThickThin1, 1.0}, {strThickThin2, 2.0}};
   for (const auto& t : thicknesses) {
-    ZOVISpecAttrKey* key = access->GetAttrKey(t.first);
+    ZOVISpecAttrKey* key = access->FindAttrKey(t.first);
     bool has = key && access->HasAttribute(key);
     if (has && access->GetSpecObject(key)) continue;
     if (!has) {
       if (!feature->AddAttribute(t.first, tk_specobject, sp_IN)) continue;
-      key = access->GetAttrKey(t.first);
+      key = access->FindAttrKey(t.first);
       if (!key || !access->HasAttribute(key)) continue;
     }
     ZOVIVogParm_var parm = parms->CreateLength(t.first, 0.0);

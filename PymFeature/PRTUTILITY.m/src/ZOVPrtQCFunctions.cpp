@@ -239,6 +239,28 @@ void ZOVPrtQCIsFeatureDeactivated(const ZOVListValZOVBaseUnknown_var& iArguments
   Boolean(oResult, deactivated);
 }
 
+namespace {
+bool Listed(const ZOVListValZOVISpecObject_var& iList, const ZOVISpecObject_var& iObject) {
+  for (int i = 1; i <= iList.Size(); ++i)
+    if (iList[i] && iList[i]->IsEqual(iObject.get())) return true;
+  return false;
+}
+
+// Appends the element's children, then each child's descendants, skipping those already listed
+// (a relation looping back ends there).
+void AppendDescendants(const ZOVISpecObject_var& iElement, ZOVListValZOVISpecObject_var& ioDescendants) {
+  ZOVIParentChildrenList_var relation(iElement.get());
+  ZOVListValZOVISpecObject_var children, added;
+  if (relation) relation->GetChildren(children);
+  for (int i = 1; i <= children.Size(); ++i)
+    if (children[i] && !Listed(ioDescendants, children[i])) {
+      ioDescendants.Append(children[i]);
+      added.Append(children[i]);
+    }
+  for (int i = 1; i <= added.Size(); ++i) AppendDescendants(added[i], ioDescendants);
+}
+}  // namespace
+
 void ZOVPrtQCGetObsoleteGeomElementStatus(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
   bool obsolete = true;
   ZOVISpecObject_var element = OnlyFeature(iArguments);
@@ -253,9 +275,15 @@ void ZOVPrtQCGetObsoleteGeomElementStatus(const ZOVListValZOVBaseUnknown_var& iA
         if (!ZOVSpecObject::Answers(all[i].get(), "ZOVIMechanicalRefPlane"))
           highest = std::max<short>(highest, DimensionOf(all[i].get()));
     }
-    // The element's own descendants of the highest dimension are not listed by the tree: it
-    // stays obsolete below that dimension.
-    if (d >= highest) obsolete = false;
+    if (d >= highest) {
+      obsolete = false;
+    } else {
+      // Its descendants through the parent-children relation, children before their own, each once.
+      ZOVListValZOVISpecObject_var descendants;
+      AppendDescendants(element, descendants);
+      for (int i = 1; i <= descendants.Size() && obsolete; ++i)
+        if (DimensionOf(descendants[i].get()) == highest) obsolete = false;
+    }
   }
   Boolean(oResult, obsolete);
 }

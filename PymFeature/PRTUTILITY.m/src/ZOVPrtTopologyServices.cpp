@@ -7,6 +7,10 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVBrpScope.h"
 #include "ZOVIOrientation.h"
+#include "ZOVIChamfer.h"
+#include "ZOVIFeaturize.h"
+#include "ZOVIMmrApplicativeOperands.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
@@ -204,6 +208,15 @@ ZOVListPtrZOVCell GetFaces(ZOVISpecObject_var& iFeature, ZOVISpecObject_var& iEd
         ZOVBaseUnknown_var in = io->GetBodyInOnCurrentContext();
         body = in ? dynamic_cast<ZOVBody*>(in->GetImpl()) : nullptr;
       }
+      // A chamfer without body-in: the result of the element it stands on.
+      if (!body)
+        if (ZOVIChamfer_var chamfer = ZOVIChamfer_var(iFeature)) {
+          ZOVISpecObject_var support;
+          chamfer->GetChamferSupport(support);
+          ZOVIGeometricalElement_var element(support);
+          ZOVBaseUnknown_var result = element ? element->GetBodyResult() : ZOVBaseUnknown_var();
+          body = result ? dynamic_cast<ZOVBody*>(result->GetImpl()) : nullptr;
+        }
       ZOVListPtrZOVEdge edges;
       ZOVRawCollint orientations;
       inter->GetIntersectionEdgesOriented(edges, orientations, NULL_var);
@@ -236,28 +249,38 @@ ZOVListPtrZOVCell GetFaces(ZOVISpecObject_var& iFeature, ZOVISpecObject_var& iEd
   return result;
 }
 
-ZOVListPtrZOVCell GetFaces(ZOVISpecObject_var& iFeature, ZOVIMfIntersectionEdge_var& iIntersectionEdge, ZOVEdge_var&,
-                           ZOVListPtrZOVCell& iCandidates, int iSide) {
+ZOVListPtrZOVCell GetFaces(ZOVISpecObject_var& iFeature, ZOVIMfIntersectionEdge_var& iIntersectionEdge,
+                           ZOVEdge_var& iEdge, ZOVListPtrZOVCell& iCandidates, int iSide) {
   ZOVListPtrZOVCell result;
   if (!iIntersectionEdge) return result;
+  ZOVIShapeInOutAccess_var io(iFeature);
+  ZOVISpecObject_var in = io ? io->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVIGeometricalElement_var element(in);
+  ZOVListValZOVISpecObject_var operands;
+  if (FAILED(iIntersectionEdge->GetFirstOperands(operands)) || operands.Size() != 1) return result;
+  ZOVIBRepAccess_var edgeAccess;
+  ZOVTry { edgeAccess = ZOVBRepDecode(iEdge.get(), element.get()); }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
   ZOVListValZOVISpecObject_var first, second;
-  if (FAILED(iIntersectionEdge->GetFirstOperands(first)) || first.Size() != 1) return result;
-  iIntersectionEdge->GetSecondOperands(second);
+  if (ZOVIMmrApplicativeOperands_var applicative = ZOVIMmrApplicativeOperands_var(operands[1]))
+    applicative->GetEdgeOperandsByRole(edgeAccess, MfFeaturizeIntersection, MfIE_Current, first, second);
   const ZOVListValZOVISpecObject_var* kept = iSide == 1 ? &second : iSide == 2 ? &first : nullptr;
   if (!kept || !kept->Size()) return result;
-  for (ZOVCell* face : iCandidates)
+  for (ZOVCell* face : iCandidates) {
+    ZOVIBRepAccess_var faceAccess;
+    ZOVTry { faceAccess = ZOVBRepDecode(face, element.get()); }
+    ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (!faceAccess) continue;
     for (const ZOVISpecObject_var& feature : *kept) {
-      if (!feature) continue;
-      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(feature->GetImplementationValue("ZOVBody"));
-      bool contributes = false;
-      if (bodies)
-        for (const ZOVBaseUnknown_var& o : *bodies)
-          if (ZOVBody* b = dynamic_cast<ZOVBody*>(o.get())) contributes = contributes || b->ContainsCell(face);
-      if (contributes) {
+      ZOVListValZOVUnicodeString contributions;
+      if (feature && faceAccess->GetContributions(feature, contributions) > 0) {
         result.Append(face);
         break;
       }
     }
+  }
   return result;
 }
 

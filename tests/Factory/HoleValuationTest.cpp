@@ -167,4 +167,30 @@ TEST(HoleValuation, ACurvedFaceLeavesThePointThatPlacesThePlane) {
   EXPECT_LT(padfix::Volume(padfix::BodyOut(hole)), padfix::Volume(padfix::BodyOut(post)) - 1.0);
 }
 
+// On a planar face the sketch's normal is the plane's normal turned to the face's outer side in
+// the body: up on the top face, down on the bottom face, sideways on a side face.
+TEST(HoleValuation, APlanarFacesSketchFacesOutOfTheBody) {
+  const struct {
+    const char* name;
+    ZOVMathPoint at;
+    ZOVMathVector normal;
+  } cases[] = {{"top", {10, 10, 20}, {0, 0, 1}}, {"bottom", {10, 10, 0}, {0, 0, -1}}, {"side", {20, 10, 10}, {1, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var face = part.Face(c.at.GetX(), c.at.GetY(), c.at.GetZ());
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(c.at, face, NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    ZOVISketch_var sketch(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+    ASSERT_TRUE(sketch != NULL_var);
+    ZOVMathPoint o;
+    ZOVMathDirection h, v;
+    sketch->GetAbsoluteAxis(o, h, v);
+    EXPECT_NEAR(0, ((ZOVMathVector(h) ^ ZOVMathVector(v)) - c.normal).Norm(), 1e-9);
+    EXPECT_NEAR(0, o.DistanceTo(c.at), 1e-9);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,22 @@
 #ifndef ZOVPrtContextualBuild_h
 #define ZOVPrtContextualBuild_h
 // The build of a feature object that makes its result itself from the body before it (dress-ups,
-// shell, thickness, scaling, split, remove face, booleans between bodies, patterns...): the
-// operator-run transaction on the feature object, the update errors of the feature and of its
-// error target cleared, a deactivated feature's result-in passed through, then the family's steps
-// in one ZOVPrtBuildRun, whose policy turns a caught error into the target's update error.
+// shell, thickness, scaling, split, remove face, booleans between bodies, patterns...):
+//
+//   start reported to the build-debug services;
+//   outer block: the operator-run transaction opened on the feature object, the update errors of
+//     the feature and of its error target cleared, a deactivated feature's result-in passed
+//     through, or the family's steps in one ZOVPrtBuildRun (the inner block), whose policy turns a
+//     caught error into the target's update error;
+//   the transaction closed (once: by the inner handler with the failure flag when the frame says
+//     so, else after the inner block, or by the outer block before an error is thrown on);
+//   the end and its code reported after the outer block (when an error leaves the build, its end
+//     with -1 unless the frame says otherwise).
+//
+// The inner handler, for a caught error: the transaction closed with the failure flag (Frame),
+// the steps' locals released (Frame), the report being built dropped, the error's history printed
+// (Frame), the bodies cleaned (DeleteTopoBody), the error reported to the debug services, then the
+// family's handler and the conversion.
 //
 //   ZOVPrtContextualBuild build(this, ErrorTarget());
 //   return build.Run([&] {
@@ -85,6 +97,18 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   void OwnReport(std::initializer_list<int> iInactiveSteps,
                  const std::function<ZOVError*(ZOVError*)>& iOnError = nullptr);
 
+  // What the frame does besides its common steps, as the family's build says.
+  struct Frame {
+    bool debugReports = true;    // the start, a caught error and the end to the build-debug services
+    bool endAfterError = true;   // an error leaving the build is reported as its end (code -1)
+    bool printHistory = false;   // a caught error prints its history
+    bool closeOnError = false;   // the inner handler closes the transaction first, failure flag set
+    bool deleteScope = false;    // a failed own-report build deletes scope 1 with its report
+    std::function<void()> release;  // the steps' locals, released first by the inner handler
+  };
+  void SetFrame(const Frame& iFrame) { _frame = iFrame; }
+  const Frame& GetFrame() const { return _frame; }
+
   bool IsRegular() const { return _regular; }
   const ZOVISpecObject_var& GetSpec() const { return _run.GetSpec(); }
   ZOVPrtBuildRun& GetRun() { return _run; }
@@ -114,6 +138,9 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   // the common policy.
   static int Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
                  const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError);
+  static int Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
+                 const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError,
+                 const Frame& iFrame);
   // The frame of a feature that changes the body before it in place (shell, thickness): inside Run,
   // the build's body-in and feature-in, a report listing the feature-in, then iMake's body (made
   // from the body-in; its topological data handed over) stored as result-out. No body-in, no
@@ -127,8 +154,10 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
                          const std::function<ZOVError*(ZOVError*)>& iOnError = nullptr, NoBody iNoBody = kFails);
 
  private:
-  // Transaction and debug report around iRun; answers its code.
-  static int InTransaction(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, const std::function<int()>& iRun);
+  // The inner handler's steps before the family's handler (see above).
+  void Fail(ZOVError* iCaught);
+  // Closes the transaction when it is still open.
+  void Close(int iFailure);
   // A deactivated feature's result-in kept; answers the build's code.
   int KeepResultIn();
   // A failed update's report dropped, the previous result kept (a preview's result cleared).
@@ -139,6 +168,8 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   ZOVISpecObject_var _target;
   bool _regular = true;
   ZOVTopData* _topData = nullptr;
+  Frame _frame;
+  bool _open = false;
   // Own-report frame (OwnReport).
   bool _ownReport = false;
   bool _cleaned = false;

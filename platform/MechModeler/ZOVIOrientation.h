@@ -6,7 +6,14 @@
 // context's result, or in the referenced feature's without context).
 #include "ZOVSpecTypes.h"
 
-#define ZOVIOrientation_OPS(X) X(int, GetOrientation, (const ZOVISpecObject_var& iContext), (iContext))
+class ZOVBody;
+
+// GetOrientationInBody: the orientation of the first face selected (in the referenced feature's
+// result) as that face lies in the body; as GetOrientation without context for a null body. A face
+// the body does not hold raises ZOVError "MfFaceNotInBody".
+#define ZOVIOrientation_OPS(X)                                                  \
+  X(int, GetOrientation, (const ZOVISpecObject_var& iContext), (iContext))      \
+  X(int, GetOrientationInBody, (ZOVBody * iBody), (iBody))
 #define ZOVIOrientation_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIOrientation_OPS(X)
 ZOVDeclareInterface(ZOVIOrientation, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIOrientation_OPS, "")
 

@@ -36,10 +36,14 @@ class ZOV_EXPORT ZOVMecModServices {
 };
 
 // Operator-run transactions on a feature: nested Open/Close pairs. Close without Open: E_FAIL.
+// iMode is the failure flag: 1 when the transaction closes on a failed run.
 ZOV_EXPORT HRESULT OpenTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown* iTransaction = nullptr, int iFlag = 1);
 ZOV_EXPORT HRESULT CloseTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown* iTransaction = nullptr, int iFlag = 1,
                                     int iMode = 0, int iOption = 0);
 // Open transactions on that owner (tests).
 ZOV_EXPORT int ZOVGetTransactionDepth(ZOVBaseUnknown* iOwner);
+// The failure flag of the latest close, when it closed a transaction of that owner; -1 otherwise
+// (tests).
+ZOV_EXPORT int ZOVGetLastCloseFailureFlag(ZOVBaseUnknown* iOwner);
 
 #endif

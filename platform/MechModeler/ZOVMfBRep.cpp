@@ -419,6 +419,20 @@ int FaceOrientation(Reference& iReference, const ZOVISpecObject_var& iContext) {
   return orientation < 0 ? -1 : 1;
 }
 
+template <class Reference>
+int FaceOrientationInBody(Reference& iReference, ZOVBody* iBody) {
+  if (!iBody) return FaceOrientation(iReference, ZOVISpecObject_var());
+  ZOVListPtrZOVFace faces;
+  if (FAILED(iReference.GetFaces(ZOVISpecObject_var(), faces)) || faces.Size() == 0) return 0;
+  ZOVCell* inBody = ZOVOccFindCell(iBody, ZOVOccShape(faces[1]));
+  for (ZOVFace* f : faces) f->Release();
+  auto* face = dynamic_cast<ZOVFace*>(inBody);
+  if (!face) ZOVThrow(new ZOVError("MfFaceNotInBody", "ZOVMechMod"));
+  short orientation = 1;
+  face->GetSurface(&orientation);
+  return orientation < 0 ? -1 : 1;
+}
+
 class ZOVMfRsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRsur, public virtual ZOVIOrientation {
   ZOVDeclareClass;
 
@@ -428,6 +442,7 @@ class ZOVMfRsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRsur, public vi
   }
   HRESULT ListRSurs(const ZOVISpecObject_var& iContext, ZOVListPtrZOVIRSur& ioRSurs) override;
   int GetOrientation(const ZOVISpecObject_var& iContext) override { return FaceOrientation(*this, iContext); }
+  int GetOrientationInBody(ZOVBody* iBody) override { return FaceOrientationInBody(*this, iBody); }
 };
 
 class ZOVMfFsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFsur, public virtual ZOVIOrientation {
@@ -438,6 +453,7 @@ class ZOVMfFsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFsur, public vi
     return Typed(iContext, ioFaces);
   }
   int GetOrientation(const ZOVISpecObject_var& iContext) override { return FaceOrientation(*this, iContext); }
+  int GetOrientationInBody(ZOVBody* iBody) override { return FaceOrientationInBody(*this, iBody); }
 };
 
 class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge, public virtual ZOVIREdge {

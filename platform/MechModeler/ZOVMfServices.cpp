@@ -198,6 +198,9 @@ std::map<ZOVBaseUnknown*, int>& Transactions() {
   static std::map<ZOVBaseUnknown*, int> t;
   return t;
 }
+// The latest close: its owner and failure flag.
+ZOVBaseUnknown* g_lastCloseOwner = nullptr;
+int g_lastCloseFailure = -1;
 }  // namespace
 
 HRESULT OpenTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown*, int) {
@@ -206,12 +209,18 @@ HRESULT OpenTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown*, int) {
   return S_OK;
 }
 
-HRESULT CloseTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown*, int, int, int) {
+HRESULT CloseTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown*, int, int iMode, int) {
   if (!iOwner) return E_INVALIDARG;
   auto it = Transactions().find(iOwner->GetBaseObject());
   if (it == Transactions().end()) return E_FAIL;
   if (--it->second == 0) Transactions().erase(it);
+  g_lastCloseOwner = iOwner->GetBaseObject();
+  g_lastCloseFailure = iMode;
   return S_OK;
+}
+
+int ZOVGetLastCloseFailureFlag(ZOVBaseUnknown* iOwner) {
+  return iOwner && iOwner->GetBaseObject() == g_lastCloseOwner ? g_lastCloseFailure : -1;
 }
 
 int ZOVGetTransactionDepth(ZOVBaseUnknown* iOwner) {

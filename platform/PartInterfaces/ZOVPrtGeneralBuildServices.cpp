@@ -62,5 +62,5 @@ HRESULT ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(ZOVBaseUnknown* iFe
   ZOVMfProcReportExt* r = ReportOf(iFeature, rc);
   if (!r) return rc;
   r->DiscardReport();
-  return r->DeleteScope(iScope);
+  return DeleteScope(iFeature, iScope);
 }

@@ -61,7 +61,24 @@
   /* The intersection of two elements (features or B-rep references; ZOVILudIntersect.h), made   \
      once; NULL_var when they have nothing in common. */                                          \
   X(ZOVISpecObject_var, CreateIntersection, (const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond), \
-    (iFirst, iSecond))
+    (iFirst, iSecond))                                                                             \
+  /* A direction whose components are the three length parameters, read at each use (a          \
+     reference of kind 1 through the origin; "LudDirectionByComponents"). */                      \
+  X(ZOVISpecObject_var, CreateDirection,                                                           \
+    (const ZOVIVogParm_var& iX, const ZOVIVogParm_var& iY, const ZOVIVogParm_var& iZ), (iX, iY, iZ)) \
+  /* A point feature at the coordinates (a reference of kind 0). */                                \
+  X(ZOVISpecObject_var, CreatePoint, (const ZOVMathPoint& iPoint), (iPoint))                       \
+  /* A point on the support face, made again at each build: from the point element's point       \
+     projected on the face, the length (a length parameter) walked on the face along the          \
+     direction ("LudPointOnSurface"; ZOVILudPointOnSurface.h). */                                  \
+  X(ZOVISpecObject_var, CreatePointOnSurface,                                                      \
+    (const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iDirection, \
+     const ZOVIVogParm_var& iLength),                                                              \
+    (iSupport, iPoint, iDirection, iLength))                                                       \
+  /* A plane feature touching the support face at the point nearest the element               \
+     (ZOVILudPlaneOnSurface); NULL_var for a missing support or element. */                       \
+  X(ZOVISpecObject_var, CreatePlaneTangent, (const ZOVISpecObject_var& iSurface, const ZOVISpecObject_var& iElement), \
+    (iSurface, iElement))
 #define ZOVILudFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudFactory_OPS, "")
 

@@ -8,7 +8,9 @@
 
 #define ZOVILudPlaneOnSurface_OPS(X)                                                              \
   /* The point the plane is sought from when the feature has no element; the feature goes out of \
-     date. E_INVALIDARG for a point that is not finite. */                                       \
+     date. With a point on a surface as element, that element starts from the point instead     \
+     (ZOVILudPointOnSurface::SetStartPoint); another element keeps the plane where it places it.  \
+     E_INVALIDARG for a point that is not finite. */                                              \
   X(HRESULT, SetPoint, (const ZOVMathPoint& iPoint), (iPoint))                                    \
   X(HRESULT, GetPoint, (ZOVMathPoint & oPoint), (oPoint))                                         \
   X(ZOVISpecObject_var, GetSupport, (), ())                                                       \

@@ -65,11 +65,30 @@ class ZOVLudFactory : public virtual ZOVILudFactory,
     if (!iSupport) return ZOVISpecObject_var();
     ZOVISpecObject_var made = Feature(GetImpl(), "LudPlaneOnSurface", {{"Support", iSupport.get()}, {"Element", iElement.get()}});
     ZOVILudPlaneOnSurface_var plane(made.get());
-    if (plane && FAILED(plane->SetPoint(iPoint))) {
+    if (plane && !iElement && FAILED(plane->SetPoint(iPoint))) {
       ZOVSpecObject::NativeOf(made.get())->remove(0);
       return ZOVISpecObject_var();
     }
     return made;
+  }
+  ZOVISpecObject_var CreatePlaneTangent(const ZOVISpecObject_var& iSurface, const ZOVISpecObject_var& iElement) override {
+    if (!iElement) return ZOVISpecObject_var();
+    return CreatePlaneOnSurface(iSurface, iElement, ZOVMathPoint());
+  }
+  ZOVISpecObject_var CreateDirection(const ZOVIVogParm_var& iX, const ZOVIVogParm_var& iY,
+                                     const ZOVIVogParm_var& iZ) override {
+    if (!iX || !iY || !iZ) return ZOVISpecObject_var();
+    return Feature(GetImpl(), "LudDirectionByComponents", {{"X", iX.get()}, {"Y", iY.get()}, {"Z", iZ.get()}});
+  }
+  ZOVISpecObject_var CreatePoint(const ZOVMathPoint& iPoint) override {
+    return CreateReference(0, iPoint, ZOVMathVector(), ZOVMathVector());
+  }
+  ZOVISpecObject_var CreatePointOnSurface(const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iPoint,
+                                          const ZOVISpecObject_var& iDirection, const ZOVIVogParm_var& iLength) override {
+    if (!iSupport || !iPoint || !iLength) return ZOVISpecObject_var();
+    return Feature(GetImpl(), "LudPointOnSurface",
+                   {{"Support", iSupport.get()}, {"Point", iPoint.get()}, {"Direction", iDirection.get()},
+                    {"Length", iLength.get()}});
   }
   ZOVISpecObject_var CreateLoft() override { return Feature(GetImpl(), "LudLoft", {}); }
   ZOVISpecObject_var CreateScaling(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iReference,

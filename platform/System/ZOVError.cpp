@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 
 #include "ZOVMsgCatalog.h"
 
@@ -24,6 +26,48 @@ ZOVUnicodeString ZOVError::GetNLSMessage() const {
   ZOVListVal<ZOVUnicodeString> params;
   for (auto& p : _params) params.Append(p);
   return ZOVMsgCatalog::BuildMessage(_catalog.c_str(), _msgId.c_str(), params, _msgId.c_str());
+}
+
+namespace {
+const size_t kErrorTraceKept = 256;
+std::mutex& TraceMutex() {
+  static std::mutex m;
+  return m;
+}
+std::deque<std::string>& Trace() {
+  static std::deque<std::string> t;
+  return t;
+}
+}  // namespace
+
+void ZOVError::SetFileLine(const char* iFile, int iLine) {
+  _file = iFile ? iFile : "";
+  _line = iLine;
+  _history.push_back(_file + ":" + std::to_string(iLine));
+}
+
+void ZOVError::PrintHistory() const {
+  std::string text = std::string(GetMetaObject()->GetClassName()) + " " + _catalog + "/" + _msgId;
+  char id[32];
+  std::snprintf(id, sizeof id, " (0x%lx)", static_cast<unsigned long>(_id));
+  text += id;
+  if (!_name.empty()) text += " " + _name;
+  if (_history.empty()) text += "\n  thrown from an unknown site";
+  for (auto& site : _history) text += "\n  thrown at " + site;
+  if (std::getenv("ZOV_ERROR_TRACE")) std::fprintf(stderr, "%s\n", text.c_str());
+  std::lock_guard<std::mutex> lock(TraceMutex());
+  Trace().push_back(text);
+  while (Trace().size() > kErrorTraceKept) Trace().pop_front();
+}
+
+std::vector<std::string> ZOVErrorTrace() {
+  std::lock_guard<std::mutex> lock(TraceMutex());
+  return std::vector<std::string>(Trace().begin(), Trace().end());
+}
+
+void ZOVClearErrorTrace() {
+  std::lock_guard<std::mutex> lock(TraceMutex());
+  Trace().clear();
 }
 
 namespace {

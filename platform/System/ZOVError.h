@@ -55,9 +55,14 @@ class ZOV_EXPORT ZOVError : public ZOVBaseUnknown {
   const ZOVUnicodeString& GetDiagnostic() const { return _message; }
   bool HasExplicitMessage() const { return _hasMessage; }
 
-  void SetFileLine(const char* iFile, int iLine) { _file = iFile ? iFile : ""; _line = iLine; }
+  // Site of the latest throw; each site is also added to the error's history.
+  void SetFileLine(const char* iFile, int iLine);
   const char* GetFile() const { return _file.c_str(); }
   int GetLine() const { return _line; }
+  // Sites the error was thrown from, the first first ("file:line").
+  const std::vector<std::string>& GetHistory() const { return _history; }
+  // Prints the error (class, catalog, key, identifier) and its sites to the host's error trace.
+  void PrintHistory() const;
 
   // Releases the reference the catcher holds.
   void Flush() { Release(); }
@@ -66,6 +71,7 @@ class ZOV_EXPORT ZOVError : public ZOVBaseUnknown {
   long _id = 0;
   std::string _msgId, _catalog, _name, _file;
   int _line = 0;
+  std::vector<std::string> _history;
   std::vector<ZOVUnicodeString> _params;
   ZOVUnicodeString _message;
   bool _hasMessage = false;
@@ -101,6 +107,11 @@ class ZOV_EXPORT ZOVErrListIndex : public ZOVError {
 #define ZOVCatch(Cls, var) catch (Cls * var)
 #define ZOVCatchOthers catch (...)
 #define ZOVEndTry
+
+// The error trace: the texts printed by PrintHistory, the first first (the latest 256 are kept).
+// They go to standard error as well when the environment sets ZOV_ERROR_TRACE.
+ZOV_EXPORT std::vector<std::string> ZOVErrorTrace();
+ZOV_EXPORT void ZOVClearErrorTrace();
 
 // Hard assertion: fatal, with the text "AssertionFailed:<condition>", the file and the line.
 typedef void (*ZOVFatalErrorHook)(const char* iText, const char* iFile, int iLine);

@@ -91,6 +91,15 @@ class TstLudFactoryExt : public ZOVILudFactory {
   }
   ZOVISpecObject_var CreatePointsRepetition(const ZOVISpecObject_var&, int) override { return NULL_var; }
   ZOVISpecObject_var CreateIntersection(const ZOVISpecObject_var&, const ZOVISpecObject_var&) override { return NULL_var; }
+  ZOVISpecObject_var CreateDirection(const ZOVIVogParm_var&, const ZOVIVogParm_var&, const ZOVIVogParm_var&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreatePoint(const ZOVMathPoint&) override { return NULL_var; }
+  ZOVISpecObject_var CreatePointOnSurface(const ZOVISpecObject_var&, const ZOVISpecObject_var&, const ZOVISpecObject_var&,
+                                          const ZOVIVogParm_var&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreatePlaneTangent(const ZOVISpecObject_var&, const ZOVISpecObject_var&) override { return NULL_var; }
 };
 ZOVImplementClass(TstLudFactoryExt, BOAImplementation, ZOVILudFactory, "ZOVPrtCont");
 ZOVImplementBOA(ZOVILudFactory, TstLudFactoryExt);

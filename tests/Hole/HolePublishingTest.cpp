@@ -1,6 +1,8 @@
 // What a hole shows to visitors of the knowledge engine, and the comment and links a user gives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "ZOVHoleFixture.h"
@@ -57,6 +59,13 @@ TEST(HolePublishing, VisitorsSeeThePublishedChildrenThenTheLiteralParameters) {
   ZOVISpecObject_var typeObject = Under(hole, ZOVKeySetPym::GetKeyHoleTypeObject());
   ASSERT_TRUE(typeObject != NULL_var);
   ZOVISpecAttrAccess_var typeAccess(typeObject.get());
+  // The literals the hole and its type hold already (those its parameter restore made).
+  Recorder made;
+  {
+    ZOVPrtSwitchOverride on("prt_newlit_hole", 1);
+    publisher->VisitChildren(&made, 0);
+  }
+  const std::vector<ZOVBaseUnknown*> before(made.seen.begin() + direct.Size(), made.seen.end());
   ZOVIVogParm_var holeLiteral = ZOVVog_MakeParm("HoleLiteral", access.get(), ZOVKeySetPym::GetKeyHoleRev(access));
   typeObject->AddAttribute("TstLiteral", tk_double, sp_NEUTRAL);
   ZOVIVogParm_var typeLiteral = ZOVVog_MakeParm("TypeLiteral", typeAccess.get(), typeAccess->GetAttrKey("TstLiteral"));
@@ -69,10 +78,17 @@ TEST(HolePublishing, VisitorsSeeThePublishedChildrenThenTheLiteralParameters) {
     ZOVPrtSwitchOverride on("prt_newlit_hole", 1);
     Recorder withLiterals;
     EXPECT_EQ(S_OK, publisher->VisitChildren(&withLiterals, 0));
+    // The published children, then the hole's literals, then its type's.
     std::vector<ZOVBaseUnknown*> expected = Bases(direct);
-    expected.push_back(holeLiteral->GetBaseObject());
-    expected.push_back(typeLiteral->GetBaseObject());
-    EXPECT_EQ(expected, withLiterals.seen);
+    ASSERT_EQ(expected.size() + before.size() + 2, withLiterals.seen.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), withLiterals.seen.begin()));
+    const std::vector<ZOVBaseUnknown*> literals(withLiterals.seen.begin() + expected.size(), withLiterals.seen.end());
+    for (ZOVBaseUnknown* b : before) EXPECT_NE(literals.end(), std::find(literals.begin(), literals.end(), b));
+    const auto hole = std::find(literals.begin(), literals.end(), holeLiteral->GetBaseObject());
+    const auto type = std::find(literals.begin(), literals.end(), typeLiteral->GetBaseObject());
+    ASSERT_NE(literals.end(), hole);
+    ASSERT_NE(literals.end(), type);
+    EXPECT_LT(hole, type);
     // A visitor's failure stops the visit and is returned.
     Recorder failing(1);
     EXPECT_EQ(E_UNEXPECTED, publisher->VisitChildren(&failing, 1));

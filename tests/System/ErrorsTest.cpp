@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ZOVClassMacros.h"
 #include "ZOVError.h"
@@ -154,6 +155,55 @@ TEST(Errors, FlushReleasesOneReference) {
   err->Flush();
   EXPECT_EQ(err->GetRefCount(), 1u);
   err->Flush();  // the last one: the error is gone (the sanitizer run checks it)
+}
+
+// The history of an error: every site it was thrown from, a rethrow adding none; printing it puts
+// the class, catalog, key, identifier and sites into the error trace, which keeps the latest texts.
+TEST(Errors, HistoryListsTheThrowSitesAndIsPrintedIntoTheErrorTrace) {
+  ZOVClearErrorTrace();
+  ZOVError* caught = nullptr;
+  int firstLine = 0, againLine = 0;
+  ZOVTry {
+    ZOVTry {
+      firstLine = __LINE__ + 1;
+      ZOVThrow(new TestInputError("TestInp1", 0x20001));
+    }
+    ZOVCatch(ZOVError, err) {
+      ZOVTry { ZOVRethrow; }
+      ZOVCatch(ZOVError, same) {
+        againLine = __LINE__ + 1;
+        ZOVThrowAgain(same);
+      }
+      ZOVEndTry;
+    }
+    ZOVEndTry;
+  }
+  ZOVCatch(ZOVError, err) { caught = err; }
+  ZOVEndTry;
+  ASSERT_NE(nullptr, caught);
+  const std::vector<std::string>& history = caught->GetHistory();
+  ASSERT_EQ(2u, history.size());
+  EXPECT_NE(std::string::npos, history[0].find("ErrorsTest.cpp:" + std::to_string(firstLine)));
+  EXPECT_NE(std::string::npos, history[1].find("ErrorsTest.cpp:" + std::to_string(againLine)));
+  EXPECT_EQ(againLine, caught->GetLine());
+
+  EXPECT_TRUE(ZOVErrorTrace().empty());
+  caught->PrintHistory();
+  std::vector<std::string> trace = ZOVErrorTrace();
+  ASSERT_EQ(1u, trace.size());
+  EXPECT_EQ(0u, trace[0].find("TestInputError ZOVTestErrorMsg/TestInp1 (0x20001)"));
+  EXPECT_NE(std::string::npos, trace[0].find("thrown at " + history[0]));
+  EXPECT_LT(trace[0].find(history[0]), trace[0].find(history[1]));
+
+  ZOVError* unthrown = new ZOVError("Plain");
+  unthrown->PrintHistory();
+  unthrown->Flush();
+  EXPECT_NE(std::string::npos, ZOVErrorTrace().back().find("thrown from an unknown site"));
+  for (int i = 0; i < 300; ++i) caught->PrintHistory();
+  EXPECT_EQ(256u, ZOVErrorTrace().size());
+  ZOVClearErrorTrace();
+  EXPECT_TRUE(ZOVErrorTrace().empty());
+  caught->Flush();
 }
 
 // --- catalog messages ---

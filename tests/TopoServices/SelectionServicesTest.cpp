@@ -1,11 +1,13 @@
 // Topology queries, specification propagation and B-rep list services on references of block
 // features.
 #include <memory>
+#include <string>
 
 #include "ServicesFixture.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIOrientation.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtSpecPropagationServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
@@ -134,6 +136,40 @@ TEST_F(TopologyServices, FacesOrientationsAndRatios) {
   EXPECT_EQ(ZOVIOrientation_var(under.get())->GetOrientation(NULL_var), downward);
   EXPECT_EQ(GetFSurOrientation(NULL_var), 0);
   EXPECT_EQ(IsClosedEdge(ZOVIMfBRepFeature_var(bottom), ZOVBody_var(Result(block)), NULL_var), 0);
+}
+
+// A face's orientation against a body: the one it has in the body that holds it; without body as
+// in its own feature's result; a body without the face is refused.
+TEST_F(TopologyServices, AFaceIsOrientedAgainstTheBodyHoldingIt) {
+  ZOVISpecObject_var block = Block("Block", 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var other = Block("Other", 50, 0, 0, 60, 10, 10);
+  ZOVISpecObject_var top = Select(block, 5, 10, 5, 2), under = Select(block, 5, 10, 0, 2);
+  for (const ZOVISpecObject_var& face : {top, under}) {
+    ZOVIOrientation_var oriented(face.get());
+    ASSERT_TRUE(oriented != NULL_var);
+    const int own = oriented->GetOrientation(NULL_var);
+    EXPECT_NE(0, own);
+    EXPECT_EQ(own, oriented->GetOrientationInBody(Result(block)));
+    EXPECT_EQ(own, oriented->GetOrientationInBody(nullptr));
+    std::string refused;
+    try {
+      oriented->GetOrientationInBody(Result(other));
+    } catch (ZOVError* e) {
+      refused = e->GetMsgId();
+      e->Flush();
+    }
+    EXPECT_EQ("MfFaceNotInBody", refused);
+  }
+  // The top and the bottom face out of the block on opposite sides of their planes' normals, or
+  // their planes' normals are opposite: either way the outer normals are opposite.
+  ZOVPlane_var topPlane = ZOVPrtGetElementPlane(top.get()), underPlane = ZOVPrtGetElementPlane(under.get());
+  ASSERT_TRUE(topPlane && underPlane);
+  const double outerTop = ZOVIOrientation_var(top.get())->GetOrientationInBody(Result(block)) *
+                          topPlane->GetMathPlane().GetNormal().GetZ();
+  const double outerUnder = ZOVIOrientation_var(under.get())->GetOrientationInBody(Result(block)) *
+                            underPlane->GetMathPlane().GetNormal().GetZ();
+  EXPECT_NEAR(1.0, outerTop, 1e-12);
+  EXPECT_NEAR(-1.0, outerUnder, 1e-12);
 }
 
 class SpecPropagation : public ServicesFixture {};

@@ -41,8 +41,11 @@ class ZOVPrtBooleanBuildExt : public ZOVPrtOperationExt {
   virtual ZOVBody* Combine(const Operands& iOperands, ZOVTopData*& oTopData) = 0;
   // Thrown when two operands give no result; a build that returns stores an empty report.
   virtual void ThrowNoResult(const Operands& iOperands);
-  // 1 when a failed build also deletes the feature's scope (the remove).
+  // 1 when a failed build deletes the feature's scope with its report (the remove).
   virtual int DeletesScopeOnError() const { return 0; }
+  // 1 when a failed build closes its transaction first, with the failure flag (the add); else it is
+  // closed after the inner block without it.
+  virtual int ClosesTransactionOnError() const { return 0; }
   // 1 when the build produces nothing from the tool body alone (the remove under a thin part).
   virtual int DropsSingleTool(const Operands&) { return 0; }
   // The error to convert for a caught one (the caught one, or a replacement; the caught error is

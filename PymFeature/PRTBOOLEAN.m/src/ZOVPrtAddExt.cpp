@@ -24,6 +24,7 @@ class ZOVPrtAddExt : public ZOVPrtBooleanBuildExt {
 
  protected:
   const char* Modification() const override { return ModifAddID; }
+  int ClosesTransactionOnError() const override { return 1; }
 
   void Check(const Operands& o) override {
     if (GetCreateContext() != 0 && o.context == 4) {

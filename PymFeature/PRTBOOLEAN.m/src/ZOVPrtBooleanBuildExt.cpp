@@ -8,6 +8,7 @@
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -52,27 +53,30 @@ int ZOVPrtBooleanBuildExt::BothPolarities(const Operands& iOperands) {
 int ZOVPrtBooleanBuildExt::IsFirstSolidOfMainBody() {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIMechanicalFeature_var mechanical(spec.get());
-  if (!mechanical) return 0;
+  if (!mechanical || !ZOVIPrtBooleanOperation_var(spec.get()) || !spec) return 0;
   ZOVIPrtPart_var part(mechanical->GetPart().get());
   ZOVISpecObject_var mainBody = part ? part->GetMainTool() : ZOVISpecObject_var();
-  ZOVISpecObject_var body = MasterOf(GetFirstOperand());
-  if (body && !ZOVMecModServices::IsASolidTool(body)) {
-    ZOVISpecObject_var father = GetFirstOperandPolarityFeature(spec);
-    father = father ? father->GetFather() : ZOVISpecObject_var();
-    body = father && ZOVMecModServices::IsASolidTool(father) ? father : ZOVISpecObject_var();
+  // The body: the first operand, else its father, else the operation's father, each when it is a
+  // solid tool.
+  ZOVISpecObject_var first = MasterOf(GetFirstOperand()), body;
+  if (first && ZOVMecModServices::IsASolidTool(first)) {
+    body = first;
+  } else if (first) {
+    ZOVISpecObject_var father = first->GetFather();
+    if (father && ZOVMecModServices::IsASolidTool(father)) body = father;
   }
   if (!body) {
     ZOVISpecObject_var father = spec->GetFather();
     if (father && ZOVMecModServices::IsASolidTool(father)) body = father;
   }
   if (!body || !mainBody || body.get() != mainBody.get()) return 0;
-  ZOVIMechanicalTool_var tool(mainBody.get());
+  ZOVIDescendants_var descendants(mainBody.get());
   ZOVListValZOVISpecObject_var features;
-  if (tool) tool->ListShapeFeatures(features);
+  if (descendants) descendants->GetAllChildren("ZOVIShapeFeatureBody", features);
   for (int i = 1; i <= features.Size(); ++i) {
     ZOVIMechanicalProperties_var properties(features[i].get());
     if (properties && properties->IsInactive()) continue;
-    return features[i].get() == spec.get() ? 1 : 0;
+    return features[i]->GetBaseObject() == spec->GetBaseObject() ? 1 : 0;
   }
   return 0;
 }
@@ -162,8 +166,6 @@ int ZOVPrtBooleanBuildExt::Build() {
     twinJournal = nullptr;
   };
   auto onError = [&](ZOVError* e) -> ZOVError* {
-    release();
-    if (DeletesScopeOnError()) ZOVPrtGeneralBuildServices::DeleteScope(spec, kScope, 1);
     ZOVError* reported = ErrorToReport(e);
     if (reported == e && !std::strcmp(e->GetMsgId(), PrtMixPolyExactInputs) && _retryAllowed) {
       _retryWithTwin = 1;
@@ -172,7 +174,13 @@ int ZOVPrtBooleanBuildExt::Build() {
     }
     return reported;
   };
-  int code = ZOVPrtContextualBuild::Run(this, spec, {1}, body, onError);
+  ZOVPrtContextualBuild::Frame frame;
+  frame.printHistory = true;
+  frame.endAfterError = false;
+  frame.closeOnError = ClosesTransactionOnError() != 0;
+  frame.deleteScope = DeletesScopeOnError() != 0;
+  frame.release = release;
+  int code = ZOVPrtContextualBuild::Run(this, spec, {1}, body, onError, frame);
   release();
 
   if (_retryWithTwin && _retryAllowed) {

@@ -367,13 +367,15 @@ int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
   };
   // The conversion of an error throws: what the build holds is released before.
-  auto onError = [&](ZOVError* e) -> ZOVError* {
+  ZOVPrtContextualBuild::Frame frame;
+  frame.debugReports = false;
+  frame.printHistory = true;
+  frame.release = [&]() {
     delete topData;
     topData = nullptr;
     _preview = nullptr;
-    return e;
   };
-  int code = ZOVPrtContextualBuild::Run(this, spec, {1}, body, onError);
+  int code = ZOVPrtContextualBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; }, frame);
   delete topData;
   return code;
 }
@@ -404,6 +406,7 @@ int ZOVPrtTrimExt::ComputePreview() {
   } catch (ZOVError* e) {
     delete topData;
     _preview = nullptr;
+    e->PrintHistory();
     ZOVIUpdateError_var updateError(spec.get());
     DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, e);
     return __CatchPrtError_Free_Leak(spec, e);

@@ -254,5 +254,7 @@ int ZOVPrtClose::Build() {
     }
     return e;
   };
-  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError);
+  ZOVPrtContextualBuild::Frame frame;
+  frame.debugReports = false;
+  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError, frame);
 }

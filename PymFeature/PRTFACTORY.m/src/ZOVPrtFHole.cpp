@@ -15,7 +15,26 @@
 #include "ZOVISketchProperties.h"
 #include "ZOVI2DWFFactory.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIHole.h"
+#include "ZOVMathLine.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVIVogParm.h"
+#include "ZOVIPrtSimpleLimit.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIFeaturize.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVILudTool.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMf3DAxisSystem.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIOrientation.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVILudFactory.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVINewHole.h"
@@ -155,6 +174,57 @@ bool ReadHolderValue(const ZOVISpecObject_var& iHolder, const ZOVISpecAttrAccess
     default: *static_cast<ZOVISpecObject_var*>(iEntry.value) = iAccess->GetSpecObject(key); break;
   }
   return true;
+}
+
+// The master of slave geometry, else the feature itself.
+ZOVISpecObject_var MasterOrSelf(const ZOVISpecObject_var& iFeature) {
+  ZOVISlaveGeometry_var slave(iFeature.get());
+  ZOVISpecObject_var master;
+  if (slave && slave->IsSlave(master) && master) return master;
+  return iFeature;
+}
+
+ZOVUnicodeString PolarityOf(const ZOVISpecObject_var& iTool) {
+  ZOVIShapeFeatureProperties_var properties(iTool.get());
+  return properties ? properties->GetPolarity() : ZOVUnicodeString();
+}
+
+ZOVBody_var FirstBodyOf(ZOVListValZOVBaseUnknown_var* iBodies) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iBodies);
+  return ZOVBody_var(bodies && bodies->Size() > 0 ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr);
+}
+
+// The body a face of the feature is oriented against: the new hole's body-in when the part's
+// current feature is another one and the polarities agree (a removal body counts only when the
+// hole lies in a tool of the same polarity), else the body-out of the shape feature of the face's
+// tool. Null when none is found.
+ZOVBody_var BodyOfFace(const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iFaceFeature) {
+  ZOVIMechanicalFeature_var holeFeature(iHole.get());
+  ZOVIPrtPart_var part(holeFeature ? holeFeature->GetPart().get() : nullptr);
+  ZOVISpecObject_var tool = part ? part->GetCurrentTool() : ZOVISpecObject_var();
+  ZOVIMechanicalTool_var current(tool.get());
+  ZOVISpecObject_var feature = current ? current->GetCurrentFeature() : ZOVISpecObject_var();
+  const ZOVUnicodeString polarity = PolarityOf(tool);
+  bool agrees = true;
+  if (polarity == PrtRemove) {
+    ZOVListValZOVISpecObject_var fathers;
+    if (holeFeature) holeFeature->ListMechanicalFathers(fathers);
+    ZOVISpecObject_var holder;
+    for (int i = fathers.Size(); i >= 1 && !holder; --i)
+      if (ZOVIMechanicalTool_var(fathers[i].get())) holder = fathers[i];
+    agrees = PolarityOf(holder) == polarity;
+  }
+  ZOVIShapeFeatureBody_var hole(iHole.get());
+  if (feature && feature.get() != iHole.get() && agrees) return hole ? FirstBodyOf(hole->GetBodyIN("ZOVBody")) : ZOVBody_var();
+  ZOVIMechanicalFeature_var mechanical(iFaceFeature.get());
+  ZOVIMechanicalTool_var faceTool(mechanical ? mechanical->GetMechanicalFather().get() : nullptr);
+  ZOVISpecObject_var shapeFeature = faceTool ? faceTool->GetShapeFeature() : ZOVISpecObject_var();
+  ZOVIShapeFeatureBody_var shape(shapeFeature.get());
+  ZOVBody_var body = shape ? FirstBodyOf(shape->GetBodyOUT("ZOVBody")) : ZOVBody_var();
+  // The new hole, current in its tool, has no result yet: the body it is drilled in stands for it.
+  if (!body && shapeFeature && shapeFeature->GetBaseObject() == iHole->GetBaseObject() && hole)
+    body = FirstBodyOf(hole->GetBodyIN("ZOVBody"));
+  return body;
 }
 
 // A description stands only with its standard, a standard only with its description.
@@ -448,9 +518,10 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
   } catch (ZOVError*) {
     // A failed creation leaves no half-made hole: the caller's support and direction stay the
     // caller's, the rest goes.
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(iHole.get()))
-      for (const ZOVISpecObject_var& given : {iSupport, iDirection})
-        if (given && given->GetFather().get() == iHole.get()) children->RemoveChild(given.get());
+    for (const ZOVISpecObject_var& holder : {iHole, ZOVISpecObject_var(sketch.get())})
+      if (ZOVIDescendants_var children = ZOVIDescendants_var(holder.get()))
+        for (const ZOVISpecObject_var& given : {iSupport, iDirection})
+          if (given && given->GetFather().get() == holder.get()) children->RemoveChild(given.get());
     Remove(iHole);
     Remove(ZOVISpecObject_var(sketch.get()));
     Remove(referencePlane);
@@ -502,35 +573,106 @@ ZOVISketch_var ZOVPrtFHole::_CreatePositionSketch(const ZOVISpecObject_var& iHol
   ZOVGeoFactory* geometry = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   ZOVISketchFactory_var sketches(container.get());
   if (!container || !geometry || !sketches) return result;
-  ZOVPlane_var plane = SupportPlane(iSupport);
-  ZOVMathPoint origin = iPoint;
-  ZOVMathPlane math = plane ? plane->GetMathPlane() : ZOVMathPlane();
-  ZOVISpecObject_var referencePlane;
-  if (!plane) {
-    // A curved support: the plane touching it at the point nearest iPoint, facing out of its face.
-    ZOVMathVector normal;
-    ZOVISpecObject_var hole = iHole;
-    _EvalOnSurface(container, iPoint, iSupport, origin, normal, hole);
-    if (normal.Norm() == 0.0) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-    math = ZOVMathPlane(origin, ZOVPrtGetElementFaceOrientation(iSupport.get()) < 0 ? -1.0 * normal : normal);
-    // The plane the sketch lies on, made again from the face at each update.
-    ZOVILudFactory_var surfaces(container.get());
-    referencePlane = surfaces ? surfaces->CreatePlaneOnSurface(iSupport, iPointElement, origin) : ZOVISpecObject_var();
-    if (referencePlane) {
-      referencePlane->Update(NULL_var);
-      if (ZOVPlane_var made = ZOVPrtGetElementPlane(referencePlane.get())) math = made->GetMathPlane();
-      ZOVIDescendants_var(iHole.get())->AddChild(referencePlane);
+
+  // The support: a face of a shape (the face reference route, oriented against the body holding
+  // the face) or any other element with geometry.
+  int orientation = 0;
+  const bool face = ZOVIMfFsur_var(iSupport.get()) || ZOVIMfRsur_var(iSupport.get());
+  ZOVISpecObject_var faceFeature = face ? ZOVIMfBRep_var(iSupport.get())->GetSelectingFeature() : ZOVISpecObject_var();
+  const bool axisSystem = faceFeature && ZOVIMf3DAxisSystem_var(faceFeature.get()) != NULL_var;
+  bool solid = false;
+  if (faceFeature && !axisSystem) {
+    ZOVIMechanicalFeature_var mechanical(faceFeature.get());
+    ZOVISpecObject_var father = mechanical ? mechanical->GetMechanicalFather() : ZOVISpecObject_var();
+    ZOVILudTool_var set(father.get());
+    if (set && !ZOVMecModServices::IsAnHybridTool(father.get())) {
+      solid = true;
+    } else if (set) {
+      ZOVIMf3DBehavior_var behaviour(MasterOrSelf(faceFeature).get());
+      solid = behaviour && SUCCEEDED(behaviour->IsASolid());
     }
   }
-  result = sketches->CreateSketch(origin, ZOVMathVector(math.GetFirstDirection()),
-                                  ZOVMathVector(math.GetSecondDirection()), 0);
-  if (!result) return result;
-  // The support's plane, or the plane touching a curved support, carries the sketch when the part
-  // changes.
-  if (plane) result->SetPlanarSupport(iSupport, 1, 1);
-  else if (referencePlane) result->SetPlanarSupport(referencePlane, 1, 1);
-  if (!plane)
-    if (ZOVINewHole_var hole{iHole.get()}) hole->SetSupport(iSupport, referencePlane);
+  ZOVPlane_var plane;
+  if (faceFeature && !solid && !axisSystem) {
+    faceFeature = MasterOrSelf(faceFeature);
+    ZOVBody_var body = BodyOfFace(iHole, faceFeature);
+    if (_context == 0) {
+      // Results are made on demand here: a body not made yet leaves the face oriented in its own
+      // feature's result.
+      ZOVIOrientation_var oriented(iSupport.get());
+      if (oriented) {
+        try {
+          orientation = oriented->GetOrientationInBody(body.get());
+        } catch (ZOVError* e) {
+          e->Flush();
+          orientation = oriented->GetOrientationInBody(nullptr);
+        }
+      }
+    }
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
+    plane = SupportFace(iSupport, held) ? ZOVPrtGetElementPlane(iSupport.get()) : ZOVPlane_var();
+  } else {
+    // Any element with a plane or a face (PrtInp1 otherwise).
+    plane = SupportPlane(iSupport);
+  }
+  const double sign = orientation == 0 ? 1.0 : double(orientation);
+
+  if (plane) {
+    // The plane's normal, its components below the part's tolerance made 0, on the face's side.
+    ZOVMathVector normal(plane->GetMathPlane().GetNormal());
+    const double tolerance = geometry->GetToleranceForLengthes(0);
+    double n[3] = {normal.GetX(), normal.GetY(), normal.GetZ()};
+    for (double& c : n)
+      if (std::fabs(c) < tolerance) c = 0.0;
+    const ZOVMathPlane math(iPoint, sign * ZOVMathVector(n[0], n[1], n[2]));
+    result = sketches->CreateSketch(iPoint, ZOVMathVector(math.GetFirstDirection()),
+                                    ZOVMathVector(math.GetSecondDirection()), 0);
+    if (!result) return result;
+    // The support's plane carries the sketch when the part changes.
+    result->SetPlanarSupport(iSupport, 1, 1);
+    if (ZOVIMfBRep_var(iSupport.get()) && !iSupport->GetFather())
+      if (ZOVIDescendants_var children{result.get()}) children->AddChild(iSupport);
+    return result;
+  }
+
+  // A curved support: the plane touching it at the point nearest iPoint.
+  ZOVMathPoint origin = iPoint;
+  ZOVMathVector normal;
+  ZOVISpecObject_var hole = iHole;
+  _EvalOnSurface(container, iPoint, iSupport, origin, normal, hole);
+  if (normal.Norm() == 0.0) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  ZOVMathPlane math(origin, sign * normal);
+  ZOVMathVector u(math.GetFirstDirection()), v(math.GetSecondDirection());
+  ZOVISpecObject_var referencePlane;
+  ZOVILudFactory_var surfaces(container.get());
+  if (surfaces) {
+    ZOVIVogParmFactory_var parameters(container.get());
+    ZOVISpecObject_var element = iPointElement;
+    if (!element && parameters) {
+      ZOVIVogParm_var x = parameters->CreateLength("X", v.GetX()), y = parameters->CreateLength("Y", v.GetY()),
+                      z = parameters->CreateLength("Z", v.GetZ());
+      ZOVISpecObject_var direction = surfaces->CreateDirection(x, y, z);
+      ZOVISpecObject_var point = surfaces->CreatePoint(origin);
+      ZOVIVogParm_var length = parameters->CreateLength("Length", 0.0);
+      element = surfaces->CreatePointOnSurface(iSupport, point, direction, length);
+    }
+    referencePlane = surfaces->CreatePlaneTangent(iSupport, element);
+    if (referencePlane) {
+      referencePlane->Update(NULL_var);
+      if (ZOVPlane_var made = ZOVPrtGetElementPlane(referencePlane.get())) {
+        const ZOVMathPlane axis = made->GetMathPlane();
+        u = ZOVMathVector(axis.GetFirstDirection());
+        v = ZOVMathVector(axis.GetSecondDirection());
+      }
+      if (ZOVIMechanicalFeature_var mechanical{referencePlane.get()}) mechanical->ChangeMechanicalFather(iHole.get());
+    }
+  }
+  result = sketches->CreateSketch(origin, u, v, 0);
+  if (result && referencePlane)
+    result->SetPlanarSupport(referencePlane, 1, 1);
+  else if (!result)
+    result = sketches->CreateSketch(origin, u, v, 0);
+  if (ZOVIHole_var holeAccess{iHole.get()}) holeAccess->SetSupport(iSupport, referencePlane);
   return result;
 }
 
@@ -578,51 +720,141 @@ void ZOVPrtFHole::_GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtF
 }
 
 void ZOVPrtFHole::_Valuate(ZOVISpecObject_var iHole, ZOVISketch_var iSketch, ZOVISpecObject_var iDirection) {
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iHole.get());
   const ZOVIContainer_var iContainer = iHole->GetFeatContainer();
-  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  ZOVINewHole_var hole(iHole.get());
-  ZOVISpecAttrAccess_var access(iHole.get());
-  ZOVIDescendants_var children(iHole.get());
-  // Limits and parameters first, then what the hole reads through them.
-  hole->TransmitTypeName();
-  const ZOVISpecObject_var sketch(iSketch.get());
-  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), sketch.get(), 0);
-  children->AddChild(sketch);
-  // A hole on a plane, or in the caller's sketch, stands on the sketch's support.
-  ZOVISpecObject_var support, referencePlane;
-  hole->GetSupport(support, referencePlane);
-  if (!support) {
-    iSketch->GetSupport(support);
-    hole->SetSupport(support, NULL_var);
-  }
-  access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
-  access->SetInteger(ZOVKeySetPym::GetKeyHoleContext(), _context);
-  hole->SetThreadBottomType(0);
-  if (iDirection) hole->SetDirection(iDirection);
-
-  // The defaults, from the values of the last hole built in the part where it keeps them.
-  ZOVISpecObject_var limitObject;
-  hole->GetLimit(limitObject);
-  ZOVIHoleLimit_var limit(limitObject.get());
   ZOVPrtFHoleDefaults d;
+  d.geometricStandard = NULL_var;
   _GetDefaultValues(iContainer, d);
   if (_context == 5 && (d.limitType == ZOVPrtLimitUpToLast || d.limitType == ZOVPrtLimitUpThruNext)) d.limitType = 0;
   if (d.depth <= 0.0) d.depth = 10.0 * scale;
-  limit->SetLimitType(d.limitType);
-  limit->SetLength(d.depth);
-  limit->SetBottomAngle(d.bottomAngle);
-  // A bottom trimmed by the limit element (2) is flat on a hole of given depth.
+
+  ZOVIPrtFactory_var factory(iContainer.get());
+  ZOVISpecAttrAccess_var access(iHole.get());
+  ZOVIDescendants_var children(iHole.get());
+  ZOVIPrtHole_var privateHole(iHole.get());
+  if (!access || !children) return;
+
+  // The limits: the depth below the sketch and the top.
+  if (factory) {
+    ZOVIHoleLimit_var start = factory->CreateHoleLimit();
+    if (start) {
+      start->SetLimitType(d.limitType);
+      start->SetLength(d.depth);
+      start->SetBottomAngle(d.bottomAngle);
+      const ZOVISpecObject_var limit(start.get());
+      access->SetSpecObject(ZOVKeySetPym::GetKeyHoleStartLimit(), limit.get(), 0);
+      children->AddChild(limit);
+    }
+    ZOVIPrtSimpleLimit_var end(factory->CreateSweepLimit().get());
+    if (end) {
+      const ZOVISpecObject_var limit(end.get());
+      access->SetSpecObject(ZOVKeySetPym::GetKeyHoleEndLimit(), limit.get(), 0);
+      children->AddChild(limit);
+    }
+    if (_context == 5) {
+      if (end) end->SetLimitType(0);
+    } else if (_context == 0) {
+      InitializeTopLimit(iContainer, iHole);
+    }
+  }
+
+  // The positioning sketch, and the support it stands on when the hole has none yet.
+  const ZOVISpecObject_var sketch(iSketch.get());
+  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), sketch.get(), 0);
+  if (ZOVIMechanicalFeature_var mechanical{sketch.get()}) mechanical->ChangeMechanicalFather(iHole.get());
+  if (ZOVIHole_var hole{iHole.get()}) {
+    ZOVISpecObject_var support, referencePlane;
+    hole->GetSupport(support, referencePlane);
+    if (!support && iSketch && SUCCEEDED(iSketch->GetSupport(support)) && support) hole->SetSupport(support, NULL_var);
+  }
+
+  // The drilling direction.
+  ZOVISpecAttrKey* directionKey = ZOVKeySetPym::GetKeyHoleDirection();
+  if (!iDirection) {
+    if (access->TestAttributeValue(directionKey)) access->UnsetAttributeValue(directionKey);
+    access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
+  } else {
+    ZOVMathLine line;
+    if (!ZOVPrtGetElementMathLine(iDirection.get(), line)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    if (privateHole) privateHole->CheckDirectionWithSketch(ZOVMathVector(line.GetDirection()), 1);
+    ZOVISpecObject_var value = iDirection;
+    if (ZOVIMfBRep_var(iDirection.get())) {
+      if (iDirection->GetFather()) {
+        ZOVIFeaturize_var featurize(iDirection.get());
+        if (featurize) {
+          value = featurize->Featurize(NULL_var, MfDuplicateFeature);
+          if (value) children->AddChild(value);
+        }
+      } else {
+        children->AddChild(iDirection);
+      }
+    }
+    access->SetSpecObject(directionKey, value.get(), 0);
+  }
+
   if (d.bottomType == 2 && d.limitType == 0) d.bottomType = 0;
-  hole->SetBottomType(d.bottomType);
-  hole->SetAnchorType(d.anchorType);
-  hole->SetThreadType(d.threadType);
-  hole->SetThreadSide(d.threadSense);
-  hole->SetDiameter(d.diameter);
-  hole->SetThreadDepth(d.threadDepth);
-  hole->SetThreadDiameter(d.threadDiameter);
-  hole->SetThreadPitch(d.pitch);
-  hole->SetType(d.type);
-  if (_context == 0) InitializeTopLimit(iContainer, iHole);
+  access->SetInteger(ZOVKeySetPym::GetKeyHoleBottomType(), d.bottomType, 0);
+  access->SetInteger(ZOVKeySetPym::GetKeyHoleThreadType(), d.threadType, 0);
+  access->SetInteger(ZOVKeySetPym::GetKeyHoleAnchorType(), d.anchorType, 0);
+
+  ZOVIVogParmFactory_var parameters(iContainer.get());
+  if (parameters) {
+    const bool table = d.standardTable != NULL_var;
+    // The value, the range from 0 up with a step of the scale, the user's access.
+    auto stored = [](const ZOVIVogParm_var& iParm, double iValue) {
+      if (ZOVIParmAsStored_var asStored{iParm.get()}) asStored->ValuateStored(iValue);
+    };
+    auto ranged = [&](const ZOVIVogParm_var& iParm) {
+      ZOVIParmManipulator_var manipulator = iParm->GetManipulator();
+      if (!manipulator) {
+        manipulator = parameters->CreateParmManipulator();
+        if (manipulator) iParm->SetManipulator(manipulator.get());
+      }
+      if (!manipulator) return;
+      manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
+      manipulator->SetStep(1.0 * scale);
+    };
+    auto restricted = [](const ZOVIVogParm_var& iParm, bool iWhen) {
+      if (iWhen) iParm->SetAccessLevel(ZOVVogAccessReadOnly);
+    };
+    {
+      // The parameters are the hole's children, held under its attributes (the readers of both
+      // storage forms find them there; the descriptions stay the hole's texts).
+      auto hold = [&](const ZOVIVogParm_var& iParm, ZOVISpecAttrKey* iKey) {
+        const ZOVISpecObject_var parm(iParm.get());
+        access->SetSpecObject(iKey, parm.get(), 0);
+        children->AddChild(parm);
+      };
+      if (ZOVIVogParm_var p = parameters->CreateLength(strDiameter, 1.0 * scale)) {
+        stored(p, d.diameter);
+        hold(p, ZOVKeySetPym::GetKeyHoleDiameter());
+        ranged(p);
+        restricted(p, table && d.threadType == 1);
+      }
+      if (ZOVIVogParm_var p = parameters->CreateLength("ThreadingDepth", 1.0 * scale)) {
+        hold(p, ZOVKeySetPym::GetKeyHoleThreadDepth());
+        if (ZOVINewHole_var hole{iHole.get()}) hole->SetThreadDepth(d.threadDepth);
+        ranged(p);
+      }
+      if (ZOVIVogParm_var p = parameters->CreateLength(strDiameterThread, 0.0)) {
+        stored(p, d.threadDiameter);
+        hold(p, ZOVKeySetPym::GetKeyHoleDiameterThread());
+        restricted(p, table || d.threadType == 0);
+      }
+      if (ZOVIVogParm_var p = parameters->CreateLength(strPas, 0.0)) {
+        stored(p, d.pitch);
+        hold(p, ZOVKeySetPym::GetKeyHolePas());
+        restricted(p, table || d.threadType == 0);
+      }
+    }
+  }
+
+  access->SetInteger(ZOVKeySetPym::GetKeyHoleSensThread(), d.threadSense, 0);
+  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleStandardTable(), d.standardTable.get(), 0);
+  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleGeometricStandard(), d.geometricStandard.get(), 0);
+  if (ZOVIParmRestore_var restore{iHole.get()}) restore->RestoreParameters();
+  access->SetInteger(ZOVKeySetPym::GetKeyHoleContext(), _context, 0);
+  if (ZOVINewHole_var hole{iHole.get()}) hole->SetType(d.type);
 }
 
 void ZOVPrtFHole::InitializeTopLimit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole) {

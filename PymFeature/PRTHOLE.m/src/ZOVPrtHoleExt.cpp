@@ -409,9 +409,10 @@ HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
     const ZOVMathPlane tangent(iOrigin, outer);
     sketch->SetAbsoluteAxis(iOrigin, ZOVMathVector(tangent.GetFirstDirection()), ZOVMathVector(tangent.GetSecondDirection()));
     uv[0] = uv[1] = 0.0;
-    // The plane under the sketch is sought from the new point, unless an element places it.
+    // The plane under the sketch is sought from the new point (a point element of the user's
+    // keeps placing it).
     ZOVILudPlaneOnSurface_var plane(referencePlane.get());
-    if (plane && !plane->GetElement()) plane->SetPoint(iOrigin);
+    if (plane) plane->SetPoint(iOrigin);
   }
   return MovePositionPoint(uv);
 }

@@ -36,30 +36,6 @@ ZOVPrtContextualBuild::ZOVPrtContextualBuild(ZOVBaseUnknown* iOwner, const ZOVIS
 
 ZOVPrtContextualBuild::~ZOVPrtContextualBuild() { delete _topData; }
 
-int ZOVPrtContextualBuild::InTransaction(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
-                                         const std::function<int()>& iRun) {
-  OpenTransaction(iOwner, nullptr, 1);
-  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(iSpec.get()); });
-  int code = 0;
-  try {
-    code = iRun();
-  } catch (ZOVError* e) {
-    CloseTransaction(iOwner, nullptr, 1, 0);
-    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
-      d->ReportBuildError(iSpec.get(), e);
-      d->ReportBuildEnd(iSpec.get(), -1);
-    });
-    throw;
-  } catch (...) {
-    CloseTransaction(iOwner, nullptr, 1, 0);
-    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), -1); });
-    throw;
-  }
-  CloseTransaction(iOwner, nullptr, 1, 0);
-  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), code); });
-  return code;
-}
-
 void ZOVPrtContextualBuild::OwnReport(std::initializer_list<int> iInactiveSteps,
                                       const std::function<ZOVError*(ZOVError*)>& iOnError) {
   _ownReport = true;
@@ -69,33 +45,62 @@ void ZOVPrtContextualBuild::OwnReport(std::initializer_list<int> iInactiveSteps,
   _run.SetErrorTarget(_target, true);
 }
 
+void ZOVPrtContextualBuild::Close(int iFailure) {
+  if (!_open) return;
+  _open = false;
+  CloseTransaction(_owner, nullptr, 1, iFailure);
+}
+
+void ZOVPrtContextualBuild::Fail(ZOVError* iCaught) {
+  const ZOVISpecObject_var& spec = GetSpec();
+  if (_frame.closeOnError) Close(1);
+  if (_frame.release) _frame.release();
+  Drop();
+  if (_frame.printHistory) iCaught->PrintHistory();
+  if (_regular) {
+    ZOVIUpdateError_var target(_target.get());
+    DeleteTopoBody(spec.get(), target ? target->GetUpdateError() : nullptr, iCaught);
+  }
+  if (_frame.debugReports) ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildError(spec.get(), iCaught); });
+}
+
 int ZOVPrtContextualBuild::Run(const std::function<void()>& iSteps, const ErrorRule& iRule) {
   const ZOVISpecObject_var spec = GetSpec();
   if (!spec) return 0;
-  UnsetUpdateError(spec);
-  if (_target.get() != spec.get()) UnsetUpdateError(_target);
-  return InTransaction(_owner, spec, [&] {
-    if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) return KeepResultIn();
-    _run.Run(
-        [&] {
-          try {
-            if (_regular && !_ownReport) _run.Start();
-            iSteps();
-          } catch (ZOVError* e) {
-            Drop();
-            if (_regular) {
-              ZOVIUpdateError_var target(_target.get());
-              DeleteTopoBody(spec.get(), target ? target->GetUpdateError() : nullptr, e);
+  if (_frame.debugReports) ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(spec.get()); });
+  int code = 0;
+  try {
+    OpenTransaction(_owner, nullptr, 1);
+    _open = true;
+    UnsetUpdateError(spec);
+    if (_target.get() != spec.get()) UnsetUpdateError(_target);
+    if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) {
+      code = KeepResultIn();
+    } else {
+      _run.Run(
+          [&] {
+            try {
+              if (_regular && !_ownReport) _run.Start();
+              iSteps();
+            } catch (ZOVError* e) {
+              Fail(e);
+              ZOVError* reported = _onError ? _onError(e) : e;
+              if (!reported) return;
+              if (reported != e) ZOVThrow(reported);
+              throw;
             }
-            ZOVError* reported = _onError ? _onError(e) : e;
-            if (!reported) return;
-            if (reported != e) ZOVThrow(reported);
-            throw;
-          }
-        },
-        iRule);
-    return 0;
-  });
+          },
+          iRule);
+    }
+  } catch (...) {
+    Close(0);
+    if (_frame.debugReports && _frame.endAfterError)
+      ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(spec.get(), -1); });
+    throw;
+  }
+  Close(0);
+  if (_frame.debugReports) ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(spec.get(), code); });
+  return code;
 }
 
 int ZOVPrtContextualBuild::KeepResultIn() {
@@ -117,7 +122,9 @@ void ZOVPrtContextualBuild::Drop() {
     if (_run.GetManager()) _run.GetManager()->SetResult(nullptr);
     return;
   }
-  if (_ownReport && !_cleaned)
+  if (_ownReport && !_cleaned && _frame.deleteScope)
+    ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(GetSpec(), 1);
+  else if (_ownReport && !_cleaned)
     ZOVPrtGeneralBuildServices::DeleteProcReport(GetSpec());
   else
     ZOVPrtContextualBuildServices::UpdateLightContextualFeature(GetSpec().get());
@@ -187,9 +194,16 @@ void ZOVPrtContextualBuild::Store(ZOVBody* iResult, int iStoreType) {
 int ZOVPrtContextualBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
                                std::initializer_list<int> iInactiveSteps, const std::function<void()>& iBody,
                                const std::function<ZOVError*(ZOVError*)>& iOnError) {
+  return Run(iOwner, iSpec, iInactiveSteps, iBody, iOnError, Frame());
+}
+
+int ZOVPrtContextualBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
+                               std::initializer_list<int> iInactiveSteps, const std::function<void()>& iBody,
+                               const std::function<ZOVError*(ZOVError*)>& iOnError, const Frame& iFrame) {
   if (!iSpec) return 0;
   ZOVPrtContextualBuild build(iOwner, iSpec);
   build.OwnReport(iInactiveSteps, iOnError);
+  build.SetFrame(iFrame);
   return build.Run(iBody);
 }
 

@@ -1,0 +1,196 @@
+// What a new hole holds once the factory has valued it: its two limits, its knowledge parameters in
+// the two storage forms, its direction element; and the elements a hole on a curved face leaves
+// behind for its position sketch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FactoryFixture.h"
+#include "ZOVHoleFixture.h"
+#include "ZOVIDescendants.h"
+#include "ZOVILudDirection.h"
+#include "ZOVILudPlaneOnSurface.h"
+#include "ZOVILudPointOnSurface.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIPrtSimpleLimit.h"
+#include "ZOVISketch.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVVogTypes.h"
+
+namespace {
+
+using holefix::H;
+using holefix::HolePart;
+
+
+bool IsChild(const ZOVISpecObject_var& iHole, ZOVBaseUnknown* iObject) {
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(iHole.get())->GetDirectChildren("", children);
+  for (int i = 1; i <= children.Size(); ++i)
+    if (children[i]->GetBaseObject() == iObject->GetBaseObject()) return true;
+  return false;
+}
+
+// The two limits are the factory's, the start one valued from the defaults and held as children.
+TEST(HoleValuation, TheLimitsAreMadeValuedAndHeld) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  ZOVISpecObject_var start = factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleStartLimit());
+  ZOVISpecObject_var end = factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleEndLimit());
+  ASSERT_TRUE(start != NULL_var);
+  ASSERT_TRUE(end != NULL_var);
+  EXPECT_TRUE(ZOVIHoleLimit_var(start.get()) != NULL_var);
+  EXPECT_TRUE(ZOVIPrtSimpleLimit_var(end.get()) != NULL_var);
+  EXPECT_TRUE(IsChild(hole, start.get()));
+  EXPECT_TRUE(IsChild(hole, end.get()));
+  EXPECT_NEAR(10.0, ZOVIHoleLimit_var(start.get())->GetLength(), 1e-9);
+  int context = -1;
+  ZOVISpecAttrAccess_var(hole.get())->GetIntegerValue(ZOVKeySetPym::GetKeyHoleContext(), context);
+  EXPECT_EQ(0, context);
+  // The sketch is the hole's, under its key.
+  ZOVISpecObject_var sketch = factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch());
+  ASSERT_TRUE(sketch != NULL_var);
+  EXPECT_TRUE(IsChild(hole, sketch.get()));
+  // Drilled as valued: a hole of diameter 10 and depth 10 from the cube's top.
+  ASSERT_EQ("", holefix::UpdateKey(hole));
+  EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+}
+
+// The parameters are the hole's children under its keys, in both storage forms: the diameter
+// ranged from 0 and free, the thread depth named "ThreadingDepth", the thread diameter and pitch
+// read-only on a hole not threaded and without standard.
+TEST(HoleValuation, TheParametersAreTheHolesChildrenUnderItsKeys) {
+  for (int literal : {0, 1}) {
+    SCOPED_TRACE(literal);
+    ZOVPrtSwitchOverride form("prt_newlit_hole", literal);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10);
+    const struct {
+      ZOVISpecAttrKey* key;
+      const char* name;
+      int access;
+      double value;
+    } rows[] = {
+        {ZOVKeySetPym::GetKeyHoleDiameter(), strDiameter, ZOVVogAccessReadWrite, 10.0},
+        {ZOVKeySetPym::GetKeyHoleThreadDepth(), "ThreadingDepth", -1, 10.0},
+        {ZOVKeySetPym::GetKeyHoleDiameterThread(), strDiameterThread, ZOVVogAccessReadOnly, 11.0},
+        {ZOVKeySetPym::GetKeyHolePas(), strPas, ZOVVogAccessReadOnly, 1.0},
+    };
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.name);
+      ZOVIVogParm_var parm = factoryfix::ParmUnder(hole, row.key);
+      ASSERT_TRUE(parm != NULL_var);
+      EXPECT_EQ(std::string(row.name), parm->GetName().ConvertToChar());
+      EXPECT_TRUE(IsChild(hole, parm.get()));
+      if (row.access >= 0) EXPECT_EQ(row.access, parm->GetAccessLevel());
+      EXPECT_NEAR(row.value, ZOVIParmAsStored_var(parm.get())->ValueStored(), 1e-9);
+    }
+    ZOVIParmManipulator_var range = factoryfix::ParmUnder(hole, ZOVKeySetPym::GetKeyHoleDiameter())->GetManipulator();
+    ASSERT_TRUE(range != NULL_var);
+    EXPECT_TRUE(factoryfix::ParmUnder(hole, ZOVKeySetPym::GetKeyHoleGeometricDescription()) == NULL_var);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+  }
+}
+
+// A direction edge that belongs to a feature is held through a duplicate, a child of the hole; an
+// element that is no line is refused with "PrtInt3".
+TEST(HoleValuation, ADirectionEdgeIsHeldThroughItsDuplicate) {
+  HolePart part(20);
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(0, 0, 10), 1);
+  ASSERT_TRUE(edge != NULL_var);
+  ZOVIDescendants_var(part.block.get())->AddChild(edge);
+  ASSERT_TRUE(edge->GetFather() != NULL_var);
+  ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), part.Face(10, 10, 20), edge, 0);
+  ASSERT_TRUE(hole != NULL_var);
+  ZOVISpecObject_var held = factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleDirection());
+  ASSERT_TRUE(held != NULL_var);
+  EXPECT_NE(edge->GetBaseObject(), held->GetBaseObject());
+  EXPECT_TRUE(IsChild(hole, held.get()));
+  ASSERT_EQ("", holefix::UpdateKey(hole));
+  EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+
+  std::string refused;
+  try {
+    part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), part.Face(10, 10, 20), part.Face(10, 10, 20), 0);
+  } catch (ZOVError* e) {
+    refused = e->GetMsgId();
+    e->Flush();
+  }
+  EXPECT_EQ("PrtInt3", refused);
+}
+
+// On a curved face with no point element, the plane under the sketch is placed by a point on the
+// face made from a point at the hole's origin, a direction of three length parameters and a length
+// of 0.
+TEST(HoleValuation, ACurvedFaceLeavesThePointThatPlacesThePlane) {
+  HolePart part(10);
+  ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
+  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(34, 30, 3), 2);
+  ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(34, 30, 3), wall, NULL_var, 0);
+  ASSERT_TRUE(hole != NULL_var);
+  ZOVISpecObject_var support, referencePlane;
+  H(hole)->GetSupport(support, referencePlane);
+  EXPECT_TRUE(support != NULL_var && support->IsEqual(wall.get()));
+  ZOVILudPlaneOnSurface_var plane(referencePlane.get());
+  ASSERT_TRUE(plane != NULL_var);
+  ZOVILudPointOnSurface_var placing(plane->GetElement().get());
+  ASSERT_TRUE(placing != NULL_var);
+  EXPECT_TRUE(placing->GetSupport()->IsEqual(wall.get()));
+  ZOVILudDirection_var start(placing->GetPointElement().get());
+  ASSERT_TRUE(start != NULL_var);
+  EXPECT_EQ(0, start->GetReferenceKind());
+  ZOVMathPoint origin;
+  start->GetOrigin(origin);
+  EXPECT_NEAR(0, origin.DistanceTo(ZOVMathPoint(34, 30, 3)), 1e-6);
+  ZOVILudDirection_var along(placing->GetDirection().get());
+  ASSERT_TRUE(along != NULL_var);
+  ZOVMathVector direction;
+  ASSERT_EQ(S_OK, along->GetDirection(direction));
+  EXPECT_NEAR(1.0, direction.Norm(), 1e-9);
+  EXPECT_NEAR(0.0, direction.GetX(), 1e-9);  // in the plane touching the post at x = 34
+  ZOVIVogParm_var length(placing->GetLength().get());
+  ASSERT_TRUE(length != NULL_var);
+  EXPECT_EQ(std::string("Length"), length->GetName().ConvertToChar());
+  EXPECT_NEAR(0.0, ZOVIParmAsStored_var(length.get())->ValueStored(), 1e-12);
+  ZOVISpecObject_var sketchSupport;
+  ZOVISketch_var(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get())->GetSupport(sketchSupport);
+  EXPECT_TRUE(sketchSupport != NULL_var && sketchSupport->IsEqual(referencePlane.get()));
+  H(hole)->SetDiameter(2);
+  ASSERT_EQ("", holefix::UpdateKey(hole));
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+  EXPECT_LT(padfix::Volume(padfix::BodyOut(hole)), padfix::Volume(padfix::BodyOut(post)) - 1.0);
+}
+
+// On a planar face the sketch's normal is the plane's normal turned to the face's outer side in
+// the body: up on the top face, down on the bottom face, sideways on a side face.
+TEST(HoleValuation, APlanarFacesSketchFacesOutOfTheBody) {
+  const struct {
+    const char* name;
+    ZOVMathPoint at;
+    ZOVMathVector normal;
+  } cases[] = {{"top", {10, 10, 20}, {0, 0, 1}}, {"bottom", {10, 10, 0}, {0, 0, -1}}, {"side", {20, 10, 10}, {1, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var face = part.Face(c.at.GetX(), c.at.GetY(), c.at.GetZ());
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(c.at, face, NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    ZOVISketch_var sketch(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+    ASSERT_TRUE(sketch != NULL_var);
+    ZOVMathPoint o;
+    ZOVMathDirection h, v;
+    sketch->GetAbsoluteAxis(o, h, v);
+    EXPECT_NEAR(0, ((ZOVMathVector(h) ^ ZOVMathVector(v)) - c.normal).Norm(), 1e-9);
+    EXPECT_NEAR(0, o.DistanceTo(c.at), 1e-9);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVILudTool.h"
 #include "ZOVIMmiGeometricalSet.h"
+#include "ZOVIMmiOrderedGeometricalSet.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -43,6 +44,19 @@ class ZOVMfGeometricalSetExt : public virtual ZOVIMmiGeometricalSet {
   }
 };
 
+// An ordered geometrical set: its direct features, in their order.
+class ZOVMfOrderedGeometricalSetExt : public virtual ZOVIMmiOrderedGeometricalSet {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
+    ZOVIDescendants_var set(GetImpl());
+    if (!set) return E_FAIL;
+    set->GetDirectChildren(nullptr, ioFeatures);
+    return S_OK;
+  }
+};
+
 // Only an unordered set is a geometrical set.
 int IsUnorderedSet(ZOVBaseUnknown* iSet) { return ZOVMecModServices::IsAGS(iSet); }
 
@@ -63,6 +77,8 @@ ZOVImplementBOA(ZOVILudTool, ZOVMfLudToolExt);
 ZOVImplementClass(ZOVMfGeometricalSetExt, BOAImplementation, ZOVIMmiGeometricalSet, "GeometricalSet");
 ZOVImplementBOA(ZOVIMmiGeometricalSet, ZOVMfGeometricalSetExt);
 ZOVImplementConditional("ZOVMfGeometricalSetExt", ZOVIMmiGeometricalSet, IsUnorderedSet);
+ZOVImplementClass(ZOVMfOrderedGeometricalSetExt, BOAImplementation, ZOVIMmiOrderedGeometricalSet, "OrderedGeometricalSet");
+ZOVImplementBOA(ZOVIMmiOrderedGeometricalSet, ZOVMfOrderedGeometricalSetExt);
 
 int ZOVMecModServices::IsALudTool(ZOVBaseUnknown* iTool) { return iTool && ZOVILudTool_var(iTool) ? 1 : 0; }
 

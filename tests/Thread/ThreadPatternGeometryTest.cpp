@@ -139,6 +139,41 @@ TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {
   EXPECT_EQ(supportBody->GetCell(2, 1), face);
 }
 
+// An older hole (relimitation level 100 and below) gives the face swept from one element of its
+// profile: the second (the wall after the bottom) for a length limit or an up-to limit with its own
+// bottom, the first otherwise.
+TEST(ThreadPatternGeometry, AnOlderHoleGivesTheFaceOfItsProfileElement) {
+  const struct Case {
+    const char* name;
+    int level;
+    int limitType;
+    double area;  // of the face given
+  } cases[] = {
+      {"length limit", 100, 0, 2 * kPi * 2 * 5},
+      {"length limit, oldest", 2, 0, 2 * kPi * 2 * 5},
+      {"through, its wall alone in the profile", 100, 2, 2 * kPi * 2 * 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, c.level);
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+    if (c.limitType != 0) H(hole)->SetLimit(c.limitType, NULL_var);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    ASSERT_EQ("", UpdateKey(hole));
+    SetRelimitLevel(hole, c.level);
+    ZOVListValZOVBaseUnknown_var faces;
+    ASSERT_EQ(S_OK, Standard(hole)->GetBrepForPattern(NULL_var, faces));
+    ASSERT_EQ(1, faces.Size());
+    ZOVListPtrZOVCell cells;
+    ASSERT_TRUE(ZOVIBRepAccess_var(faces[1].get()) != NULL_var);
+    ZOVIBRepAccess_var(faces[1].get())->GetCells(cells);
+    ASSERT_EQ(1, cells.Size());
+    EXPECT_NEAR(c.area, Area(dynamic_cast<ZOVFace*>(cells[1])), 1e-6);
+    for (ZOVCell* cell : cells) cell->Release();
+  }
+}
+
 TEST(ThreadPatternGeometry, TheThreadLineOfADrawing) {
   const struct Case {
     const char* name;

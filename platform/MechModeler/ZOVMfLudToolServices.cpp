@@ -1,10 +1,12 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
-// Geometrical sets for the surface-design commands: their kind, their features, the current and valid set for an
+// Geometrical sets for the surface-design commands: their kind, their features (and those of ordered
+// sets and functional bodies), the current and valid set for an
 // insertion, public tool fathers, and the insertion checks of shape bodies.
 #include "ZOVClassMacros.h"
 #include "ZOVGmoInsertProceduralView.h"
 #include "ZOVIDescendants.h"
 #include "ZOVILudTool.h"
+#include "ZOVIFunctionalBody.h"
 #include "ZOVIMmiGeometricalSet.h"
 #include "ZOVIMmiOrderedGeometricalSet.h"
 #include "ZOVIMechanicalTool.h"
@@ -57,6 +59,19 @@ class ZOVMfOrderedGeometricalSetExt : public virtual ZOVIMmiOrderedGeometricalSe
   }
 };
 
+// A functional body: its direct features, in their order.
+class ZOVMfFunctionalBodyExt : public virtual ZOVIFunctionalBody {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
+    ZOVIDescendants_var body(GetImpl());
+    if (!body) return E_FAIL;
+    body->GetDirectChildren(nullptr, ioFeatures);
+    return S_OK;
+  }
+};
+
 // Only an unordered set is a geometrical set.
 int IsUnorderedSet(ZOVBaseUnknown* iSet) { return ZOVMecModServices::IsAGS(iSet); }
 
@@ -79,6 +94,8 @@ ZOVImplementBOA(ZOVIMmiGeometricalSet, ZOVMfGeometricalSetExt);
 ZOVImplementConditional("ZOVMfGeometricalSetExt", ZOVIMmiGeometricalSet, IsUnorderedSet);
 ZOVImplementClass(ZOVMfOrderedGeometricalSetExt, BOAImplementation, ZOVIMmiOrderedGeometricalSet, "OrderedGeometricalSet");
 ZOVImplementBOA(ZOVIMmiOrderedGeometricalSet, ZOVMfOrderedGeometricalSetExt);
+ZOVImplementClass(ZOVMfFunctionalBodyExt, BOAImplementation, ZOVIFunctionalBody, "FunctionalBody");
+ZOVImplementBOA(ZOVIFunctionalBody, ZOVMfFunctionalBodyExt);
 
 int ZOVMecModServices::IsALudTool(ZOVBaseUnknown* iTool) { return iTool && ZOVILudTool_var(iTool) ? 1 : 0; }
 

@@ -215,12 +215,18 @@ HRESULT ManageConicalThreadTap(const ZOVBaseUnknown_var& iResult, double& ioThre
   // A tap on a cone from its narrow end: both diameters take the cone's change across the face.
   double delta = 0.0;
   if (oCone && values.type != 0) {
+    // The end diameters at the axial places of the limits; the change over the generatrix between
+    // them (the cone's parameter runs along it).
     double b = 0.0, c = 0.0;
     oCone->GetAxialValues(b, c);
-    const double a = oCone->GetRadius(), t = std::tan(oCone->GetSemiAngle());
+    ZOVSurLimits limits;
+    oCone->GetLimits(limits);
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    limits.GetExtremities(u0, u1, v0, v1);
+    const double alpha = oCone->GetSemiAngle(), a = oCone->GetRadius(), t = std::tan(alpha);
     const double db = 2.0 * (a + t * b), dc = 2.0 * (a + t * c), support = values.v[4];
     if (std::fabs(dc - support) > std::fabs(db - support)) {
-      delta = dc - db;
+      delta = 2.0 * t * std::cos(alpha) * (v1 - v0);
       ioThreadDiameter += delta;
     }
   }

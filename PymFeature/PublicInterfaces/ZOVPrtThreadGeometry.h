@@ -70,11 +70,11 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // none can be made.
   static ZOVBody_var CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread);
 
-  // The component body of threads and threaded holes: their thread volumes (of their last builds)
-  // and those of the
-  // instances of the patterns that repeat threaded features (each placed by its instance's
-  // transformation), united in one multi-tool union; a single volume is itself. Inactive threads and
-  // patterns add nothing. Null without volume or when the union fails.
+  // The component body of threads and threaded holes: their thread volumes (build flag 2, moved by
+  // the transformations after them) and those of the instances of the patterns that repeat threaded
+  // features (named by the patterns' labels, each placed by its instance's transformation), united in
+  // one multi-tool union; a single volume is itself. Inactive threads and patterns add nothing. Null
+  // without volume or when the union fails.
   static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads,
                                           const ZOVListValZOVISpecObject_var& iPatterns = ZOVListValZOVISpecObject_var());
 

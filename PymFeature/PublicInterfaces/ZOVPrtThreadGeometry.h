@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIPattern.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMathAxis.h"
 #include "ZOVMathTransformation.h"
@@ -22,6 +23,7 @@
 #include "ZOVUnicodeString.h"
 
 class ZOVGeoFactory;
+class ZOVSoftwareConfiguration;
 class ZOVThreadStandardTable;
 
 struct ZOVPrtThreadResult {
@@ -68,11 +70,11 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // none can be made.
   static ZOVBody_var CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread);
 
-  // The component body of threads and threaded holes: their thread volumes (of their last builds)
-  // and those of the
-  // instances of the patterns that repeat threaded features (each placed by its instance's
-  // transformation), united in one multi-tool union; a single volume is itself. Inactive threads and
-  // patterns add nothing. Null without volume or when the union fails.
+  // The component body of threads and threaded holes: their thread volumes (build flag 2, moved by
+  // the transformations after them) and those of the instances of the patterns that repeat threaded
+  // features (named by the patterns' labels, each placed by its instance's transformation), united in
+  // one multi-tool union; a single volume is itself. Inactive threads and patterns add nothing. Null
+  // without volume or when the union fails.
   static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads,
                                           const ZOVListValZOVISpecObject_var& iPatterns = ZOVListValZOVISpecObject_var());
 
@@ -83,15 +85,37 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // The thread volume of one pattern instance of a thread or threaded hole: built where the feature
   // was built (keep-local, reset after), then moved by the feature transformation after the
   // instance's. E_FAIL without volume.
+  // A hole takes the instance's face, when given.
   static HRESULT CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
-                                             const ZOVMathTransformation& iTransformation, ZOVBody_var& oBody);
+                                             const ZOVMathTransformation& iTransformation, ZOVBody_var& oBody,
+                                             const ZOVBaseUnknown_var& iFace = ZOVBaseUnknown_var());
 };
 
 // The component body of a body: the union of the thread bodies of its technological results when it
 // has any, else of its threads and threaded holes and of the patterns of them in it, as the thread
 // analysis services list them. S_OK (oBody untouched when there is no thread volume); E_FAIL without
 // body.
-ZOV_EXPORT HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody);
+ZOV_EXPORT HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                                 ZOVIMechanicalTool* iBody, ZOVBody_var& oBody);
+
+// The boolean of two bodies: a removal for operation 2, else a union. E_FAIL without factory or
+// configuration, or when the operator fails (oResult then untouched).
+ZOV_EXPORT HRESULT CreateBooleanOperation(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                          int& iOperation, const ZOVBody_var& iFirst, const ZOVBody_var& iSecond,
+                                          ZOVBody_var& oResult);
+
+// The instances of a pattern named by its labels (those holding "##" after their start, each once):
+// one new transformation each (the caller deletes them), the patterned feature of each, and for a
+// design-intent pattern of holes the instance's face. The pattern's answer; E_FAIL without the
+// pattern interfaces.
+ZOV_EXPORT HRESULT RetrieveTransfoAndItem(const ZOVISpecObject_var& iPattern,
+                                          ZOVListPtrZOVMathTransformation& oTransformations,
+                                          ZOVListValZOVBaseUnknown_var& oItems, ZOVListValZOVBaseUnknown_var& oFaces);
+
+// For a design-intent pattern whose first item is a hole with a thread bottom type 1 or 2: the face of
+// each labelled instance (possibly null), appended in label order. Always E_FAIL.
+ZOV_EXPORT HRESULT RetrieveBrepFaceForPattern(const ZOVISpecObject_var& iPattern, ZOVListValZOVString& iLabels,
+                                              ZOVListValZOVBaseUnknown_var& oFaces);
 
 // The volumes under the feature, appended in the order of its children: a child that answers as a
 // volume, and those of the bodies and ordered geometrical sets below it, searched the same way. S_OK.

@@ -44,6 +44,7 @@
 #include <TopoDS_Wire.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Ax2.hxx>
@@ -351,6 +352,21 @@ ZOVDomain* MakeDomain(const ZOVBody* iBody, const TopoDS_Shape& iShape, const ZO
   return o;
 }
 
+// The open shell the body made on that shape, its faces now the body's cells; null when none.
+ZOVDomain* SettleMadeShell(const ZOVBody* iBody, const TopoDS_Shape& s) {
+  for (ZOVShell* shell : BodyData(iBody)->madeShells) {
+    ZOVDomainData* d = DomainData(shell);
+    if (!d->added || !d->shape.IsSame(s)) continue;
+    d->made = false;
+    d->tag = ZOVOccTagOfShape(BodyData(iBody)->factory, s);
+    d->cells.clear();
+    for (TopExp_Explorer ex(s, TopAbs_FACE); ex.More(); ex.Next())
+      if (ZOVCell* c = ZOVOccFindCell(iBody, ex.Current())) d->cells.emplace_back(c, OrientationSign(ex.Current().Orientation()));
+    return shell;
+  }
+  return nullptr;
+}
+
 void CollectDomains(const ZOVBody* iBody, const TopoDS_Shape& s, std::vector<ZOVDomain*>& out) {
   if (s.IsNull()) return;
   switch (s.ShapeType()) {
@@ -359,8 +375,30 @@ void CollectDomains(const ZOVBody* iBody, const TopoDS_Shape& s, std::vector<ZOV
       for (TopoDS_Iterator it(s); it.More(); it.Next()) CollectDomains(iBody, it.Value(), out);
       break;
     default:
-      if (ZOVDomain* d = MakeDomain(iBody, s, nullptr)) out.push_back(d);
+      if (ZOVDomain* made = s.ShapeType() == TopAbs_SHELL ? SettleMadeShell(iBody, s) : nullptr)
+        out.push_back(made);
+      else if (ZOVDomain* d = MakeDomain(iBody, s, nullptr))
+        out.push_back(d);
   }
+}
+
+// True while nobody has read the body's cells or domains (it may still take domains); a body found
+// read is closed for good.
+bool StillOpen(ZOVBodyData* d) {
+  if (!d->open) return false;
+  bool read = d->domainsBuilt || d->ancestorsBuilt || !d->owned.empty() || d->baseSerial;
+  for (int k = 0; k < 4; ++k) read = read || !d->cells[k].empty() || !d->baseCells[k].empty();
+  if (read) d->open = false;
+  return d->open;
+}
+
+// The body's compound with one child replaced (IsSame) by another.
+TopoDS_Compound ReplacedChild(const TopoDS_Shape& iCompound, const TopoDS_Shape& iOld, const TopoDS_Shape& iNew) {
+  BRep_Builder builder;
+  TopoDS_Compound result;
+  builder.MakeCompound(result);
+  for (TopoDS_Iterator it(iCompound); it.More(); it.Next()) builder.Add(result, it.Value().IsSame(iOld) ? iNew : it.Value());
+  return result;
 }
 
 // How many domains CollectDomains makes, without making them.
@@ -560,6 +598,9 @@ ZOVBody::~ZOVBody() {
   ZOVBodyData* d = static_cast<ZOVBodyData*>(GetData());
   d->deferred.reset();
   ZOVGeoFactory* f = d->factory;
+  for (ZOVShell* x : d->madeShells)
+    if (std::find(d->domains.begin(), d->domains.end(), x) == d->domains.end()) delete x;
+  d->madeShells.clear();
   for (ZOVDomain* x : d->domains) delete x;
   for (ZOVGeometry* x : d->owned) delete x;
   for (int k = 0; k < 4; ++k) {
@@ -603,13 +644,11 @@ int ZOVBody::GetNbDomains() const {
 HRESULT ZOVBody::AddDomain(ZOVDomain* iDomain, int) {
   ZOVBodyData* d = BodyData(this);
   ZOVBody* from = iDomain ? iDomain->GetBody() : nullptr;
-  if (!from || from == this || !d->open || !d->factory || from->GetFactory() != d->factory) return E_FAIL;
-  bool read = d->domainsBuilt || d->ancestorsBuilt || !d->owned.empty() || d->baseSerial;
-  for (int k = 0; k < 4; ++k) read = read || !d->cells[k].empty() || !d->baseCells[k].empty();
-  if (read) {
-    d->open = false;
-    return E_FAIL;
-  }
+  ZOVDomainData* made = from == this ? DomainData(iDomain) : nullptr;
+  // A body's own domain only when it is an open shell it made and has not added yet.
+  if (made && (!made->made || made->added)) return E_FAIL;
+  if (!from || !d->factory || from->GetFactory() != d->factory || !StillOpen(d)) return E_FAIL;
+  if (made) made->added = true;
   const TopoDS_Shape& added = ZOVOccShape(iDomain);
   if (added.IsNull()) return E_FAIL;
   // A new compound of the domains held and the added one: the old one may be shared.
@@ -626,6 +665,21 @@ HRESULT ZOVBody::AddDomain(ZOVDomain* iDomain, int) {
   d->boxKnown = d->sound = d->planePCurves = d->solidBoxesKnown = false;
   d->solidBoxes.clear();
   return S_OK;
+}
+
+ZOVShell* ZOVBody::CreateShell() {
+  ZOVBodyData* d = BodyData(this);
+  if (!d->factory || !StillOpen(d)) return nullptr;
+  ZOVDomainData* data = new ZOVDomainData;
+  data->body = this;
+  data->lowDimension = 2;
+  data->made = true;
+  TopoDS_Shell shell;
+  BRep_Builder().MakeShell(shell);
+  data->shape = shell;
+  ZOVShell* o = MakeOwned<ZOVShell>(this, data, false);
+  d->madeShells.push_back(o);
+  return o;
 }
 
 ZOVDomain* ZOVBody::GetDomain(int iPosition) const {
@@ -940,17 +994,26 @@ int ZOVFace::IsInfinite() const {
 
 ZOVBody* ZOVDomain::GetBody() const { return DomainData(this)->body; }
 int ZOVDomain::GetLowDimension() const { return DomainData(this)->lowDimension; }
-int ZOVDomain::GetNbCells() const { return (int)DomainData(this)->cells.size(); }
+namespace {
+// An open shell added to its body has its cells once the body's domains are read.
+const ZOVDomainData* SettledData(const ZOVDomain* iDomain) {
+  ZOVDomainData* d = DomainData(iDomain);
+  if (d->made && d->added && d->body) BuildBodyDomains(d->body);
+  return d;
+}
+}  // namespace
+
+int ZOVDomain::GetNbCells() const { return (int)SettledData(this)->cells.size(); }
 
 ZOVCell* ZOVDomain::GetCell(int iPosition, short* oOrientation) const {
-  auto& v = DomainData(this)->cells;
+  auto& v = SettledData(this)->cells;
   if (iPosition < 1 || iPosition > (int)v.size()) return nullptr;
   if (oOrientation) *oOrientation = v[iPosition - 1].second;
   return v[iPosition - 1].first;
 }
 
 void ZOVDomain::GetCells(ZOVListPtrZOVCell& oCells) const {
-  for (auto& c : DomainData(this)->cells) oCells.Append(c.first);
+  for (auto& c : SettledData(this)->cells) oCells.Append(c.first);
 }
 
 void ZOVDomain::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(DomainData(this)->shape, oBox); }
@@ -977,6 +1040,33 @@ int ZOVLoop::IsOuter() const {
 
 ZOVFace* ZOVShell::GetFace(int iPosition, short* oOrientation) const {
   return static_cast<ZOVFace*>(GetCell(iPosition, oOrientation));
+}
+
+HRESULT ZOVShell::AddCell(ZOVCell* iFace, short iOrientation) {
+  ZOVDomainData* d = DomainData(this);
+  ZOVBodyData* body = d->body ? BodyData(d->body) : nullptr;
+  if (!d->made || !body || !iFace || iFace->GetDimension() != 2 || !iFace->GetBody() ||
+      iFace->GetBody()->GetFactory() != body->factory || !StillOpen(body))
+    return E_FAIL;
+  const TopoDS_Shape& face = ZOVOccShape(iFace);
+  if (face.IsNull()) return E_FAIL;
+  // A new shell of the faces held and the added one: the old one may be shared.
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (TopoDS_Iterator it(d->shape); it.More(); it.Next()) {
+    if (it.Value().IsSame(face)) return E_FAIL;
+    builder.Add(shell, it.Value());
+  }
+  builder.Add(shell, iOrientation < 0 ? face.Reversed() : face);
+  if (d->added) {
+    ReleaseIndex(body);
+    body->shape = ReplacedChild(body->shape, d->shape, shell);
+    body->boxKnown = body->sound = body->planePCurves = body->solidBoxesKnown = false;
+    body->solidBoxes.clear();
+  }
+  d->shape = shell;
+  return S_OK;
 }
 
 int ZOVShell::IsClosed() const {
@@ -1066,6 +1156,10 @@ int ZOVVebbTopTools::IsARoxExactTopology(const ZOVCell* iCell) { return iCell ? 
 
 ZOVBody* ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(ZOVGeoFactory* iFactory, const ZOVDomain*) {
   return iFactory ? iFactory->CreateBody() : nullptr;
+}
+
+ZOVBody* ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(const ZOVCell* iCell, ZOVGeoFactory* iFactory, int) {
+  return iFactory && iCell ? iFactory->CreateBody() : nullptr;
 }
 
 int ZOVVebbTopTools::IsValid(const ZOVBody* iBody) {

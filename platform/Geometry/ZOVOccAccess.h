@@ -117,6 +117,7 @@ struct ZOVBodyData : ZOVGeometryData {
   bool ancestorsBuilt = false;
   TopTools_IndexedDataMapOfShapeListOfShape ancestors[3];  // vertex->edges, edge->faces, face->solids
   bool open = false;  // made empty to take domains (ZOVBody::AddDomain)
+  std::vector<ZOVShell*> madeShells;  // open shells it made (ZOVBody::CreateShell), owned
 };
 
 struct ZOVCellData : ZOVGeometryData {
@@ -137,6 +138,8 @@ struct ZOVDomainData : ZOVGeometryData {
   int lowDimension = 0;
   std::vector<std::pair<ZOVCell*, short>> cells;
   const ZOVCell* face = nullptr;  // for a loop
+  bool made = false;   // an open shell its body made (ZOVBody::CreateShell), faces added one by one
+  bool added = false;  // that shell is one of its body's domains (ZOVBody::AddDomain)
 };
 
 struct ZOVGeoFactoryData {

@@ -16,6 +16,7 @@ class ZOVEdge;
 class ZOVFace;
 class ZOVVolume;
 class ZOVDomain;
+class ZOVShell;
 typedef ZOVListPtr<ZOVBody> ZOVListPtrZOVBody;
 typedef ZOVListPtr<ZOVCell> ZOVListPtrZOVCell;
 typedef ZOVListPtr<ZOVVertex> ZOVListPtrZOVVertex;
@@ -40,7 +41,13 @@ class ZOV_EXPORT ZOVBody : public ZOVGeometry {
   // made empty (ZOVGeoFactory::CreateBody), whose cells and domains nobody has read yet. iMode is
   // accepted for compatibility (the added domain is always shared). E_FAIL for a null domain, one of
   // this body or of another factory, or a body no longer open.
+  // An open shell made by this body (CreateShell) is added the same way, once, and takes faces
+  // (ZOVShell::AddCell) while the body is open.
   HRESULT AddDomain(ZOVDomain* iDomain, int iMode = 3);
+  // A new empty shell domain of this body, open for faces (ZOVShell::AddCell) while the body is open;
+  // it is one of the body's domains once added (AddDomain), its faces then cells of this body. Owned
+  // by the body; null when the body is not open for domains.
+  ZOVShell* CreateShell();
   // Highest dimension of its cells; -1 for an empty body.
   int GetHighestDimension() const;
   int IsEmpty() const { return GetHighestDimension() < 0; }
@@ -208,6 +215,11 @@ class ZOV_EXPORT ZOVShell : public ZOVDomain {
   int GetNbFaces() const { return GetNbCells(); }
   ZOVFace* GetFace(int iPosition, short* oOrientation = nullptr) const;
   int IsClosed() const;
+  // Adds a face of a body of the same factory to an open shell (ZOVBody::CreateShell) after its last
+  // one, with its orientation there (-1 reversed); the face becomes a cell of the shell's body. E_FAIL
+  // for a cell that is no face, one of another factory or already in the shell, a shell that is not
+  // open, or a body no longer open.
+  HRESULT AddCell(ZOVCell* iFace, short iOrientation = 1);
 };
 
 // A solid: one volume bounded by its shells.
@@ -268,6 +280,9 @@ class ZOV_EXPORT ZOVVebbTopTools {
   // A new empty body of the factory that takes domains of the kind of iDomain (ZOVBody::AddDomain);
   // bodies of this modeller take every kind. Null without factory.
   static ZOVBody* CreateBodyWithTheSameTypeOf(ZOVGeoFactory* iFactory, const ZOVDomain* iDomain);
+  // The same for the kind of a cell's body (iOption accepted for compatibility); null without factory
+  // or cell.
+  static ZOVBody* CreateBodyWithTheSameTypeOf(const ZOVCell* iCell, ZOVGeoFactory* iFactory, int iOption = 1);
 };
 
 #endif

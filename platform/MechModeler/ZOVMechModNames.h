@@ -15,7 +15,7 @@
   X(MfContextualFeature, "MechanicalContextualFeature") X(MfShapeFeature, "MechanicalShapeFeature") \
   X(MfInternalFeature, "MechanicalInternalFeature") X(MfGeom3D, "GeometricalElement3D")     \
   X(MfMechanicalFeature, "MechanicalFeature") X(MfPart, "MechanicalPart") X(MfTool, "MechanicalTool") \
-  X(MfHybridBody, "HybridBody") X(MfGeometricalSet, "GeometricalSet")                       \
+  X(MfHybridBody, "HybridBody") X(MfFunctionalBody, "FunctionalBody") X(MfGeometricalSet, "GeometricalSet") \
   X(MfOrderedGeometricalSet, "OrderedGeometricalSet") X(MfFeatExt, "FeatExt")               \
   X(MfAttributeHolder, "PartAttributeHolder") X(MfTessellation, "Tessellation")
 #define ZOV_DECLARE_MECHMOD_NAME(n, text) extern ZOV_EXPORT const char n[];

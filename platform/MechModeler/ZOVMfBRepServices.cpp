@@ -5,6 +5,7 @@
 #include "ZOVMfFeatureTags.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -83,9 +84,51 @@ void DecodeMatching(ZOVBaseUnknown* iFeature, int iDimension, Pred iAccept, std:
   }
 }
 
+ZOVMfElementCellsResolver gElementCells = nullptr;
+
+// The cells of an element the resolver knows, and the body holding them; false when it knows none.
+bool ResolvedCells(ZOVBaseUnknown* iElement, ZOVBody*& oBody, ZOVListPtrZOVCell& ioCells) {
+  oBody = nullptr;
+  return gElementCells && gElementCells(iElement, oBody, ioCells) && oBody;
+}
+
+// True when the name holds "<key>:@<k>/<dimension letter><position>" as a construction argument for
+// some input position k: a cell of a body handed to the report as an input.
+bool HasBodyInputArgument(const std::string& iName, const std::string& iKey, const std::string& iCellPart) {
+  const std::string lead = iKey + ":@";
+  for (size_t p = iName.find(lead); p != std::string::npos; p = iName.find(lead, p + 1)) {
+    size_t q = p + lead.size();
+    if (q >= iName.size() || !std::isdigit(static_cast<unsigned char>(iName[q]))) continue;
+    while (q < iName.size() && std::isdigit(static_cast<unsigned char>(iName[q]))) ++q;
+    if (iName.compare(q, iCellPart.size(), iCellPart) != 0) continue;
+    const size_t end = q + iCellPart.size();
+    const char before = p ? iName[p - 1] : '\0', after = end < iName.size() ? iName[end] : '\0';
+    if ((before == '(' || before == ',') && (after == ')' || after == ',')) return true;
+  }
+  return false;
+}
+
 void Generated(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iInput, ZOVCell* iCell, const char* iKey,
                std::set<std::string>& ioSeen, ZOVListValZOVBaseUnknown_var& ioAccesses) {
   std::string cellName = ZOVMfGetInputCellName(iInput, iCell).str();
+  if (cellName.empty() && iKey && std::string(iKey) != MfKeyNone) {
+    // A cell of a body the element's role resolves: named by its position in that body.
+    ZOVBody* body = nullptr;
+    ZOVListPtrZOVCell cells;
+    const bool resolved = ResolvedCells(iInput, body, cells);
+    ReleaseCells(cells);
+    if (!resolved) return;
+    static const char kLetter[4] = {'V', 'E', 'F', 'C'};
+    const int dimension = iCell->GetDimension();
+    int at = 0;
+    for (int i = 1; i <= body->GetNbCells(dimension) && !at; ++i)
+      if (body->GetCell(dimension, i)->IsSameCell(iCell)) at = i;
+    if (!at || dimension < 0 || dimension > 3) return;
+    const std::string key = iKey, part = std::string("/") + kLetter[dimension] + std::to_string(at);
+    auto accept = [&](const std::string& name) { return HasBodyInputArgument(name, key, part); };
+    DecodeMatching(iFeature, dimension + 1, accept, ioSeen, ioAccesses);
+    return;
+  }
   if (cellName.empty()) return;
   std::string keyed = iKey && std::string(iKey) != MfKeyNone ? std::string(iKey) + ":" + cellName : std::string();
   auto accept = [&](const std::string& name) {
@@ -121,6 +164,8 @@ bool FeatureAndName(ZOVBaseUnknown* iObject, ZOVSpecObject*& oFeature, std::stri
 
 }  // namespace
 
+void ZOVMfSetElementCellsResolver(ZOVMfElementCellsResolver iResolver) { gElementCells = iResolver; }
+
 HRESULT ZOVMfGetElementCells(ZOVBaseUnknown* iElement, ZOVListPtrZOVCell& ioCells) {
   if (!iElement) return E_INVALIDARG;
   ZOVListValZOVBaseUnknown_var bodies;
@@ -131,6 +176,10 @@ HRESULT ZOVMfGetElementCells(ZOVBaseUnknown* iElement, ZOVListPtrZOVCell& ioCell
   }
   if (dynamic_cast<ZOVBody*>(iElement)) bodies.Append(ZOVBaseUnknown_var(iElement));
   else bodies = Bodies(ZOVMfNaming::FeatureOf(iElement));
+  if (bodies.Size() == 0) {
+    ZOVBody* body = nullptr;
+    return ResolvedCells(iElement, body, ioCells) ? S_OK : E_FAIL;
+  }
   int dimension = -1;
   for (int i = 1; i <= bodies.Size(); ++i)
     dimension = std::max(dimension, dynamic_cast<ZOVBody*>(bodies[i].get())->GetHighestDimension());

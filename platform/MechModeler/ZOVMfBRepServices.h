@@ -38,8 +38,16 @@ ZOV_EXPORT ZOVUnicodeString ZOVMfGetInputCellName(ZOVBaseUnknown* iInput, ZOVCel
 ZOV_EXPORT HRESULT ZOVGetGeneratedBReps(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iInput, ZOVCell* iCell,
                                         ZOVListValZOVBaseUnknown_var& ioAccesses);
 
+// The cells an element stands for when it is not itself a feature with a result: a role that knows
+// such elements (the sketcher: a sketch's 2D element, the edges of its sketch's result that come from
+// it) answers with the body holding them and appends them with one reference each; false when it does
+// not know the element. One resolver; a new one replaces the old.
+typedef bool (*ZOVMfElementCellsResolver)(ZOVBaseUnknown* iElement, ZOVBody*& oBody, ZOVListPtrZOVCell& ioCells);
+ZOV_EXPORT void ZOVMfSetElementCellsResolver(ZOVMfElementCellsResolver iResolver);
+
 // The faces of the feature's current result named under a key: with an input, those generated from any
-// cell of the input under that key; without, those of the key's limiting object ("<key>:..."). The
+// cell of the input under that key (an element the resolver knows: from its cells in the body that was
+// an input of the feature's report); without, those of the key's limiting object ("<key>:..."). The
 // caps that the feature's own operator made stand for its limits when no limiting object was given:
 // MfKeyTop (MfKeyTopGeometry) also designates its end caps ("#F:End(...)"), MfKeyBottom
 // (MfKeyBottomGeometry) its start caps, MfKeyExtrudedFrom the faces it swept from its profile

@@ -1,11 +1,14 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
-// Geometrical sets for the surface-design commands: their kind, their features, the current and valid set for an
+// Geometrical sets for the surface-design commands: their kind, their features (and those of ordered
+// sets and functional bodies), the current and valid set for an
 // insertion, public tool fathers, and the insertion checks of shape bodies.
 #include "ZOVClassMacros.h"
 #include "ZOVGmoInsertProceduralView.h"
 #include "ZOVIDescendants.h"
 #include "ZOVILudTool.h"
+#include "ZOVIFunctionalBody.h"
 #include "ZOVIMmiGeometricalSet.h"
+#include "ZOVIMmiOrderedGeometricalSet.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -43,6 +46,32 @@ class ZOVMfGeometricalSetExt : public virtual ZOVIMmiGeometricalSet {
   }
 };
 
+// An ordered geometrical set: its direct features, in their order.
+class ZOVMfOrderedGeometricalSetExt : public virtual ZOVIMmiOrderedGeometricalSet {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
+    ZOVIDescendants_var set(GetImpl());
+    if (!set) return E_FAIL;
+    set->GetDirectChildren(nullptr, ioFeatures);
+    return S_OK;
+  }
+};
+
+// A functional body: its direct features, in their order.
+class ZOVMfFunctionalBodyExt : public virtual ZOVIFunctionalBody {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
+    ZOVIDescendants_var body(GetImpl());
+    if (!body) return E_FAIL;
+    body->GetDirectChildren(nullptr, ioFeatures);
+    return S_OK;
+  }
+};
+
 // Only an unordered set is a geometrical set.
 int IsUnorderedSet(ZOVBaseUnknown* iSet) { return ZOVMecModServices::IsAGS(iSet); }
 
@@ -63,6 +92,10 @@ ZOVImplementBOA(ZOVILudTool, ZOVMfLudToolExt);
 ZOVImplementClass(ZOVMfGeometricalSetExt, BOAImplementation, ZOVIMmiGeometricalSet, "GeometricalSet");
 ZOVImplementBOA(ZOVIMmiGeometricalSet, ZOVMfGeometricalSetExt);
 ZOVImplementConditional("ZOVMfGeometricalSetExt", ZOVIMmiGeometricalSet, IsUnorderedSet);
+ZOVImplementClass(ZOVMfOrderedGeometricalSetExt, BOAImplementation, ZOVIMmiOrderedGeometricalSet, "OrderedGeometricalSet");
+ZOVImplementBOA(ZOVIMmiOrderedGeometricalSet, ZOVMfOrderedGeometricalSetExt);
+ZOVImplementClass(ZOVMfFunctionalBodyExt, BOAImplementation, ZOVIFunctionalBody, "FunctionalBody");
+ZOVImplementBOA(ZOVIFunctionalBody, ZOVMfFunctionalBodyExt);
 
 int ZOVMecModServices::IsALudTool(ZOVBaseUnknown* iTool) { return iTool && ZOVILudTool_var(iTool) ? 1 : 0; }
 

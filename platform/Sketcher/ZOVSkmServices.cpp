@@ -1,6 +1,8 @@
 // The sketcher's services: restricted services on sketches, topological analysis, errors.
 #include <memory>
 
+#include "ZOVI2DWFGeometry.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVSkmError.h"
 #include "ZOVTopology.h"
 #include "ZOVSkmRestrictedServices.h"
@@ -22,6 +24,31 @@ HRESULT SetFlag(ZOVSpecObject* o, const char* iName, int iValue) {
   if (o->TestAttributeValue(Key(iName)) && Flag(o, iName) == iValue) return S_OK;
   return o->SetInteger(Key(iName), iValue);
 }
+
+// The cells of a sketch's current result that a 2D element of it made (a curve's edges, a point's
+// vertex), with that result body.
+bool SketchElementCells(ZOVBaseUnknown* iElement, ZOVBody*& oBody, ZOVListPtrZOVCell& ioCells) {
+  ZOVI2DWFGeometry_var element(iElement);
+  ZOVISketch_var sketch;
+  if (!element || FAILED(element->GetSketch(sketch)) || !sketch) return false;
+  ZOVSkmSketchFeature* feature = ZOVSkmSketchFeature::Of(sketch);
+  ZOVISpecObject_var spec(sketch.get());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  ZOVSpecObject* self = ZOVSpecObject::NativeOf(iElement);
+  if (!feature || !body || !self) return false;
+  oBody = body;
+  for (int dimension : {1, 0})
+    for (int i = 1; i <= body->GetNbCells(dimension); ++i) {
+      ZOVCell* cell = body->GetCell(dimension, i);
+      if (feature->ElementOfCell(cell->GetPersistentTag()) != self) continue;
+      cell->AddRef();
+      ioCells.Append(cell);
+    }
+  return true;
+}
+
+const bool kElementCells = (ZOVMfSetElementCellsResolver(&SketchElementCells), true);
 
 }  // namespace
 

@@ -122,6 +122,70 @@ TEST(Topology, SolidCellsDomainsNormalsAndShells) {
   EXPECT_EQ(around.Size(), 3);
 }
 
+// An empty body takes a shell of its own made face by face from other bodies' faces; once the body
+// is read the shell is one of its domains, its faces the body's cells, and nothing more is taken.
+TEST(Topology, AnOpenShellTakesFacesUntilItsBodyIsRead) {
+  const struct Case {
+    const char* name;
+    int faces;     // of the box, taken in order
+    bool closed;
+  } cases[] = {{"three faces", 3, false}, {"every face", 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Factory f;
+    ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+    ZOVBody* body = ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(box->GetCell(2, 1), f, 1);
+    ASSERT_NE(body, nullptr);
+    ZOVShell* shell = body->CreateShell();
+    ASSERT_NE(shell, nullptr);
+    ASSERT_EQ(S_OK, body->AddDomain(shell));
+    EXPECT_EQ(E_FAIL, body->AddDomain(shell));  // once
+    double area = 0.0;
+    for (int i = 1; i <= c.faces; ++i) {
+      ZOVFace* face = static_cast<ZOVFace*>(box->GetCell(2, i));
+      ASSERT_EQ(S_OK, shell->AddCell(face)) << i;
+      area += face->GetArea();
+    }
+    EXPECT_EQ(E_FAIL, shell->AddCell(box->GetCell(2, 1)));  // already there
+    EXPECT_EQ(E_FAIL, shell->AddCell(box->GetCell(1, 1)));  // no face
+    EXPECT_EQ(E_FAIL, shell->AddCell(nullptr));
+    Factory other;
+    EXPECT_EQ(E_FAIL, shell->AddCell(Box(other, 0, 0, 0, 1, 1, 1)->GetCell(2, 1)));
+    // Read: the shell is the body's one domain, its faces the body's.
+    ASSERT_EQ(1, body->GetNbDomains());
+    EXPECT_EQ(shell, body->GetDomain(1));
+    ASSERT_EQ(c.faces, shell->GetNbFaces());
+    ASSERT_EQ(c.faces, body->GetNbCells(2));
+    double shellArea = 0.0;
+    for (int i = 1; i <= c.faces; ++i) {
+      EXPECT_TRUE(body->ContainsCell(shell->GetFace(i)));
+      EXPECT_EQ(body, shell->GetFace(i)->GetBody());
+      shellArea += shell->GetFace(i)->GetArea();
+    }
+    EXPECT_NEAR(area, shellArea, 1e-9);
+    EXPECT_EQ(c.closed ? 1 : 0, shell->IsClosed());
+    if (c.closed) {
+      double x0, x1, y0, y1, z0, z1;
+      body->GetBoundingBox().GetLimits(x0, x1, y0, y1, z0, z1);
+      EXPECT_NEAR(10.0, x1 - x0, 1e-6);
+      EXPECT_NEAR(20.0, y1 - y0, 1e-6);
+      EXPECT_NEAR(5.0, z1 - z0, 1e-6);
+    }
+    // A read body takes nothing more.
+    EXPECT_EQ(E_FAIL, shell->AddCell(box->GetCell(2, 6)));
+    EXPECT_EQ(nullptr, body->CreateShell());
+  }
+  // A shell never added stays out of its body.
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVBody* body = f->CreateBody();
+  ZOVShell* loose = body->CreateShell();
+  ASSERT_EQ(S_OK, loose->AddCell(box->GetCell(2, 1), -1));
+  EXPECT_EQ(0, body->GetNbDomains());
+  EXPECT_EQ(-1, body->GetHighestDimension());
+  EXPECT_EQ(0, loose->GetNbFaces());
+}
+
 TEST(Topology, CellsAreQueriedLikeInterfacesAndShareTheirBodysCount) {
   Factory f;
   ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);

@@ -6,6 +6,8 @@
 
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMmiGeometricalSet.h"
+#include "ZOVIMmiOrderedGeometricalSet.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIShapeFeatureBody.h"
@@ -121,6 +123,25 @@ TEST_F(PartFixture, AToolMadeCurrentIsThePartsCurrentFeatureUntilAFeatureInItIs)
   }
   ASSERT_EQ(S_OK, _part->SetCurrentFeature(nullptr));
   EXPECT_TRUE(_part->GetCurrentFeature() == NULL_var);
+}
+
+// Each kind of set answers its own interface only, and lists its direct features in their order.
+TEST_F(PartFixture, EachSetAnswersItsOwnKind) {
+  ZOVISpecObject_var unordered = _part->CreateTool(MfGeometricalSet);
+  ZOVISpecObject_var ordered = _part->CreateTool(MfOrderedGeometricalSet);
+  ZOVISpecObject_var body = _part->GetMainTool();
+  ASSERT_TRUE(unordered != NULL_var && ordered != NULL_var);
+  EXPECT_TRUE(ZOVIMmiOrderedGeometricalSet_var(ordered.get()) != NULL_var);
+  EXPECT_TRUE(ZOVIMmiOrderedGeometricalSet_var(unordered.get()) == NULL_var);
+  EXPECT_TRUE(ZOVIMmiOrderedGeometricalSet_var(body.get()) == NULL_var);
+  EXPECT_TRUE(ZOVIMmiGeometricalSet_var(ordered.get()) == NULL_var);
+  ASSERT_EQ(S_OK, _part->SetCurrentFeature(ordered.get()));
+  ZOVISpecObject_var first = Block("B1", 10), second = Block("B2", 5);
+  ZOVListValZOVISpecObject_var features;
+  ASSERT_EQ(S_OK, ZOVIMmiOrderedGeometricalSet_var(ordered.get())->GetFeatures(features));
+  ASSERT_EQ(2, features.Size());
+  EXPECT_TRUE(features[1] == first);
+  EXPECT_TRUE(features[2] == second);
 }
 
 TEST_F(PartFixture, PartHasMainBodyAndFeaturesGoToTheCurrentPosition) {

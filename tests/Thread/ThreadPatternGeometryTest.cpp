@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
+#include "../Geometry/GeoTestTools.h"
 #include "ThreadShaftFixture.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVIFunctionalBody.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVILudFactory.h"
@@ -25,6 +28,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadServices.h"
 #include "ZOVRoxJournal.h"
@@ -137,6 +141,41 @@ TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {
   ZOVBody* supportBody = ZOVIMfBRep_var(shaft.support.get())->GetBody(NULL_var);
   ASSERT_NE(nullptr, supportBody);
   EXPECT_EQ(supportBody->GetCell(2, 1), face);
+}
+
+// An older hole (relimitation level 100 and below) gives the face swept from one element of its
+// profile: the second (the wall after the bottom) for a length limit or an up-to limit with its own
+// bottom, the first otherwise.
+TEST(ThreadPatternGeometry, AnOlderHoleGivesTheFaceOfItsProfileElement) {
+  const struct Case {
+    const char* name;
+    int level;
+    int limitType;
+    double area;  // of the face given
+  } cases[] = {
+      {"length limit", 100, 0, 2 * kPi * 2 * 5},
+      {"length limit, oldest", 2, 0, 2 * kPi * 2 * 5},
+      {"through, its wall alone in the profile", 100, 2, 2 * kPi * 2 * 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, c.level);
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+    if (c.limitType != 0) H(hole)->SetLimit(c.limitType, NULL_var);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    ASSERT_EQ("", UpdateKey(hole));
+    SetRelimitLevel(hole, c.level);
+    ZOVListValZOVBaseUnknown_var faces;
+    ASSERT_EQ(S_OK, Standard(hole)->GetBrepForPattern(NULL_var, faces));
+    ASSERT_EQ(1, faces.Size());
+    ZOVListPtrZOVCell cells;
+    ASSERT_TRUE(ZOVIBRepAccess_var(faces[1].get()) != NULL_var);
+    ZOVIBRepAccess_var(faces[1].get())->GetCells(cells);
+    ASSERT_EQ(1, cells.Size());
+    EXPECT_NEAR(c.area, Area(dynamic_cast<ZOVFace*>(cells[1])), 1e-6);
+    for (ZOVCell* cell : cells) cell->Release();
+  }
 }
 
 TEST(ThreadPatternGeometry, TheThreadLineOfADrawing) {
@@ -340,8 +379,9 @@ TEST(ThreadPatternGeometry, TheComponentBodyOfABodyCountsEveryCopyOfATappedHole)
   const double one = kPi * (9 - 6.25) * 12 + kPi * h / 3.0 * (9 + 7.5 + 6.25) - kPi * 6.25 * h;
   ZOVIMechanicalTool_var body(p.hole->GetFather().get());
   ASSERT_TRUE(body != NULL_var);
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
   ZOVBody_var all;
-  ASSERT_EQ(S_OK, ComputeThreadTapComponentBody(p.part.Factory(), body.get(), all));
+  ASSERT_EQ(S_OK, ComputeThreadTapComponentBody(p.part.Factory(), config, body.get(), all));
   ASSERT_TRUE(all != NULL_var);
   EXPECT_TRUE(padfix::IsValidSolid(all.get()));
   EXPECT_NEAR(6 * one, padfix::Volume(all.get()), 1e-3);
@@ -349,13 +389,13 @@ TEST(ThreadPatternGeometry, TheComponentBodyOfABodyCountsEveryCopyOfATappedHole)
   EXPECT_NEAR(2, box[0], 1e-6);
   EXPECT_NEAR(35 + 3, box[1], 1e-6);
   EXPECT_NEAR(20 + 3, box[3], 1e-6);
-  EXPECT_EQ(E_FAIL, ComputeThreadTapComponentBody(p.part.Factory(), nullptr, all));
+  EXPECT_EQ(E_FAIL, ComputeThreadTapComponentBody(p.part.Factory(), config, nullptr, all));
   // A hidden pattern adds no copy.
   ZOVIGraphicProperties_var(p.pattern.get())->SetShowState(0);
   int off = 0;
   EXPECT_EQ(S_OK, IsComponentInactive(p.pattern, off));
   EXPECT_EQ(1, off);
-  ASSERT_EQ(S_OK, ComputeThreadTapComponentBody(p.part.Factory(), body.get(), all));
+  ASSERT_EQ(S_OK, ComputeThreadTapComponentBody(p.part.Factory(), config, body.get(), all));
   EXPECT_NEAR(one, padfix::Volume(all.get()), 1e-3);
 }
 
@@ -502,6 +542,77 @@ TEST(ThreadPatternGeometry, TheVolumesUnderAFeatureAreFoundInItsBodies) {
   EXPECT_EQ(S_OK, GetAllVolumes(p.hole, volumes));
   EXPECT_EQ(S_OK, GetAllVolumes(ZOVISpecObject_var(), volumes));
   EXPECT_EQ(2, volumes.Size());
+}
+
+// Hiding stops at a functional body, which shows or hides each feature itself; a body hidden
+// hides what it holds.
+TEST(ThreadPatternGeometry, HidingStopsAtAFunctionalBody) {
+  const struct Case {
+    const char* type;
+    int inactive;
+  } cases[] = {{"MechanicalTool", 1}, {"FunctionalBody", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    HolePart part(10);
+    ZOVISpecObject_var tool = ZOVIPrtPart_var(part.Container()->GetPart().get())->CreateTool(c.type);
+    ASSERT_TRUE(tool != NULL_var);
+    EXPECT_EQ(c.inactive == 0, ZOVIFunctionalBody_var(tool.get()) != NULL_var);
+    ZOVIGraphicProperties_var graphic(tool.get());
+    ASSERT_TRUE(graphic != NULL_var);
+    graphic->SetShowState(0);
+    int inactive = -1;
+    EXPECT_EQ(S_OK, IsComponentInactive(tool, inactive));
+    EXPECT_EQ(c.inactive, inactive);
+  }
+}
+
+// Two overlapping boxes: a union for every operation but 2, a removal for 2.
+TEST(ThreadPatternGeometry, TheBooleanOfTwoBodies) {
+  HolePart part(10);
+  ZOVGeoFactory* f = part.Factory();
+  ZOVBody_var a(geotest::Box(f, 0, 0, 0, 10, 10, 10)), b(geotest::Box(f, 5, 0, 0, 15, 10, 10));
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
+  const struct Case {
+    int operation;
+    double volume;
+  } cases[] = {{1, 1500}, {0, 1500}, {2, 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    int operation = c.operation;
+    ZOVBody_var result;
+    ASSERT_EQ(S_OK, CreateBooleanOperation(f, config, operation, a, b, result));
+    ASSERT_TRUE(result != NULL_var);
+    EXPECT_NEAR(c.volume, padfix::Volume(result.get()), 1e-6);
+  }
+  int operation = 1;
+  ZOVBody_var none;
+  EXPECT_EQ(E_FAIL, CreateBooleanOperation(f, nullptr, operation, a, b, none));
+  EXPECT_EQ(E_FAIL, CreateBooleanOperation(nullptr, config, operation, a, b, none));
+  EXPECT_TRUE(none == NULL_var);
+}
+
+// A pattern's instances by their labels: one transformation and one item each, the item the hole.
+TEST(ThreadPatternGeometry, ThePatternInstancesByTheirLabels) {
+  PatternedHole p;
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVListValZOVBaseUnknown_var items, faces;
+  ASSERT_EQ(S_OK, RetrieveTransfoAndItem(p.pattern, transformations, items, faces));
+  EXPECT_GE(transformations.Size(), 5);
+  ASSERT_EQ(transformations.Size(), items.Size());
+  std::set<std::pair<long, long>> places;
+  for (int i = 1; i <= items.Size(); ++i) {
+    EXPECT_TRUE(ZOVISpecObject_var(items[i].get())->IsEqual(p.hole.get())) << i;
+    const ZOVMathPoint at = *transformations[i] * ZOVMathPoint(5, 5, 20);
+    places.insert({std::lround(at.GetX()), std::lround(at.GetY())});
+  }
+  EXPECT_EQ((size_t)transformations.Size(), places.size());  // each instance once
+  for (ZOVMathTransformation* t : transformations) delete t;
+  EXPECT_EQ(0, faces.Size());  // no design intent: no instance faces
+  // Not a pattern.
+  ZOVListPtrZOVMathTransformation none;
+  EXPECT_EQ(E_FAIL, RetrieveTransfoAndItem(p.hole, none, items, faces));
+  ZOVListValZOVString labels;
+  EXPECT_EQ(E_FAIL, RetrieveBrepFaceForPattern(p.pattern, labels, faces));
 }
 
 }  // namespace

@@ -14,16 +14,22 @@
 #include <memory>
 #include <vector>
 
+#include "ZOVElementarySurface.h"
 #include "ZOVEnvironment.h"
 #include "ZOVFaceMesh.h"
 #include "ZOVGraphicMaterial.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIMmiRBag.h"
 #include "ZOVIModelEvents.h"
+#include "ZOVIPattern.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIRmaComputeEffectGraphicMaterial.h"
 #include "ZOVIRmaPartEffects.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
 #include "ZOVIThread.h"
+#include "ZOVMathLine.h"
+#include "ZOVMathPlane.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMmlDefaultVisProperties.h"
 #include "ZOVPrtSwitches.h"
@@ -559,3 +565,127 @@ TEST(ThreadStandardFiles, TheHostsFilesComeFirstElseTheEnvironmentsDirectories) 
 }
 
 }  // namespace
+
+namespace {
+
+// A threaded hole Ø8.5, 15 deep (thread Ø10), and one copy of it, by a circular pattern or
+// a mirror; the copy's placement as a point map.
+struct CopiedThreadedHole {
+  enum Kind { HalfTurnAboutAParallelAxis, QuarterTurnAboutASecantAxis, MirrorAcrossAPlane };
+  explicit CopiedThreadedHole(Kind iKind) : kind(iKind) {
+    // A cube for the quarter-turn, whose copy enters the block's side; a plate otherwise.
+    const bool cube = iKind == QuarterTurnAboutASecantAxis;
+    part.reset(new HolePart(40, cube ? 0.0 : 20.0));
+    top = cube ? 40.0 : 20.0;
+    x = cube ? 20.0 : 30.0;
+    hole = part->Hole(x, 20, 0, 8.5, 15);
+    H(hole)->SetThreadType(1);
+    H(hole)->SetThreadDiameter(10);
+    H(hole)->SetThreadPitch(1.5);
+    H(hole)->SetThreadDepth(12);
+    EXPECT_EQ("", UpdateKey(hole));
+    ZOVISketchFactory_var sketches(static_cast<ZOVIContainer*>(part->Container()));
+    ZOVISketch_var datum;
+    if (iKind == HalfTurnAboutAParallelAxis)  // the plane's normal: the vertical line through (20, 20)
+      datum = sketches->CreateSketch(ZOVMathPoint(20, 20, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+    else if (iKind == QuarterTurnAboutASecantAxis)  // the line along y through (20, y, 20)
+      datum = sketches->CreateSketch(ZOVMathPoint(20, 0, 20), ZOVMathVector(0, 0, 1), ZOVMathVector(1, 0, 0), 1);
+    else  // the plane x = 40, a face of the block
+      datum = sketches->CreateSketch(ZOVMathPoint(40, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    EXPECT_EQ(S_OK, datum->GetPlaneElement(plane));
+    if (iKind == MirrorAcrossAPlane) {
+      copy = part->PartFactory()->CreateMirror(plane);  // the body
+      placement = ZOVMathTransformation::Mirror(ZOVMathPlane(ZOVMathPoint(40, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)));
+    } else {
+      const double step = iKind == HalfTurnAboutAParallelAxis ? 180 : 90;
+      copy = part->PartFactory()->CreateCircPatt(hole, plane, ZOVISpecObject_var(), true, 1, 2, 0, step, 1, 1, 0, true);
+    }
+    EXPECT_TRUE(copy != NULL_var);
+    std::string diagnostic;
+    EXPECT_EQ("", UpdateKey(copy, &diagnostic)) << diagnostic;
+    if (iKind != MirrorAcrossAPlane) {
+      ZOVListPtrZOVMathTransformation list;
+      ZOVIPattern_var(copy.get())->GetListOfTransformations(list);
+      EXPECT_EQ(1, list.Size());
+      if (list.Size() > 0) placement = *list[1];
+      for (ZOVMathTransformation* t : list) delete t;
+    }
+  }
+  // A point of the hole's wall at an angle about its axis, a depth below the top.
+  ZOVMathPoint Wall(double iAngle, double iDepth) const {
+    return ZOVMathPoint(x + 4.25 * std::cos(iAngle), 20 + 4.25 * std::sin(iAngle), top - iDepth);
+  }
+  Kind kind;
+  std::unique_ptr<HolePart> part;
+  double top = 0.0, x = 0.0;
+  ZOVISpecObject_var hole, copy;
+  ZOVMathTransformation placement;
+};
+
+}  // namespace
+
+// A copy of a threaded hole shows the hole's texture laid as on the hole: a point of the copy gets
+// the (u, v) of the hole's point it was copied from (u mirrored for a mirror's copy).
+TEST_F(ThreadTexture, ACopiedThreadedHoleIsMappedAsTheHoleItCopies) {
+  struct Case {
+    CopiedThreadedHole::Kind kind;
+    const char* name;
+  };
+  const Case cases[] = {{CopiedThreadedHole::HalfTurnAboutAParallelAxis, "circular, half-turn about a parallel axis"},
+                        {CopiedThreadedHole::QuarterTurnAboutASecantAxis, "circular, quarter-turn about a secant axis"},
+                        {CopiedThreadedHole::MirrorAcrossAPlane, "mirror"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CopiedThreadedHole f(c.kind);
+    ZOVIMmiRBag_var bag;
+    ZOVMmlDefaultVisProperties::GetOrCreateRenderingBag(f.part->block.get(), bag);
+    std::unique_ptr<ZOVUuid> id = Id(f.hole);
+    ASSERT_TRUE(id);
+    ZOVGraphicMaterial* material = nullptr;
+    ZOVIRmaPartEffects_var(bag.get())->GetMaterial(*id, material);
+    ASSERT_TRUE(material && material->GetMappingOperator());
+    ZOVMappingOperator* mapping = material->GetMappingOperator();
+    // The walls: cylinders Ø8.5 about the hole's axis and about the one the placement takes it to.
+    auto WallAbout = [](ZOVBody* iBody, const ZOVMathPoint& iOnAxis) -> ZOVFace* {
+      for (int i = 1; iBody && i <= iBody->GetNbCells(2); ++i) {
+        auto* face = static_cast<ZOVFace*>(iBody->GetCell(2, i));
+        auto* cylinder = dynamic_cast<ZOVCylinder*>(face->GetSurface());
+        if (!cylinder || std::fabs(cylinder->GetRadius() - 4.25) > 1e-6) continue;
+        const ZOVMathAxis axis = cylinder->GetAxis();
+        if (Distance(iOnAxis, ZOVMathLine(axis.GetOrigin(), axis.GetThirdDirection())) < 1e-6) return face;
+      }
+      return nullptr;
+    };
+    ZOVFace* own = WallAbout(padfix::BodyOut(f.hole), ZOVMathPoint(f.x, 20, f.top - 7.5));
+    ZOVFace* copied = WallAbout(padfix::BodyOut(f.copy), f.placement * ZOVMathPoint(f.x, 20, f.top - 7.5));
+    // The hole's wall as the copying feature's result holds it: laid as the hole's own.
+    ZOVFace* ownThere = WallAbout(padfix::BodyOut(f.copy), ZOVMathPoint(f.x, 20, f.top - 7.5));
+    ASSERT_TRUE(own && copied && ownThere);
+    ASSERT_NE(own->GetPersistentTag(), copied->GetPersistentTag());
+    auto UV = [&](const ZOVMathPoint& iPoint, ZOVFace* iFace, float& oU, float& oV) {
+      float p[3] = {(float)iPoint.GetX(), (float)iPoint.GetY(), (float)iPoint.GetZ()}, uv[3] = {-1, -1, -1};
+      mapping->ComputeTextureCoordinates(p, 1, nullptr, 0, 0, 0, uv, iFace);
+      oU = uv[0];
+      oV = uv[1];
+    };
+    float lowest = 1.0f, highest = 0.0f;
+    for (double angle : {0.3, 1.4, 2.9, 4.0, 5.5})
+      for (double depth : {0.0, 4.5, 12.0}) {
+        SCOPED_TRACE(std::to_string(angle) + " at depth " + std::to_string(depth));
+        float u = 0, v = 0, cu = 0, cv = 0, ou = 0, ov = 0;
+        UV(f.Wall(angle, depth), own, u, v);
+        UV(f.Wall(angle, depth), ownThere, ou, ov);
+        EXPECT_NEAR(u, ou, 1e-6);
+        EXPECT_NEAR(v, ov, 1e-6);
+        UV(f.placement * f.Wall(angle, depth), copied, cu, cv);
+        EXPECT_NEAR(depth / 15.0, v, 1e-4);  // over the hole's depth
+        EXPECT_NEAR(v, cv, 1e-4);
+        // A mirror turns the picture over with the geometry: u runs the other way round.
+        EXPECT_NEAR(c.kind == CopiedThreadedHole::MirrorAcrossAPlane ? 1.0f - u : u, cu, 1e-4);
+        lowest = std::min(lowest, u);
+        highest = std::max(highest, u);
+      }
+    EXPECT_GT(highest - lowest, 0.5f);  // the points go round the hole
+  }
+}

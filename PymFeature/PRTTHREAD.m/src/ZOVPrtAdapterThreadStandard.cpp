@@ -14,7 +14,10 @@
 #include "ZOVILudTransfo.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfGeometryAccess.h"
+#include "ZOVI2DWFGeometry.h"
 #include "ZOVIMf3DBehavior.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIMmiOrderedGeometricalSet.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVITaperedHole.h"
@@ -957,12 +960,7 @@ HRESULT ZOVPrtAdapterThreadStandard::RetrieveFeatureTransformationAndTool(ZOVMat
   ZOVListValZOVISpecObject_var found;
   ZOVISpecObject_var lastOperation;
   for (ZOVISpecObject_var o = start->GetFather(); o;) {
-    ZOVIMechanicalTool_var tool(o.get());
-    if (ZOVIPrtPart_var(o.get()) || (tool && tool->IsAnOrderedGeometricalSet())) {
-      if (oTool) TransformationsAfter(oTool, lastOperation ? lastOperation : start, found);
-      break;
-    }
-    if (tool) {
+    if (ZOVIMechanicalTool_var tool{o.get()}) {
       const ZOVISpecObject_var child = oTool ? lastOperation : start;
       oTool = tool;
       if (ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool)) {
@@ -971,6 +969,10 @@ HRESULT ZOVPrtAdapterThreadStandard::RetrieveFeatureTransformationAndTool(ZOVMat
         o = operation->GetFather();
         continue;
       }
+    }
+    if (ZOVIPrtPart_var(o.get()) || ZOVIMmiOrderedGeometricalSet_var(o.get())) {
+      if (oTool) TransformationsAfter(oTool, lastOperation ? lastOperation : start, found);
+      break;
     }
     o = o->GetFather();
   }
@@ -1083,7 +1085,31 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
         }
         return rc;
       }
-      RetrieveHoleFace(self, oFaces);
+      // An older hole: the drill face swept from the element of its profile that makes the wall.
+      ZOVINewHole_var newHole(this);
+      ZOVISpecObject_var limitObject;
+      newHole->GetLimit(limitObject);
+      ZOVIHoleLimit_var limit(limitObject.get());
+      if (!limit || !hole) return E_FAIL;
+      ZOVListValZOVI2DWFGeometry_var elements;
+      hole->GetProfileCurves(elements);
+      const int n = elements.Size(), t = limit->GetLimitType();
+      const int f = hole->GetOldUpToFlag();
+      int second = 0, bottom = 0;
+      if ((level > 2 || f) && (t == 3 || t == 4)) {
+        newHole->GetBottomType(bottom);
+        second = bottom != 2 ? 1 : 0;
+      }
+      ZOVBaseUnknown* element = nullptr;
+      if ((t == 0 || second == 1) && n > 1) element = elements[2].get();
+      else if (n > 0) element = elements[1].get();
+      ZOVIMfGeometryAccess_var geometry(this);
+      if (!element || !geometry) return E_FAIL;
+      ZOVListValZOVBaseUnknown_var made;
+      geometry->GetBRepsFromKey(MfKeyExtrudedFrom, element, made, 3);
+      if (made.Size() == 0) return E_FAIL;
+      oFaces.Append(made[1]);
+      return S_OK;
     } else if (ZOVIThread_var thread{this}) {
       ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));
       if (!config) return E_FAIL;

@@ -12,9 +12,18 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVIFunctionalBody.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMmiOrderedGeometricalSet.h"
 #include "ZOVIPattern.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVTopData.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPatternAccess.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
@@ -118,13 +127,14 @@ HRESULT GetAllVolumes(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObje
     ZOVIMf3DBehavior2_var behaviour(child.get());
     if (behaviour && SUCCEEDED(behaviour->IsAVolume()))
       ioVolumes.Append(child);
-    else if (ZOVIMechanicalTool_var(child.get()))
+    else if (ZOVIMmiOrderedGeometricalSet_var(child.get()) || ZOVIMechanicalTool_var(child.get()))
       GetAllVolumes(child, ioVolumes);
   }
   return S_OK;
 }
 
-HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody) {
+HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                      ZOVIMechanicalTool* iBody, ZOVBody_var& oBody) {
   if (!iBody) return E_FAIL;
   // What the body holds, as the thread analysis services list it.
   ZOVListValZOVISpecObject_var threaded, patterns;
@@ -147,16 +157,100 @@ HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalToo
     return S_OK;
   }
   if (results) results->Release();
-  ZOVBody_var body = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, threaded, patterns);
-  if (body) oBody = body;
+  ZOVBody_var features = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, threaded);
+  ZOVBody_var instances = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, ZOVListValZOVISpecObject_var(), patterns);
+  int unite = 1;
+  ZOVBody_var both;
+  if (features && instances && SUCCEEDED(CreateBooleanOperation(iFactory, iConfiguration, unite, features, instances, both)))
+    oBody = both;
+  else if (features || instances)
+    oBody = features ? features : instances;
   return S_OK;
+}
+
+HRESULT CreateBooleanOperation(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration, int& iOperation,
+                               const ZOVBody_var& iFirst, const ZOVBody_var& iSecond, ZOVBody_var& oResult) {
+  if (!iFactory || !iConfiguration) return E_FAIL;
+  ZOVTopData data(iConfiguration, nullptr);
+  HRESULT rc = E_FAIL;
+  ZOVTry {
+    std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(iFactory, &data, iOperation == 2 ? ZOVBooleanRemoval : ZOVBooleanUnion,
+                                                          iFirst.get(), iSecond.get()));
+    if (op) {
+      op->Run();
+      if (ZOVBody* result = op->GetResult()) {
+        oResult = ZOVBody_var(result);
+        rc = S_OK;
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    rc = E_FAIL;
+  }
+  ZOVEndTry;
+  return rc;
+}
+
+HRESULT RetrieveTransfoAndItem(const ZOVISpecObject_var& iPattern, ZOVListPtrZOVMathTransformation& oTransformations,
+                               ZOVListValZOVBaseUnknown_var& oItems, ZOVListValZOVBaseUnknown_var& oFaces) {
+  ZOVIPattern_var pattern(iPattern.get());
+  ZOVIPatternAccess_var access(iPattern.get());
+  if (!pattern || !access) return E_FAIL;
+  ZOVListValZOVString labels;
+  const HRESULT listed = access->GetListOfEtiquet(labels);
+  if (FAILED(listed)) return listed;
+  // The instance labels: "##" after their start, each once, in their first order.
+  ZOVListValZOVString kept;
+  for (const ZOVString& label : labels) {
+    const std::string text = label.CastToCharPtr();
+    const size_t at = text.find("##");
+    if (at == std::string::npos || at == 0) continue;
+    bool known = false;
+    for (const ZOVString& k : kept) known = known || text == k.CastToCharPtr();
+    if (!known) kept.Append(label);
+  }
+  const HRESULT rc = pattern->GetListOfTransformationsFromStringWithItem(kept, oTransformations, oItems);
+  RetrieveBrepFaceForPattern(iPattern, kept, oFaces);
+  return rc;
+}
+
+HRESULT RetrieveBrepFaceForPattern(const ZOVISpecObject_var& iPattern, ZOVListValZOVString& iLabels,
+                                   ZOVListValZOVBaseUnknown_var& oFaces) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  ZOVIPrtPatternObj_var object(iPattern.get());
+  if (!pattern || !object || !pattern->GetIfDesignIntent()) return E_FAIL;
+  ZOVListValZOVISpecObject_var items;
+  pattern->GetItemList(items);
+  ZOVINewHole_var hole(items.Size() ? items[1].get() : nullptr);
+  int bottom = 0;
+  if (!hole || FAILED(hole->GetBottomType(bottom)) || (bottom != 1 && bottom != 2)) return E_FAIL;
+  // Counter holes: the face is the one of the hole's own diameter.
+  int type = 0;
+  double diameter = 0.0;
+  hole->GetType(type);
+  if (type % 10 >= 2 && type % 10 <= 4) hole->GetDiameter(diameter);
+  ZOVListValZOVBaseUnknown_var accesses;
+  if (ZOVIMfGeometryAccess_var geometry{iPattern.get()}) geometry->GetBReps(3, accesses);
+  for (const ZOVString& label : iLabels) {
+    ZOVIBRepAccess_var face;
+    object->FindBRepByName(accesses, ZOVUnicodeString(label.CastToCharPtr()), face, diameter);
+    oFaces.Append(ZOVBaseUnknown_var(face.get()));
+  }
+  return E_FAIL;
 }
 
 HRESULT IsComponentInactive(const ZOVISpecObject_var& iFeature, int& oInactive) {
   ZOVIMechanicalProperties_var properties(iFeature.get());
   oInactive = properties && properties->IsInactive() ? 1 : 0;
-  for (ZOVISpecObject_var o = iFeature; o && !oInactive; o = o->GetFather())
-    if (ZOVIGraphicProperties_var graphic{o.get()}; graphic && graphic->GetShowState() == 0) oInactive = 1;
+  // Up to a functional body, which shows or hides each of its features itself.
+  for (ZOVISpecObject_var o = iFeature; o; o = o->GetFather()) {
+    if (ZOVIFunctionalBody_var(o.get()) && oInactive == 0) return S_OK;
+    if (ZOVIGraphicProperties_var graphic{o.get()}; graphic && graphic->GetShowState() == 0) {
+      oInactive = 1;
+      return S_OK;
+    }
+  }
   return S_OK;
 }
 
@@ -174,7 +268,7 @@ HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, 
 
 HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
                                                           const ZOVMathTransformation& iTransformation,
-                                                          ZOVBody_var& oBody) {
+                                                          ZOVBody_var& oBody, const ZOVBaseUnknown_var& iFace) {
   oBody = ZOVBody_var();
   ZOVIPrtHole_var hole(iFeature.get());
   ZOVIPrtThread_var thread(hole ? nullptr : iFeature.get());
@@ -185,7 +279,7 @@ HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactor
   ZOVMathTransformation feature;
   if (hole) {
     hole->SetHoleKeepLocal(keep);
-    hole->ComputeHoleThreadBody(local, NULL_var, 2);
+    hole->ComputeHoleThreadBody(local, iFace, 2);
     hole->GetHoleFeatureTransformation(feature);
     hole->SetHoleKeepLocal(off);
   } else {
@@ -219,33 +313,36 @@ ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
   };
   std::vector<ZOVBody_var> volumes;
   for (const ZOVISpecObject_var& o : iThreads) {
-    ZOVIThread_var thread(o.get());
+    if (inactive(o)) continue;
     ZOVIPrtHole_var hole(o.get());
+    ZOVIPrtThread_var thread(hole ? nullptr : o.get());
     ZOVBody_var volume;
-    if (thread && !inactive(o)) volume = thread->CreateThreadBody();
-    else if (hole && !inactive(o)) hole->ComputeHoleThreadBody(volume, NULL_var, 2);
+    if (hole) hole->ComputeHoleThreadBody(volume, NULL_var, 2);
+    else if (thread) thread->CreateThreadBody(volume, 2);
     if (volume) volumes.push_back(volume);
   }
   for (const ZOVISpecObject_var& p : iPatterns) {
-    ZOVIPattern_var pattern(p.get());
     int off = 0;
     IsComponentInactive(p, off);
-    if (!pattern || off) continue;
-    ZOVListValZOVISpecObject_var items;
+    if (off) continue;
     ZOVListPtrZOVMathTransformation transformations;
-    pattern->ListPatternedElements(items);
-    pattern->GetListOfTransformations(transformations);
-    for (ZOVMathTransformation* t : transformations) {
-      for (const ZOVISpecObject_var& item : items) {
+    ZOVListValZOVBaseUnknown_var items, faces;
+    if (SUCCEEDED(RetrieveTransfoAndItem(p, transformations, items, faces)))
+      for (int j = 1; j <= transformations.Size() && j <= items.Size(); ++j) {
+        ZOVISpecObject_var item(items[j].get());
         int threaded = -1;
         if (ZOVIPrtThreadStandard_var standard{item.get()}) standard->IsElementThreaded(threaded);
-        // The item's own place is its own volume's.
-        if (!t || threaded == 0 || inactive(item) || (t->IsIdentity() && iThreads.Locate(item) > 0)) continue;
+        if (!item || !transformations[j] || threaded == 0 || inactive(item)) continue;
         ZOVBody_var instance;
-        if (SUCCEEDED(CreateElementBodyForPattern(iFactory, item, *t, instance))) volumes.push_back(instance);
+        const ZOVBaseUnknown_var face = j <= faces.Size() ? faces[j] : ZOVBaseUnknown_var();
+        if (SUCCEEDED(CreateElementBodyForPattern(iFactory, item, *transformations[j], instance, face)))
+          volumes.push_back(instance);
       }
+    for (int i = transformations.Size(); i >= 1; --i) {
+      ZOVMathTransformation* t = transformations[i];
+      transformations.RemovePosition(i);
+      delete t;
     }
-    for (int i = transformations.Size(); i >= 1; --i) delete transformations[i];
   }
   return UniteVolumes(iFactory, volumes);
 }

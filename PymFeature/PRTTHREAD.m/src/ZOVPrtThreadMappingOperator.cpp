@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "ZOVElementarySurface.h"
+#include "ZOVICircPatt.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMirror.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIShape.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIThread.h"
+#include "ZOVMathLine.h"
 #include "ZOVPrtThreadTextureData.h"
+#include "ZOVToleranceServices.h"
 
 namespace {
 
@@ -35,6 +45,40 @@ void VerticesOf(const ZOVFace* iFace, std::vector<ZOVMathPoint>& ioPoints) {
     for (int v = 1; v <= vertices.Size(); ++v)
       if (auto* vertex = dynamic_cast<ZOVVertex*>(vertices[v])) ioPoints.push_back(vertex->GetMathPoint());
   }
+}
+
+// The point of a face: its surface's at the middle of the face's limits.
+ZOVMathPoint FacePoint(const ZOVFace* iFace) {
+  ZOVSurLimits limits;
+  iFace->GetLimits(limits);
+  return iFace->EvalPoint(limits.GetLocalParam(0.5, 0.5));
+}
+
+// Relative position of two lines of unit directions: 2 when parallel, else 0 with the nearest
+// points' parameters on each (from their origins); the distance of the lines in both cases.
+int RelativePosition(const ZOVMathLine& iA, const ZOVMathLine& iB, double iSinTolerance, double& oDistance,
+                     double& oParamA, double& oParamB) {
+  const ZOVMathVector a = Unit(iA.GetDirection()), b = Unit(iB.GetDirection());
+  const ZOVMathVector w = iA.GetOrigin() - iB.GetOrigin();
+  const ZOVMathVector n = a ^ b;
+  oParamA = oParamB = 0.0;
+  if (n.Norm() <= iSinTolerance) {
+    oDistance = (w - (w * b) * b).Norm();
+    return 2;
+  }
+  const double ab = a * b, d = a * w, e = b * w, den = 1.0 - ab * ab;
+  oParamA = (ab * e - d) / den;
+  oParamB = (e - ab * d) / den;
+  oDistance = iA.EvalPoint(oParamA).DistanceTo(iB.EvalPoint(oParamB));
+  return 0;
+}
+
+// True when the point lies between the two: its vectors to them point opposite ways, or one vanishes.
+bool Between(const ZOVMathPoint& iPoint, const ZOVMathPoint& iFirst, const ZOVMathPoint& iSecond, double iLength,
+             double iSinAngle) {
+  const ZOVMathVector t0 = iFirst - iPoint, t1 = iSecond - iPoint;
+  if (t0.Norm() <= iLength || t1.Norm() <= iLength) return true;
+  return t0 * t1 < 0.0 && (Unit(t0) ^ Unit(t1)).Norm() <= iSinAngle;
 }
 
 // The hole's head above its threaded zone, what is cut at its far end and its counterdrill cone.
@@ -66,13 +110,17 @@ int ZOVPrtThreadMappingOperator::Initialize(const ZOVISpecObject_var& iFeature) 
   _ready = false;
   _vertices.clear();
   _ownFaces.clear();
+  _feature = iFeature;
   if (!iFeature) return 0;
   double diameter = 0.0;
+  ZOVMathTransformation placement;
   if (ZOVIThread_var(iFeature.get())) {
     ZOVPrtThreadZone zone;
     if (!ZOVPrtReadThreadZone(iFeature, zone)) return 0;
     _thread = true;
+    if (ZOVIPrtThread_var thread{iFeature.get()}) thread->GetFeatureTransformation(placement);
     _start = zone.origin;
+    _axisOrigin = zone.origin;
     _direction = Unit(zone.direction);
     _length = zone.length;
     _radius = zone.radius;
@@ -91,6 +139,8 @@ int ZOVPrtThreadMappingOperator::Initialize(const ZOVISpecObject_var& iFeature) 
                    : hole.type == 4 ? (hole.anchor == 0 ? head : cone)
                                     : 0.0;
     _start = hole.origin + shift * _direction;
+    _axisOrigin = hole.origin;
+    if (ZOVIPrtHole_var prtHole{iFeature.get()}) prtHole->GetHoleFeatureTransformation(placement);
     _length = hole.depth - head - tail;
     _radius = 0.5 * hole.diameter;
     _radiusChange = hole.type == 1 ? -std::tan(hole.taperAngle * kDegree * 0.5) * (hole.depth - head) : 0.0;
@@ -99,10 +149,12 @@ int ZOVPrtThreadMappingOperator::Initialize(const ZOVISpecObject_var& iFeature) 
   ZOVListPtrZOVFace faces;
   std::vector<ZOVCell_var> held;
   ZOVPrtThreadedFaceCells(iFeature, faces, held);
+  _placed = !placement.IsIdentity();
   for (int i = 1; i <= faces.Size(); ++i) {
     VerticesOf(faces[i], _vertices);
     _ownFaces.push_back(faces[i]->GetPersistentTag());
   }
+  _reference = faces.Size() > 0 ? FacePoint(faces[1]) : _start;
   if (!_thread && faces.Size() > 0) {
     // The seam of the hole's drill cylinder stands for its sketch's first axis.
     if (auto* surface = dynamic_cast<ZOVElementarySurface*>(faces[1]->GetSurface())) {
@@ -114,6 +166,7 @@ int ZOVPrtThreadMappingOperator::Initialize(const ZOVISpecObject_var& iFeature) 
   ZOVIShape_var shape(iFeature.get());
   if (shape && shape->GetLengthTolerance() > 0.0) _lengthTolerance = shape->GetLengthTolerance();
   _circleTolerance = diameter > 2.0 * _lengthTolerance ? 2.0 * std::asin(_lengthTolerance / diameter) : 0.0;
+  _angleTolerance = ZOVToleranceServices(iFeature.get()).GetToleranceForRadAngles(1);
   _ready = _length > 0.0 && _radius > 0.0;
   return 0;
 }
@@ -135,22 +188,152 @@ void ZOVPrtThreadMappingOperator::SnapSeam(ZOVMathPoint& ioSeam, const ZOVMathPo
   if (nearest) ioSeam = *nearest;
 }
 
-// A face that is not one of the feature's own, on a cylinder or cone whose axis is parallel to the
-// feature's: the frame moved onto that axis, its seam snapped onto the face's start circle.
-void ZOVPrtThreadMappingOperator::MoveToCopy(const ZOVFace* iFace, Frame& ioFrame) const {
-  if (!iFace || std::find(_ownFaces.begin(), _ownFaces.end(), iFace->GetPersistentTag()) != _ownFaces.end()) return;
+void ZOVPrtThreadMappingOperator::FindCopy(const ZOVFace* iFace, bool& oCircular, bool& oPattern, bool& oMirror,
+                                           ZOVMathTransformation& oMirrorTransformation) const {
+  oCircular = oPattern = oMirror = false;
+  auto takeMirror = [&](const ZOVBaseUnknown_var& iMirror) {
+    oMirror = true;
+    if (ZOVIPrtPattern_var asPattern{iMirror.get()}) asPattern->GetGeneralTransformation(oMirrorTransformation);
+  };
+  auto currentSolid = [](const ZOVBaseUnknown_var& iPattern) {
+    unsigned char yes = 0;
+    ZOVIPrtPattern_var pattern(iPattern.get());
+    return pattern && SUCCEEDED(pattern->GetIfPatternOfCurrentSolid(yes)) && yes;
+  };
+  // The patterns after an object among its father's children.
+  auto after = [](const ZOVISpecObject_var& iObject) {
+    ZOVListValZOVISpecObject_var out;
+    ZOVISpecObject_var father = iObject ? iObject->GetFather() : ZOVISpecObject_var();
+    ZOVIDescendants_var children(father.get());
+    if (!children) return out;
+    const int own = children->GetPosition(iObject.get());
+    for (int k = own + 1; own > 0 && k <= children->GetChildrenCount(); ++k)
+      if (ZOVISpecObject_var child = children->GetChildAt(k); ZOVIPrtPattern_var(child.get())) out.Append(child);
+    return out;
+  };
+  ZOVBaseUnknown_var copying;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> pointing(_feature->InverseAttrLink("ZOVIPrtPattern", ""));
+  if (pointing && pointing->Size() > 0) {
+    copying = (*pointing)[1];
+    if (ZOVIMirror_var(copying.get())) {
+      takeMirror(copying);
+    } else {
+      oPattern = true;
+      oCircular = ZOVICircPatt_var(copying.get()) != NULL_var;
+    }
+  } else {
+    ZOVListValZOVISpecObject_var later = after(_feature);
+    if (later.Size() > 0) {
+      copying = ZOVBaseUnknown_var(later[1].get());
+      const bool current = currentSolid(copying);
+      if (ZOVIMirror_var(copying.get())) {
+        if (current) takeMirror(copying);
+      } else {
+        oPattern = true;
+        oCircular = ZOVICircPatt_var(copying.get()) && current;
+      }
+    }
+  }
+  if (!oPattern) return;
+  ZOVISpecObject_var pattern(copying.get());
+  bool found = false;
+  if (ZOVIShapeInOutAccess_var inOut{pattern.get()}) {
+    if (auto* result = dynamic_cast<ZOVBody*>(inOut->GetBodyOutOnCurrentContext().get())) {
+      ZOVListPtrZOVCell faces;
+      result->GetAllCells(faces, 2);
+      for (ZOVCell* f : faces)
+        if (f->GetPersistentTag() == iFace->GetPersistentTag()) found = true;
+    }
+  }
+  if (oMirror || found || !pattern) return;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> mirrors(pattern->InverseAttrLink("ZOVIMirror", ""));
+  if (mirrors && mirrors->Size() > 0) {
+    takeMirror((*mirrors)[1]);
+    return;
+  }
+  for (const ZOVISpecObject_var& later : after(pattern))
+    if (ZOVIMirror_var(later.get()) && currentSolid(ZOVBaseUnknown_var(later.get()))) takeMirror(ZOVBaseUnknown_var(later.get()));
+}
+
+void ZOVPrtThreadMappingOperator::AlignAlongAxis(ZOVMathTransformation& ioT2, const Frame& iFrame,
+                                                 const ZOVMathPoint& iReference, const ZOVMathPoint& iFaceOnAxis) const {
+  const ZOVMathVector t0 = iFaceOnAxis - ioT2 * iFrame.c0, t1 = iFaceOnAxis - ioT2 * iFrame.c1;
+  const bool outside = t0.Norm() <= _lengthTolerance || t1.Norm() <= _lengthTolerance || t0 * t1 > 0.0;
+  if (!outside) return;
+  const ZOVMathVector move = iFaceOnAxis - ioT2 * iReference;
+  if (move.Norm() > _lengthTolerance) ioT2 = ZOVMathTransformation::Translation(move) * ioT2;
+}
+
+ZOVMathTransformation ZOVPrtThreadMappingOperator::InstanceTransformation(const ZOVFace* iFace, const Frame& iFrame) const {
+  const ZOVMathTransformation identity;
+  if (!iFace || !_feature) return identity;
+  if (std::find(_ownFaces.begin(), _ownFaces.end(), iFace->GetPersistentTag()) != _ownFaces.end()) return identity;
   auto* surface = dynamic_cast<ZOVElementarySurface*>(iFace->GetSurface());
-  if (!surface) return;
+  if (!surface || !(dynamic_cast<ZOVCylinder*>(surface) || dynamic_cast<ZOVCone*>(surface))) return identity;
   const ZOVMathAxis axis = surface->GetAxis();
   const ZOVMathVector d2 = Unit(axis.GetThirdDirection());
-  if (std::fabs(std::fabs(d2 * ioFrame.axis) - 1.0) > 1e-9) return;
-  ZOVMathVector offset = axis.GetOrigin() - ioFrame.c0;
-  offset = offset - (offset * d2) * d2;
-  if (offset.Norm() <= _lengthTolerance) return;
-  ioFrame.c0 = ioFrame.c0 + offset;
-  ioFrame.c1 = ioFrame.c1 + offset;
-  ioFrame.s0 = ioFrame.s0 + offset;
-  ioFrame.s1 = ioFrame.s1 + offset;
+  if (d2.Norm() == 0.0 || iFrame.axis.Norm() == 0.0) return identity;
+  ZOVSurLimits limits;
+  iFace->GetLimits(limits);
+  const ZOVMathLine a1(_axisOrigin, Unit(iFrame.axis)), a2(axis.GetOrigin(), d2);
+  const ZOVMathPoint f = a2.Project(FacePoint(iFace));
+  const ZOVMathPoint e1 = a2.Project(iFace->EvalPoint(limits.GetLocalParam(0.0, 0.0)));
+  const ZOVMathPoint e2 = a2.Project(iFace->EvalPoint(limits.GetLocalParam(1.0, 1.0)));
+  const ZOVMathPoint m = a2.Project(iFace->EvalPoint(limits.GetLocalParam(0.5, 0.5)));
+  const ZOVMathPoint r = a1.Project(_reference);
+  const double sinTolerance = std::sin(_angleTolerance);
+  double distance = 0.0, p1 = 0.0, p2 = 0.0;
+  const int kind = RelativePosition(a1, a2, sinTolerance, distance, p1, p2);
+  // Secant axes: the turn about their common point taking the feature's axis onto the copy's.
+  if (kind == 0 && distance <= _lengthTolerance && std::fabs(p1) <= 1000.0 && std::fabs(p2) <= 1000.0) {
+    const ZOVMathPoint i = a2.EvalPoint(p2);
+    const ZOVMathVector from = a1.GetOrigin() - i, to = f - i;
+    ZOVMathTransformation t2;
+    const ZOVMathVector normal = from ^ to;
+    if (normal.Norm() > 0.0) t2 = ZOVMathTransformation::Rotation(ZOVMathLine(i, Unit(normal)), Angle(from, to));
+    AlignAlongAxis(t2, iFrame, r, f);
+    return t2;
+  }
+  bool circular = false, pattern = false, mirror = false;
+  ZOVMathTransformation reflection;
+  auto copyTransformation = [&]() {
+    ZOVMathTransformation t2;
+    if (circular) {
+      const ZOVMathPoint middle = r + 0.5 * (m - r);
+      t2 = ZOVMathTransformation::Rotation(ZOVMathLine(middle, d2), kPi);
+      AlignAlongAxis(t2, iFrame, r, f);
+    } else {
+      t2 = ZOVMathTransformation::Translation(m - r);
+    }
+    return t2;
+  };
+  if (kind == 2 || (kind == 0 && distance <= _lengthTolerance)) {
+    // A face on the feature's own axis, inside its zone or starting where it starts.
+    if (Between(e2, iFrame.c0, iFrame.c1, _lengthTolerance, sinTolerance) &&
+        Between(e1, iFrame.c0, iFrame.c1, _lengthTolerance, sinTolerance))
+      return identity;
+    const double fg = Unit(e2 - e1) * Unit(iFrame.c1 - iFrame.c0);
+    if (fg >= 0.0 && e1.DistanceTo(iFrame.c0) <= _lengthTolerance) return identity;
+    if (fg < 0.0 && e2.DistanceTo(iFrame.c0) <= _lengthTolerance) return identity;
+    FindCopy(iFace, circular, pattern, mirror, reflection);
+    if (mirror) return reflection;
+    return pattern ? copyTransformation() : identity;
+  }
+  if (kind == 0) {
+    FindCopy(iFace, circular, pattern, mirror, reflection);
+    if (mirror) return reflection;
+    ZOVMathTransformation t2 = pattern ? copyTransformation() : identity;
+    const ZOVMathVector move = _placed ? ZOVMathVector(f - r) : ZOVMathVector(a2.Project(iFrame.c0) - iFrame.c0);
+    if (move.Norm() > _lengthTolerance) t2 = ZOVMathTransformation::Translation(move);
+    AlignAlongAxis(t2, iFrame, r, f);
+    return t2;
+  }
+  return identity;
+}
+
+// After a move onto a copy: the seam kept on one of the face's vertices, else brought to the copy's
+// start plane.
+void ZOVPrtThreadMappingOperator::Resnap(const ZOVFace* iFace, Frame& ioFrame) const {
   std::vector<ZOVMathPoint> vertices;
   VerticesOf(iFace, vertices);
   const ZOVMathPoint* nearest = nullptr;
@@ -159,7 +342,7 @@ void ZOVPrtThreadMappingOperator::MoveToCopy(const ZOVFace* iFace, Frame& ioFram
     if (!nearest || v.DistanceTo(ioFrame.s0) < nearest->DistanceTo(ioFrame.s0)) nearest = &v;
   }
   if (!nearest) return;
-  const ZOVMathVector d = ioFrame.axis;
+  const ZOVMathVector d = Unit(ioFrame.axis);
   const double off = (*nearest - ioFrame.c0) * d;
   ioFrame.s0 = std::fabs(off) <= _lengthTolerance ? *nearest : *nearest - off * d;
   const ZOVMathVector radial = Unit(ioFrame.s0 - ioFrame.c0);
@@ -176,7 +359,17 @@ bool ZOVPrtThreadMappingOperator::BuildFrame(ZOVBaseUnknown* iOwner, Frame& oFra
   oFrame.c1 = oFrame.c0 + _length * _direction;
   oFrame.s1 = oFrame.s0 + _length * _direction;
   if (_radiusChange != 0.0) oFrame.s1 = oFrame.s1 + _radiusChange * Unit(oFrame.s1 - oFrame.c1);
-  MoveToCopy(dynamic_cast<ZOVFace*>(iOwner), oFrame);
+  auto* face = dynamic_cast<ZOVFace*>(iOwner);
+  const ZOVMathTransformation t2 = InstanceTransformation(face, oFrame);
+  if (!t2.IsIdentity()) {
+    oFrame.c0 = t2 * oFrame.c0;
+    oFrame.c1 = t2 * oFrame.c1;
+    oFrame.s0 = t2 * oFrame.s0;
+    oFrame.s1 = t2 * oFrame.s1;
+    oFrame.axis = Unit(t2 * oFrame.axis);
+    if (oFrame.axis.Norm() == 0.0) oFrame.axis = ZOVMathVector(1.0, 0.0, 0.0);
+    Resnap(face, oFrame);
+  }
   return true;
 }
 

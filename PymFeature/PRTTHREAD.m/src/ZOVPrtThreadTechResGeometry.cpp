@@ -18,7 +18,6 @@
 #include "ZOVTopBooleanOperator.h"
 #include "ZOVTopData.h"
 #include "ZOVTopCreateDomains.h"
-#include "ZOVTopSkin.h"
 
 namespace {
 
@@ -40,27 +39,33 @@ ZOVMathVector Unit(const ZOVMathDirection& iDirection) {
   return v;
 }
 
-// The least or greatest value of (P - O) . V over the result's faces, in the working factory; with
-// oPlane, the plane through three points of the first edge where the value is reached (left
-// unset when that result holds no edge). False without faces or when the operator fails.
-bool FacesExtremum(ZOVGeoFactory* iWork, const ZOVITerTechResToPropagateBase_var& iBase, const ZOVMathAxis& iAxis,
-                   ZOVMinMax iMode, double& oValue, ZOVMathPlane* oPlane = nullptr, bool* oPlaneFound = nullptr) {
+// The result's faces in one body of the working factory: a shell of its own takes them all. Null
+// without faces.
+ZOVBody* FaceBody(ZOVGeoFactory* iWork, const ZOVITerTechResToPropagateBase_var& iBase) {
   ZOVListPtrZOVFace faces;
   iBase->GetFaces(ZOVUnicodeString(""), faces);
-  if (faces.Size() == 0) return false;
-  ZOVListPtrZOVCell cells;
-  for (ZOVFace* f : faces) cells.Append(f);
+  ZOVBody* body = ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(faces.Size() ? faces[1] : nullptr, iWork, 1);
+  ZOVShell* shell = body ? body->CreateShell() : nullptr;
+  if (!shell) {
+    if (body) iWork->Remove(body, 1);
+    return nullptr;
+  }
+  body->AddDomain(shell);
+  for (ZOVFace* f : faces) shell->AddCell(f);
+  return body;
+}
+
+// The least or greatest value of (P - O) . V over the face body; with oPlane, the plane through three
+// points of the first edge where the value is reached (left unset when that result holds no edge).
+// False when the operator fails.
+bool FacesExtremum(ZOVGeoFactory* iWork, ZOVBody* iFaceBody, const ZOVMathAxis& iAxis, ZOVMinMax iMode,
+                   double& oValue, ZOVMathPlane* oPlane = nullptr, bool* oPlaneFound = nullptr) {
   ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
-  ZOVTopData data(config, nullptr);
-  ZOVBody* faceBody = nullptr;
   bool found = false;
   try {
-    std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iWork, &data, cells));
-    skin->Run();
-    faceBody = skin->GetResult();
     ZOVTopData extremumData(config, nullptr);
     std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(ZOVCreateDirBodyExtremum(
-        iWork, &extremumData, faceBody, Unit(iAxis.GetThirdDirection()), iAxis.GetOrigin(), iMode));
+        iWork, &extremumData, iFaceBody, Unit(iAxis.GetThirdDirection()), iAxis.GetOrigin(), iMode));
     if (extremum) {
       extremum->Run();
       oValue = extremum->GetValue();
@@ -88,7 +93,6 @@ bool FacesExtremum(ZOVGeoFactory* iWork, const ZOVITerTechResToPropagateBase_var
   } catch (ZOVError* e) {
     e->Flush();
   }
-  if (faceBody) iWork->Remove(faceBody, 1);
   return found;
 }
 
@@ -138,9 +142,12 @@ HRESULT ComputeHeightAndMinAndMax(const ZOVBaseUnknown_var& iResult, double& oHe
   ZOVMathAxis axis;
   if (!OpenResult(iResult, factory, base, axis)) return base || !iResult ? E_FAIL : S_OK;
   ZOVGeoFactory* work = factory->GetGeoFactory();
+  ZOVBody* faces = work ? FaceBody(work, base) : nullptr;
+  if (!faces) return E_FAIL;
   double low = 0.0, high = 0.0;
-  if (!work || !FacesExtremum(work, base, axis, ZOVMin, low) || !FacesExtremum(work, base, axis, ZOVMax, high))
-    return E_FAIL;
+  const bool found = FacesExtremum(work, faces, axis, ZOVMin, low) && FacesExtremum(work, faces, axis, ZOVMax, high);
+  work->Remove(faces, 1);
+  if (!found) return E_FAIL;
   oMin = low;
   oMax = high;
   oHeight = high - low;
@@ -153,11 +160,14 @@ HRESULT ComputePositionPoint(const ZOVBaseUnknown_var& iResult, ZOVMathPoint& oP
   ZOVMathAxis axis;
   if (!OpenResult(iResult, factory, base, axis)) return base || !iResult ? E_FAIL : S_OK;
   ZOVGeoFactory* work = factory->GetGeoFactory();
-  if (!work) return E_FAIL;
+  ZOVBody* faces = work ? FaceBody(work, base) : nullptr;
+  if (!faces) return E_FAIL;
   oPoint = axis.GetOrigin();
   ZOVMathPlane plane;
   bool planeFound = false;
-  if (!FacesExtremum(work, base, axis, ZOVMin, oMin, &plane, &planeFound)) return E_FAIL;
+  const bool found = FacesExtremum(work, faces, axis, ZOVMin, oMin, &plane, &planeFound);
+  work->Remove(faces, 1);
+  if (!found) return E_FAIL;
   // Where the faces start: the axis meets the plane of the edge reached first, at one point.
   if (oMin <= 0.0 && planeFound) {
     const ZOVMathVector v = Unit(axis.GetThirdDirection());
@@ -205,12 +215,18 @@ HRESULT ManageConicalThreadTap(const ZOVBaseUnknown_var& iResult, double& ioThre
   // A tap on a cone from its narrow end: both diameters take the cone's change across the face.
   double delta = 0.0;
   if (oCone && values.type != 0) {
+    // The end diameters at the axial places of the limits; the change over the generatrix between
+    // them (the cone's parameter runs along it).
     double b = 0.0, c = 0.0;
     oCone->GetAxialValues(b, c);
-    const double a = oCone->GetRadius(), t = std::tan(oCone->GetSemiAngle());
+    ZOVSurLimits limits;
+    oCone->GetLimits(limits);
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    limits.GetExtremities(u0, u1, v0, v1);
+    const double alpha = oCone->GetSemiAngle(), a = oCone->GetRadius(), t = std::tan(alpha);
     const double db = 2.0 * (a + t * b), dc = 2.0 * (a + t * c), support = values.v[4];
     if (std::fabs(dc - support) > std::fabs(db - support)) {
-      delta = dc - db;
+      delta = 2.0 * t * std::cos(alpha) * (v1 - v0);
       ioThreadDiameter += delta;
     }
   }

@@ -168,6 +168,45 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane}) factory->Remove(g);
 }
 
+// A radius point given as a vertex is placed where it lies on the edges of the ribbon's edge reference:
+// at the end of the edge for a vertex of it, and at its foot on the edge for a vertex away from it.
+TEST_F(FilletLocate, ARadiusVertexIsLocatedOnTheRibbonsEdges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
+  ZOVISpecObject_var fillet = Fillet(edge, 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  int orientation = 0;
+  ZOVEdge_var own = EdgeOf(edge[1], orientation);
+  const struct {
+    const char* name;
+    padfix::P vertex;
+    ZOVMathPoint at;
+  } cases[] = {
+      {"the edge's far end", {10, 0, 10}, ZOVMathPoint(10, 0, 10)},
+      {"the edge's near end", {0, 0, 10}, ZOVMathPoint(0, 0, 10)},
+      {"a vertex away, its foot at the end", {10, 10, 0}, ZOVMathPoint(10, 0, 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var vertex = Select(cube, {c.vertex}, 0)[1];
+    ZOVPointOnCurve_var point;
+    ZOVCurve_var curve;
+    ZOVEdge_var found;
+    std::string key;
+    ZOVTry { found = ZOVIEdgeFillet_var(fillet.get())->LocateRadiusPoint(vertex, edge[1], point, curve); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ("", key);
+    ASSERT_TRUE(found != NULL_var && point != NULL_var && curve != NULL_var);
+    EXPECT_TRUE(found->IsSameCell(own.get()));
+    EXPECT_NEAR(0.0, point->GetMathPoint().DistanceTo(c.at), 1e-6);
+    EXPECT_EQ(S_OK, own->GetFactory()->Remove(point.get()));
+  }
+}
+
 // Two bosses touching at a corner on a base: their meeting edges are one connected run, but four of
 // them meet at the corner, so they cannot be sorted into one chain on the base's faces under the
 // propagations that follow one meeting line.

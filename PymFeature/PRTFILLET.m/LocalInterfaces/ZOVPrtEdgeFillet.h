@@ -93,6 +93,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // located on the propagation of. Empty when none.
   ZOVEdge_var GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge, ZOVPointOnCurve_var& oPoint,
                                    ZOVCurve_var& oCurve);
+  // A radius point (a vertex reference) placed on the edges iEdge propagates to (as the extension's
+  // LocatePointOnEdge places a position); "PrtFilletInp10" when it lies on none.
+  ZOVEdge_var LocateRadiusPoint(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iEdge,
+                                ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve);
   // The radius parameter at a radius point (the last variable ribbon holding it), or empty.
   ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint);
   // The last radius point's parameter, else the first constant ribbon's radius; the count of radius points.

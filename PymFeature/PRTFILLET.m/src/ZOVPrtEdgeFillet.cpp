@@ -857,6 +857,13 @@ ZOVEdge_var ZOVPrtEdgeFillet::GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZO
   return ext ? ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iEdge, oPoint, oCurve) : ZOVEdge_var();
 }
 
+ZOVEdge_var ZOVPrtEdgeFillet::LocateRadiusPoint(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iEdge,
+                                                ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve) {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (!ext || !iPoint) return ZOVEdge_var();
+  return ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iEdge, oPoint, oCurve);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Edits
 

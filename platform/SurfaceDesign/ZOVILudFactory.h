@@ -61,7 +61,10 @@
   /* The intersection of two elements (features or B-rep references; ZOVILudIntersect.h), made   \
      once; NULL_var when they have nothing in common. */                                          \
   X(ZOVISpecObject_var, CreateIntersection, (const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond), \
-    (iFirst, iSecond))
+    (iFirst, iSecond))                                                                             \
+  /* A datum feature holding no geometry yet: its body is given through its ZOVIMfScopeAccess      \
+     (CreateScopeAndNodes with the body); drawn and shown as any feature. */                      \
+  X(ZOVISpecObject_var, CreateDatum, (), ())
 #define ZOVILudFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudFactory_OPS, "")
 

@@ -1,7 +1,9 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
 #include "ZOVIMechanicalRootFactory.h"
-#include "ZOVLudDatumElements.h"
+#include "ZOVILudFactory.h"
+#include "ZOVILineicGraphicProperties.h"
+#include "ZOVIMfScopeAccess.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMfBorderFvertex.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -1899,16 +1901,29 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   // Asked for: a geometrical set of the part named after the fillet, one datum per location body.
   ZOVBaseUnknown_var container = spec->GetFeatContainer();
   ZOVIMechanicalRootFactory_var root(container.get());
-  ZOVIPrtContainer_var part(container.get());
   ZOVIAlias_var alias(spec.get());
-  ZOVUnicodeString name = ZOVMsgCatalog::BuildMessage("PymNLS", "ExtractGeometry", ZOVListValZOVUnicodeString(), "");
+  ZOVMsgCatalog catalog;
+  ZOVUnicodeString name = catalog.LoadMsgCatalog("PymNLS") ? catalog.GetCatalogMsg("ExtractGeometry")
+                                                          : ZOVUnicodeString("ExtractGeometry");
   name += ZOVUnicodeString("(") + (alias ? alias->GetAlias() : ZOVUnicodeString()) + ZOVUnicodeString(")");
-  ZOVISpecObject_var set = root && part ? root->CreateGeometricalSet(name, part->GetPart().get()) : ZOVISpecObject_var();
+  ZOVISpecObject_var father = spec->GetFather();
+  ZOVISpecObject_var set;
+  if (root) {
+    if (ZOVMecModServices::IsAnOGS(father.get()) || ZOVMecModServices::IsAnHybridTool(father.get()))
+      root->CreateOrderedGeometricalSet(name, spec.get(), set, -1);
+    else
+      root->CreateGeometricalSet(name, spec.get(), set, -1);
+  }
   ZOVIDescendants_var children(set.get());
-  if (!children) ZOVThrowNullPointer();
+  ZOVILudFactory_var datums(container.get());
+  if (!children || !datums) ZOVThrowNullPointer();
   for (ZOVBody* body : bodies) {
-    ZOVISpecObject_var datum = ZOVLudDatumElements::CreateDatum(container.get(), body);
-    if (!datum) ZOVThrowNullPointer();
+    ZOVISpecObject_var datum = datums->CreateDatum();
+    ZOVIMfScopeAccess_var scope(datum.get());
+    ZOVILineicGraphicProperties_var lines(datum.get());
+    if (!scope || !lines) ZOVThrowNullPointer();
+    scope->CreateScopeAndNodes(body);
+    lines->SetLineicGraphicProperties(0, 255, 0);
     children->AddChild(datum.get());
     datum->Update(ZOVBaseUnknown_var());
   }

@@ -91,6 +91,7 @@ class TstLudFactoryExt : public ZOVILudFactory {
   }
   ZOVISpecObject_var CreatePointsRepetition(const ZOVISpecObject_var&, int) override { return NULL_var; }
   ZOVISpecObject_var CreateIntersection(const ZOVISpecObject_var&, const ZOVISpecObject_var&) override { return NULL_var; }
+  ZOVISpecObject_var CreateDatum() override { return NULL_var; }
 };
 ZOVImplementClass(TstLudFactoryExt, BOAImplementation, ZOVILudFactory, "ZOVPrtCont");
 ZOVImplementBOA(ZOVILudFactory, TstLudFactoryExt);

@@ -27,6 +27,11 @@ ZOVProjectionPtCrv::ZOVProjectionPtCrv(ZOVGeoFactory* iFactory, ZOVSoftwareConfi
 
 ZOVProjectionPtCrv::~ZOVProjectionPtCrv() = default;
 
+void ZOVProjectionPtCrv::SetLimits(const ZOVCrvLimits& iLimits, int iFlag) {
+  _limits = iLimits;
+  _limited = iFlag != 0;
+}
+
 ZOVPoint* ZOVProjectionPtCrv::GetPoint(int iPosition) const {
   return iPosition >= 1 && iPosition <= (int)_feet.size() ? _feet[iPosition - 1].point : nullptr;
 }
@@ -46,7 +51,16 @@ void ZOVProjectionPtCrv::RunOperator() {
   double f = 0.0, l = 0.0;
   Handle(Geom_Curve) c = _curve ? ZOVOccCurve(_curve, &f, &l) : Handle(Geom_Curve)();
   if (c.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  if (_limited) {
+    f = _limits.GetStart();
+    l = _limits.GetEnd();
+  }
   if (f > l) std::swap(f, l);
+  if (_limited && !c->IsPeriodic()) {
+    f = std::max(f, c->FirstParameter());
+    l = std::min(l, c->LastParameter());
+    if (f > l) return;
+  }
   GeomAdaptor_Curve ac(c, f, l);
   Extrema_ExtPC ext(ZOVOccPnt(_from), ac, f, l);
   std::vector<Foot> feet;

@@ -20,6 +20,9 @@ class ZOV_EXPORT ZOVProjectionPtCrv : public ZOVGeoOperator {
   ZOVPoint* GetPoint(int iPosition) const;
   HRESULT GetParam(int iPosition, ZOVCrvParam& oParam) const;
   double GetDistance(int iPosition) const;
+  // With iFlag 1 the feet are sought within these parameters (either order) instead of the curve's
+  // limits; they may reach beyond them as far as the underlying curve goes.
+  void SetLimits(const ZOVCrvLimits& iLimits, int iFlag = 1);
 
  protected:
   void RunOperator() override;
@@ -32,6 +35,8 @@ class ZOV_EXPORT ZOVProjectionPtCrv : public ZOVGeoOperator {
   ZOVMathPoint _from;
   ZOVCurve_var _curve;
   std::vector<Foot> _feet;
+  ZOVCrvLimits _limits;
+  bool _limited = false;
 };
 
 // Null without factory, point or curve.

@@ -26,6 +26,7 @@
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 #include "ZOVIRSur.h"
+#include "ZOVIGeometricalElement.h"
 
 // The version of B-rep references from which a reference spanning several edges keeps them as one
 // selection, and a point on an edge carries its edge and its ratio along that edge directly.
@@ -132,7 +133,12 @@ ZOVDeclareInterface(ZOVIMfFsur, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFsur_OPS, "
 #define ZOVIMfEdgeOps(X)                                                                               \
   X(HRESULT, GetEdges, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint* ioOrientations), \
     (iContext, ioEdges, ioOrientations))
-#define ZOVIMfRedge_OPS(X) ZOVIMfEdgeOps(X)
+// An edge reference also tells whether the edges it designates are sharp: 1 when each of them lies
+// between exactly two faces meeting at an angle (above half a degree somewhere along it), 0 when one
+// does not, -1 when it designates no edge. The edges are those of the element's result, or of the
+// selecting feature's for an empty element.
+#define ZOVIMfRedge_OPS(X) \
+  ZOVIMfEdgeOps(X) X(int, IsSharp, (const ZOVIGeometricalElement_var& iElement), (iElement))
 #define ZOVIMfRedge_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfRedge_OPS(X)
 ZOVDeclareInterface(ZOVIMfRedge, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfRedge_OPS, "")
 

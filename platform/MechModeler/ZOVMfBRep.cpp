@@ -31,6 +31,7 @@
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVOccAccess.h"
 #include "ZOVMfPrtContainer.h"
+#include "ZOVTopPropagation.h"
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 
@@ -462,6 +463,24 @@ class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge, public 
  public:
   HRESULT GetEdges(const ZOVISpecObject_var& iContext, ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint* ioOrientations) override {
     return Typed(iContext, ioEdges, ioOrientations);
+  }
+  int IsSharp(const ZOVIGeometricalElement_var& iElement) override {
+    ZOVListPtrZOVCell cells;
+    if (Decode(ZOVISpecObject_var(iElement.get()), cells) != MfBRepValid) return ReleaseCells(cells), -1;
+    int sharp = -1;
+    for (ZOVCell* c : cells) {
+      auto* edge = dynamic_cast<ZOVEdge*>(c);
+      if (!edge) continue;
+      ZOVListPtrZOVCell faces;
+      edge->GetBoundedCells(faces);
+      const bool two = faces.Size() == 2;
+      const int answer = two ? ZOVTopEdgeSharpness(edge, dynamic_cast<ZOVFace*>(faces[1]),
+                                                   dynamic_cast<ZOVFace*>(faces[2]), 0.0087266463)
+                             : 0;
+      sharp = answer == 1 && sharp != 0 ? 1 : 0;
+    }
+    ReleaseCells(cells);
+    return sharp;
   }
 
   // ZOVIREdge

@@ -21,18 +21,29 @@ class ZOVMfRootFactory : public virtual ZOVIMechanicalRootFactory {
 
   HRESULT CreatePartBody(const ZOVUnicodeString& iName, ZOVBaseUnknown*, ZOVISpecObject_var& oBody,
                          int iPosition) override {
-    oBody = Create(MfTool, iName);
-    if (!oBody) return E_FAIL;
-    ZOVIDescendants_var children(Part().get());
-    if (children && iPosition >= 1 && iPosition <= children->GetChildrenCount())
-      children->SetPosition(oBody.get(), iPosition);
-    return 0;
+    return CreateAt(MfTool, iName, oBody, iPosition);
+  }
+  HRESULT CreateGeometricalSet(const ZOVUnicodeString& iName, ZOVBaseUnknown*, ZOVISpecObject_var& oSet,
+                               int iPosition) override {
+    return CreateAt(MfGeometricalSet, iName, oSet, iPosition);
+  }
+  HRESULT CreateOrderedGeometricalSet(const ZOVUnicodeString& iName, ZOVBaseUnknown*, ZOVISpecObject_var& oSet,
+                                      int iPosition) override {
+    return CreateAt(MfOrderedGeometricalSet, iName, oSet, iPosition);
   }
 
  private:
   ZOVISpecObject_var Part() {
     ZOVIPrtContainer_var container(GetImpl());
     return container ? container->GetPart() : ZOVISpecObject_var();
+  }
+  HRESULT CreateAt(const char* iType, const ZOVUnicodeString& iName, ZOVISpecObject_var& oTool, int iPosition) {
+    oTool = Create(iType, iName);
+    if (!oTool) return E_FAIL;
+    ZOVIDescendants_var children(Part().get());
+    if (children && iPosition >= 1 && iPosition <= children->GetChildrenCount())
+      children->SetPosition(oTool.get(), iPosition);
+    return 0;
   }
   ZOVISpecObject_var Create(const char* iType, const ZOVUnicodeString& iName) {
     ZOVIPrtPart_var part(Part().get());

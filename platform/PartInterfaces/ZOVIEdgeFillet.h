@@ -97,7 +97,14 @@ class ZOVDynFilletRibbon;
      ribbons appended in order. Nothing without an exact input body; a failure stops the ribbons made  \
      so far. */                                                                                        \
   X(HRESULT, ComputePreviewRibbons, (ZOVIVebbDynAdvancedFillet * *ioOperator, ZOVListPtr<ZOVDynFilletRibbon>& ioRibbons), \
-    (ioOperator, ioRibbons))
+    (ioOperator, ioRibbons))                                                                           \
+  /* Where a radius point (a vertex reference) lies on the edges a ribbon's edge reference propagates  \
+     to: the edge of the input (empty when none), the point on its curve (held by the part's factory:  \
+     remove it when done) and the curve; "PrtFilletInp10" thrown when it lies on none. */              \
+  X(ZOVEdge_var, LocateRadiusPoint,                                                                    \
+    (const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iEdge, ZOVPointOnCurve_var& oPoint,   \
+     ZOVCurve_var& oCurve),                                                                            \
+    (iPoint, iEdge, oPoint, oCurve))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

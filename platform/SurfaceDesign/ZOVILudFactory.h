@@ -78,7 +78,10 @@
   /* A plane feature touching the support face at the point nearest the element               \
      (ZOVILudPlaneOnSurface); NULL_var for a missing support or element. */                       \
   X(ZOVISpecObject_var, CreatePlaneTangent, (const ZOVISpecObject_var& iSurface, const ZOVISpecObject_var& iElement), \
-    (iSurface, iElement))
+    (iSurface, iElement))                                                                           \
+  /* A datum feature holding no geometry yet: its body is given through its ZOVIMfScopeAccess      \
+     (CreateScopeAndNodes with the body); drawn and shown as any feature. */                      \
+  X(ZOVISpecObject_var, CreateDatum, (), ())
 #define ZOVILudFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudFactory_OPS, "")
 

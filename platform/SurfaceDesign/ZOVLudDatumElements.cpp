@@ -27,6 +27,7 @@
 #include "ZOVILudPlane.h"
 #include "ZOVIMfLine.h"
 #include "ZOVIMfPoint.h"
+#include "ZOVIMfScopeAccess.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
 #include "ZOVISpecObject.h"
@@ -35,14 +36,27 @@
 #include "ZOVMechModNames.h"
 #include "ZOVOccAccess.h"
 
-ZOVISpecObject_var ZOVLudDatumElements::CreateDatum(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
+ZOVISpecObject_var ZOVLudDatumElements::CreateEmptyDatum(ZOVBaseUnknown* iContainer) {
   ZOVITeskFeatureFactory_var features(iContainer);
-  if (!features || !iBody) return NULL_var;
+  if (!features) return NULL_var;
   ZOVISpecObject_var datum = features->InstanciateStartUp(MfGeom3D, "");
-  ZOVISpecAttrAccess_var access(datum.get());
-  if (!access) return NULL_var;
+  if (!ZOVISpecAttrAccess_var(datum.get())) return NULL_var;
   datum->AddAttribute("Skin", tk_list, tk_specobject, sp_OUT);
-  access->SetSpecObject(ZOVSpecAttrKeyOf("Skin"), iBody, 0);
+  return datum;
+}
+
+HRESULT ZOVLudDatumElements::SetDatumBody(ZOVBaseUnknown* iDatum, ZOVBody* iBody) {
+  ZOVISpecAttrAccess_var access(iDatum);
+  if (!iBody) return E_INVALIDARG;
+  if (!access || !access->HasAttribute(ZOVSpecAttrKeyOf("Skin"))) return E_FAIL;
+  access->UnsetAttributeValue(ZOVSpecAttrKeyOf("Skin"));
+  return access->SetSpecObject(ZOVSpecAttrKeyOf("Skin"), iBody, 0);
+}
+
+ZOVISpecObject_var ZOVLudDatumElements::CreateDatum(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
+  if (!iBody) return NULL_var;
+  ZOVISpecObject_var datum = CreateEmptyDatum(iContainer);
+  if (!datum || FAILED(SetDatumBody(datum.get(), iBody))) return NULL_var;
   return datum;
 }
 
@@ -234,3 +248,35 @@ class ZOVLudDatumPointExt : public virtual ZOVIMfPoint {
 ZOVImplementClass(ZOVLudDatumPointExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
 ZOVImplementBOA(ZOVIMfPoint, ZOVLudDatumPointExt);
 ZOVImplementConditional("ZOVLudDatumPointExt", ZOVIMfPoint, IsDatumPoint);
+
+// A datum is given its body through its scope access: the body it holds is its geometry and its
+// result (a datum has no naming scope of its own).
+namespace {
+int IsDatum(ZOVBaseUnknown* iObject) {
+  ZOVISpecAttrAccess_var access(iObject);
+  return access && access->HasAttribute(ZOVSpecAttrKeyOf("Skin")) ? 1 : 0;
+}
+}  // namespace
+
+class ZOVLudDatumScopeExt : public virtual ZOVIMfScopeAccess {
+  ZOVDeclareClass;
+
+ public:
+  ZOVBrpScope* GetScope() override { return nullptr; }
+  HRESULT CreateScopeAndNodes(int) override { return SkinBody(GetImpl()) ? S_OK : E_FAIL; }
+  HRESULT CreateScopeAndNodes(ZOVBaseUnknown* iBody) override {
+    return ZOVLudDatumElements::SetDatumBody(GetImpl(), dynamic_cast<ZOVBody*>(iBody));
+  }
+  HRESULT CreateScopeAndNodes(ZOVBaseUnknown* iBody, int) override { return CreateScopeAndNodes(iBody); }
+  HRESULT DeleteScope() override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    return access ? access->UnsetAttributeValue(ZOVSpecAttrKeyOf("Skin")) : E_FAIL;
+  }
+  HRESULT CreateScopeAndNodesFromGeom(ZOVBaseUnknown* iElement) override {
+    ZOVIGeometricalElement_var element(iElement);
+    return CreateScopeAndNodes(element ? element->GetBodyResult().get() : nullptr);
+  }
+};
+ZOVImplementClass(ZOVLudDatumScopeExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVIMfScopeAccess, ZOVLudDatumScopeExt);
+ZOVImplementConditional("ZOVLudDatumScopeExt", ZOVIMfScopeAccess, IsDatum);

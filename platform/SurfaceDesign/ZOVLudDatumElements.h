@@ -20,6 +20,11 @@ class ZOV_EXPORT ZOVLudDatumElements {
  public:
   // A geometrical element holding the body (the element keeps it).
   static ZOVISpecObject_var CreateDatum(ZOVBaseUnknown* iContainer, ZOVBody* iBody);
+  // A datum holding no body yet (ZOVILudFactory::CreateDatum); it answers ZOVIMfScopeAccess, whose
+  // CreateScopeAndNodes with a body gives it its body.
+  static ZOVISpecObject_var CreateEmptyDatum(ZOVBaseUnknown* iContainer);
+  // The body a datum holds from now on (the former one let go); E_FAIL for no datum.
+  static HRESULT SetDatumBody(ZOVBaseUnknown* iDatum, ZOVBody* iBody);
   static ZOVISpecObject_var CreatePlane(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin,
                                         const ZOVMathVector& iNormal, double iHalfSize = 1.0e4);
   static ZOVISpecObject_var CreatePoint(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint);

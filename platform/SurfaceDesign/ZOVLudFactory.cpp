@@ -5,6 +5,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVILudFactory.h"
 #include "ZOVILudPlaneOnSurface.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVLudFeatureServices.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVMechModNames.h"
@@ -159,6 +160,8 @@ class ZOVLudFactory : public virtual ZOVILudFactory,
     }
     return made;
   }
+
+  ZOVISpecObject_var CreateDatum() override { return ZOVLudDatumElements::CreateEmptyDatum(GetImpl()); }
 
   ZOVISpecObject_var CreateDraftSubDomain() override { return Part("LudDraftSubDomain"); }
   ZOVISpecObject_var CreateDraftParam() override { return Part("LudDraftParam"); }

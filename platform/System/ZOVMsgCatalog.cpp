@@ -105,6 +105,21 @@ int ZOVMsgCatalog::HasKey(const char* iCatalog, const char* iKey) {
 
 void ZOVMsgCatalog::Reset() { Cache().clear(); }
 
+int ZOVMsgCatalog::LoadMsgCatalog(const char* iCatalog) {
+  _catalog.clear();
+  const Texts* t = iCatalog ? Load(iCatalog) : nullptr;
+  if (!t || t->empty()) return 0;
+  _catalog = iCatalog;
+  return 1;
+}
+
+ZOVUnicodeString ZOVMsgCatalog::GetCatalogMsg(const char* iKey) const {
+  const Texts* t = _catalog.empty() ? nullptr : Load(_catalog.c_str());
+  auto found = (t && iKey) ? t->find(iKey) : Texts::const_iterator();
+  if (t && iKey && found != t->end()) return ZOVUnicodeString(found->second.c_str());
+  return ZOVUnicodeString(iKey ? iKey : "");
+}
+
 ZOVUnicodeString ZOVRscCatalog::BuildResource(const char* iCatalog, const char* iKey) {
   const Texts* t = Load(iCatalog, ".rsc");
   auto found = (t && iKey) ? t->find(iKey) : Texts::const_iterator();

@@ -192,6 +192,29 @@ TEST_F(ChamferErrors, ASmoothEdgeIsTheSickFeature) {
   EXPECT_NEAR(volume, Volume(sound), 1e-9);
 }
 
+// An edge reference's own sharpness test: 1 for an edge between faces at an angle, 0 for one between
+// tangent faces, -1 for a reference that designates no edge; in the selecting feature, or in a given
+// element's result.
+TEST_F(ChamferErrors, AnEdgeReferenceTellsWhetherItIsSharp) {
+  ZOVISpecObject_var pad = LineArcPad(_part);
+  const struct {
+    const char* name;
+    ZOVISpecObject_var edge;
+    int sharp;
+  } cases[] = {
+      {"a sharp edge", Select(pad, {{2, 0, 3}})[1], 1},
+      {"a smooth edge", Select(pad, {{5, 0, 1.5}})[1], 0},
+      {"no edge", ZOVMfCreateBRep(pad, "NoSuchEdge", MfBRepKindRedge), -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIMfRedge_var edge(c.edge.get());
+    ASSERT_TRUE(edge != NULL_var);
+    EXPECT_EQ(c.sharp, edge->IsSharp(ZOVIGeometricalElement_var()));
+    EXPECT_EQ(c.sharp, edge->IsSharp(ZOVIGeometricalElement_var(pad.get())));
+  }
+}
+
 // Added elements are checked in the body the chamfer works on: an intersection edge by the edges it
 // names there, a face by the sharp edges bounding it and its tangent faces; the list is refused whole.
 TEST_F(ChamferErrors, AddedIntersectionEdgesAndFacesAreCheckedInTheBody) {

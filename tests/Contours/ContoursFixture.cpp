@@ -100,6 +100,7 @@ class TstLudFactoryExt : public ZOVILudFactory {
     return NULL_var;
   }
   ZOVISpecObject_var CreatePlaneTangent(const ZOVISpecObject_var&, const ZOVISpecObject_var&) override { return NULL_var; }
+  ZOVISpecObject_var CreateDatum() override { return NULL_var; }
 };
 ZOVImplementClass(TstLudFactoryExt, BOAImplementation, ZOVILudFactory, "ZOVPrtCont");
 ZOVImplementBOA(ZOVILudFactory, TstLudFactoryExt);

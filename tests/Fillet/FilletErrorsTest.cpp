@@ -7,6 +7,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIAlias.h"
 #include "ZOVIDescendants.h"
+#include "ZOVILineicGraphicProperties.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtFunctionalFillet.h"
@@ -340,7 +341,7 @@ TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtracted
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{0, 0, 5}, {0, 10, 5}}), 6.0);
   ZOVIPrtEdgeFillet_var ext(fillet.get());
   // The part's geometrical sets after the first (the part body), and the corner points held by the
-  // datum features of the last one, with its name.
+  // datum features of the last one, with its name; the datums are drawn in green.
   ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(_part.Container()));
   ZOVIDescendants_var tree(container->GetPart().get());
   const int toolsBefore = tree->GetChildrenCount();
@@ -357,6 +358,13 @@ TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtracted
       EXPECT_TRUE(b != nullptr);
       if (auto* v = b && b->GetNbCells(0) == 1 ? dynamic_cast<ZOVVertex*>(b->GetCell(0, 1)) : nullptr)
         points.push_back(v->GetMathPoint());
+      // Drawn in green.
+      int rgb[3] = {-1, -1, -1};
+      ZOVILineicGraphicProperties_var lines(datum.get());
+      EXPECT_TRUE(lines != NULL_var && SUCCEEDED(lines->GetLineicGraphicProperties(rgb[0], rgb[1], rgb[2])));
+      EXPECT_EQ(0, rgb[0]);
+      EXPECT_EQ(255, rgb[1]);
+      EXPECT_EQ(0, rgb[2]);
     }
     EXPECT_EQ(size_t(datums->GetChildrenCount()), points.size());
     return points;

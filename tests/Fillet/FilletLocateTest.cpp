@@ -122,8 +122,8 @@ TEST_F(FilletLocate, TheBuildPlacesAPointOnAnEdgeByItsVersion) {
 }
 
 // Another position is placed on the edges its element propagates to: a vertex at the end of the
-// tangent chain, a point of space at its foot on the chain, a plane where it crosses it; a point off
-// the chain is on no edge.
+// tangent chain, a point of space at its foot on the chain (a foot just beyond the chain's end, within
+// the tolerance, at that end), a plane where it crosses it; a point off the chain is on no edge.
 TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
@@ -135,6 +135,9 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   ZOVPoint* onIt = factory->CreateCartesianPoint(3, 1, 10);
   ZOVPoint* beyond = factory->CreateCartesianPoint(3, 4, 2);
   ZOVPoint* off = factory->CreateCartesianPoint(15, 5, 10);
+  const double tol = factory->GetToleranceForDistances(2);
+  ZOVPoint* pastTheEnd = factory->CreateCartesianPoint(10 + tol / 2, 4, 14);
+  ZOVPoint* wellPast = factory->CreateCartesianPoint(10 + 3 * tol, 4, 14);
   ZOVPlane* plane = factory->CreatePlane(ZOVMathPoint(7, 0, 0), ZOVMathVector(1, 0, 0));
   const struct {
     const char* name;
@@ -146,6 +149,8 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
       {"a point near the edge", onIt, ZOVMathPoint(3, 0, 10), ""},
       {"a point away from it, over it", beyond, ZOVMathPoint(3, 0, 10), ""},
       {"a plane across it", plane, ZOVMathPoint(7, 0, 10), ""},
+      {"a point over the end, its foot just beyond it", pastTheEnd, ZOVMathPoint(10, 0, 10), ""},
+      {"a point whose foot is well beyond the end", wellPast, ZOVMathPoint(), "PrtFilletInp10"},
       {"a point off the chain", off, ZOVMathPoint(), "PrtFilletInp10"},
   };
   for (const auto& c : cases) {
@@ -160,7 +165,46 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   }
   // Without element there is no edge to lie on.
   EXPECT_EQ("PrtFilletInp10", Locate(fillet, onIt, ZOVISpecObject_var()).key);
-  for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, plane}) factory->Remove(g);
+  for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane}) factory->Remove(g);
+}
+
+// A radius point given as a vertex is placed where it lies on the edges of the ribbon's edge reference:
+// at the end of the edge for a vertex of it, and at its foot on the edge for a vertex away from it.
+TEST_F(FilletLocate, ARadiusVertexIsLocatedOnTheRibbonsEdges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
+  ZOVISpecObject_var fillet = Fillet(edge, 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  int orientation = 0;
+  ZOVEdge_var own = EdgeOf(edge[1], orientation);
+  const struct {
+    const char* name;
+    padfix::P vertex;
+    ZOVMathPoint at;
+  } cases[] = {
+      {"the edge's far end", {10, 0, 10}, ZOVMathPoint(10, 0, 10)},
+      {"the edge's near end", {0, 0, 10}, ZOVMathPoint(0, 0, 10)},
+      {"a vertex away, its foot at the end", {10, 10, 0}, ZOVMathPoint(10, 0, 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var vertex = Select(cube, {c.vertex}, 0)[1];
+    ZOVPointOnCurve_var point;
+    ZOVCurve_var curve;
+    ZOVEdge_var found;
+    std::string key;
+    ZOVTry { found = ZOVIEdgeFillet_var(fillet.get())->LocateRadiusPoint(vertex, edge[1], point, curve); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ("", key);
+    ASSERT_TRUE(found != NULL_var && point != NULL_var && curve != NULL_var);
+    EXPECT_TRUE(found->IsSameCell(own.get()));
+    EXPECT_NEAR(0.0, point->GetMathPoint().DistanceTo(c.at), 1e-6);
+    EXPECT_EQ(S_OK, own->GetFactory()->Remove(point.get()));
+  }
 }
 
 // Two bosses touching at a corner on a base: their meeting edges are one connected run, but four of

@@ -67,7 +67,7 @@ TEST_F(FilletTracks, ForcedTracksAreTheTwoLinesWhereTheRoundMeetsItsFaces) {
   ZOVPrtSwitchOverride forced("KipTracksForce", 1);
   ZOVISpecObject_var fillet = ForcedEdgeFillet({{10, 5, 10}}, 2.0);
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  EXPECT_TRUE(Warnings(fillet).empty());
+  EXPECT_TRUE(Warnings(fillet).empty()) << OneWarning(fillet);
   ZOVISpecObject_var first = Track(fillet, "Track1"), second = Track(fillet, "Track2");
   ASSERT_TRUE(first != NULL_var);
   ASSERT_TRUE(second != NULL_var);
@@ -175,6 +175,42 @@ TEST_F(FilletTracks, TracksNoLongerWantedGoWhereverTheyAre) {
   EXPECT_NEAR(1000 - 10 * A(3), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
+// Rounds over several edges: each track is one connected wire of the chain's length on its side, a
+// closed loop of edges giving closed tracks (left as found) and an open chain tracks ordered end to end.
+TEST_F(FilletTracks, ChainedEdgesGiveOneConnectedTrackPerSide) {
+  ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+  struct Case {
+    const char* name;
+    std::vector<P> edges;
+    int edgesPerTrack;
+    bool closed;
+  };
+  const Case cases[] = {
+      {"the four top edges", {{10, 5, 10}, {5, 10, 10}, {0, 5, 10}, {5, 0, 10}}, 4, true},
+      {"two top edges at a corner", {{10, 5, 10}, {5, 10, 10}}, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, c.edges), 1.0);
+    ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_TRUE(s.Warnings(fillet).empty());
+    for (const char* name : {"Track1", "Track2"}) {
+      SCOPED_TRACE(name);
+      ZOVBody* body = TrackBody(Track(fillet, name));
+      ASSERT_TRUE(body != nullptr);
+      EXPECT_EQ(1, body->GetNbDomains());
+      EXPECT_LE(c.edgesPerTrack, body->GetNbCells(1));
+      ZOVListPtrZOVCell vertices;
+      body->GetAllCells(vertices, 0);
+      // A closed wire has as many vertices as edges, an open one one more.
+      EXPECT_EQ(body->GetNbCells(1) + (c.closed ? 0 : 1), vertices.Size());
+    }
+  }
+}
+
 // Tracks refused on a later build stay, their results emptied.
 TEST_F(FilletTracks, TracksRefusedLaterKeepTheirFeaturesWithoutResult) {
   ZOVPrtSwitchOverride forced("KipTracksForce", 1);
@@ -187,7 +223,7 @@ TEST_F(FilletTracks, TracksRefusedLaterKeepTheirFeaturesWithoutResult) {
   ASSERT_TRUE(TrackBody(first) != nullptr);
   Edit(fillet)->AddObjectsToFillet(Select(cube, {{0, 5, 0}}));
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp66").str(), OneWarning(fillet));
+  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp63").str(), OneWarning(fillet));
   EXPECT_EQ(first.get(), Track(fillet, "Track1").get());
   EXPECT_EQ(second.get(), Track(fillet, "Track2").get());
   EXPECT_TRUE(TrackBody(first) == nullptr);
@@ -210,7 +246,7 @@ TEST_F(FilletTracks, RefusedInputsWarnOnce) {
       {"a face to fillet", {{5, 5, 10}}, 2, false, "PrtFilletInp61"},
       {"three edges at one corner", {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}, 1, false, "PrtFilletInp67"},
       // One line on the first side, three apart on the other.
-      {"two edges apart", {{10, 5, 10}, {0, 5, 0}}, 1, false, "PrtFilletInp66"},
+      {"two edges apart", {{10, 5, 10}, {0, 5, 0}}, 1, false, "PrtFilletInp63"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

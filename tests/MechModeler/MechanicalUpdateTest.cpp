@@ -5,6 +5,8 @@
 #include <map>
 
 #include "ZOVIMechanicalFeature.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalRootFactory.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMmiGeometricalSet.h"
 #include "ZOVIMmiOrderedGeometricalSet.h"
@@ -142,6 +144,29 @@ TEST_F(PartFixture, EachSetAnswersItsOwnKind) {
   ASSERT_EQ(2, features.Size());
   EXPECT_TRUE(features[1] == first);
   EXPECT_TRUE(features[2] == second);
+}
+
+// The root factory's set creations: a plain or an ordered geometrical set under the part, named, at
+// the position asked (last for -1).
+TEST_F(PartFixture, TheRootFactoryMakesPlainAndOrderedSetsAtTheirPosition) {
+  ZOVIMechanicalRootFactory_var root(static_cast<ZOVBaseUnknown*>(_cont));
+  ASSERT_TRUE(root != NULL_var);
+  ZOVIDescendants_var children(static_cast<ZOVBaseUnknown*>(_part.get()));
+  ZOVISpecObject_var b1 = Block("B1", 10);
+  for (bool ordered : {false, true}) {
+    SCOPED_TRACE(ordered);
+    for (int position : {-1, 1}) {
+      ZOVISpecObject_var set;
+      const ZOVUnicodeString name(ordered ? "Ordered" : "Plain");
+      ASSERT_EQ(0, ordered ? root->CreateOrderedGeometricalSet(name, b1.get(), set, position)
+                           : root->CreateGeometricalSet(name, b1.get(), set, position));
+      ASSERT_TRUE(set != NULL_var);
+      EXPECT_EQ(name, set->GetName());
+      EXPECT_EQ(ordered ? 1 : 0, ZOVMecModServices::IsAnOGS(set.get()));
+      if (!ordered) EXPECT_EQ(1, ZOVMecModServices::IsAGS(set.get()));
+      EXPECT_EQ(position == -1 ? children->GetChildrenCount() : 1, children->GetPosition(set.get()));
+    }
+  }
 }
 
 TEST_F(PartFixture, PartHasMainBodyAndFeaturesGoToTheCurrentPosition) {

@@ -255,6 +255,22 @@ TEST_F(CatalogMessages, MissingKeyOrCatalogFallsBackToTheKey) {
   EXPECT_EQ(ZOVMsgCatalog::BuildMessage("../secret", "TestInp1"), ZOVUnicodeString("TestInp1"));
 }
 
+// A catalog object answers the texts of the catalog it loaded, unsubstituted, and the key for any
+// other; loading a missing catalog fails and leaves none loaded.
+TEST_F(CatalogMessages, ALoadedCatalogAnswersItsTexts) {
+  ZOVMsgCatalog catalog;
+  EXPECT_EQ(ZOVUnicodeString("TestPlain"), catalog.GetCatalogMsg("TestPlain"));
+  ASSERT_EQ(1, catalog.LoadMsgCatalog("ZOVTestErrorMsg"));
+  const struct {
+    const char* key;
+    const char* text;
+  } cases[] = {{"TestPlain", "No parameter"}, {"TestInp1", "Bad input /p1 on /p2."}, {"TestInp99", "TestInp99"}};
+  for (const auto& c : cases) EXPECT_EQ(ZOVUnicodeString(c.text), catalog.GetCatalogMsg(c.key)) << c.key;
+  EXPECT_EQ(0, catalog.LoadMsgCatalog("ZOVNoSuchCatalog"));
+  EXPECT_EQ(ZOVUnicodeString("TestPlain"), catalog.GetCatalogMsg("TestPlain"));
+  EXPECT_EQ(0, catalog.LoadMsgCatalog("../secret"));
+}
+
 TEST_F(CatalogMessages, ExplicitMessageWinsOverTheCatalog) {
   ZOVError* err = new TestInputError("TestInp1", 1);
   err->SetNLSMessage("Given text");

@@ -9,6 +9,10 @@
   ZOVEdge_var GetPointOnFilletEdge(ZOVISpecObject_var, ZOVISpecObject_var, ZOVPointOnCurve_var&, ZOVCurve_var&) { \
     return ZOVEdge_var();                                                                             \
   }                                                                                                   \
+  ZOVEdge_var LocateRadiusPoint(const ZOVISpecObject_var&, const ZOVISpecObject_var&, ZOVPointOnCurve_var&, \
+                                ZOVCurve_var&) {                                                      \
+    return ZOVEdge_var();                                                                             \
+  }                                                                                                   \
   double GetDefaultRadius() { return 0.0; }                                                           \
   int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \

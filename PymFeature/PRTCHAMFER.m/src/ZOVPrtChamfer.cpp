@@ -1,5 +1,6 @@
 // The chamfer: ribbons of edges and faces bevelled along their tangent chains, corners cut after.
 #include "ZOVPrtChamfer.h"
+#include "ZOVReportConnexityError.h"
 
 #include <cmath>
 #include <memory>
@@ -490,12 +491,9 @@ int ZOVPrtChamfer::IsChamferableEdge(const ZOVISpecObject_var& iElement, const Z
     }
     edge = initial;
   }
-  // An edge reference: every edge it names in the body is sharp.
-  ZOVListPtrZOVCell cells;
-  ZOVPrtCellsInBody(edge, iFeatureIn, iBody, cells);
-  int sharp = cells.Size() > 0;
-  for (ZOVCell* c : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(c), iBody, iTopData);
-  return sharp;
+  // An edge reference: its own sharpness test, in the feature it selects.
+  ZOVIMfRedge_var reference(edge.get());
+  return reference && reference->IsSharp(ZOVIGeometricalElement_var()) == 1 ? 1 : 0;
 }
 
 bool ZOVPrtChamfer::HasChamferableLimit(const ZOVISpecObject_var& iFace, const ZOVISpecObject_var& iFeatureIn,
@@ -521,6 +519,13 @@ const char* ZOVPrtChamfer::RefusedElement(const ZOVListValZOVISpecObject_var& iE
     if (ZOVIMfRsur_var(element.get())) {
       if (!HasChamferableLimit(element, iFeatureIn, iBody, topData)) return "PrtFilletInp2";
     } else if (ZOVIMfBRep_var(element.get()) || ZOVIMfIntersectionEdge_var(element.get())) {
+      // Its edges decoded: a reference whose cells do not connect fails the whole list as it is.
+      ZOVTry { std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(element->GetImplementationValue("ZOVEdge")); }
+      ZOVCatch(ZOVError, e) {
+        if (dynamic_cast<ZOVReportConnexityError*>(e)) ZOVRethrow;
+        e->Flush();
+      }
+      ZOVEndTry;
       if (!IsChamferableEdge(element, iFeatureIn, iBody, topData)) return "PrtFilletInp1";
     }
     for (int k = 1; k <= held->Size(); ++k)

@@ -3,6 +3,7 @@
 // The edge fillet's feature object: its objects to fillet held in ribbons, and its build, which rounds
 // the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per ribbon
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
+#include "ZOVString.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
@@ -92,6 +93,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // located on the propagation of. Empty when none.
   ZOVEdge_var GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge, ZOVPointOnCurve_var& oPoint,
                                    ZOVCurve_var& oCurve);
+  // A radius point (a vertex reference) placed on the edges iEdge propagates to (as the extension's
+  // LocatePointOnEdge places a position); "PrtFilletInp10" when it lies on none.
+  ZOVEdge_var LocateRadiusPoint(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iEdge,
+                                ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve);
   // The radius parameter at a radius point (the last variable ribbon holding it), or empty.
   ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint);
   // The last radius point's parameter, else the first constant ribbon's radius; the count of radius points.
@@ -147,6 +152,21 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // 65, 67 and 68 when they cannot be found). The run along what replaced the first object's face on
   // iSide is side 1; nothing is stored when neither run meets it, and the next call runs again.
   void ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult);
+  // From the run's journal (after Tass): the faces created at a limiting cell, the created faces, the
+  // input's faces the creations come from less the deleted ones, and the deleted faces.
+  void ClassifyJournalFaces(ZOVTopData* iTopData, ZOVListPtrZOVFace& oLimitFaces, ZOVListPtrZOVFace& oCreatedFaces,
+                            ZOVListPtrZOVFace& oSupportFaces, ZOVListPtrZOVFace& oDeletedFaces,
+                            const ZOVListPtrZOVCell& iLimitingCells, ZOVBody* iInputBody);
+  // The result's faces that replaced the supports (new objects of modifications and subdivisions); with
+  // one chain end, only those of the supports, plus the faces beside them meeting a created face smoothly.
+  void ComputeTrackSupportFaces(ZOVTopData* iTopData, ZOVListPtrZOVFace& oReplacingFaces,
+                                const ZOVListPtrZOVFace& iSupportFaces, const ZOVListPtrZOVFace& iCreatedFaces,
+                                ZOVBody* iResult, int iNbEnds);
+  // The faces of the limiting elements' results, then the limiting cells of the last build.
+  void GetLimitingCells(ZOVListPtrZOVCell& oCells);
+  // The chain from one free end to the other, and its end vertices; a closed chain as it is, without
+  // ends; a chain that does not connect comes out shorter.
+  void OrderEdgeChain(const ZOVListPtrZOVCell& iChain, ZOVListPtrZOVCell& oOrdered, ZOVListPtrZOVVertex& oEnds);
   // Each side's cells as the body of its track, its cells and end vertices reported created from the
   // faces they come from; more than two wires on a side refuse both ("PrtFilletInp66").
   void BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult);
@@ -237,7 +257,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // body ("PrtInp1" when it gives none, "PrtFilletInp26" when it is not of one domain).
   void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
                  ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
-  void AddWarning(const char* iKey, bool iKeepNewLines = false);
+  // The key's message of "ZOVPrtErrorMsg": with iThrow 0 filed on one line as the feature's warning,
+  // otherwise set on the feature as its update error and thrown.
+  void FileBuildMessage(const ZOVString& iKey, unsigned char iThrow);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
   // "PrtInt1" when an object to fillet is not up to date, else null.
@@ -281,7 +303,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   struct Track {
     ZOVListPtrZOVCell cells;              // result edges, ordered from one free end to the other
     ZOVListPtrZOVCell supports, fillets;  // per edge, the support face and the fillet face it bounds
-    ZOVListPtrZOVCell ends;               // end vertices
+    ZOVListPtrZOVVertex ends;             // end vertices
   };
   Track _tracks[2];
   // The faces of the limiting bodies of the last build.

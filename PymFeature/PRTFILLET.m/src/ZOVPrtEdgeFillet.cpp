@@ -1,7 +1,9 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
 #include "ZOVIMechanicalRootFactory.h"
-#include "ZOVLudDatumElements.h"
+#include "ZOVILudFactory.h"
+#include "ZOVILineicGraphicProperties.h"
+#include "ZOVIMfScopeAccess.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMfBorderFvertex.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -63,6 +65,7 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopPropagation.h"
 #include "ZOVTopJournalTools.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVIPrtFunctionalMPDServices.h"
@@ -856,6 +859,13 @@ ZOVEdge_var ZOVPrtEdgeFillet::GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZO
   return ext ? ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iEdge, oPoint, oCurve) : ZOVEdge_var();
 }
 
+ZOVEdge_var ZOVPrtEdgeFillet::LocateRadiusPoint(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iEdge,
+                                                ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve) {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (!ext || !iPoint) return ZOVEdge_var();
+  return ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iEdge, oPoint, oCurve);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Edits
 
@@ -1084,11 +1094,13 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 // ---------------------------------------------------------------------------------------------
 // Build
 
-void ZOVPrtEdgeFillet::AddWarning(const char* iKey, bool iKeepNewLines) {
+void ZOVPrtEdgeFillet::FileBuildMessage(const ZOVString& iKey, unsigned char iThrow) {
+  if (iThrow) {
+    ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey.CastToCharPtr()));
+    ZOVPrtThrowUpdateError(GetSpecObject().get(), update);
+  }
   ZOVIMfSynchroFailureReportMng_var report = Warnings();
-  if (!report) return;
-  report->AddWarning(GetSpecObject().get(),
-                     iKeepNewLines ? ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey) : ZOVPrtOneLineMessage(iKey));
+  if (report) report->AddWarning(GetSpecObject().get(), ZOVPrtOneLineMessage(iKey.CastToCharPtr()));
 }
 
 ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
@@ -1681,7 +1693,8 @@ void ZOVPrtEdgeFillet::ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUn
 }
 
 void ZOVPrtEdgeFillet::FailOrWarnWithoutRibbon(bool iForItself) {
-  AddWarning("PrtInt6", true);
+  if (ZOVIMfSynchroFailureReportMng_var report = Warnings())
+    report->AddWarning(GetSpecObject().get(), ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtInt6"));
   int p = GetCommonPropagation();
   if (p != ZOVPrtFilletTangency && p != ZOVPrtFilletMinimal) return;
   ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
@@ -1740,13 +1753,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   }
   ioOperator.CompleteRun();
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
-  if (cliff == 0 && iLevel >= 8) AddWarning("PrtFilletInp28");
+  if (cliff == 0 && iLevel >= 8) FileBuildMessage("PrtFilletInp28", 0);
   // An object to fillet that no longer resolves by itself: one warning.
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVIMfBRep_var brep((*objects)[i].get());
     if (brep && !ZOVIMfIntersectionEdge_var((*objects)[i].get()) && brep->IsValid(ZOVISpecObject_var()) == 0) {
-      AddWarning("PrtFilletInp33");
+      FileBuildMessage("PrtFilletInp33", 0);
       break;
     }
   }
@@ -1888,16 +1901,29 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   // Asked for: a geometrical set of the part named after the fillet, one datum per location body.
   ZOVBaseUnknown_var container = spec->GetFeatContainer();
   ZOVIMechanicalRootFactory_var root(container.get());
-  ZOVIPrtContainer_var part(container.get());
   ZOVIAlias_var alias(spec.get());
-  ZOVUnicodeString name = ZOVMsgCatalog::BuildMessage("PymNLS", "ExtractGeometry", ZOVListValZOVUnicodeString(), "");
+  ZOVMsgCatalog catalog;
+  ZOVUnicodeString name = catalog.LoadMsgCatalog("PymNLS") ? catalog.GetCatalogMsg("ExtractGeometry")
+                                                          : ZOVUnicodeString("ExtractGeometry");
   name += ZOVUnicodeString("(") + (alias ? alias->GetAlias() : ZOVUnicodeString()) + ZOVUnicodeString(")");
-  ZOVISpecObject_var set = root && part ? root->CreateGeometricalSet(name, part->GetPart().get()) : ZOVISpecObject_var();
+  ZOVISpecObject_var father = spec->GetFather();
+  ZOVISpecObject_var set;
+  if (root) {
+    if (ZOVMecModServices::IsAnOGS(father.get()) || ZOVMecModServices::IsAnHybridTool(father.get()))
+      root->CreateOrderedGeometricalSet(name, spec.get(), set, -1);
+    else
+      root->CreateGeometricalSet(name, spec.get(), set, -1);
+  }
   ZOVIDescendants_var children(set.get());
-  if (!children) ZOVThrowNullPointer();
+  ZOVILudFactory_var datums(container.get());
+  if (!children || !datums) ZOVThrowNullPointer();
   for (ZOVBody* body : bodies) {
-    ZOVISpecObject_var datum = ZOVLudDatumElements::CreateDatum(container.get(), body);
-    if (!datum) ZOVThrowNullPointer();
+    ZOVISpecObject_var datum = datums->CreateDatum();
+    ZOVIMfScopeAccess_var scope(datum.get());
+    ZOVILineicGraphicProperties_var lines(datum.get());
+    if (!scope || !lines) ZOVThrowNullPointer();
+    scope->CreateScopeAndNodes(body);
+    lines->SetLineicGraphicProperties(0, 255, 0);
     children->AddChild(datum.get());
     datum->Update(ZOVBaseUnknown_var());
   }
@@ -2123,7 +2149,226 @@ void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
   _tracksRequested = false;
   _trackState = 1;
   _tracksRefused = 1;
-  AddWarning(iKey);
+  FileBuildMessage(iKey, 0);
+}
+
+namespace {
+
+// The faces around an edge in a body (the edge taken as the body's own cell).
+void FacesAround(ZOVBody* iBody, ZOVCell* iEdge, ZOVListPtrZOVCell& ioFaces) {
+  ZOVCell* own = iBody && iEdge ? iBody->FindSameCell(iEdge) : nullptr;
+  if (!own || own->GetDimension() != 1) return;
+  ZOVListPtrZOVCell around;
+  own->GetBoundedCells(around);
+  for (ZOVCell* f : around) AddOnce(ioFaces, f);
+}
+
+bool HoldsFace(const ZOVListPtrZOVFace& iFaces, const ZOVCell* iCell) {
+  for (ZOVFace* f : iFaces)
+    if (f->IsSameCell(iCell)) return true;
+  return false;
+}
+
+void AddFaceOnce(ZOVListPtrZOVFace& ioFaces, ZOVCell* iCell) {
+  ZOVFace* face = dynamic_cast<ZOVFace*>(iCell);
+  if (face && !HoldsFace(ioFaces, face)) ioFaces.Append(face);
+}
+
+// The result's own face for a journal object, else the object itself when it is a face.
+ZOVFace* OwnFace(ZOVBody* iBody, ZOVGeometry* iObject) {
+  ZOVCell* cell = dynamic_cast<ZOVCell*>(iObject);
+  if (!cell) return nullptr;
+  ZOVCell* own = iBody ? iBody->FindSameCell(cell) : nullptr;
+  return dynamic_cast<ZOVFace*>(own ? own : cell);
+}
+
+bool BoundsFace(ZOVCell* iEdge, const ZOVCell* iFace) {
+  bool found = false;
+  ZOVTry {
+    ZOVListPtrZOVCell around;
+    iEdge->GetBoundedCells(around);
+    found = Holds(around, iFace);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return found;
+}
+
+void VertexPositions(ZOVCell* iEdge, std::vector<ZOVMathPoint>& ioPoints) {
+  ZOVEdge* edge = dynamic_cast<ZOVEdge*>(iEdge);
+  ZOVVertex *start = nullptr, *end = nullptr;
+  if (edge) edge->GetVertices(start, end);
+  if (!start || !end) return;
+  ioPoints.push_back(start->GetMathPoint());
+  ioPoints.push_back(end->GetMathPoint());
+}
+
+}  // namespace
+
+void ZOVPrtEdgeFillet::GetLimitingCells(ZOVListPtrZOVCell& oCells) {
+  oCells.RemoveAll();
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  for (int i = 1; elements && i <= elements->Size(); ++i) {
+    ZOVIGeometricalElement_var geometrical((*elements)[i].get());
+    ZOVBody_var body(geometrical ? dynamic_cast<ZOVBody*>(geometrical->GetBodyResult().get()) : nullptr);
+    if (body) body->GetAllCells(oCells, 2);
+  }
+  oCells.RemoveDuplicates();
+  for (ZOVCell* c : _limitingCells) oCells.Append(c);
+}
+
+void ZOVPrtEdgeFillet::ClassifyJournalFaces(ZOVTopData* iTopData, ZOVListPtrZOVFace& oLimitFaces,
+                                            ZOVListPtrZOVFace& oCreatedFaces, ZOVListPtrZOVFace& oSupportFaces,
+                                            ZOVListPtrZOVFace& oDeletedFaces, const ZOVListPtrZOVCell& iLimitingCells,
+                                            ZOVBody* iInputBody) {
+  ZOVRoxJournalList* journal = iTopData ? iTopData->GetJournal() : nullptr;
+  if (!journal) return;
+  journal->Tass();
+  for (ZOVRoxJournal* entry = journal->Next(); entry; entry = journal->Next(entry)) {
+    ZOVRoxJournalItem* item = entry->CastToReportItem();
+    if (!item) continue;
+    if (item->GetType() == ZOVRoxCreation) {
+      ZOVGeometry* made = item->GetConstructedObject();
+      if (dynamic_cast<ZOVFace*>(made)) oCreatedFaces.Append(static_cast<ZOVFace*>(made));
+      for (ZOVGeometry* g : *item->GetFirstObjs()) {
+        ZOVCell* o = dynamic_cast<ZOVCell*>(g);
+        if (!o) continue;
+        if (o->GetDimension() == 2) AddFaceOnce(oSupportFaces, o);
+        if (o->GetDimension() == 1) {
+          ZOVListPtrZOVCell around;
+          FacesAround(iInputBody, o, around);
+          for (ZOVCell* f : around) oSupportFaces.Append(dynamic_cast<ZOVFace*>(f));
+        }
+        for (ZOVCell* limit : iLimitingCells)
+          if (limit->IsSameCell(o) && dynamic_cast<ZOVFace*>(made)) oLimitFaces.Append(static_cast<ZOVFace*>(made));
+      }
+    } else if (item->GetType() == ZOVRoxDeletion) {
+      for (ZOVGeometry* g : *item->GetFirstObjs())
+        if (ZOVFace* f = dynamic_cast<ZOVFace*>(g)) oDeletedFaces.Append(f);
+    }
+  }
+  oSupportFaces.RemoveValue(nullptr);
+  ZOVListPtrZOVFace supports, deleted;
+  for (ZOVFace* f : oDeletedFaces) AddFaceOnce(deleted, f);
+  for (ZOVFace* f : oSupportFaces)
+    if (!HoldsFace(deleted, f)) AddFaceOnce(supports, f);
+  oSupportFaces = supports;
+  oDeletedFaces = deleted;
+}
+
+void ZOVPrtEdgeFillet::ComputeTrackSupportFaces(ZOVTopData* iTopData, ZOVListPtrZOVFace& oReplacingFaces,
+                                                const ZOVListPtrZOVFace& iSupportFaces,
+                                                const ZOVListPtrZOVFace& iCreatedFaces, ZOVBody* iResult, int iNbEnds) {
+  if (!iTopData) return;
+  ZOVRoxJournalList* journal = iTopData->GetJournal();
+  std::vector<ZOVRoxJournalItem*> items;
+  for (ZOVRoxJournal* entry = journal ? journal->Next() : nullptr; entry; entry = journal->Next(entry))
+    if (ZOVRoxJournalItem* item = entry->CastToReportItem())
+      if (item->GetType() == ZOVRoxModification || item->GetType() == ZOVRoxSubdivision) items.push_back(item);
+  ZOVListPtrZOVFace replacing;
+  if (iNbEnds == 1) {
+    ZOVListPtrZOVFace aside;
+    for (ZOVRoxJournalItem* item : items) {
+      if (item->GetType() == ZOVRoxSubdivision) {
+        for (ZOVGeometry* g : *item->GetLastObjs()) AddFaceOnce(replacing, OwnFace(iResult, g));
+        continue;
+      }
+      for (ZOVGeometry* o : *item->GetFirstObjs()) {
+        ZOVListPtrZOVFace& to = HoldsFace(iSupportFaces, dynamic_cast<ZOVCell*>(o)) ? replacing : aside;
+        for (ZOVGeometry* g : *item->GetLastObjs()) AddFaceOnce(to, OwnFace(iResult, g));
+      }
+    }
+    // A face beside the supports that meets a fillet face smoothly replaces a support too.
+    for (ZOVFace* g : aside) {
+      ZOVListPtrZOVCell edges;
+      g->GetBorderCells(edges);
+      for (ZOVCell* e : edges) {
+        ZOVListPtrZOVCell around;
+        FacesAround(iResult, e, around);
+        for (ZOVCell* h : around) {
+          if (!HoldsFace(iCreatedFaces, h)) continue;
+          const short answer = (short)ZOVTopEdgeSharpness(dynamic_cast<ZOVEdge*>(iResult->FindSameCell(e)),
+                                                          dynamic_cast<ZOVFace*>(h), g, 0.0087266463, iTopData);
+          if (answer != 1) AddFaceOnce(replacing, g);
+        }
+      }
+    }
+  } else {
+    // What the supports became: a face only cut back at the chain's ends (an end face) is none of them.
+    for (ZOVRoxJournalItem* item : items) {
+      bool fromSupport = false;
+      for (ZOVGeometry* o : *item->GetFirstObjs()) fromSupport = fromSupport || HoldsFace(iSupportFaces, dynamic_cast<ZOVCell*>(o));
+      if (!fromSupport) continue;
+      for (ZOVGeometry* g : *item->GetLastObjs()) AddFaceOnce(replacing, OwnFace(iResult, g));
+    }
+  }
+  for (ZOVFace* f : replacing) AddFaceOnce(oReplacingFaces, f);
+}
+
+void ZOVPrtEdgeFillet::OrderEdgeChain(const ZOVListPtrZOVCell& iChain, ZOVListPtrZOVCell& oOrdered,
+                                      ZOVListPtrZOVVertex& oEnds) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  auto same = [&](const ZOVMathPoint& iA, const ZOVMathPoint& iB) {
+    return factory ? factory->ArePointsDistinct(iA, iB) == 0 : iA.DistanceTo(iB) <= 1e-3;
+  };
+  std::vector<ZOVMathPoint> positions;
+  for (ZOVCell* e : iChain) VertexPositions(e, positions);
+  // The chain's free ends: positions that no other collected position repeats.
+  std::vector<ZOVMathPoint> ends;
+  for (size_t i = 0; i < positions.size() && ends.size() < 2; ++i) {
+    bool alone = true;
+    for (size_t j = 0; j < positions.size() && alone; ++j)
+      if (j != i && same(positions[i], positions[j])) alone = false;
+    if (alone) ends.push_back(positions[i]);
+  }
+  ZOVListPtrZOVCell chain = iChain;
+  if (ends.size() < 2) {
+    oOrdered = chain;
+    return;
+  }
+  ZOVCell* start = nullptr;
+  int startAt = 0;
+  for (int i = chain.Size(); i >= 1; --i) {
+    ZOVEdge* edge = dynamic_cast<ZOVEdge*>(chain[i]);
+    ZOVVertex *v1 = nullptr, *v2 = nullptr;
+    if (edge) edge->GetVertices(v1, v2);
+    for (ZOVVertex* v : {v1, v2})
+      if (v && same(v->GetMathPoint(), ends[0])) oEnds.Append(v);
+    for (ZOVVertex* v : {v1, v2})
+      if (v && same(v->GetMathPoint(), ends[1])) {
+        oEnds.Append(v);
+        start = chain[i];
+        startAt = i;
+      }
+  }
+  if (start && startAt > 1) {
+    chain.RemovePosition(startAt);
+    chain.InsertAt(1, start);
+  }
+  if (chain.Size() < 2) {
+    oOrdered = chain;
+    return;
+  }
+  oOrdered.RemoveAll();
+  oOrdered.Append(chain[1]);
+  std::vector<ZOVMathPoint> current;
+  VertexPositions(chain[1], current);
+  for (bool found = true; found && oOrdered.Size() < chain.Size();) {
+    found = false;
+    for (int i = 2; i <= chain.Size() && !found; ++i) {
+      if (oOrdered.Locate(chain[i])) continue;
+      std::vector<ZOVMathPoint> next;
+      VertexPositions(chain[i], next);
+      for (const ZOVMathPoint& p : next)
+        for (const ZOVMathPoint& q : current) found = found || same(p, q);
+      if (!found) continue;
+      oOrdered.Append(chain[i]);
+      current = next;
+    }
+  }
 }
 
 void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
@@ -2136,12 +2381,27 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVB
   for (Track& t : _tracks) t = Track();
   const int propagation = GetCommonPropagation();
   if (propagation != 0 && propagation != 1) return GiveUpTracks("PrtFilletInp65");
+  _tracksRequested = true;
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
-  for (int i = 1; i <= objects->Size(); ++i)
-    if (ZOVIMfRsur_var((*objects)[i].get())) return GiveUpTracks("PrtFilletInp61");
-  {
-    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  auto same = [&](const ZOVMathPoint& iA, const ZOVMathPoint& iB) {
+    return factory ? factory->ArePointsDistinct(iA, iB) == 0 : iA.DistanceTo(iB) <= 1e-3;
+  };
+  ZOVListPtrZOVCell firstCells;
+  if (objects && objects->Size()) {
+    for (int i = 1; i <= objects->Size(); ++i)
+      if (ZOVIMfRsur_var((*objects)[i].get())) return GiveUpTracks("PrtFilletInp61");
+    if (ZOVIMfBRep_var first = ZOVIMfBRep_var((*objects)[1].get())) {
+      ZOVTry {
+        std::unique_ptr<ZOVListPtrZOVCell> cells(first->GetCells(ZOVISpecObject_var()));
+        if (cells)
+          for (ZOVCell* c : *cells) firstCells.Append(c);
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
     const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
     ZOVListPtrZOVVertex* vertices = nullptr;
     ZOVListValZOVISpecObject_var* grouped = nullptr;
@@ -2149,128 +2409,176 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVB
     ZOVTry { GetConnectedEdges(objects.get(), vertices, grouped, counts, 0, ZOVBody_var(), tolerance); }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
+    const int n = vertices ? vertices->Size() : 0;
     delete vertices;
     delete grouped;
-    for (int i = 1; i <= counts.Size(); ++i)
-      if (counts[i] > 2) return GiveUpTracks("PrtFilletInp67");
+    for (int i = 1; i <= n; ++i)
+      if ((i <= counts.Size() ? counts[i] : 0) > 2) return GiveUpTracks("PrtFilletInp67");
+  }
+  // The propagated chain of the first object, and its ends.
+  ZOVListPtrZOVCell chain;
+  {
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec.get()));
+    ZOVRoxJournalList journal(config);
+    ZOVTopData data(config, &journal);
+    ZOVTry {
+      std::unique_ptr<ZOVPropagationEdge> op(ZOVCreatePropagationEdge(factory, &data, iInputBody, firstCells, 1));
+      if (op) {
+        op->Run();
+        op->GetResult(chain);
+      }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    for (ZOVCell* c : firstCells) chain.Append(c);
+    chain.RemoveDuplicates();
+  }
+  ZOVListPtrZOVEdge chainEdges;
+  std::unique_ptr<ZOVListPtrZOVPoint> limits;
+  ZOVTry { limits.reset(GetEdgesLimits(&chain, chainEdges, 1, container, 1, 0)); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+
+  ZOVListPtrZOVCell limitingCells;
+  GetLimitingCells(limitingCells);
+  ZOVListPtrZOVFace limitFaces, created, supports, deleted;
+  ClassifyJournalFaces(iTopData, limitFaces, created, supports, deleted, limitingCells, iInputBody);
+
+  int nEnds = 0;
+  if (limits && limits->Size() == 2 && (*limits)[1] && (*limits)[2]) {
+    const ZOVMathPoint p1 = (*limits)[1]->GetMathPoint(), p2 = (*limits)[2]->GetMathPoint();
+    for (int i = 1; i <= chain.Size() && nEnds != 2; ++i) {
+      ZOVEdge* edge = dynamic_cast<ZOVEdge*>(chain[i]);
+      ZOVVertex *v1 = nullptr, *v2 = nullptr;
+      if (edge) edge->GetVertices(v1, v2);
+      for (ZOVVertex* v : {v1, v2})
+        if (v && nEnds != 2 && (same(v->GetMathPoint(), p1) || same(v->GetMathPoint(), p2))) ++nEnds;
+    }
   }
 
-  // Fillet faces created by the run, and the faces of the input around the edges they replace.
-  ZOVListPtrZOVCell created, supports;
-  ZOVListPtrZOVRoxJournalItem items;
-  if (ZOVRoxJournalList* journal = iTopData->GetJournal()) journal->GetItems(items);
-  for (ZOVRoxJournalItem* item : items) {
-    if (item->GetType() != ZOVRoxCreation) continue;
-    ZOVCell* made = dynamic_cast<ZOVCell*>(item->GetConstructedObject());
-    if (!made || made->GetDimension() != 2) continue;
-    AddOnce(created, iResult->FindSameCell(made));
-    for (ZOVGeometry* g : *item->GetFirstObjs()) {
-      ZOVCell* from = dynamic_cast<ZOVCell*>(g);
-      ZOVCell* own = from ? iInputBody->FindSameCell(from) : nullptr;
-      if (!own) continue;
-      if (own->GetDimension() == 2) AddOnce(supports, own);
-      if (own->GetDimension() != 1) continue;
-      ZOVListPtrZOVCell around;
-      own->GetBoundedCells(around);
-      for (ZOVCell* f : around) AddOnce(supports, f);
+  // Fillet faces of the run, less those made at a limit; their edges are the candidates.
+  ZOVListPtrZOVFace fillets;
+  for (ZOVFace* f : created)
+    if (!HoldsFace(limitFaces, f)) fillets.Append(f);
+  ZOVListPtrZOVCell candidates;
+  for (ZOVFace* f : fillets) {
+    ZOVTry {
+      ZOVCell* own = iResult->FindSameCell(f);
+      ZOVListPtrZOVCell border;
+      if (own) own->GetBorderCells(border);
+      for (ZOVCell* e : border) AddOnce(candidates, e);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  ZOVListPtrZOVFace replacing;
+  ComputeTrackSupportFaces(iTopData, replacing, supports, fillets, iResult, nEnds);
+  ZOVListPtrZOVCell around;
+  for (int i = candidates.Size(); i >= 1; --i) {
+    ZOVCell* e = candidates[i];
+    ZOVListPtrZOVCell faces;
+    e->GetBoundedCells(faces);
+    for (ZOVCell* f : faces) around.Append(f);
+    bool keep = false;
+    for (ZOVFace* r : replacing) keep = keep || BoundsFace(e, r);
+    if (!keep) candidates.RemovePosition(i);
+  }
+  {
+    ZOVListPtrZOVFace kept;
+    for (ZOVFace* r : replacing)
+      if (Holds(around, r)) kept.Append(r);
+    replacing = kept;
+  }
+
+  // Chain A: the candidates connected to the first one by their vertex positions; chain B the others.
+  ZOVListPtrZOVCell chainA, chainB;
+  if (candidates.Size()) chainA.Append(candidates[1]);
+  for (int i = 1; i <= chainA.Size(); ++i) {
+    std::vector<ZOVMathPoint> at;
+    VertexPositions(chainA[i], at);
+    for (ZOVCell* c : candidates) {
+      if (Holds(chainA, c)) continue;
+      std::vector<ZOVMathPoint> its;
+      VertexPositions(c, its);
+      bool touches = false;
+      for (const ZOVMathPoint& p : its)
+        for (const ZOVMathPoint& q : at) touches = touches || same(p, q);
+      if (touches) chainA.Append(c);
     }
   }
-  // What replaced the supports in the result: their modified faces, or themselves.
-  ZOVListPtrZOVCell replacing;
-  for (ZOVCell* s : supports) {
-    if (ZOVCell* same = iResult->FindSameCell(s)) AddOnce(replacing, same);
-    for (ZOVRoxJournalItem* item : items) {
-      if (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision) continue;
-      bool from = false;
-      for (ZOVGeometry* g : *item->GetFirstObjs())
-        if (ZOVCell* c = dynamic_cast<ZOVCell*>(g)) from = from || c->IsSameCell(s);
-      if (!from) continue;
-      for (ZOVGeometry* g : *item->GetLastObjs())
-        if (ZOVCell* c = dynamic_cast<ZOVCell*>(g))
-          if (ZOVCell* own = iResult->FindSameCell(c))
-            if (own->GetDimension() == 2 && !Holds(created, own)) AddOnce(replacing, own);
+  for (ZOVCell* c : candidates)
+    if (!Holds(chainA, c)) chainB.Append(c);
+  if (chainA.Size() && chainA.Size() == candidates.Size()) return GiveUpTracks("PrtFilletInp62");
+
+  // The face that replaced the first object's face on the side asked for decides which chain is side 1.
+  ZOVCell* reference = nullptr;
+  if (objects && objects->Size() && ZOVIMfBRep_var((*objects)[1].get())) {
+    ZOVListPtrZOVCell faces = GetFaces(spec, (*objects)[1], iSide);
+    if (faces.Size()) reference = iInputBody->FindSameCell(faces[1]);
+    if (!reference && faces.Size()) reference = faces[1];
+  }
+  ZOVListPtrZOVCell near;
+  if (reference) {
+    near.Append(reference);
+    ZOVListPtrZOVCell edges;
+    reference->GetBorderCells(edges);
+    for (ZOVCell* e : edges)
+      if (!Holds(chain, e)) FacesAround(iInputBody, e, near);
+  }
+  ZOVCell* target = nullptr;
+  ZOVRoxJournalList* journal = iTopData->GetJournal();
+  for (ZOVCell* c : near) {
+    if (target) break;
+    if (c->GetDimension() != 2 || !(HoldsFace(deleted, c) || HoldsFace(supports, c)) || !journal) continue;
+    for (ZOVRoxJournal* entry = journal->Next(); entry && !target; entry = journal->Next(entry)) {
+      ZOVRoxJournalItem* item = entry->CastToReportItem();
+      if (!item || (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision)) continue;
+      ZOVListPtrZOVCell olds;
+      for (ZOVGeometry* g : *item->GetFirstObjs()) {
+        ZOVCell* o = dynamic_cast<ZOVCell*>(g);
+        if (!o) continue;
+        if (o->GetDimension() == 2) olds.Append(o);
+        else if (item->GetType() == ZOVRoxModification && o->GetDimension() == 1) FacesAround(iInputBody, o, olds);
+      }
+      if (!Holds(olds, c) || !item->GetLastObjs()->Size()) continue;
+      ZOVFace* first = OwnFace(iResult, (*item->GetLastObjs())[1]);
+      if (first && HoldsFace(replacing, first)) target = first;
     }
   }
-  // Track candidates: edges between a fillet face and a replacing face.
-  ZOVListPtrZOVCell candidates, supportOf, filletOf;
-  for (ZOVCell* f : created) {
-    ZOVListPtrZOVCell border;
-    f->GetBorderCells(border);
-    for (ZOVCell* e : border) {
-      ZOVCell* edge = iResult->FindSameCell(e);
-      if (!edge || Holds(candidates, edge)) continue;
-      ZOVListPtrZOVCell around;
-      edge->GetBoundedCells(around);
-      for (ZOVCell* g : around)
-        if (Holds(replacing, g)) {
-          candidates.Append(edge);
-          supportOf.Append(g);
-          filletOf.Append(f);
+  auto bounds = [&](const ZOVListPtrZOVCell& iRun) {
+    for (ZOVCell* e : iRun)
+      if (target && BoundsFace(e, target)) return true;
+    return false;
+  };
+  const int side = bounds(chainA) ? 1 : bounds(chainB) ? 2 : 0;
+
+  ZOVListPtrZOVCell orderedA, orderedB;
+  ZOVListPtrZOVVertex endsA, endsB;
+  OrderEdgeChain(chainA, orderedA, endsA);
+  OrderEdgeChain(chainB, orderedB, endsB);
+  if (orderedB.Size() < chainB.Size()) return GiveUpTracks("PrtFilletInp63");
+  if (side == 0) return;
+
+  _trackState = 1;
+  const ZOVListPtrZOVCell* runs[2] = {&orderedA, &orderedB};
+  const ZOVListPtrZOVVertex* ends[2] = {&endsA, &endsB};
+  for (int k = 0; k < 2; ++k) {
+    Track& t = _tracks[side == 1 ? k : 1 - k];
+    t.cells = *runs[k];
+    for (ZOVVertex* v : *ends[k]) t.ends.Append(v);
+    for (ZOVCell* e : t.cells) {
+      for (ZOVFace* r : replacing)
+        if (BoundsFace(e, r)) {
+          t.supports.Append(iResult->FindSameCell(r) ? iResult->FindSameCell(r) : r);
+          break;
+        }
+      for (ZOVFace* f : fillets)
+        if (BoundsFace(e, f)) {
+          t.fillets.Append(iResult->FindSameCell(f) ? iResult->FindSameCell(f) : f);
           break;
         }
     }
   }
-  if (candidates.Size() == 0) return GiveUpTracks("PrtFilletInp62");
-  ZOVListPtrZOVCell rest = candidates;
-  ZOVListPtrZOVCell sideA = TakeConnectedRun(rest);
-  if (rest.Size() == 0) return GiveUpTracks("PrtFilletInp62");
-  // The other side: its runs one after the other.
-  ZOVListPtrZOVCell sideB;
-  while (rest.Size()) {
-    ZOVListPtrZOVCell run = TakeConnectedRun(rest);
-    for (ZOVCell* e : run) sideB.Append(e);
-  }
-  // Which side the first run lies on: the one whose edge bounds what replaced the first object's face
-  // on the side asked for. A face found on neither leaves the tracks to the next call.
-  ZOVListPtrZOVCell faces = GetFaces(spec, (*objects)[1], iSide);
-  ZOVCell* reference = faces.Size() ? iInputBody->FindSameCell(faces[1]) : nullptr;
-  ZOVCell* target = reference ? iResult->FindSameCell(reference) : nullptr;
-  if (!target || !Holds(replacing, target)) target = nullptr;
-  for (ZOVRoxJournalItem* item : items) {
-    if (target || !reference) break;
-    if (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision) continue;
-    bool from = false;
-    for (ZOVGeometry* g : *item->GetFirstObjs()) {
-      ZOVCell* c = dynamic_cast<ZOVCell*>(g);
-      ZOVCell* own = c ? iInputBody->FindSameCell(c) : nullptr;
-      if (!own) continue;
-      if (own == reference) from = true;
-      if (item->GetType() == ZOVRoxModification && own->GetDimension() == 1) {
-        ZOVListPtrZOVCell around;
-        own->GetBoundedCells(around);
-        from = from || Holds(around, reference);
-      }
-    }
-    ZOVCell* first = from && item->GetLastObjs()->Size() ? dynamic_cast<ZOVCell*>((*item->GetLastObjs())[1]) : nullptr;
-    ZOVCell* own = first ? iResult->FindSameCell(first) : nullptr;
-    if (own && Holds(replacing, own)) target = own;
-  }
-  auto bounds = [&](const ZOVListPtrZOVCell& iRun) {
-    for (ZOVCell* e : iRun) {
-      ZOVListPtrZOVCell around;
-      e->GetBoundedCells(around);
-      for (ZOVCell* f : around)
-        if (target && f->IsSameCell(target)) return true;
-    }
-    return false;
-  };
-  const int side = bounds(sideA) ? 1 : bounds(sideB) ? 2 : 0;
-  if (side == 0) return;
-  _tracksRequested = true;
-  ZOVListPtrZOVCell* sides[2] = {&sideA, &sideB};
-  if (side == 2) std::swap(sides[0], sides[1]);
-  for (int k = 0; k < 2; ++k) {
-    Track& t = _tracks[k];
-    t.cells = *sides[k];
-    for (ZOVCell* e : t.cells) {
-      int at = candidates.Locate(e);
-      t.supports.Append(supportOf[at]);
-      t.fillets.Append(filletOf[at]);
-      FreeVertices(t.cells, e, t.ends);
-    }
-    if (t.ends.Size() != 2) t.ends.RemoveAll();
-  }
-  _trackState = 1;
 }
 
 void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult) {
@@ -2302,7 +2610,7 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
       else ResetRibbonTracks();
       _tracksRequested = false;
       _tracksRefused = 1;
-      AddWarning("PrtFilletInp66");
+      FileBuildMessage("PrtFilletInp66", 0);
       return;
     }
     if (!track) {
@@ -2332,7 +2640,7 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
     ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr;
     if (journal) {
       // End vertices from their neighbourhood in the result; edges from their support and fillet faces.
-      for (ZOVCell* v : t.ends) {
+      for (ZOVVertex* v : t.ends) {
         ZOVListPtrZOVCell edges, near;
         v->GetBoundedCells(edges);
         for (ZOVCell* e : edges) {
@@ -2347,8 +2655,8 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
       }
       for (int j = 1; j <= t.cells.Size(); ++j) {
         ZOVListPtrZOVGeometry from;
-        from.Append(t.supports[j]);
-        from.Append(t.fillets[j]);
+        if (j <= t.supports.Size()) from.Append(t.supports[j]);
+        if (j <= t.fillets.Size()) from.Append(t.fillets[j]);
         if (ZOVCell* own = body->FindSameCell(t.cells[j])) journal->ReportCreation(from, own);
       }
     }

@@ -1,6 +1,7 @@
 // The edge fillet's data extension: its parameter level, chordal and conic modes, the failure
 // reason of its last build (kept with the extension object, not with the part), and where a radius
 // position lies on its input.
+#include <cmath>
 #include <memory>
 
 #include "ZOVClassMacros.h"
@@ -9,6 +10,7 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIntersectionCrvSur.h"
 #include "ZOVProjection.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVIDimProvider.h"
@@ -788,52 +790,93 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     LocatePointOnEdges(iFactory, at, iEdges, oCurve, oPoint, oEdge, oDistance);
   }
 
-  // The nearest edge whose curve has a foot of the point within the edge; failing any, the nearest
-  // edge ending within the distance tolerance of it. "PrtFilletInp10" when none.
+  // The edge of the chain nearest the point among those with a foot of it within the edge, its ends
+  // widened by the tolerance (a "regular hit"); failing any, the nearest edge with a foot just outside
+  // it, the point moved to the nearer end. "PrtFilletInp10" when none.
   void LocatePointOnEdges(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
                           ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
-    const double tol = iFactory ? iFactory->GetToleranceForDistances(2) : 1e-3;
+    const int level = GetLevel();
+    const bool nearEnds = (level >= 24 && level <= 99) || level >= 104;
+    const double tol = ZOVToleranceServices(iFactory).GetToleranceForDistances(2);
     ZOVEdge* found = nullptr;
+    ZOVCurve* foundCurve = nullptr;
     ZOVCrvParam foundAt;
     bool regular = false;
     for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
       ZOVEdge* edge = iEdges[i];
       ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
       if (!curve) continue;
+      ZOVCrvParam low, high;
+      edge->GetVerticesParams(low, high);
+      const double L = low.GetParam(), H = high.GetParam();
+      const ZOVCrvLimits widened = H > L ? ZOVCrvLimits(L - tol, H + tol) : ZOVCrvLimits(L + tol, H - tol);
+      const ZOVCrvLimits within(L, H);
       ZOVPoint* from = iFactory->CreateCartesianPoint(iPoint);
       std::unique_ptr<ZOVProjectionPtCrv> projection(ZOVCreateProjection(iFactory, nullptr, from, curve));
-      std::unique_ptr<ZOVDistanceMinPtCrv> nearest(ZOVCreateDistanceMin(iFactory, nullptr, from, curve));
-      bool foot = false;
-      ZOVTry {
-        projection->Run();
-        foot = projection->GetNumberOfPoints() > 0;
-        nearest->Run();
-      }
+      projection->SetLimits(widened, 1);
+      bool ran = true;
+      ZOVTry { projection->Run(); }
       ZOVCatch(ZOVError, error) {
         error->Flush();
-        nearest.reset();
+        ran = false;
       }
       ZOVEndTry;
-      for (int k = 1; projection && k <= projection->GetNumberOfPoints(); ++k) iFactory->Remove(projection->GetPoint(k));
+      std::vector<double> solutions;
+      for (int k = 1; ran && k <= projection->GetNumberOfPoints(); ++k) {
+        ZOVCrvParam p;
+        if (SUCCEEDED(projection->GetParam(k, p))) solutions.push_back(p.GetParam());
+        iFactory->Remove(projection->GetPoint(k));
+      }
+      projection.reset();
+      // The nearest point of the edge itself (its own limits), or false when it cannot be had.
+      auto nearest = [&](double& oD, ZOVCrvParam& oAt) {
+        std::unique_ptr<ZOVDistanceMinPtCrv> distance(ZOVCreateDistanceMin(iFactory, nullptr, from, curve, &within, 1));
+        bool done = false;
+        ZOVTry {
+          distance->Run();
+          done = distance->GetPoint() != nullptr;
+        }
+        ZOVCatch(ZOVError, error) { error->Flush(); }
+        ZOVEndTry;
+        if (!done) return false;
+        oD = distance->GetDistance();
+        ZOVCurve* on = nullptr;
+        distance->GetPointOnCurve(oAt, on);
+        iFactory->Remove(distance->GetPoint());
+        return true;
+      };
+      for (double p : solutions) {
+        const bool nearEnd = nearEnds && ((std::fabs(p - L) <= tol && std::fabs(H - p) >= tol) ||
+                                          (std::fabs(p - H) <= tol && std::fabs(L - p) >= tol));
+        const bool hit = (p - L <= tol && H - p >= tol) || (p - H <= tol && L - p >= tol) || (L <= p && p <= H) ||
+                         (H <= p && p <= L) || nearEnd;
+        double d = 0.0;
+        ZOVCrvParam at;
+        if (hit) {
+          if (!nearest(d, at)) continue;
+          if (oDistance == -1.0 || oDistance > d || !regular) {
+            oDistance = d;
+            found = edge;
+            foundCurve = curve;
+            foundAt = at;
+            regular = true;
+          }
+        } else if (!regular && ((L - tol <= p && p <= H + tol) || (H - tol <= p && p <= L + tol))) {
+          if (!nearest(d, at)) continue;
+          if (oDistance == -1.0 || oDistance > d) {
+            oDistance = d;
+            found = edge;
+            foundCurve = curve;
+            foundAt = ZOVCrvParam(p - L <= tol ? L : H);
+          }
+        }
+      }
       iFactory->Remove(from);
-      if (!nearest || !nearest->GetPoint()) continue;
-      const double d = nearest->GetDistance();
-      ZOVCrvParam at;
-      ZOVCurve* on = nullptr;
-      nearest->GetPointOnCurve(at, on);
-      iFactory->Remove(nearest->GetPoint());
-      // A foot within the edge always wins over an end merely near the point.
-      const bool better = foot ? !regular || d < oDistance : !regular && d <= tol && (oDistance < 0.0 || d < oDistance);
-      if (!better) continue;
-      regular = regular || foot;
-      oDistance = d;
-      found = edge;
-      foundAt = at;
     }
     if (!found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
     oEdge = found;
-    oCurve = found->GetCurve();
+    oCurve = foundCurve;
     oPoint = iFactory->CreatePointOnCurve(foundAt, oCurve.get());
   }
 

@@ -316,21 +316,13 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     return version;
   }
 
-  // Where a radius position stands on the fillet's input: a point on an edge as its version reads it,
-  // a vertex where it decodes, a point or plane (feature) where it lies on the edges the ribbon's first
-  // object propagates to; false when it cannot be had.
-  bool Place(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody,
-             const ZOVISpecObject_var& iRibbon, ZOVMathPoint& oPlace) {
+  // Where a radius position lies: a point on an edge where it reads itself; another point (a vertex, a
+  // point or a plane) where it lies on the edges the ribbon's first object propagates to
+  // (LocateRadiusPoint); false when it cannot be had.
+  bool Place(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var&, ZOVBody*, const ZOVISpecObject_var& iRibbon,
+             ZOVMathPoint& oPlace) {
     ZOVISpecObject_var self(GetImpl());
     ZOVIMfPointOnEdge_var onEdge(iPoint.get());
-    if (!onEdge && ZOVIMfBRep_var(iPoint.get())) {
-      ZOVListPtrZOVCell cells;
-      ZOVPrtCellsInBody(iPoint, iFeatureIn, iBody, cells);
-      ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
-      if (!vertex || !vertex->GetPoint()) return false;
-      oPlace = vertex->GetPoint()->GetMathPoint();
-      return true;
-    }
     ZOVIEdgeFillet_var fillet(self->GetFather().get());
     ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(!onEdge && ribbon ? ribbon->GetObjects() : nullptr);
@@ -338,7 +330,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (!fillet || (!onEdge && !element)) return false;
     ZOVPointOnCurve_var located;
     ZOVCurve_var curve;
-    ZOVEdge_var edge = fillet->GetPointOnFilletEdge(iPoint, element, located, curve);
+    if (onEdge) fillet->GetPointOnFilletEdge(iPoint, element, located, curve);
+    else fillet->LocateRadiusPoint(iPoint, element, located, curve);
     if (!located) return false;
     oPlace = located->GetMathPoint();
     if (located->GetFactory()) located->GetFactory()->Remove(located.get());

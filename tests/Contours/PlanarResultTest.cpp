@@ -367,6 +367,28 @@ TEST_F(PlanarSupportTest, SupportOnAnotherPlaneIsReplacedFacingTheSameWay) {
   }
 }
 
+// A support replaced facing the other way turns the plane for the profiles after it too: a
+// profile without support then gets a plane facing as the replaced one.
+TEST_F(PlanarSupportTest, ProfilesAfterATurnedSupportFaceTheSameWay) {
+  for (double nz : {1.0, -1.0}) {
+    SCOPED_TRACE(nz);
+    ZOVISpecObject_var element = OpenChain(5);
+    ZOVIPrtProfile_var turned = ProfileOf(element);
+    turned->SetSupport(PlaneElement(ZOVMathPoint(0, 0, 50), ZOVMathVector(0, 0, nz)));
+    ZOVIPrtProfile_var bare = ProfileOf(element);
+    EXPECT_EQ(S_OK, Planar(element)->ComputeResult());
+    for (const ZOVIPrtProfile_var& profile : {turned, bare}) {
+      ZOVISpecObject_var support;
+      profile->GetSupport(support);
+      ASSERT_TRUE(support != NULL_var);
+      ZOVPlane_var plane = PlaneOf(support);
+      ASSERT_TRUE(plane != NULL_var);
+      EXPECT_NEAR(nz, plane->GetNormal().GetZ(), 1e-9);
+      EXPECT_NEAR(0.0, plane->GetMathPlane().DistanceTo(ZOVMathPoint(3, 4, 5)), 1e-9);
+    }
+  }
+}
+
 // --- display and sketch outputs
 
 TEST_F(PlanarResultTest, ShowStateChangesOnlyWhenNeeded) {

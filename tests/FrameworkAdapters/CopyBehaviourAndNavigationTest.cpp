@@ -27,6 +27,8 @@
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtCCP.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtExplodeServices.h"
+#include "ZOVPrtReferenceNormal.h"
 #include "ZOVPrtShape3DBehaviorExt.h"
 
 extern "C" int ShapeGenerCopyBehaviorCond(ZOVBaseUnknown* iObject);
@@ -58,8 +60,9 @@ ZOVImplementTIE(ZOVIPrtImplement, TstImplement);
 
 class TstCCP : public ZOVPrtCCP {};
 
-// Anchor of holes; fails with an input error on demand.
+// Anchor of holes; fails with an input error on demand. Copiable as the test sets it.
 bool gAnchorFails = false;
+int gHoleCopiable = 1;
 class TstHoleCCP : public ZOVBaseUnknown {
   ZOVDeclareClass;
 
@@ -72,6 +75,10 @@ class TstHoleCCP : public ZOVBaseUnknown {
     if (gAnchorFails) ZOVThrow(new ZOVPrtHoleInputError("PrtHoleInp1"));
     return ZOVMathDirection(0, 0, -1);
   }
+  ZOVListValZOVISpecObject_var GiveMeYourFavoriteSpecifications() { return ZOVListValZOVISpecObject_var(); }
+  int IsElementValidForPaste(ZOVPathElement*) { return 0; }
+  int CanBeDeleted(ZOVListValZOVISpecObject_var) { return 1; }
+  int CanBeCopied() { return gHoleCopiable; }
 };
 ZOVImplementClass(TstHoleCCP, CodeExtension, ZOVBaseUnknown, "Hole");
 ZOVImplementTIE(ZOVIMechanicalCCP, TstHoleCCP);
@@ -272,9 +279,43 @@ TEST_F(CopyAndNavigation, HoleCharacteristicsAreItsAnchorAndNormal) {
   EXPECT_EQ(E_FAIL, cge->GetCharacteristicDirection(keptDirection));
   EXPECT_NEAR(1.0, keptDirection.GetX(), 1e-12);
 
-  // A stiffener without ZOVIMechanicalCCP: the null-object error is caught the same way.
+  // A stiffener without sketch: the shape feature's anchor and normal, the origin and x.
   ZOVICharacteristicGeomElem_var stiffener = Query<ZOVICharacteristicGeomElem>(Feature("Stiffener", "St"));
-  EXPECT_EQ(E_FAIL, stiffener->GetCharacteristicPoint(kept));
+  ZOVMathPoint anchor(9, 9, 9);
+  EXPECT_EQ(S_OK, stiffener->GetCharacteristicPoint(anchor));
+  EXPECT_NEAR(0.0, anchor.DistanceTo(ZOVMathPoint(0, 0, 0)), 1e-12);
+  ZOVMathDirection normal(0, 0, 1);
+  EXPECT_EQ(S_OK, stiffener->GetCharacteristicDirection(normal));
+  EXPECT_NEAR(1.0, normal.GetX(), 1e-12);
+
+  // An object without ZOVIMechanicalCCP: the null-object error is caught the same way.
+  ZOVMathDirection untouched(0, 0, 1);
+  EXPECT_EQ(E_FAIL, ZOVPrtGetReferenceNormal(Feature("TstSketch", "Sk").get(), untouched));
+  EXPECT_NEAR(1.0, untouched.GetZ(), 1e-12);
+}
+
+// An explosion asks the pattern's first item whether it may be copied.
+TEST_F(CopyAndNavigation, APatternOfAnUncopiableItemIsFlagged) {
+  ZOVISpecObject_var hole = Feature("Hole", "H");
+  ZOVISpecObject_var pattern = Feature("RectPattern", "R");
+  ZOVISpecAttrAccess_var access(pattern.get());
+  ASSERT_TRUE(access != NULL_var);
+  ASSERT_EQ(S_OK, access->SetSpecObject(ZOVKeySetPym::GetKeyPatternItem(), hole.get(), 0));
+  struct Case {
+    int copiable, flag;
+  } cases[] = {{1, 0}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.copiable);
+    gHoleCopiable = c.copiable;
+    int flag = 0;
+    EXPECT_EQ(S_OK, ZOVPrtExplodeServices::HasUncopiableItem(pattern, flag));
+    EXPECT_EQ(c.flag, flag);
+  }
+  gHoleCopiable = 1;
+  // Not a pattern.
+  int flag = 0;
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::HasUncopiableItem(hole, flag));
+  EXPECT_EQ(0, flag);
 }
 
 TEST_F(CopyAndNavigation, DraftWithoutDraftedFaceAnswersTheXDirection) {

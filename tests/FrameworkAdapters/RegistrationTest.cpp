@@ -49,6 +49,7 @@ TEST(FrameworkRegistration, ClassesAndRowsAsSpecified) {
        {"CreateBOAZOVICharacteristicGeomElemZOVPrtShapeCharactGeomElemExt"}},
       {"ZOVPrtShapeFeatureExt", 2, "ZOVMfSolidGeom", {"MechanicalShapeFeature"},
        {"CreateTIEZOVI3DGeometricalElementZOVPrtShapeFeatureExt", "CreateTIEZOVIGeometricalElementZOVPrtShapeFeatureExt",
+        "CreateTIEZOVIMechanicalCCPZOVPrtShapeFeatureExt",
         "CreateTIEZOVIMechanicalFeatureZOVPrtShapeFeatureExt", "CreateTIEZOVIMfActivityRestoreZOVPrtShapeFeatureExt",
         "CreateTIEZOVIMfGeomZOVPrtShapeFeatureExt", "CreateTIEZOVIMfScopeAccessZOVPrtShapeFeatureExt",
         "CreateTIEZOVIMmiMechanicalFeatureZOVPrtShapeFeatureExt",

@@ -1,6 +1,7 @@
 // The axis: its direction from a profile or sketch, a line, a plane, a Direction sub-feature and
 // B-rep edges and faces, with the reversal rules; its origin; moving it; its visible children.
 #include <cmath>
+#include <memory>
 
 #include "LimitsFixture.h"
 #include "ZOVBRepDecode.h"
@@ -229,8 +230,8 @@ TEST_F(AxisTest, DirectionFromPlanesAndFaces) {
   EXPECT_VECTOR(Direction(axis), orientation * normal.GetX(), orientation * normal.GetY(), orientation * normal.GetZ());
 }
 
-// Sketch-like 3D geometry: the normal of its plane; a body of several planar faces is no plane
-// of its own.
+// Sketch-like 3D geometry: the normal of the plane its first wire lies on; a body of planar
+// faces has no wire, so no plane.
 TEST_F(AxisTest, DirectionFromSketchedGeometry) {
   ZOVIPrtAxis1_var axis = NewAxis();
   std::vector<std::vector<ZOVMathPoint>> two = {{{0, 0, 7}, {2, 0, 7}, {2, 2, 7}, {0, 2, 7}},
@@ -238,6 +239,12 @@ TEST_F(AxisTest, DirectionFromSketchedGeometry) {
   axis->SetDirectionElement(GeometricElement(PlanarFaces(two)));
   EXPECT_VECTOR(Direction(axis), 0, 0, 0);
   axis->SetDirectionElement(GeometricElement(PlanarFaces(two), "TstLimSketched"));
+  EXPECT_VECTOR(Direction(axis), 0, 0, 0);
+  // The wires of a sketch in the plane z = 7, held by sketch-like geometry.
+  ZOVISpecObject_var flat = RectangleSketch(ZOVMathPoint(0, 0, 7), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(flat->GetImplementationValue("ZOVBody"));
+  ASSERT_TRUE(bodies && bodies->Size() > 0);
+  axis->SetDirectionElement(GeometricElement((*bodies)[1].get(), "TstLimSketched"));
   ZOVMathVector d = Direction(axis);
   EXPECT_NEAR(1.0, std::abs(d.GetZ()), kTol);
   EXPECT_NEAR(0.0, d.GetX(), kTol);

@@ -224,11 +224,11 @@ TEST_F(RevolutionServices, CharacteristicPointOnTheAxis) {
     ASSERT_EQ(S_OK, geom->GetCharacteristicPoint(p));
     EXPECT_NEAR(0.0, (p - ZOVMathPoint(0, 0, 5)).Norm(), 1e-9);
   }
-  // The direction is the feature's cut-copy-paste reference normal; without that behaviour the
-  // null-object error is caught and the direction left as it was.
+  // The direction is the feature's cut-copy-paste reference normal: the normal of its profile
+  // sketch's plane, here the XZ plane.
   ZOVMathDirection d(0, 0, 1);
-  EXPECT_EQ(E_FAIL, geom->GetCharacteristicDirection(d));
-  EXPECT_DOUBLE_EQ(1.0, d.GetZ());
+  EXPECT_EQ(S_OK, geom->GetCharacteristicDirection(d));
+  EXPECT_NEAR(0.0, (ZOVMathVector(d) - ZOVMathVector(0, -1, 0)).Norm(), 1e-9);
 }
 
 TEST_F(RevolutionServices, APatternRebuildsARevolutionOnlyWithLimitsUpToElementsOrOpenProfiles) {

@@ -114,6 +114,14 @@ TEST_F(ExplodeTree, WhatAPatternReplicatesTellsWhetherItCanExplode) {
     EXPECT_EQ(c.copyRc, ZOVPrtExplodeServices::HasUncopiableItem(c.pattern, uncopiable));
     EXPECT_EQ(0, uncopiable);
   }
+  // An item without cut-copy-paste rules (a B-rep selection) cannot be asked.
+  ZOVISpecObject_var ofSelection = _part.Instanciate("RectPattern");
+  ZOVISpecAttrAccess_var access(ofSelection.get());
+  ASSERT_EQ(S_OK, access->SetSpecObject(ZOVKeySetPym::GetKeyPatternItem(),
+                                        ZOVMfCreateBRepNearPoint(block, ZOVMathPoint(0, 0, 10), 2).get(), 0));
+  int uncopiable = 0;
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::HasUncopiableItem(ofSelection, uncopiable));
+  EXPECT_EQ(0, uncopiable);
 }
 
 // A pattern's generated tool holding a sketch and a pad on it: both come out into the pattern's

@@ -358,6 +358,8 @@ TEST(QualityCheckFunctions, ProfilesVisibilityDraftsAndGeometricChecks) {
   ASSERT_TRUE(point != NULL_var);
   EXPECT_NEAR(30.0, value("GetPointDistanceFromSurface", {FeatureArg(point), FeatureArg(plane)}), 1e-9);
   EXPECT_EQ(0, value("GetPointDistanceFromSurface", {FeatureArg(plane), FeatureArg(point)}));
+  // A vertex of the block is no point feature: not computed.
+  EXPECT_EQ(0, value("GetPointDistanceFromSurface", {FeatureArg(b.Near(20, 20, 20, 0)), FeatureArg(plane)}));
   ZOVBaseUnknown_var tolerance(ZOVVogGlobalFunctions::GetVolatileFactory()->CreateReal("Tolerance", 1.0).get());
   struct {
     ZOVMathVector direction;

@@ -103,11 +103,11 @@ TEST_F(MeasureServices, PlanarResultsAndProfilePlane) {
   EXPECT_EQ(TestPlanarResult(Holder(RunAndTake(ZOVCreateTopSkin(_factory, nullptr, faces)))), 0);
   EXPECT_EQ(TestPlanarResult(Holder(nullptr)), 0);
 
+  // The plane of a profile is read from its first wire domain only: a body of faces has none.
   ZOVISpecObject_var profile = Holder(square);
   ZOVPlane_var plane;
   GetGeomPlaneForProfile(profile, plane);
-  ASSERT_TRUE(plane != NULL_var);
-  EXPECT_NEAR(std::fabs(plane->GetNormal().GetZ()), 1.0, 1e-12);
+  EXPECT_TRUE(plane == NULL_var);
   ZOVISpecObject_var wire = Holder(Rectangle(_factory, 0, 0, 1, 1));
   GetGeomPlaneForProfile(wire, plane);
   EXPECT_TRUE(plane == NULL_var);

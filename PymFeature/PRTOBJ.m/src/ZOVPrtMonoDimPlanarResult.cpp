@@ -258,6 +258,7 @@ void GiveSupports(ZOVBaseUnknown* iElement, const ZOVMathPlane& iPlane, bool iUn
   iPlane.GetDirections(first, second);
   ZOVListValZOVBaseUnknown_var profiles;
   ReferencingProfiles(iElement, profiles);
+  bool swapped = false;  // once a replaced support faced the other way, for every later profile too
   for (int i = 1; i <= profiles.Size(); ++i) {
     ZOVIPrtProfile_var profile(profiles[i].get());
     if (!profile) continue;
@@ -267,7 +268,6 @@ void GiveSupports(ZOVBaseUnknown* iElement, const ZOVMathPlane& iPlane, bool iUn
       if (!support) GiveSupport(iElement, profile, P0, first, second);
       continue;
     }
-    bool swapped = false;
     if (support) {
       ZOVPlane_var supportPlane = ZOVPrtGetElementPlane(support.get());
       if (!supportPlane) continue;
@@ -307,8 +307,9 @@ ZOVBody_var SkinOf(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVPlane* iSur
   return ZOVBody_var();
 }
 
-// Each domain of the body laid down on the skin, the pieces' domains taken by one body of the kind of
-// the first domain; null when no domain lies on it (nothing is left in the factory then).
+// Each domain of the body, alone in a body of its kind, laid down on the skin; the pieces' domains taken
+// by one body of the kind of the first domain. A failing run clears what the earlier domains gave.
+// Null when no domain lies on it (nothing is left in the factory then).
 ZOVBody_var LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {
   if (iBody->GetNbDomains() == 0) return ZOVBody_var();
   ZOVBody* result = ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(iFactory, iBody->GetDomain(1));
@@ -316,15 +317,17 @@ ZOVBody_var LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBo
   ZOVListPtrZOVBody laid;
   bool any = false;
   for (int d = 1; d <= iBody->GetNbDomains(); ++d) {
-    std::unique_ptr<ZOVTopLayDown> op(ZOVCreateTopLayDown(iFactory, iTopData, iBody, iSkin));
+    ZOVBody* single = ZOVVebbTopTools::CreateBodyWithTheSameTypeOf(iFactory, iBody->GetDomain(d));
+    if (!single) continue;
+    laid.Append(single);
+    single->AddDomain(iBody->GetDomain(d));
+    std::unique_ptr<ZOVTopLayDown> op(ZOVCreateTopLayDown(iFactory, iTopData, single, iSkin));
     if (!op) continue;
-    op->SetDomain(d);
     try {
       op->Run();
     } catch (ZOVError* e) {
       e->Flush();
       any = false;
-      continue;
     }
     int diagnostic = op->GetDiagnostic();
     ZOVBody* piece = op->GetResult();
@@ -361,10 +364,6 @@ int ZOVPrtMonoDimPlanarResult::Compute(ZOVRoxJournalList* iJournal) {
   if (CacheHolds(element, s)) {
     P0 = Cache().origin;
     N = Cache().normal;
-  } else if (unchanged && _plane) {
-    // The stored result was made on this plane: no need to test the element again.
-    P0 = _plane->GetOrigin();
-    N = _plane->GetNormal();
   }
   if (N.Norm() <= directionTol && ZOVPrtMonoDimPlanarResultPreCond(element, ZOVIPrtMonoDimPlanarResult::ClassId()) &&
       CacheHolds(element, s)) {

@@ -17,6 +17,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIExecLogEnv.h"
 #include "ZOVIHole.h"
+#include "ZOVIMechanicalCCP.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIRevol.h"
@@ -807,11 +808,21 @@ HRESULT ZOVPrtExplodeServices::ReplaceWhenLastShape(const ZOVISpecObject_var& iF
   return ZOVReplaceOnPointings(iFeature.get(), iReplacement.get());
 }
 
+namespace {
+// The first of the pattern's items.
+ZOVISpecObject_var FirstItemOf(const ZOVIPrtPattern_var& iPattern) {
+  ZOVListValZOVISpecObject_var items;
+  iPattern->GetItemList(items);
+  return items.Size() ? items[1] : ZOVISpecObject_var();
+}
+}  // namespace
+
 HRESULT ZOVPrtExplodeServices::IsPatternOfShapes(const ZOVISpecObject_var& iPattern, int& ioFlag) {
   ZOVIPrtPattern_var pattern(iPattern.get());
-  ZOVISpecObject_var item = ZOVPrtPatternAccess(iPattern).Item();
-  if (!pattern || !item) return E_FAIL;
+  if (!pattern) return E_FAIL;
   const int ofList = pattern->GetIfPatternOfList() ? 1 : 0;
+  ZOVISpecObject_var item = FirstItemOf(pattern);
+  if (!item) return E_FAIL;
   ZOVIMf3DBehavior_var behavior(item.get());
   ZOVIMf3DBehavior2_var behavior2(item.get());
   if (!behavior || !behavior2) return E_FAIL;
@@ -821,12 +832,13 @@ HRESULT ZOVPrtExplodeServices::IsPatternOfShapes(const ZOVISpecObject_var& iPatt
 
 HRESULT ZOVPrtExplodeServices::HasUncopiableItem(const ZOVISpecObject_var& iPattern, int& ioFlag) {
   ZOVIPrtPattern_var pattern(iPattern.get());
-  ZOVISpecObject_var item = ZOVPrtPatternAccess(iPattern).Item();
-  if (!pattern || !item) return E_FAIL;
-  // The copy rule of a solid feature is its own.
-  ZOVPrtShapeFeat* feature = dynamic_cast<ZOVPrtShapeFeat*>(item->GetImpl());
-  if (!feature) return E_FAIL;
-  if (!feature->CanBeCopied()) ioFlag = 1;
+  if (!pattern) return E_FAIL;
+  pattern->GetIfPatternOfList();
+  ZOVISpecObject_var item = FirstItemOf(pattern);
+  if (!item) return E_FAIL;
+  ZOVIMechanicalCCP_var ccp(item.get());
+  if (!ccp) return E_FAIL;
+  if (!ccp->CanBeCopied()) ioFlag = 1;
   return S_OK;
 }
 

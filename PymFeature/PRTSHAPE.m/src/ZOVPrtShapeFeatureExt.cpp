@@ -1,6 +1,7 @@
 #include "ZOVPrtShapeFeatureExt.h"
 
 #include "ZOVI3DGeometricalElement.h"
+#include "ZOVIMechanicalCCP.h"
 #include "ZOVIMfActivityRestore.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfScopeAccess.h"
@@ -11,6 +12,7 @@
 ZOVImplementClass(ZOVPrtShapeFeatureExt, DataExtension, ZOVMfSolidGeom, "MechanicalShapeFeature");
 ZOVImplementTIE(ZOVI3DGeometricalElement, ZOVPrtShapeFeatureExt);
 ZOVImplementTIE(ZOVIGeometricalElement, ZOVPrtShapeFeatureExt);
+ZOVImplementTIE(ZOVIMechanicalCCP, ZOVPrtShapeFeatureExt);
 ZOVImplementTIE(ZOVIMechanicalFeature, ZOVPrtShapeFeatureExt);
 ZOVImplementTIE(ZOVIMfActivityRestore, ZOVPrtShapeFeatureExt);
 ZOVImplementTIE(ZOVIMfGeom, ZOVPrtShapeFeatureExt);

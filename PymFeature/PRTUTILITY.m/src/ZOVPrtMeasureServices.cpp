@@ -208,12 +208,10 @@ void GetGeomPlaneForProfile(ZOVISpecObject_var& iProfile, ZOVPlane_var& oPlane) 
   ZOVBody_var body = FirstBody(iProfile, hasList);
   if (!body) return;
   ZOVWire* wire = nullptr;
-  // The first wire: a wire domain, or the first loop of a shell's first face.
+  // The first wire domain: a body of faces gives no plane.
   for (int d = 1; d <= body->GetNbDomains() && !wire; ++d) {
     ZOVDomain* domain = body->GetDomain(d);
     wire = dynamic_cast<ZOVWire*>(domain);
-    if (ZOVShell* shell = dynamic_cast<ZOVShell*>(domain))
-      if (ZOVFace* face = shell->GetFace(1)) wire = dynamic_cast<ZOVWire*>(face->GetDomain(1));
   }
   ZOVEdge* edge = wire ? wire->GetEdge(1) : nullptr;
   ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;

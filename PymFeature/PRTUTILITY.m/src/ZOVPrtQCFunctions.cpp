@@ -398,9 +398,10 @@ void ZOVPrtQCGetThreadType(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIV
   ZOVUnicodeString type;
   ZOVISpecObject_var feature = OnlyFeature(iArguments);
   if (ZOVIPrtHole_var(feature.get())) {
+    // The thread kind of a hole is named by its thread standard's table, when it has one.
     ZOVIPrtThreadStandard_var standard(feature.get());
     ZOVISpecObject_var table;
-    standard->GetStandardTable(table);  // a hole without standard throws the null-pointer error
+    if (standard) standard->GetStandardTable(table);
     if (table) type = table->GetName();
   }
   Text(oResult, type);
@@ -440,10 +441,11 @@ ZOVFace* FirstFaceOf(const ZOVISpecObject_var& iSurface, ZOVGeoFactory*& oFactor
   return dynamic_cast<ZOVFace*>(body->GetCell(2, 1));
 }
 
-// The point a point feature stands for: a surface-design point's geometry, or the vertex of a point
-// element as a point of the factory; null otherwise.
+// The point a point feature stands for: a surface-design point's geometry, or the vertex of a datum
+// point as a point of the factory; null otherwise (a B-rep reference to a vertex is no point feature).
 ZOVPoint_var PointOf(const ZOVISpecObject_var& iFeature, ZOVGeoFactory* iFactory) {
   if (ZOVILudPoint_var point = ZOVILudPoint_var(iFeature.get())) return point->GetPointGeometry();
+  if (ZOVIMfBRep_var(iFeature.get())) return ZOVPoint_var();
   ZOVIMfPoint_var element(iFeature.get());
   ZOVVertex_var vertex = element ? element->GetVertex() : ZOVVertex_var();
   return vertex && iFactory ? ZOVPoint_var(iFactory->CreateCartesianPoint(vertex->GetMathPoint())) : ZOVPoint_var();

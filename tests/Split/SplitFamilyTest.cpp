@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -18,6 +19,8 @@
 #include "ZOVFamilyChecks.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVSpecRoles.h"
 
 namespace {
 
@@ -73,6 +76,52 @@ TEST(SplitFamily, EachAnswersTheCommonSplitInterface) {
     EXPECT_EQ(1 - side, common->GetSplitType());
   }
   EXPECT_TRUE(ZOVISuSplit_var(f._pad.get()) == NULL_var);
+}
+
+// The element of each of the three: a face reference aggregated under another feature moves under
+// the one that takes it in the role "SplitPlane"; a null element empties the attribute and lets
+// the face reference go; a datum plane is only stored.
+TEST(SplitFamily, AFaceReferenceTakenAsElementMovesUnderTheFeatureInItsRole) {
+  Features f;
+  for (const ZOVISpecObject_var& feature : {f.split, f.sew, f.align}) {
+    SCOPED_TRACE(feature->GetType().ConvertToChar());
+    ZOVISpecObject_var face = f.Face(50, 30, 40);
+    ZOVISpecObject_var holder = f._part.PartFactory()->CreateSplit(face, 0, 1);
+    ASSERT_TRUE(holder != NULL_var && face->GetFather() != NULL_var);
+    ASSERT_TRUE(face->GetFather()->IsEqual(holder.get()));
+    ZOVISuSplit_var common(feature.get());
+    ZOVIDescendants_var children(feature.get());
+    common->SetSplitPlane(face);
+    EXPECT_TRUE(common->GetSplitPlane() == face);
+    ASSERT_TRUE(face->GetFather() != NULL_var);
+    EXPECT_TRUE(face->GetFather()->IsEqual(feature.get()));
+    EXPECT_GT(children->GetPosition(face.get()), 0);
+    EXPECT_EQ(0, ZOVIDescendants_var(holder.get())->GetPosition(face.get()));
+    EXPECT_EQ(ZOVUnicodeString(strSplitPlane), ZOVSpecGetRoleName(face.get()));
+
+    common->SetSplitPlane(NULL_var);
+    EXPECT_TRUE(common->GetSplitPlane() == NULL_var);
+    EXPECT_EQ(0, children->GetPosition(face.get()));
+    EXPECT_TRUE(face->GetFather() == NULL_var);
+
+    // A face reference without a father becomes a plain child.
+    common->SetSplitPlane(face);
+    EXPECT_GT(children->GetPosition(face.get()), 0);
+    EXPECT_EQ(ZOVUnicodeString(""), ZOVSpecGetRoleName(face.get()));
+
+    // Not a B-rep element: stored, its place in the tree untouched, the face reference let go.
+    ZOVISpecObject_var planeFather = f.plane->GetFather();
+    common->SetSplitPlane(f.plane);
+    EXPECT_TRUE(common->GetSplitPlane() == f.plane);
+    EXPECT_EQ(0, children->GetPosition(face.get()));
+    EXPECT_EQ(0, children->GetPosition(f.plane.get()));
+    EXPECT_TRUE(f.plane->GetFather() == planeFather);
+
+    // Only the two sides are split types.
+    common->SetSplitType(1);
+    common->SetSplitType(2);
+    EXPECT_EQ(1, common->GetSplitType());
+  }
 }
 
 TEST(SplitFamily, ASewingOnASupportModifiesThatSupport) {

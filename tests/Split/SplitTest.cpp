@@ -98,8 +98,8 @@ TEST(Split, InputErrorsFailWithTheirKeysAndKeepThePreviousResult) {
   };
   const Case cases[] = {
       {"a plane above the block cuts nothing", 50, 0, false, "PrtSplitInp4", 0x20004},
-      {"split type 2", 30, 2, false, "PrtInt3", 0x20003},
-      {"split type -1", 30, -1, false, "PrtInt3", 0x20003},
+      {"a stored split type 2", 30, 2, false, "PrtInt3", 0x20003},
+      {"a stored split type -1", 30, -1, false, "PrtInt3", 0x20003},
       {"no splitting element", 30, 0, true, "PrtInt3", 0x20003},
   };
   for (const Case& c : cases) {
@@ -107,7 +107,12 @@ TEST(Split, InputErrorsFailWithTheirKeysAndKeepThePreviousResult) {
     Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
     ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
     ZOVISplit_var edit(cut._split.get());
+    // The interface takes only the two sides; another type can only come stored.
     edit->SetSplitType(c.type);
+    if (c.type != 0 && c.type != 1) {
+      EXPECT_EQ(0, edit->GetSplitType());
+      ZOVISpecAttrAccess_var(cut._split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitType(), c.type);
+    }
     if (c.noElement) {
       edit->SetSplitPlane(ZOVISpecObject_var());
     } else if (c.planeZ != 30) {

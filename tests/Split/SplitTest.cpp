@@ -253,6 +253,33 @@ TEST(SplitData, VolumesAreListedOnceAndTheSplittingElementStandsBehindItsKey) {
   EXPECT_EQ(1, specific->IsValidSpecificElement(elements[1], MfKeyNone)) << "a plane of one face";
 }
 
+// The element behind the split's faces is valid when its body is one cell of its own dimension: a
+// plane is, a two-face sheet is not, at either split level; a face reference gives no body of its own.
+TEST(Split, TheSpecificElementIsValidWhenItsBodyIsOneCell) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
+  for (int level : {1, 1000}) {
+    SCOPED_TRACE(testing::Message() << "split level " << level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, level);
+    Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, current);
+    ZOVISketch_var sketch = cut._part.Sketch();
+    padfix::Line(sketch, -10, -10, 110, -10);
+    padfix::Line(sketch, 110, -10, 110, 70);
+    ASSERT_EQ(0, ZOVISpecObject_var(sketch.get())->Update(NULL_var));
+    ZOVISpecObject_var sheet = ZOVLudDatumElements::CreateExtrudedSurface(
+        static_cast<ZOVIContainer*>(cut._part.Container()), cut._part.Factory(),
+        padfix::BodyOut(ZOVISpecObject_var(sketch.get())), ZOVMathVector(0, 0, 1), 40, 0);
+    ASSERT_TRUE(sheet != NULL_var);
+    ZOVISpecificElement_var specific(cut._split.get());
+    EXPECT_EQ(1, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), MfKeyNone)) << "a plane";
+    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(sheet.get()), MfKeyNone)) << "two faces";
+    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut.Face(50, 30, 40).get()), MfKeyNone))
+        << "a face reference";
+    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), "Top")) << "another key";
+  }
+}
+
 // A block with a boss standing on it, and a split of that body by the boss's side face at x = 20:
 // the face reaches only the boss, its plane crosses the whole body.
 TEST(Split, APlanarFaceCutsAlongItsPlaneAcrossTheWholeBody) {

@@ -3,6 +3,8 @@
 // specifications, their children's visibility and their update analysis.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIInputDescription.h"
@@ -12,6 +14,9 @@
 #include "ZOVIPrtSewing.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVISewing.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVISplit.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVISuSplit.h"
@@ -121,6 +126,49 @@ TEST(SplitFamily, AFaceReferenceTakenAsElementMovesUnderTheFeatureInItsRole) {
     common->SetSplitType(1);
     common->SetSplitType(2);
     EXPECT_EQ(1, common->GetSplitType());
+  }
+}
+
+// The split and the sew surface both answer the sewing switches through the sew-surface attributes:
+// 0 only for a stored 0, else 1; a value other than 0 and 1 is refused. The split's start-up has no
+// such attribute, so its switches stay 1.
+TEST(SplitFamily, TheSplitAndTheSewingKeepTheSewingSwitches) {
+  Features f;
+  struct Ops {
+    std::function<HRESULT(int&)> getIntersect, getSimplify;
+    std::function<HRESULT(int)> setIntersect, setSimplify;
+  };
+  ZOVISplit_var split(f.split.get());
+  ZOVISewing_var sew(f.sew.get());
+  ASSERT_TRUE(split != NULL_var && sew != NULL_var);
+  const struct {
+    const char* name;
+    ZOVISpecObject_var feature;
+    int stored;  // the intersect switch after a 0 is set
+    Ops ops;
+  } cases[] = {
+      {"split", f.split, 1,
+       {[&](int& m) { return split->GetSewingIntersectMode(m); }, [&](int& m) { return split->GetSewingSimplifyMode(m); },
+        [&](int m) { return split->SetSewingIntersectMode(m); }, [&](int m) { return split->SetSewingSimplifyMode(m); }}},
+      {"sew surface", f.sew, 0,
+       {[&](int& m) { return sew->GetSewingIntersectMode(m); }, [&](int& m) { return sew->GetSewingSimplifyMode(m); },
+        [&](int m) { return sew->SetSewingIntersectMode(m); }, [&](int m) { return sew->SetSewingSimplifyMode(m); }}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int intersect = -1, simplify = -1;
+    EXPECT_EQ(0, c.ops.setIntersect(1));
+    EXPECT_EQ(0, c.ops.setSimplify(1));
+    EXPECT_EQ(0, c.ops.getIntersect(intersect));
+    EXPECT_EQ(0, c.ops.getSimplify(simplify));
+    EXPECT_EQ(1, intersect);
+    EXPECT_EQ(1, simplify);
+    EXPECT_EQ(0, c.ops.setIntersect(0));
+    EXPECT_EQ(E_FAIL, c.ops.setSimplify(5));
+    c.ops.getIntersect(intersect);
+    c.ops.getSimplify(simplify);
+    EXPECT_EQ(c.stored, intersect);
+    EXPECT_EQ(1, simplify);
   }
 }
 

@@ -60,6 +60,14 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   }
   ZOVISpecObject_var GetSplitPlane() { return _builder.GetSplitPlane(); }
   int GetSplitType() { return _builder.GetSplitType(); }
+  HRESULT GetSewingIntersectMode(int& oMode) { return _builder.GetSewingIntersectMode(oMode); }
+  HRESULT SetSewingIntersectMode(int iMode) {
+    return iMode == 0 || iMode == 1 ? _builder.SetSewingIntersectMode(iMode) : E_FAIL;
+  }
+  HRESULT GetSewingSimplifyMode(int& oMode) { return _builder.GetSewingSimplifyMode(oMode); }
+  HRESULT SetSewingSimplifyMode(int iMode) {
+    return iMode == 0 || iMode == 1 ? _builder.SetSewingSimplifyMode(iMode) : E_FAIL;
+  }
   int GetSplitExtrapolation() { return Integer(ZOVKeySetPym::GetKeySplitSplitExtrapolation(), 0); }
   void SetSplitExtrapolation(int iMode) { SetInteger(ZOVKeySetPym::GetKeySplitSplitExtrapolation(), iMode); }
 

@@ -2,6 +2,7 @@
 #include "ZOVDynSplit.h"
 
 #include <cmath>
+#include <string>
 
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -72,7 +73,15 @@ void ZOVDynSplit::SetVolumes(const ZOVListPtrZOVCell& iVolumes) {
 }
 
 void ZOVDynSplit::SetDisconnectSettings(int iExtension, int iSide) {
-  if (iExtension || iSide) RecordUnhonoured("Disconnection settings: every piece kept, the splitter as it is");
+  // A splitter of one planar face extended across the solid cuts as its plane; any other splitter is
+  // used as far as it reaches.
+  ZOVFace* face = _splitter && _splitter->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(_splitter->GetCell(2, 1)) : nullptr;
+  ZOVPlane* plane = iExtension == 2 && face ? dynamic_cast<ZOVPlane*>(face->GetSurface(nullptr)) : nullptr;
+  if (plane)
+    SetSplittingPlane(plane);
+  else if (iExtension)
+    RecordUnhonoured("Disconnection extension " + std::to_string(iExtension) + ": the splitter used as it is");
+  if (iSide) RecordUnhonoured("Disconnection side " + std::to_string(iSide) + ": every piece kept");
 }
 
 void ZOVDynSplit::SetSplittingBody(ZOVBody* iBody) {

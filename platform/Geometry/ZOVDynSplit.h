@@ -23,8 +23,10 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
   void SetPartitionMode(int iOn) { _partition = iOn != 0; }
   // Partition mode: the volumes (volume cells of the body) to divide; none given, every volume.
   void SetVolumes(const ZOVListPtrZOVCell& iVolumes);
-  // Settings of the one-cell disconnection (a plane extension mode and a side to keep); accepted,
-  // recorded as not honoured when set: every piece is kept and the splitter used as it is.
+  // Settings of the one-cell disconnection (a plane extension mode and a side to keep). Extension 2
+  // on a splitter of one planar face cuts across the whole solid by that face's plane; any other
+  // extension, and a side, are recorded as not honoured: the splitter is used as far as it reaches
+  // and every piece is kept.
   void SetDisconnectSettings(int iExtension, int iSide);
   // The splitting object by its kind (each replaces the other): a body as it is, or a plane, which
   // cuts across the whole solid.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -34,6 +35,7 @@
 #include "ZOVTopPropagation.h"
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
+#include "ZOVSpecRoles.h"
 
 const char MfBRepType[] = "MfBRep";
 const char MfRsurType[] = "MfRsur";
@@ -758,6 +760,38 @@ ZOVImplementBOA(ZOVIMfPoint, ZOVMfFvertexImpl);
 ZOVImplementClass(ZOVMfVolumeImpl, CodeExtension, ZOVBaseUnknown, "MfVolume");
 ZOV_BREP_ROWS(ZOVMfVolumeImpl);
 ZOVImplementBOA(ZOVIMfVolume, ZOVMfVolumeImpl);
+
+namespace {
+
+// What a B-rep reference designates, asked for a cell class: the cells it resolves to in its
+// feature's current result (a face reference's faces as "ZOVFace"); nothing when it does not resolve.
+void DesignatedCells(ZOVISpecObject* iSpec, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
+  ZOVSpecObject* iObject = ZOVSpecObject::NativeOf(iSpec);
+  static const char* const kCellClasses[] = {"ZOVCell", "ZOVFace", "ZOVEdge", "ZOVVertex", "ZOVVolume"};
+  if (!iClassName || KindOfObject(iObject) == MfBRepKindNone) return;
+  bool cellClass = false;
+  for (const char* name : kCellClasses) cellClass = cellClass || !std::strcmp(name, iClassName);
+  if (!cellClass) return;
+  ZOVIMfBRep_var reference(AsUnknown(iObject));
+  if (!reference) return;
+  ZOVListPtrZOVCell cells;
+  HRESULT hr = E_FAIL;
+  ZOVTry { hr = reference->ListCells(ZOVISpecObject_var(), cells); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  if (SUCCEEDED(hr))
+    for (ZOVCell* c : cells) {
+      ZOVBaseUnknown_var cell(static_cast<ZOVBaseUnknown*>(c));
+      if (c && c->IsAKindOf(iClassName) && ioList.Locate(cell) == 0) ioList.Append(cell);
+    }
+  ReleaseCells(cells);
+}
+
+struct InstallDesignation {
+  InstallDesignation() { ZOVSpecSetDesignationHandler(&DesignatedCells); }
+} g_installDesignation;
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Decoded accesses

@@ -1,6 +1,8 @@
 #include "ZOVSpecObject.h"
+#include "ZOVSpecRoles.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <map>
 
@@ -17,6 +19,14 @@ ZOVSpecObject::BuildErrorHandler g_errorHandler = nullptr;
 ZOVSpecObject::BuildStartHandler g_startHandler = nullptr;
 ZOVSpecObject::PassHandler g_passHandler = nullptr;
 ZOVSpecObject::ResultSourceHandler g_resultSourceHandler = nullptr;
+ZOVSpecDesignationHandler g_designationHandler = nullptr;
+
+// Roles given to aggregations, by child (a child has one father).
+std::unordered_map<const ZOVSpecObject*, std::string>& Roles() {
+  static auto* roles = new std::unordered_map<const ZOVSpecObject*, std::string>;  // outlives every object
+  return *roles;
+}
+void ClearRole(const ZOVSpecObject* iObject) { Roles().erase(iObject); }
 
 bool IsObjectKind(int iKind) { return iKind == tk_specobject || iKind == tk_component || iKind == tk_link; }
 
@@ -121,7 +131,10 @@ ZOVSpecObject* ZOVSpecObject::Create(const char* iType, ZOVSpecContainer* iConta
   return o;
 }
 
-ZOVSpecObject::~ZOVSpecObject() { ClearAll(); }
+ZOVSpecObject::~ZOVSpecObject() {
+  ClearAll();
+  ClearRole(this);
+}
 
 void ZOVSpecObject::ClearAll() {
   for (Attr& a : _attrs) DropValues(a);
@@ -429,6 +442,7 @@ void ZOVSpecObject::InputsChanged() {
 void ZOVSpecObject::SetFather(ZOVSpecObject* iFather) {
   if (_father == iFather) return;
   _father = iFather;
+  ClearRole(this);
   Invalidate();  // what it is the product of may change
 }
 
@@ -801,6 +815,7 @@ ZOVListValZOVBaseUnknown_var* ZOVSpecObject::GetImplementationValue(const char* 
   if (!iClassName || !*iClassName) return list;
   std::vector<ZOVSpecObject*> visited;
   CollectImplementation(iClassName, *list, visited);
+  if (g_designationHandler) g_designationHandler(this, iClassName, *list);
   return list;
 }
 
@@ -1095,6 +1110,7 @@ HRESULT ZOVSpecObject::AddChild(ZOVISpecObject* iChild, int iPosition) {
   c->AddRef();
   c->DetachFromFather();
   c->SetFather(this);
+  ClearRole(c);
   if (iPosition == 0 || iPosition == n + 1)
     _children.push_back(c);
   else
@@ -1108,6 +1124,7 @@ HRESULT ZOVSpecObject::RemoveChild(ZOVISpecObject* iChild) {
   auto it = std::find(_children.begin(), _children.end(), c);
   if (it == _children.end()) return E_FAIL;
   _children.erase(it);
+  ClearRole(c);
   if (c->_father == this) c->SetFather(nullptr);
   c->Release();
   return S_OK;
@@ -1224,3 +1241,47 @@ HRESULT ZOVSpecObject::remove(int iForCloseContext) {
 }
 
 void ZOVSpecObject::SetRemoveHandler(RemoveHandler iHandler) { g_removeHandler = iHandler; }
+
+// ---------------------------------------------------------------------------------------------
+// Roles
+
+void ZOVSpecSetDesignationHandler(ZOVSpecDesignationHandler iHandler) { g_designationHandler = iHandler; }
+
+ZOVUnicodeString ZOVSpecGetRoleName(ZOVISpecObject* iObject) {
+  ZOVSpecObject* o = ZOVSpecObject::NativeOf(iObject);
+  ZOVSpecObject* father = o ? o->GetFatherObject() : nullptr;
+  if (!father) return ZOVUnicodeString();
+  const std::vector<ZOVSpecObject*>& children = father->GetChildObjects();
+  if (std::find(children.begin(), children.end(), o) != children.end()) {
+    auto it = Roles().find(o);
+    return ZOVUnicodeString(it == Roles().end() ? std::string() : it->second);
+  }
+  // Held by the father as a component: the attribute is the role.
+  for (const ZOVSpecObject::Attr& a : father->GetAttrs())
+    if (a.kind == tk_component || (a.kind == tk_list && a.elementKind == tk_component))
+      for (const ZOVSpecObject::Value& v : a.values)
+        if (v.native == o) return ZOVUnicodeString(a.name);
+  return ZOVUnicodeString();
+}
+
+HRESULT ZOVSpecMoveUnder(ZOVISpecObject* iObject, const ZOVUnicodeString& iRole, ZOVISpecObject* iNewFather,
+                         const ZOVUnicodeString& iNewRole) {
+  ZOVSpecObject* o = ZOVSpecObject::NativeOf(iObject);
+  ZOVSpecObject* father = ZOVSpecObject::NativeOf(iNewFather);
+  if (!o || !father) return E_INVALIDARG;
+  if (ZOVSpecObject* current = o->GetFatherObject()) {
+    const std::vector<ZOVSpecObject*>& children = current->GetChildObjects();
+    if (std::find(children.begin(), children.end(), o) == children.end()) return E_FAIL;  // part of its father's value
+    auto it = Roles().find(o);
+    if (it != Roles().end() && !it->second.empty() && it->second != iRole.str()) return E_FAIL;
+  }
+  if (o->GetFatherObject() != father) {
+    HRESULT hr = father->AddChild(static_cast<ZOVISpecObject*>(o));
+    if (FAILED(hr)) return hr;
+  }
+  if (iNewRole.IsNull())
+    ClearRole(o);
+  else
+    Roles()[o] = iNewRole.str();
+  return S_OK;
+}

@@ -6,6 +6,7 @@
 #include "ZOVIDimCst.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSpecContainer.h"
+#include "ZOVSpecRoles.h"
 
 namespace {
 
@@ -300,6 +301,57 @@ TEST_F(SpecFixture, DescendantsFilterByAnInterfaceTheyAnswer) {
   EXPECT_EQ(c, ZOVSpecObject::NativeOf(all[2]));
   f->GetDirectChildren("ZOVINoSuchInterface", none);
   EXPECT_EQ(0, none.Size());
+}
+
+// The role an object plays under its father, and the move that takes it out of one role into another.
+TEST_F(SpecFixture, RoleNamesFollowTheFatherAndGuardTheMove) {
+  struct Case {
+    const char* what;
+    int start;                 // 0 no father, 1 a plain child, 2 a child in role "Old", 3 a component "Part"
+    const char* leaving;       // the role the move takes the object out of
+    HRESULT expected;
+    bool underTarget;          // where the object is afterwards
+    const char* roleAfter;
+  };
+  const Case cases[] = {
+      {"no father: aggregated in the new role", 0, "Old", S_OK, true, "New"},
+      {"plain child: moves whatever role is named", 1, "Other", S_OK, true, "New"},
+      {"child in the named role: moves", 2, "Old", S_OK, true, "New"},
+      {"child in another role: stays", 2, "Other", E_FAIL, false, "Old"},
+      {"component of its father: stays", 3, "Part", E_FAIL, false, "Part"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZOVSpecObject* former = Make();
+    ZOVSpecObject* target = Make();
+    ZOVSpecObject* o = Make("TstOther");
+    ZOVISpecObject* self = o;
+    if (c.start == 1) ASSERT_EQ(S_OK, former->AddChild(self));
+    if (c.start == 2) ASSERT_EQ(S_OK, ZOVSpecMoveUnder(o, "", former, "Old"));
+    if (c.start == 3) former->SetSpecObject(Key("Part"), self);
+    EXPECT_EQ(ZOVUnicodeString(c.start == 2 ? "Old" : c.start == 3 ? "Part" : ""), ZOVSpecGetRoleName(o));
+    EXPECT_EQ(c.expected, ZOVSpecMoveUnder(o, c.leaving, target, "New"));
+    EXPECT_EQ(c.underTarget ? target : (c.start ? former : nullptr), o->GetFatherObject());
+    EXPECT_EQ(c.underTarget ? 1 : 0, target->GetPosition(self));
+    EXPECT_EQ(ZOVUnicodeString(c.roleAfter), ZOVSpecGetRoleName(o));
+  }
+  // A role goes with the father: taken by another father as a plain child, or released, it plays none.
+  ZOVSpecObject* f = Make();
+  ZOVSpecObject* g = Make();
+  ZOVSpecObject* o = Make("TstOther");
+  ASSERT_EQ(S_OK, ZOVSpecMoveUnder(o, "", f, "Old"));
+  EXPECT_EQ(S_OK, ZOVSpecMoveUnder(o, "Old", f, "Again"));  // same father: only the role changes
+  EXPECT_EQ(1, f->GetChildrenCount());
+  EXPECT_EQ(ZOVUnicodeString("Again"), ZOVSpecGetRoleName(o));
+  ASSERT_EQ(S_OK, g->AddChild(o));
+  EXPECT_EQ(ZOVUnicodeString(""), ZOVSpecGetRoleName(o));
+  ASSERT_EQ(S_OK, ZOVSpecMoveUnder(o, "", f, "Old"));
+  ASSERT_EQ(S_OK, f->RemoveChild(o));
+  EXPECT_EQ(ZOVUnicodeString(""), ZOVSpecGetRoleName(o));
+  EXPECT_EQ(E_INVALIDARG, ZOVSpecMoveUnder(o, "", nullptr, "New"));
+  ASSERT_EQ(S_OK, f->AddChild(o));
+  EXPECT_EQ(E_INVALIDARG, ZOVSpecMoveUnder(f, "", o, "New"));  // a father under its own child
+  EXPECT_EQ(nullptr, f->GetFatherObject());
 }
 
 TEST_F(SpecFixture, RemoveTakesTheObjectOutOfEverything) {

@@ -12,6 +12,7 @@
 #include "ZOVPadBlockFixture.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVSplitBySkin.h"
+#include "ZOVTopData.h"
 #include "ZOVTopLayDown.h"
 
 namespace {
@@ -176,5 +177,63 @@ TEST(SplitBySkin, APlanarFaceReachingOnlyABossCutsTheWholeBody) {
       EXPECT_TRUE(padfix::IsValidSolid(body));
       EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-2);
     }
+  }
+}
+
+// The one-cell disconnection with its extension setting: a skin of one planar face reaching only
+// part of the block is taken across the whole block by its plane (extension 2) and divides it; as it
+// is, it divides nothing. A skin of two faces, and a side, are used as they are and recorded.
+TEST(SplitBySkin, TheDisconnectionExtendsAOneFacePlanarSkinAcrossTheSolid) {
+  padfix::Block b(100, 60, 40);
+  ZOVGeoFactory* factory = b._part.Factory();
+  ZOVBody* block = padfix::BodyOut(b._pad);
+  ASSERT_TRUE(block && block->GetNbCells(3) == 1);
+  ZOVListPtrZOVCell volumes;
+  volumes.Append(block->GetCell(3, 1));
+  // A 20 x 20 skin at z 30 inside the block's outline.
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(50, 30, 30), ZOVMathVector(0, 0, 1)),
+                                         ZOVSurLimits(-10, 10, -10, 10));
+  ZOVTopData data(nullptr);
+  std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(factory, &data, plane, ZOVSurLimits(-10, 10, -10, 10)));
+  skin->Run();
+  ZOVBody* oneFace = skin->GetResult();
+  ASSERT_TRUE(oneFace && oneFace->GetNbCells(2) == 1);
+  const struct {
+    const char* name;
+    int extension, side;
+    int pieces;  // 0: nothing divided
+    bool unhonoured;
+  } cases[] = {
+      {"no settings", 0, 0, 0, false},
+      {"extended across", 2, 0, 2, false},
+      {"extended across, a side", 2, 1, 2, true},
+      {"another extension", 1, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListPtrZOVBody skins;
+    skins.Append(oneFace);
+    std::unique_ptr<ZOVDynSplit> split(ZOVVebbCreateDisconnectOneCellOnly(factory, nullptr, block, volumes, skins));
+    ASSERT_TRUE(split);
+    split->SetDisconnectSettings(c.extension, c.side);
+    ZOVBody* body = nullptr;
+    ZOVTry {
+      split->Run();
+      body = split->GetResult();
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    EXPECT_EQ(c.unhonoured, split->HasUnhonouredOptions() == 1);
+    if (c.pieces == 0) {
+      EXPECT_EQ(nullptr, body);
+      continue;
+    }
+    ASSERT_TRUE(body);
+    EXPECT_EQ(c.pieces, split->GetPieceCount());
+    EXPECT_EQ(c.pieces, body->GetNbCells(3));
+    EXPECT_NEAR(240000, padfix::Volume(body), 1e-2);
+    const std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(100, box[1] - box[0], 1e-6);
+    EXPECT_NEAR(40, box[5] - box[4], 1e-6);
   }
 }

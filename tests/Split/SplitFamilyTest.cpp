@@ -3,7 +3,10 @@
 // specifications, their children's visibility and their update analysis.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -11,6 +14,9 @@
 #include "ZOVIPrtSewing.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVISewing.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVISplit.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVISuSplit.h"
@@ -18,6 +24,8 @@
 #include "ZOVFamilyChecks.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVSpecRoles.h"
 
 namespace {
 
@@ -73,6 +81,95 @@ TEST(SplitFamily, EachAnswersTheCommonSplitInterface) {
     EXPECT_EQ(1 - side, common->GetSplitType());
   }
   EXPECT_TRUE(ZOVISuSplit_var(f._pad.get()) == NULL_var);
+}
+
+// The element of each of the three: a face reference aggregated under another feature moves under
+// the one that takes it in the role "SplitPlane"; a null element empties the attribute and lets
+// the face reference go; a datum plane is only stored.
+TEST(SplitFamily, AFaceReferenceTakenAsElementMovesUnderTheFeatureInItsRole) {
+  Features f;
+  for (const ZOVISpecObject_var& feature : {f.split, f.sew, f.align}) {
+    SCOPED_TRACE(feature->GetType().ConvertToChar());
+    ZOVISpecObject_var face = f.Face(50, 30, 40);
+    ZOVISpecObject_var holder = f._part.PartFactory()->CreateSplit(face, 0, 1);
+    ASSERT_TRUE(holder != NULL_var && face->GetFather() != NULL_var);
+    ASSERT_TRUE(face->GetFather()->IsEqual(holder.get()));
+    ZOVISuSplit_var common(feature.get());
+    ZOVIDescendants_var children(feature.get());
+    common->SetSplitPlane(face);
+    EXPECT_TRUE(common->GetSplitPlane() == face);
+    ASSERT_TRUE(face->GetFather() != NULL_var);
+    EXPECT_TRUE(face->GetFather()->IsEqual(feature.get()));
+    EXPECT_GT(children->GetPosition(face.get()), 0);
+    EXPECT_EQ(0, ZOVIDescendants_var(holder.get())->GetPosition(face.get()));
+    EXPECT_EQ(ZOVUnicodeString(strSplitPlane), ZOVSpecGetRoleName(face.get()));
+
+    common->SetSplitPlane(NULL_var);
+    EXPECT_TRUE(common->GetSplitPlane() == NULL_var);
+    EXPECT_EQ(0, children->GetPosition(face.get()));
+    EXPECT_TRUE(face->GetFather() == NULL_var);
+
+    // A face reference without a father becomes a plain child.
+    common->SetSplitPlane(face);
+    EXPECT_GT(children->GetPosition(face.get()), 0);
+    EXPECT_EQ(ZOVUnicodeString(""), ZOVSpecGetRoleName(face.get()));
+
+    // Not a B-rep element: stored, its place in the tree untouched, the face reference let go.
+    ZOVISpecObject_var planeFather = f.plane->GetFather();
+    common->SetSplitPlane(f.plane);
+    EXPECT_TRUE(common->GetSplitPlane() == f.plane);
+    EXPECT_EQ(0, children->GetPosition(face.get()));
+    EXPECT_EQ(0, children->GetPosition(f.plane.get()));
+    EXPECT_TRUE(f.plane->GetFather() == planeFather);
+
+    // Only the two sides are split types.
+    common->SetSplitType(1);
+    common->SetSplitType(2);
+    EXPECT_EQ(1, common->GetSplitType());
+  }
+}
+
+// The split and the sew surface both answer the sewing switches through the sew-surface attributes:
+// 0 only for a stored 0, else 1; a value other than 0 and 1 is refused. The split's start-up has no
+// such attribute, so its switches stay 1.
+TEST(SplitFamily, TheSplitAndTheSewingKeepTheSewingSwitches) {
+  Features f;
+  struct Ops {
+    std::function<HRESULT(int&)> getIntersect, getSimplify;
+    std::function<HRESULT(int)> setIntersect, setSimplify;
+  };
+  ZOVISplit_var split(f.split.get());
+  ZOVISewing_var sew(f.sew.get());
+  ASSERT_TRUE(split != NULL_var && sew != NULL_var);
+  const struct {
+    const char* name;
+    ZOVISpecObject_var feature;
+    int stored;  // the intersect switch after a 0 is set
+    Ops ops;
+  } cases[] = {
+      {"split", f.split, 1,
+       {[&](int& m) { return split->GetSewingIntersectMode(m); }, [&](int& m) { return split->GetSewingSimplifyMode(m); },
+        [&](int m) { return split->SetSewingIntersectMode(m); }, [&](int m) { return split->SetSewingSimplifyMode(m); }}},
+      {"sew surface", f.sew, 0,
+       {[&](int& m) { return sew->GetSewingIntersectMode(m); }, [&](int& m) { return sew->GetSewingSimplifyMode(m); },
+        [&](int m) { return sew->SetSewingIntersectMode(m); }, [&](int m) { return sew->SetSewingSimplifyMode(m); }}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int intersect = -1, simplify = -1;
+    EXPECT_EQ(0, c.ops.setIntersect(1));
+    EXPECT_EQ(0, c.ops.setSimplify(1));
+    EXPECT_EQ(0, c.ops.getIntersect(intersect));
+    EXPECT_EQ(0, c.ops.getSimplify(simplify));
+    EXPECT_EQ(1, intersect);
+    EXPECT_EQ(1, simplify);
+    EXPECT_EQ(0, c.ops.setIntersect(0));
+    EXPECT_EQ(E_FAIL, c.ops.setSimplify(5));
+    c.ops.getIntersect(intersect);
+    c.ops.getSimplify(simplify);
+    EXPECT_EQ(c.stored, intersect);
+    EXPECT_EQ(1, simplify);
+  }
 }
 
 TEST(SplitFamily, ASewingOnASupportModifiesThatSupport) {

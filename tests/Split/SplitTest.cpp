@@ -98,8 +98,8 @@ TEST(Split, InputErrorsFailWithTheirKeysAndKeepThePreviousResult) {
   };
   const Case cases[] = {
       {"a plane above the block cuts nothing", 50, 0, false, "PrtSplitInp4", 0x20004},
-      {"split type 2", 30, 2, false, "PrtInt3", 0x20003},
-      {"split type -1", 30, -1, false, "PrtInt3", 0x20003},
+      {"a stored split type 2", 30, 2, false, "PrtInt3", 0x20003},
+      {"a stored split type -1", 30, -1, false, "PrtInt3", 0x20003},
       {"no splitting element", 30, 0, true, "PrtInt3", 0x20003},
   };
   for (const Case& c : cases) {
@@ -107,7 +107,12 @@ TEST(Split, InputErrorsFailWithTheirKeysAndKeepThePreviousResult) {
     Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
     ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
     ZOVISplit_var edit(cut._split.get());
+    // The interface takes only the two sides; another type can only come stored.
     edit->SetSplitType(c.type);
+    if (c.type != 0 && c.type != 1) {
+      EXPECT_EQ(0, edit->GetSplitType());
+      ZOVISpecAttrAccess_var(cut._split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitType(), c.type);
+    }
     if (c.noElement) {
       edit->SetSplitPlane(ZOVISpecObject_var());
     } else if (c.planeZ != 30) {
@@ -246,6 +251,33 @@ TEST(SplitData, VolumesAreListedOnceAndTheSplittingElementStandsBehindItsKey) {
   ASSERT_EQ(1, keys.Size());
   EXPECT_EQ(ZOVUnicodeString(MfKeyNone), keys[1]);
   EXPECT_EQ(1, specific->IsValidSpecificElement(elements[1], MfKeyNone)) << "a plane of one face";
+}
+
+// The element behind the split's faces is valid when its body is one cell of its own dimension: a
+// plane is, a two-face sheet is not, at either split level; a face reference gives no body of its own.
+TEST(Split, TheSpecificElementIsValidWhenItsBodyIsOneCell) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
+  for (int level : {1, 1000}) {
+    SCOPED_TRACE(testing::Message() << "split level " << level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, level);
+    Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, current);
+    ZOVISketch_var sketch = cut._part.Sketch();
+    padfix::Line(sketch, -10, -10, 110, -10);
+    padfix::Line(sketch, 110, -10, 110, 70);
+    ASSERT_EQ(0, ZOVISpecObject_var(sketch.get())->Update(NULL_var));
+    ZOVISpecObject_var sheet = ZOVLudDatumElements::CreateExtrudedSurface(
+        static_cast<ZOVIContainer*>(cut._part.Container()), cut._part.Factory(),
+        padfix::BodyOut(ZOVISpecObject_var(sketch.get())), ZOVMathVector(0, 0, 1), 40, 0);
+    ASSERT_TRUE(sheet != NULL_var);
+    ZOVISpecificElement_var specific(cut._split.get());
+    EXPECT_EQ(1, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), MfKeyNone)) << "a plane";
+    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(sheet.get()), MfKeyNone)) << "two faces";
+    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut.Face(50, 30, 40).get()), MfKeyNone))
+        << "a face reference";
+    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), "Top")) << "another key";
+  }
 }
 
 // A block with a boss standing on it, and a split of that body by the boss's side face at x = 20:

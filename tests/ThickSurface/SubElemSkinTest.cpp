@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIOffset.h"
 #include "ZOVIOffsetSubElemSkin.h"
 #include "ZOVIPrtOffset.h"
@@ -277,5 +279,34 @@ TEST(SubElemSkin, TheOlderOperatorThickensAlikeAndRecordsItsBorderSettings) {
     older->Run();
     ASSERT_TRUE(padfix::IsValidSolid(older->GetResult()));
     EXPECT_NEAR(100.0 * 3 * 40, padfix::Volume(older->GetResult()), 1e-2);
+  }
+}
+
+// A skin whose face no longer resolves in the surface fails the build with the face reference's
+// own error; the result built before stays.
+TEST(SubElemSkin, ASkinWhoseFaceDoesNotResolveFailsTheBuildWithTheReferencesError) {
+  struct Case {
+    const char* name;
+    int level;
+    const char* key;  // empty: the build succeeds
+  };
+  const Case cases[] = {
+      {"from level 15 the skin's face is read", 15, "MfBRepBroken"},
+      {"level 14: the skin is not read", 14, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slab s(3, 0, c.level);
+    ASSERT_EQ("", padfix::UpdateFailure(s._surface).key);
+    const double before = padfix::Volume(padfix::BodyOut(s._surface));
+    ZOVISpecObject_var broken = ZOVMfCreateBRep(s._pad.get(), ZOVUnicodeString("Face:(NoSuchFace)"), MfBRepKindRsur);
+    ASSERT_TRUE(broken != NULL_var);
+    ZOVISpecObject_var face(broken);
+    s.Data()->AddSubElemSkin(face, 6, 0);
+    ASSERT_EQ(1, s.Data()->GetSubElemSkinCount());
+    EXPECT_EQ(c.key, padfix::UpdateFailure(s._surface).key);
+    ZOVBody* body = padfix::BodyOut(s._surface);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(before, padfix::Volume(body), 1e-6 * before);
   }
 }

@@ -273,17 +273,24 @@ void ZOVPrtOffset::NewerSettings(ZOVThickSurfacePlus* iThick, const ZOVISpecObje
 
 ZOVBody* ZOVPrtOffset::SkinBody(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory,
                                 ZOVSoftwareConfiguration* iConfig) {
-  // A face reference: exactly the faces it selects, in the body of the feature it designates.
-  if (ZOVIMfRsur_var(iElement.get())) return GetInternalBodyOfReference(iElement, iFactory, nullptr, true);
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(iElement->GetImplementationValue("ZOVFace"));
   if (!geometry) return nullptr;
   if (geometry->Size() == 0) {
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> any(iElement->GetImplementationValue("ZOVGeometry"));
     return any && any->Size() ? dynamic_cast<ZOVBody*>((*any)[1].get()) : nullptr;
   }
-  bool faces = false;
-  for (const ZOVBaseUnknown_var& g : *geometry) faces = faces || dynamic_cast<ZOVFace*>(g.get());
-  if (!faces) return nullptr;
+  ZOVListPtrZOVFace faces;
+  for (const ZOVBaseUnknown_var& g : *geometry)
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(g.get())) faces.Append(f);
+  if (faces.Size() == 0) return nullptr;
+  // A face reference: exactly its faces, in the first body of the feature it designates.
+  if (ZOVIMfRsur_var(iElement.get())) {
+    ZOVIMfBRep_var reference(iElement.get());
+    ZOVISpecObject_var feature = reference ? reference->GetSelectingFeature() : ZOVISpecObject_var();
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(feature ? feature->GetImplementationValue("ZOVBody") : nullptr);
+    if (!bodies || bodies->Size() == 0) return nullptr;
+    return ZOVMfTopoServices::CreateInternalBody(iFactory, dynamic_cast<ZOVBody*>((*bodies)[1].get()), faces, nullptr);
+  }
   // A surface feature: its first body assembled alone.
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iElement->GetImplementationValue("ZOVBody"));
   ZOVBody* first = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;

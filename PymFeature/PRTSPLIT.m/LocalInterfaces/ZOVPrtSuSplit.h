@@ -1,8 +1,8 @@
 #ifndef ZOVPrtSuSplit_h
 #define ZOVPrtSuSplit_h
-// What the sew surface and the align share: the attributes of their splitting element and side
-// (the key family chosen by the interface the owner answers: ZOVISewing gives the sew-surface keys,
-// else the align keys), the sewing switches, and the sewing road: the skin of the element sewn onto
+// What the split, the sew surface and the align share: the attributes of their splitting element and
+// side (the key family chosen by the interface the owner answers: ZOVISplit gives the split keys,
+// ZOVISewing the sew-surface keys, else the align keys), the sewing switches, and the sewing road: the skin of the element sewn onto
 // the body before the feature in place of the faces listed (a sew surface in one pass, an align one
 // element after the other), or cutting the body when no face is listed; and the partition and the
 // split by closed surfaces of the split.
@@ -30,7 +30,8 @@ class ZOVPrtSuSplit {
   // level of the type's modification reaches the type's threshold; false for any other name.
   static int IsFastRunActivableForTheFeature(const char* iTypeName);
 
-  // A B-rep element is a child of the feature while it is the element; null removes the element.
+  // A B-rep element is a child of the feature while it is the element (one aggregated elsewhere moves
+  // under the feature in the role strSplitPlane); null removes the element.
   void SetSplitPlane(const ZOVISpecObject_var& iElement);
   void SetSplitType(int iType);
   ZOVISpecObject_var GetSplitPlane();
@@ -99,6 +100,9 @@ class ZOVPrtSuSplit {
   ZOVISpecObject_var Spec();
   ZOVISpecAttrAccess_var Access();
   bool IsSewing();
+  // The family's keys: ZOVISplit gives the split's, else ZOVISewing the sew surface's, else the align's.
+  ZOVISpecAttrKey* SplitPlaneKey();
+  ZOVISpecAttrKey* SplitTypeKey();
   // Bodies of the skin's free edges that lie away from the body, added to the error's first
   // diagnosis as its location.
   void LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,

@@ -41,7 +41,7 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
 
  public:
-  ZOVPrtSplit() = default;
+  ZOVPrtSplit() : _builder(this) {}
   ~ZOVPrtSplit() override = default;
 
   int Build() override;
@@ -53,20 +53,21 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
     return GetInputBodiesFastRunInitContext(oActive, oContextMode, oOperatorMode);
   }
 
-  // --- ZOVISplit
-  void SetSplitPlane(ZOVISpecObject_var iElement) {
-    ZOVISpecAttrAccess_var access = Access();
-    if (!access) return;
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySplitSplitPlane();
-    ZOVISpecObject_var old = GetSplitPlane();
-    ZOVIDescendants_var children(GetSpecObject().get());
-    if (old && ZOVIMfBRep_var(old.get()) && children && children->GetPosition(old.get())) children->RemoveChild(old.get());
-    access->SetSpecObject(key, iElement.get(), 0);
-    if (iElement && ZOVIMfBRep_var(iElement.get()) && children) children->AddChild(iElement.get());
+  // --- ZOVISplit: the element and the side through the builder
+  void SetSplitPlane(ZOVISpecObject_var iElement) { _builder.SetSplitPlane(iElement); }
+  void SetSplitType(int iType) {
+    if (iType == 0 || iType == 1) _builder.SetSplitType(iType);
   }
-  void SetSplitType(int iType) { SetInteger(ZOVKeySetPym::GetKeySplitSplitType(), iType); }
-  ZOVISpecObject_var GetSplitPlane() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeySplitSplitPlane()); }
-  int GetSplitType() { return Integer(ZOVKeySetPym::GetKeySplitSplitType(), 0); }
+  ZOVISpecObject_var GetSplitPlane() { return _builder.GetSplitPlane(); }
+  int GetSplitType() { return _builder.GetSplitType(); }
+  HRESULT GetSewingIntersectMode(int& oMode) { return _builder.GetSewingIntersectMode(oMode); }
+  HRESULT SetSewingIntersectMode(int iMode) {
+    return iMode == 0 || iMode == 1 ? _builder.SetSewingIntersectMode(iMode) : E_FAIL;
+  }
+  HRESULT GetSewingSimplifyMode(int& oMode) { return _builder.GetSewingSimplifyMode(oMode); }
+  HRESULT SetSewingSimplifyMode(int iMode) {
+    return iMode == 0 || iMode == 1 ? _builder.SetSewingSimplifyMode(iMode) : E_FAIL;
+  }
   int GetSplitExtrapolation() { return Integer(ZOVKeySetPym::GetKeySplitSplitExtrapolation(), 0); }
   void SetSplitExtrapolation(int iMode) { SetInteger(ZOVKeySetPym::GetKeySplitSplitExtrapolation(), iMode); }
 
@@ -114,6 +115,7 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   }
   ZOVBody* SplitBySkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVGeometry* iSplitter, int iSide);
   unsigned char _twinRetry = 0, _retryAllowed = 1;
+  ZOVPrtSuSplit _builder;
 };
 
 ZOVImplementClass(ZOVPrtSplit, DataExtension, ZOVBaseUnknown, "Split");

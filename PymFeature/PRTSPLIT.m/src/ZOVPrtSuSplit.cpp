@@ -25,6 +25,7 @@
 #include "ZOVIPrtSplit.h"
 #include "ZOVISplit.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVSpecRoles.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -146,38 +147,48 @@ ZOVISpecAttrAccess_var ZOVPrtSuSplit::Access() { return ZOVISpecAttrAccess_var(S
 
 bool ZOVPrtSuSplit::IsSewing() { return _owner && ZOVISewing_var(_owner); }
 
+ZOVISpecAttrKey* ZOVPrtSuSplit::SplitPlaneKey() {
+  if (_owner && ZOVISplit_var(_owner)) return ZOVKeySetPym::GetKeySplitSplitPlane();
+  return IsSewing() ? ZOVKeySetPym::GetKeySewSurfaceSplitPlane() : ZOVKeySetPym::GetKeyAlignSplitPlane();
+}
+
+ZOVISpecAttrKey* ZOVPrtSuSplit::SplitTypeKey() {
+  if (_owner && ZOVISplit_var(_owner)) return ZOVKeySetPym::GetKeySplitSplitType();
+  return IsSewing() ? ZOVKeySetPym::GetKeySewSurfaceSplitType() : ZOVKeySetPym::GetKeyAlignSplitType();
+}
+
 void ZOVPrtSuSplit::SetSplitPlane(const ZOVISpecObject_var& iElement) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return;
-  ZOVISpecAttrKey* key = IsSewing() ? ZOVKeySetPym::GetKeySewSurfaceSplitPlane() : ZOVKeySetPym::GetKeyAlignSplitPlane();
+  ZOVISpecAttrKey* key = SplitPlaneKey();
+  ZOVISpecObject_var feature = Spec();
   ZOVISpecObject_var old = GetHeldObject(access, key);
-  ZOVIDescendants_var children(Spec().get());
-  if (old && ZOVIMfBRep_var(old.get()) && children && children->GetPosition(old.get())) children->RemoveChild(old.get());
+  ZOVIDescendants_var children(feature.get());
+  if (old && ZOVIMfBRep_var(old.get()) && children) children->RemoveChild(old.get());
   if (!iElement && old)
-    access->UnsetAttributeValue(key);
+    access->RemoveValue(key, old.get());
   else
     access->SetSpecObject(key, iElement.get(), 0);
-  if (!iElement || !ZOVIMfBRep_var(iElement.get()) || !children) return;
+  if (!iElement || !ZOVIMfBRep_var(iElement.get())) return;
   // A reference aggregated elsewhere moves under the feature; one without father joins it.
   ZOVISpecObject_var father = iElement->GetFather();
-  if (father && father->IsEqual(Spec().get())) return;
-  if (father)
-    if (ZOVIDescendants_var former = ZOVIDescendants_var(father.get())) former->RemoveChild(iElement.get());
-  children->AddChild(iElement.get());
+  if (father) {
+    if (!father->IsEqual(feature.get())) ZOVSpecMoveUnder(iElement.get(), strSplitPlane, feature.get(), strSplitPlane);
+  } else if (children) {
+    children->AddChild(iElement.get());
+  }
 }
 
 void ZOVPrtSuSplit::SetSplitType(int iType) {
   ZOVISpecAttrAccess_var access = Access();
-  if (access) access->SetInteger(IsSewing() ? ZOVKeySetPym::GetKeySewSurfaceSplitType() : ZOVKeySetPym::GetKeyAlignSplitType(), iType);
+  if (access) access->SetInteger(SplitTypeKey(), iType);
 }
 
-ZOVISpecObject_var ZOVPrtSuSplit::GetSplitPlane() {
-  return GetHeldObject(Access(), IsSewing() ? ZOVKeySetPym::GetKeySewSurfaceSplitPlane() : ZOVKeySetPym::GetKeyAlignSplitPlane());
-}
+ZOVISpecObject_var ZOVPrtSuSplit::GetSplitPlane() { return GetHeldObject(Access(), SplitPlaneKey()); }
 
 int ZOVPrtSuSplit::GetSplitType() {
   ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = IsSewing() ? ZOVKeySetPym::GetKeySewSurfaceSplitType() : ZOVKeySetPym::GetKeyAlignSplitType();
+  ZOVISpecAttrKey* key = SplitTypeKey();
   if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return 0;
   return access->GetInteger(key);
 }

@@ -544,7 +544,9 @@ void ZOVPrtHole::CheckThreadParameters() {
     }
   }
   const double rest = limitDepth - threadDepth;
-  if (level >= 3 && rest < 0.0 && -rest >= tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp1");
+  ZOVIPrtHole_var priv(GetOwner());
+  const bool old = priv ? priv->IsOldHole() != 0 : level < 3;
+  if (!old && rest < 0.0 && -rest >= tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp1");
 }
 
 void ZOVPrtHole::UpdateDepthFromOperator(const ZOVMathPoint& iOrigin, const ZOVMathVector& iDirection,

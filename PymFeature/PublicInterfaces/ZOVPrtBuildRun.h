@@ -109,6 +109,9 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   // own update-error interface.
   using ErrorSetter = std::function<void(ZOVMfErrUpdate* iUpdate)>;
   void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport, const ErrorSetter& iSetter = nullptr);
+  // The feature on which a build sets its update errors in place of the owner (none: they are only
+  // thrown), as the hole of a functional hole reports on its father.
+  void SetErrorHolder(ZOVBaseUnknown* iHolder);
 
   // First step. A build: the feature's warning of the last build removed (the template's Build has
   // cleared the update error and started the build). A partial run: the update error cleared and the
@@ -169,13 +172,15 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   [[noreturn]] void ThrowFailure(ZOVError* iCaught, const ErrorRule& iRule);
   [[noreturn]] void ThrowContextualFailure(ZOVError* iCaught, const ErrorRule& iRule);
   ZOVMfErrUpdate* BuildError(ZOVError* iCaught);
-  // The update error set on the owner (null: nothing).
+  // The update error set on the owner, or on the holder when one is set (null: nothing).
   void SetOnOwner(ZOVMfErrUpdate* iUpdate);
   ZOVMfErrUpdate* ContextualError(ZOVError* iError);
 
   ZOVBaseUnknown* _owner = nullptr;
   ZOVISpecObject_var _spec;
   ZOVISpecObject_var _target;
+  ZOVBaseUnknown_var _holder;
+  bool _held = false;
   ErrorSetter _setter;
   bool _contextual = false;
   bool _report = true;

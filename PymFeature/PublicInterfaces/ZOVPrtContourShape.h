@@ -72,7 +72,7 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
 
  protected:
   friend struct ZOVPrtProfileRun;
-  // Who carries the build's update error: the feature (a hole of type 5: its functional hole father).
+  // Who carries the build's update error: the feature (a hole of context 5: its functional hole father).
   ZOVISpecObject_var UpdateErrorTarget();
   // Sets the build's update error on the one who carries it; nothing when none does.
   void _UpdateError(ZOVMfErrUpdate* iError);

@@ -147,7 +147,13 @@ class ZOVUuid;
   /* The symbolic representation of the last thread body, whatever moved it since (the journal follows  \
      it): its skins and its end ring moved by the pattern transformation (pattern mode) or the feature  \
      transformation; oFace the ring's first face. Null outputs when the body has no skin. */           \
-  X(void, ComputePatternSymbolicRep, (ZOVBody_var & oBody, ZOVFace_var & oFace), (oBody, oFace))
+  X(void, ComputePatternSymbolicRep, (ZOVBody_var & oBody, ZOVFace_var & oFace), (oBody, oFace))   \
+  /* The thread's tool for a use: mode 2 its thread material; E_FAIL and null for another mode. */     \
+  X(HRESULT, ComputeToolSpec, (ZOVBaseUnknown_var & oToolSpec, int iMode), (oToolSpec, iMode))         \
+  /* The body of this thread's tool: the solid between the thread and support diameters relimited by \
+     the solid the thread lies in (RelimitByTool), kept until ReleaseTemporaryGeometry; E_FAIL and     \
+     null for another tool or when it cannot be made. */                                               \
+  X(HRESULT, GetToolBody, (const ZOVBaseUnknown_var& iToolSpec, ZOVBody_var& oBody), (iToolSpec, oBody))
 #define ZOVIPrtThread_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtThread_OPS(X)
 ZOVDeclareInterface(ZOVIPrtThread, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtThread_OPS, "")
 

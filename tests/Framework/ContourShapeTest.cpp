@@ -197,18 +197,23 @@ TEST_F(ContourThreadTexture, LeftAloneWithoutSwitchThreadingOrThreadStandard) {
   EXPECT_EQ("old", TextureAfterBuild(1, 0, 1));
 }
 
-TEST_F(ContourShape, UpdateErrorOfAHoleOfType5GoesToItsFunctionalHole) {
+// The hole of a functional hole (context 5) reports on its father; a hole of type value 5 does not.
+TEST_F(ContourShape, UpdateErrorOfAHoleOfContext5GoesToItsFunctionalHole) {
   ZOVISpecObject_var functional = part.Container()->InstanciateStartUp("TstFunctional", "");
   ASSERT_TRUE(functional != NULL_var);
   struct Case {
-    int kind;
+    int context, kind;
     bool underFunctional;
     bool onHole, onFunctional;
-  } cases[] = {{5, true, false, true}, {5, false, false, false}, {0, true, true, false}};
+  } cases[] = {{5, 0, true, false, true},
+               {5, 0, false, false, false},
+               {0, 0, true, true, false},
+               {0, 5, true, true, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.kind << c.underFunctional);
+    SCOPED_TRACE(testing::Message() << c.context << c.kind << c.underFunctional);
     ZOVIUpdateError_var(functional.get())->UnsetUpdateError();
     ZOVISpecObject_var hole = part.Block("TstThreaded", "Hole", 0, 0, 1, 1, 1);
+    TstPart::SetInt(hole, "HoleContext", c.context);
     TstPart::SetInt(hole, "HoleKind", c.kind);
     if (c.underFunctional) ZOVIDescendants_var(functional.get())->AddChild(hole);
     auto* error = new ZOVMfErrUpdate("PrtInt1");

@@ -156,11 +156,13 @@ class TstThreadedObj : public ZOVPrtFormShapeImpl {
     _typeName = "TstThreaded";
   }
   HRESULT GetType(int& oType) { return Read("HoleKind", oType); }
+  HRESULT GetHoleContext(int& oContext) { return Read("HoleContext", oContext); }
   HRESULT GetAnchorType(int& oType) { return oType = 0, S_OK; }
   HRESULT GetBottomType(int& oType) { return oType = 0, S_OK; }
   HRESULT GetThreadType(int& oType) { return Read("Threaded", oType); }
   // The hole's other operations answer their defaults.
 #define ZOV_BY_HAND_GetType ZOV_MARKED
+#define ZOV_BY_HAND_GetHoleContext ZOV_MARKED
 #define ZOV_BY_HAND_GetAnchorType ZOV_MARKED
 #define ZOV_BY_HAND_GetBottomType ZOV_MARKED
 #define ZOV_BY_HAND_GetThreadType ZOV_MARKED
@@ -329,6 +331,7 @@ const char kCatalog[] =
     "startup TstThreaded : TstBlock\n"
     "  attr Threaded integer\n"
     "  attr HoleKind integer\n"
+    "  attr HoleContext integer\n"
     "startup TstFunctional : MechanicalFormFeature\n"
     "startup TstNamed : Prism\n"
     "startup TstBare : Prism\n"

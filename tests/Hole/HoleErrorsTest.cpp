@@ -5,8 +5,24 @@
 #include <functional>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVClassMacros.h"
+#include "ZOVICatalogManager.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtFunctionalHole.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVSpecContainer.h"
 
 using namespace holefix;
+
+// A functional hole: the father that carries the errors of the hole it holds.
+class TstHoleOwnerExt : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstHoleOwnerExt, DataExtension, ZOVBaseUnknown, "TstHoleOwner");
+ZOVImplementTIE(ZOVIPrtFunctionalHole, TstHoleOwnerExt);
 
 namespace {
 
@@ -170,6 +186,45 @@ TEST(HoleErrors, ADirectionThatIsNoLineOrPlaneIsRefused) {
   ZOVISpecObject_var direction;
   H(hole)->GetDirection(direction);
   EXPECT_TRUE(direction == NULL_var);
+}
+
+// The hole of a functional hole (context 5) reports its failure on that father, which it clears
+// first; a hole of another context, or under a father that is no functional hole, leaves the father
+// alone. (The update keeps the error it receives with the hole whatever the hole's context.)
+TEST(HoleErrors, TheHoleOfAFunctionalHoleFailsOnItsFather) {
+  const struct Case {
+    const char* name;
+    int context;
+    bool underOwner;
+    bool onOwner;
+  } cases[] = {
+      {"the hole of a functional hole", 5, true, true},
+      {"a hole in context 5 elsewhere", 5, false, false},
+      {"a plain hole under a functional hole", 0, true, false},
+  };
+  ZOVSpecContainer::RegisterCatalogText("TstHoleOwner.feat", "startup TstHoleOwner : MechanicalFormFeature\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(10);
+    ZOVIContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
+    ASSERT_EQ(S_OK, ZOVICatalogManager_var(container.get())->OpenCatalog("TstHoleOwner.feat", ""));
+    ZOVISpecObject_var owner = ZOVITeskFeatureFactory_var(container.get())->InstanciateStartUp("TstHoleOwner", "");
+    ASSERT_TRUE(ZOVIPrtFunctionalHole_var(owner.get()) != NULL_var);
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(6);
+    ASSERT_EQ("", UpdateKey(hole));
+    ASSERT_EQ(S_OK, H(hole)->SetHoleContext(c.context));
+    if (c.underOwner) {
+      ASSERT_EQ(S_OK, ZOVIDescendants_var(owner.get())->AddChild(hole));
+    }
+    // An error of an earlier build is cleared before this one.
+    ZOVMfErrUpdate* earlier = ZOVPrtNewUpdateErrorOfKey("PrtInt1");
+    ZOVPrtSetUpdateError(owner.get(), earlier);
+    earlier->Flush();
+    H(hole)->SetThreadBottomType(2);
+    EXPECT_EQ("PrtThreadInp19", UpdateKey(hole));
+    EXPECT_EQ(c.onOwner ? "PrtThreadInp19" : "PrtInt1", padfix::CarriedError(owner).key);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "../../PymFeature/PRTHOLE.m/LocalInterfaces/ZOVPrtHoleExt.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVI2DCurve.h"
 #include "ZOVI2DGeomReport.h"
 #include "ZOVI2DWFFactory.h"
@@ -107,6 +108,12 @@ TEST(HoleLegacyProfile, AnOlderHoleIsTheRevolutionOfItsProfileSketch) {
   Drilled check(100, cases[3].shape);
   ASSERT_EQ("", UpdateKey(check.hole));
   EXPECT_NEAR(125 * kPi, Removed(check.part, check.hole), 1e-6);
+  // Its faces are named from its profile sketch: the drill's wall is found again after a change.
+  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(check.hole, ZOVMathPoint(8, 5, 2), 2);
+  ASSERT_TRUE(wall != NULL_var);
+  H(check.hole)->SetDiameter(5);
+  ASSERT_EQ("", UpdateKey(check.hole));
+  EXPECT_TRUE(ZOVIMfBRep_var(wall.get())->IsValid(NULL_var));
 }
 
 TEST(HoleLegacyProfile, TheNewLinesTakeOverTheOldLinesIdentifiers) {

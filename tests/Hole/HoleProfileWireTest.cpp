@@ -8,6 +8,7 @@
 #include "../../PymFeature/PRTHOLE.m/LocalInterfaces/ZOVSkt2DWire.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVI2DWire.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIWF3DUpgrade.h"
 #include "ZOVKeySetPym.h"
@@ -218,6 +219,30 @@ TEST(HoleProfileWire, TheProfileIsRemadeUnlogged) {
   ASSERT_TRUE(ZOVI2DWire_var(profile.get()) != NULL_var);
   EXPECT_GT(ZOVIExecLogEnv::GetNbForbidden(), before);
   EXPECT_EQ(0, ZOVIExecLogEnv::IsLogForbidden());
+}
+
+// The wire keeps the hole's frame: its direction, its sketch's first axis and its origin, as the
+// hole gives them now; a reversed hole reframes the same wire.
+TEST(HoleProfileWire, TheWireTakesTheHolesCurrentFrame) {
+  Wire w;
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "as made");
+    if (reversed) {
+      H(w.hole)->ReverseDirection();
+      ASSERT_EQ("", UpdateKey(w.hole));
+    }
+    EXPECT_TRUE(Under(w.hole, ZOVKeySetPym::GetKeyHoleProfile()) == w.wire);
+    ZOVMathPoint origin;
+    ZOVMathDirection direction;
+    ZOVMathVector axis;
+    ZOVIPrtHole_var(w.hole.get())->GetOriginAndSketchAxes(origin, direction, axis);
+    EXPECT_NEAR(reversed ? 1.0 : -1.0, direction.GetZ(), 1e-12);
+    const double expected[9] = {direction.GetX(), direction.GetY(), direction.GetZ(), axis.GetX(), axis.GetY(),
+                                axis.GetZ(),      origin.GetX(),    origin.GetY(),    origin.GetZ()};
+    ZOVISpecAttrAccess_var access(w.wire.get());
+    for (int i = 0; i < 9; ++i)
+      EXPECT_NEAR(expected[i], access->GetDouble(ZOVKeySetPym::GetKeySkt2DWirePts(), i + 1), 1e-12) << i;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVLists.h"
+#include "ZOVMathDirection.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathVector.h"
 
@@ -145,8 +146,11 @@ class ZOVPrtHoleAdapterExt {
   // The type's points from the drill's bottom rim to the top edge, as pairs (u, v).
   virtual void ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) = 0;
 
-  // The profile's frame: the hole's origin, its direction, and the sketch's first axis made normal
-  // to the direction; false when the two are parallel.
+  // The frame of the hole's profile: its origin, its direction and the first axis of its sketch (the
+  // private hole's GetOriginAndSketchAxes; zero without it).
+  void SketchAxes(ZOVMathPoint& oOrigin, ZOVMathDirection& oDirection, ZOVMathVector& oFirstAxis) const;
+  // That frame with the sketch's first axis made normal to the direction; false when the two are
+  // parallel.
   bool ProfileFrame(ZOVMathPoint& oOrigin, ZOVMathVector& oDirection, ZOVMathVector& oSecond) const;
 
  protected:

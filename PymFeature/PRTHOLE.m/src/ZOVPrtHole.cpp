@@ -12,6 +12,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtFunctionalHole.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtLimit.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -93,6 +94,17 @@ int ProfileContent(const ZOVISpecObject_var& iProfile, int iLevel) {
   }
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iProfile.get(), "ZOVBody"));
   return bodies ? bodies->Size() : 0;
+}
+
+// The body the profile gives: below level 101 its profile's body, from 101 on the first body of its
+// result.
+ZOVBody_var ProfileBody(const ZOVISpecObject_var& iProfile, int iLevel) {
+  ZOVBody_var body;
+  if (iLevel < 101) {
+    if (ZOVIPrtProfile_var profile{iProfile.get()}) profile->GetBody(1, body);
+    return body;
+  }
+  return ZOVPrtProfileBase::FirstBodyOf(iProfile.get());
 }
 
 // The geometry a sketch support stands for as the top of a hole: the surface of a face feature,
@@ -193,11 +205,22 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
   r.run.Run([&] {
     r.run.Start();
     r.hole = dynamic_cast<ZOVPrtHoleExt*>(GetOwner());
-    if (!r.hole) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
+    ZOVIPrtHole_var priv(GetOwner());
+    if (!r.hole || !priv) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
+    priv->SetDepthCached(0);
+    // The hole of a functional hole: that father carries the build's update errors (none when the
+    // father is no functional hole), cleared first.
+    r.hole->GetHoleContext(r.context);
+    if (r.context == 5) {
+      ZOVISpecObject_var father = spec->GetFather();
+      ZOVIPrtFunctionalHole_var functional(father.get());
+      if (ZOVIUpdateError_var target{functional.get()}) target->UnsetUpdateError();
+      r.run.SetErrorHolder(functional.get());
+    }
+    if (r.flag == 0) priv->ResetProfileState();
     r.ReadSettings(*this, iType, ModifHoleRelimit);
     // The thread is checked before the revolution below level 8 and at levels 101 to 104, after it
     // otherwise; an older hole is checked even without its report.
-    ZOVIPrtHole_var priv(GetOwner());
     const bool checked = r.flag == 0 || (priv && priv->IsOldHole());
     const bool checkFirst = r.level < 8 || (r.level >= 101 && r.level <= 104);
     if (checked && checkFirst) CheckThreadParameters();
@@ -218,15 +241,11 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
 
 void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   ZOVPrtHoleExt* hole = r.hole;
-  hole->GetHoleContext(r.context);
   // A thread ending at a plane needs a plane normal to the hole.
   hole->GetOriginAndDirection(r.origin, r.direction);
   int threadBottom = 0;
   hole->GetThreadBottomType(threadBottom);
   ZOVIPrtHole_var priv(GetOwner());
-  if (!priv) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
-  priv->SetDepthCached(0);
-  if (r.flag == 0) priv->ResetProfileState();
   if (r.flag == 0 && threadBottom == 2) {
     ZOVISpecObject_var bottom;
     hole->GetThreadBottomLimit(bottom);
@@ -245,11 +264,7 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   r.sketchProfile = ZOVISketch_var(r.profile.get()) != NULL_var;
   if (!r.profile) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
   r.profile->Update(NULL_var);
-  if (r.sketchProfile) {
-    r.profileBody = ZOVPrtProfileBase::FirstBodyOf(r.profile.get());
-  } else if (ZOVIGeometricalElement_var wire{r.profile.get()}) {
-    r.profileBody = ZOVBody_var(wire->GetBodyResult().get());
-  }
+  r.profileBody = ProfileBody(r.profile, r.level);
   if (!r.profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
 
   r.ReadBodyIn();
@@ -529,7 +544,9 @@ void ZOVPrtHole::CheckThreadParameters() {
     }
   }
   const double rest = limitDepth - threadDepth;
-  if (level >= 3 && rest < 0.0 && -rest >= tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp1");
+  ZOVIPrtHole_var priv(GetOwner());
+  const bool old = priv ? priv->IsOldHole() != 0 : level < 3;
+  if (!old && rest < 0.0 && -rest >= tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp1");
 }
 
 void ZOVPrtHole::UpdateDepthFromOperator(const ZOVMathPoint& iOrigin, const ZOVMathVector& iDirection,

@@ -12,6 +12,9 @@
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVI2DWire.h"
 #include "ZOVIExecLogEnv.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIModelEvents.h"
+#include "ZOVModelNotification.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVSkmRestrictedServices.h"
@@ -122,60 +125,63 @@ ZOVISpecObject_var StoredProfile(const ZOVISpecAttrAccess_var& iAccess) {
   return iAccess->HasAttribute(key) && iAccess->TestAttributeValue(key) ? iAccess->GetSpecObject(key) : ZOVISpecObject_var();
 }
 
-// Stores a new profile under the hole, as its child.
-void StoreProfile(const ZOVISpecAttrAccess_var& iAccess, const ZOVISpecObject_var& iProfile) {
-  ZOVIDescendants_var children(iAccess.get());
-  if (children) children->AddChild(iProfile);
-  iAccess->SetSpecObject(ZOVKeySetPym::GetKeyHoleProfile(), iProfile.get(), 0);
+// A new profile becomes the hole's: the hole its mechanical father, announced to the hole's model
+// events, stored under the profile key (with attribute access).
+void StoreProfile(ZOVBaseUnknown* iHole, const ZOVISpecObject_var& iProfile) {
+  ZOVISpecObject_var hole(iHole);
+  if (ZOVIMechanicalFeature_var mechanical{iProfile.get()}) mechanical->ChangeMechanicalFather(hole.get());
+  if (ZOVIModelEvents_var events{iHole}) {
+    ZOVCreate created(iProfile.get(), iHole);
+    events->Dispatch(created);
+  }
+  if (ZOVISpecAttrAccess_var access{iHole})
+    access->SetSpecObject(ZOVKeySetPym::GetKeyHoleProfile(), iProfile.get(), 0, 0);
 }
 
 }  // namespace
 
+void ZOVPrtHoleAdapterExt::SketchAxes(ZOVMathPoint& oOrigin, ZOVMathDirection& oDirection, ZOVMathVector& oFirstAxis) const {
+  oOrigin = ZOVMathPoint(0.0, 0.0, 0.0);
+  oDirection = ZOVMathDirection(0.0, 0.0, 0.0);
+  oFirstAxis = ZOVMathVector(0.0, 0.0, 0.0);
+  if (ZOVIPrtHole_var priv{static_cast<ZOVBaseUnknown*>(_hole)}) priv->GetOriginAndSketchAxes(oOrigin, oDirection, oFirstAxis);
+}
+
 bool ZOVPrtHoleAdapterExt::ProfileFrame(ZOVMathPoint& oOrigin, ZOVMathVector& oDirection, ZOVMathVector& oSecond) const {
-  _hole->GetOriginAndDirection(oOrigin, oDirection);
-  ZOVMathVector axis(1.0, 0.0, 0.0);
-  ZOVISketch_var sketch(_hole->GetSketch().get());
-  ZOVMathPoint o;
-  ZOVMathDirection h, v;
-  if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) axis = ZOVMathVector(h);
+  ZOVMathDirection direction;
+  ZOVMathVector axis;
+  SketchAxes(oOrigin, direction, axis);
+  oDirection = ZOVMathVector(direction);
   const ZOVMathVector n = oDirection ^ axis;
   const double norm = n.Norm();
-  if (norm <= 0.0) return false;
+  if (!(norm > 0.0)) return false;
   oSecond = (n / norm) ^ oDirection;
   return true;
 }
 
 void ZOVPrtHoleAdapterExt::GetOrCreateProfile(ZOVISpecObject_var& ioProfile) {
   ZOVISpecAttrAccess_var access(static_cast<ZOVBaseUnknown*>(_hole));
-  if (!access) return;
   // The frame: the hole's origin, its direction and the first axis of its sketch.
   ZOVMathPoint origin;
-  ZOVMathVector direction, second;
-  const bool framed = ProfileFrame(origin, direction, second);
-  ZOVMathVector axis(1.0, 0.0, 0.0);
-  ZOVISketch_var sketch(_hole->GetSketch().get());
-  ZOVMathPoint o;
-  ZOVMathDirection h, v;
-  if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) axis = ZOVMathVector(h);
+  ZOVMathDirection direction;
+  ZOVMathVector axis;
+  SketchAxes(origin, direction, axis);
   double frame[3][3];
   origin.GetCoord(frame[0]);
-  direction.GetCoord(frame[1]);
+  ZOVMathVector(direction).GetCoord(frame[1]);
   axis.GetCoord(frame[2]);
 
-  if (ZOVISpecObject_var stored = StoredProfile(access)) ioProfile = stored;
+  if (access)
+    if (ZOVISpecObject_var stored = StoredProfile(access)) ioProfile = stored;
   if (ioProfile) {
-    ZOVI2DWire_var wire(ioProfile.get());
-    if (!wire || !framed) return;
-    double s[3];
-    second.GetCoord(s);
-    wire->SetPlane(frame[0], frame[1], s);
+    if (ZOVI2DWire_var wire{ioProfile.get()}) wire->SetPlane(frame[0], frame[1], frame[2]);
     return;
   }
   ZOVISpecObject_var spec(static_cast<ZOVBaseUnknown*>(_hole));
-  ZOVIPrtPrivateFactory_var factory(spec->GetFeatContainer().get());
+  ZOVIPrtPrivateFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
   if (!factory) return;
   ioProfile = factory->CreateSkt2DWire(frame[0], frame[1], frame[2], 0);
-  if (ioProfile) StoreProfile(access, ioProfile);
+  if (ioProfile) StoreProfile(static_cast<ZOVBaseUnknown*>(_hole), ioProfile);
 }
 
 void ZOVPrtHoleAdapterExt::UpdateSketchProfile(ZOVISpecObject_var& ioProfile, int& oExisted,
@@ -183,11 +189,12 @@ void ZOVPrtHoleAdapterExt::UpdateSketchProfile(ZOVISpecObject_var& ioProfile, in
   oExisted = 0;
   ZOVISpecAttrAccess_var access(static_cast<ZOVBaseUnknown*>(_hole));
   ZOVISpecObject_var spec(static_cast<ZOVBaseUnknown*>(_hole));
-  if (!access || !spec) return;
   ZOVMathPoint origin;
-  ZOVMathVector direction, second;
-  if (!ProfileFrame(origin, direction, second)) return;
-  if (ZOVISpecObject_var old = StoredProfile(access)) {
+  ZOVMathDirection direction;
+  ZOVMathVector axis;
+  SketchAxes(origin, direction, axis);
+  ZOVISketchFactory_var sketches(spec ? spec->GetFeatContainer().get() : nullptr);
+  if (ZOVISpecObject_var old = access ? StoredProfile(access) : ZOVISpecObject_var()) {
     oExisted = 1;
     ioProfile = old;
     ZOVISketch_var sketch(old.get());
@@ -208,14 +215,13 @@ void ZOVPrtHoleAdapterExt::UpdateSketchProfile(ZOVISpecObject_var& ioProfile, in
       _hole->RecordProfileReports(curves, oReportLists, oReportFlags);
       _hole->DeleteProfileElements(curves);
     }
-    sketch->SetAbsoluteAxis(origin, direction, second);
+    sketch->SetAbsoluteAxis(origin, ZOVMathVector(direction), axis);
     return;
   }
-  ZOVISketchFactory_var sketches(spec->GetFeatContainer().get());
-  ZOVISketch_var made = sketches ? sketches->CreateSketch(origin, direction, second, 0) : ZOVISketch_var();
+  ZOVISketch_var made = sketches ? sketches->CreateSketch(origin, ZOVMathVector(direction), axis, 0) : ZOVISketch_var();
   if (!made) return;
   ioProfile = ZOVISpecObject_var(made.get());
-  StoreProfile(access, ioProfile);
+  StoreProfile(static_cast<ZOVBaseUnknown*>(_hole), ioProfile);
 }
 
 void ZOVPrtHoleAdapterExt::DrawSketchProfile(ZOVISpecObject_var& oProfile, const std::vector<double>& iPoints) {

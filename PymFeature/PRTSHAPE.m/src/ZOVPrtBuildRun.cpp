@@ -255,7 +255,13 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
 }
 
 void ZOVPrtBuildRun::SetOnOwner(ZOVMfErrUpdate* iUpdate) {
-  if (iUpdate) ZOVPrtSetUpdateError(_owner, iUpdate);
+  ZOVBaseUnknown* holder = _held ? _holder.get() : _owner;
+  if (iUpdate && holder) ZOVPrtSetUpdateError(holder, iUpdate);
+}
+
+void ZOVPrtBuildRun::SetErrorHolder(ZOVBaseUnknown* iHolder) {
+  _holder = iHolder;
+  _held = true;
 }
 
 void ZOVPrtBuildRun::SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport, const ErrorSetter& iSetter) {

@@ -362,8 +362,9 @@ bool ZOVPrtContourShape::OldShapeNecessity() {
 ZOVISpecObject_var ZOVPrtContourShape::UpdateErrorTarget() {
   ZOVISpecObject_var spec(_owner);
   ZOVINewHole_var hole(_owner);
-  int holeType = 0;
-  if (!hole || FAILED(hole->GetType(holeType)) || holeType != 5) return spec;
+  // The hole of a functional hole (its context 5) reports its errors on that father.
+  int context = 0;
+  if (!hole || FAILED(hole->GetHoleContext(context)) || context != 5) return spec;
   ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
   return ZOVIPrtFunctionalHole_var(father.get()) ? father : ZOVISpecObject_var();
 }

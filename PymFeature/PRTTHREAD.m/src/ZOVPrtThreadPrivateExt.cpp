@@ -243,6 +243,8 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   }
   void SetPatternTransformation(const ZOVMathTransformation& iTransformation) { _patternTransformation = iTransformation; }
   void ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace);
+  HRESULT ComputeToolSpec(ZOVBaseUnknown_var& oToolSpec, int iMode);
+  HRESULT GetToolBody(const ZOVBaseUnknown_var& iToolSpec, ZOVBody_var& oBody);
 
  private:
   ZOVIPrtThreadStandard_var Standard() { return ZOVIPrtThreadStandard_var(GetImpl()); }
@@ -321,6 +323,33 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
 
 ZOVImplementClass(ZOVPrtThreadPrivateExt, DataExtension, ZOVBaseUnknown, "Thread");
 ZOVImplementTIE(ZOVIPrtThread, ZOVPrtThreadPrivateExt);
+
+namespace {
+// A thread's tool for a use (mode 2: its thread material).
+class ZOVPrtThreadToolSpec : public ZOVBaseUnknown {
+ public:
+  ZOVPrtThreadToolSpec(ZOVPrtThreadPrivateExt* iThread, int iMode) : thread(iThread), mode(iMode) {}
+  ZOVPrtThreadPrivateExt* thread;
+  int mode;
+};
+}  // namespace
+
+HRESULT ZOVPrtThreadPrivateExt::ComputeToolSpec(ZOVBaseUnknown_var& oToolSpec, int iMode) {
+  oToolSpec = NULL_var;
+  if (iMode != 2) return E_FAIL;
+  oToolSpec.Attach(new ZOVPrtThreadToolSpec(this, iMode));
+  return S_OK;
+}
+
+HRESULT ZOVPrtThreadPrivateExt::GetToolBody(const ZOVBaseUnknown_var& iToolSpec, ZOVBody_var& oBody) {
+  oBody = nullptr;
+  auto* tool = dynamic_cast<ZOVPrtThreadToolSpec*>(iToolSpec.get());
+  if (!tool || tool->thread != this || tool->mode != 2) return E_FAIL;
+  ZOVBody_var body;
+  CreateThreadBody(body, 2);
+  if (body) RelimitByTool(body, oBody);
+  return oBody ? S_OK : E_FAIL;
+}
 
 ZOVFace* ZOVPrtThreadPrivateExt::FaceOf(const ZOVISpecObject_var& iReference, std::vector<ZOVCell_var>& ioHeld) {
   ZOVIShapeInOutAccess_var inOut(GetImpl());

@@ -13,17 +13,18 @@ class ZOVThreadInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
     ZOVIMechanicalProperties_var properties(GetImpl());
     ZOVIPrtThread_var thread(GetImpl());
     if (!oValue || !thread || (properties && properties->IsInactive())) return E_FAIL;
-    ZOVBody_var body, inside;
-    thread->CreateThreadBody(body, 2);
-    if (body) thread->RelimitByTool(body, inside);
-    HRESULT rc = E_FAIL;
-    if (inside) {
-      *oValue = 0.5 * ZOVDynMassProperties3D(inside.get()).GetVolume();
+    ZOVBaseUnknown_var tool;
+    ZOVBody_var body;
+    HRESULT rc = thread->ComputeToolSpec(tool, 2);
+    if (SUCCEEDED(rc)) rc = thread->GetToolBody(tool, body);
+    if (SUCCEEDED(rc) && body) {
+      *oValue = 0.5 * ZOVDynMassProperties3D(body.get()).GetVolume();
       rc = S_OK;
+    } else {
+      rc = E_FAIL;
     }
-    // The thread holds both bodies until it lets them go.
+    // The thread holds the tool's body until it lets it go.
     body = nullptr;
-    inside = nullptr;
     thread->ReleaseTemporaryGeometry();
     return rc;
   }

@@ -401,10 +401,11 @@ void ZOVPrtThreadPrivateExt::GetSupportLength(double& oLength) {
   oLength = t >= _supportMin && t <= _supportMax ? std::fabs(_supportMax - t) : std::fabs(t - _supportMin) + height;
 }
 
-// The support body: a skin of the support face alone (held by the factory: remove it when done).
+// The support body: a skin of the support face alone (held by the temporary factory: remove it when
+// done).
 ZOVBody* ZOVPrtThreadPrivateExt::SupportBody(ZOVTopData& iData) {
   ZOVIThread_var thread(GetImpl());
-  ZOVGeoFactory* factory = Factory();
+  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
   if (!thread || !factory) return nullptr;
   ZOVISpecObject_var support;
   thread->GetSupport(support);
@@ -428,7 +429,8 @@ ZOVBody* ZOVPrtThreadPrivateExt::SupportBody(ZOVTopData& iData) {
 
 void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
   ZOVPrtThreadResult place;
-  ZOVGeoFactory* factory = Factory();
+  // Temporary results go to the factory the part's factory hands out for them.
+  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
   if (!factory || !Placement(place)) return;
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
@@ -456,7 +458,7 @@ void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   ZOVIThread_var thread(GetImpl());
   int bottom = 0;
   if (!thread || (thread->GetBottomType(bottom), bottom != 0)) return;
-  ZOVGeoFactory* factory = Factory();
+  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
   ZOVPrtThreadResult place;
   if (!factory || !Placement(place)) return;
   double depth = 0.0;

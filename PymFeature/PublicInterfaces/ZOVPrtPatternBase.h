@@ -199,6 +199,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   }
   HRESULT FindVertexIndexByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
                                 int& oIndex, double iDiameter);
+  // The instance a label "Name(2,3)" names made the current one (kept as "-2-3"); E_FAIL, the
+  // current one kept, for a label without indices.
+  HRESULT SetCurrentInstance(const ZOVUnicodeString& iLabel);
+  // The current instance's indices as "-i-j"; empty before any.
+  const ZOVUnicodeString& GetCurrentInstance() const { return _currentInstance; }
   // The anchor point computed again (1) or kept (0) at the next query; the flag set.
   unsigned char SetAnchorPointToCompute(unsigned char& ioValue);
   unsigned char UpdateAnchorPointToCompute(unsigned char& ioValue);
@@ -437,6 +442,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  private:
   ZOVMathPoint _anchor;
   unsigned char _anchorToCompute = 1;
+  ZOVUnicodeString _currentInstance;
   unsigned char _buildInProgress = 0;
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();

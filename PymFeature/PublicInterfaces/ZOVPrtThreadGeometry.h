@@ -73,10 +73,11 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // The component body of threads and threaded holes: their thread volumes (build flag 2, moved by
   // the transformations after them) and those of the instances of the patterns that repeat threaded
   // features (named by the patterns' labels, each placed by its instance's transformation), united in
-  // one multi-tool union; a single volume is itself. Inactive threads and patterns add nothing. Null
-  // without volume or when the union fails.
+  // one multi-tool union; a single volume is itself. Inactive threads and patterns add nothing, and
+  // so do the instances without configuration. Null without volume or when the union fails.
   static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads,
-                                          const ZOVListValZOVISpecObject_var& iPatterns = ZOVListValZOVISpecObject_var());
+                                          const ZOVListValZOVISpecObject_var& iPatterns = ZOVListValZOVISpecObject_var(),
+                                          ZOVSoftwareConfiguration* iConfiguration = nullptr);
 
   // The volumes united in one multi-tool union; a single volume is itself; null without volume or
   // when the union fails.
@@ -84,9 +85,10 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
 
   // The thread volume of one pattern instance of a thread or threaded hole: built where the feature
   // was built (keep-local, reset after), then moved by the feature transformation after the
-  // instance's. E_FAIL without volume.
+  // instance's. E_FAIL without factory or configuration, without volume or when the move fails.
   // A hole takes the instance's face, when given.
-  static HRESULT CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
+  static HRESULT CreateElementBodyForPattern(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                             const ZOVISpecObject_var& iFeature,
                                              const ZOVMathTransformation& iTransformation, ZOVBody_var& oBody,
                                              const ZOVBaseUnknown_var& iFace = ZOVBaseUnknown_var());
 };

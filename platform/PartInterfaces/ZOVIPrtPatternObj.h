@@ -70,7 +70,10 @@
     (iElements, iText, oFound, iDiameter))                                                                \
   X(HRESULT, FindVertexIndexByName,                                                                       \
     (const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText, int& oIndex, double iDiameter), \
-    (iElements, iText, oIndex, iDiameter))
+    (iElements, iText, oIndex, iDiameter))                                                                \
+  /* The instance a label names (its indices between "(" and ")") made the current one; E_FAIL, the   \
+     current instance kept, for a label that names none. */                                             \
+  X(HRESULT, SetCurrentInstance, (const ZOVUnicodeString& iLabel), (iLabel))
 #define ZOVIPrtPatternObj_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPatternObj_OPS(X)
 ZOVDeclareInterface(ZOVIPrtPatternObj, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPatternObj_OPS, "")
 

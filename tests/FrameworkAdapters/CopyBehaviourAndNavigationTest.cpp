@@ -173,6 +173,7 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   HRESULT FindVertexIndexByName(const ZOVListValZOVBaseUnknown_var&, const ZOVUnicodeString&, int&, double) {
     return E_FAIL;
   }
+  HRESULT SetCurrentInstance(const ZOVUnicodeString&) { return E_FAIL; }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "TstRectPattern");
 ZOVImplementTIE(ZOVIPrtPattern, TstPattern);

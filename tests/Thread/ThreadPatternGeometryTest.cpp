@@ -19,6 +19,8 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketchFactory.h"
@@ -324,7 +326,11 @@ TEST(ThreadPatternGeometry, APatternOfAThreadAddsTheVolumeOfEachInstance) {
   ASSERT_TRUE(pattern != NULL_var);
   ZOVListValZOVISpecObject_var patterns;
   patterns.Append(pattern);
-  ZOVBody_var all = ZOVPrtThreadGeometry::ComputeComponentBody(p.part.Factory(), threads, patterns);
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
+  // Without configuration the instances add nothing.
+  EXPECT_NEAR(one, padfix::Volume(ZOVPrtThreadGeometry::ComputeComponentBody(p.part.Factory(), threads, patterns).get()),
+              1e-3);
+  ZOVBody_var all = ZOVPrtThreadGeometry::ComputeComponentBody(p.part.Factory(), threads, patterns, config);
   ASSERT_TRUE(all != NULL_var);
   EXPECT_TRUE(padfix::IsValidSolid(all.get()));
   EXPECT_NEAR(4 * one, padfix::Volume(all.get()), 4e-3);
@@ -407,8 +413,11 @@ TEST(ThreadPatternGeometry, AnInstanceVolumeLeavesTheThreadNotKeptLocal) {
   p.Translate(30);
   EXPECT_EQ("", UpdateKey(thread));
   ZOVBody_var instance;
-  ASSERT_EQ(S_OK, ZOVPrtThreadGeometry::CreateElementBodyForPattern(
-                      p.part.Factory(), thread, ZOVMathTransformation::Translation(ZOVMathVector(0, 15, 0)), instance));
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
+  const ZOVMathTransformation move = ZOVMathTransformation::Translation(ZOVMathVector(0, 15, 0));
+  EXPECT_EQ(E_FAIL, ZOVPrtThreadGeometry::CreateElementBodyForPattern(p.part.Factory(), nullptr, thread, move, instance));
+  EXPECT_EQ(E_FAIL, ZOVPrtThreadGeometry::CreateElementBodyForPattern(nullptr, config, thread, move, instance));
+  ASSERT_EQ(S_OK, ZOVPrtThreadGeometry::CreateElementBodyForPattern(p.part.Factory(), config, thread, move, instance));
   const std::vector<double> box = padfix::Box(instance.get());
   EXPECT_NEAR(20 - 5 + 30, box[0], 1e-6);
   EXPECT_NEAR(35 - 5, box[2], 1e-6);
@@ -613,6 +622,27 @@ TEST(ThreadPatternGeometry, ThePatternInstancesByTheirLabels) {
   EXPECT_EQ(E_FAIL, RetrieveTransfoAndItem(p.hole, none, items, faces));
   ZOVListValZOVString labels;
   EXPECT_EQ(E_FAIL, RetrieveBrepFaceForPattern(p.pattern, labels, faces));
+
+  // With design intent, a face is looked up per label, each label's instance made the current one
+  // (for a hole threaded down its depth).
+  ASSERT_EQ(S_OK, H(p.hole)->SetBottomType(1));
+  ASSERT_EQ("", UpdateKey(p.hole));
+  ZOVIPrtPattern_var(p.pattern.get())->SetDesignIntent(1);
+  ASSERT_EQ("", UpdateKey(p.pattern));
+  for (const char* label : {"Rect(2,1)##x", "Rect(3,2)##x"}) labels.Append(ZOVString(label));
+  ZOVListValZOVBaseUnknown_var found;
+  EXPECT_EQ(E_FAIL, RetrieveBrepFaceForPattern(p.pattern, labels, found));
+  EXPECT_EQ(2, found.Size());
+  auto* base = dynamic_cast<ZOVPrtPatternBase*>(p.pattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt"));
+  ASSERT_TRUE(base != nullptr);
+  EXPECT_STREQ("-3-2", base->GetCurrentInstance().ConvertToChar());
+  // A label naming no instance changes nothing.
+  ZOVIPrtPatternObj_var object(p.pattern.get());
+  EXPECT_EQ(E_FAIL, object->SetCurrentInstance(ZOVUnicodeString("Rect")));
+  EXPECT_EQ(S_OK, object->SetCurrentInstance(ZOVUnicodeString("Rect(1,2)")));
+  EXPECT_STREQ("-1-2", base->GetCurrentInstance().ConvertToChar());
+  EXPECT_EQ(E_FAIL, object->SetCurrentInstance(ZOVUnicodeString("Rect(1,2")));
+  EXPECT_STREQ("-1-2", base->GetCurrentInstance().ConvertToChar());
 }
 
 }  // namespace

@@ -1458,6 +1458,16 @@ HRESULT ZOVPrtPatternBase::ConvertInstanceLabel(ZOVUnicodeString& ioLabel) {
   return S_OK;
 }
 
+HRESULT ZOVPrtPatternBase::SetCurrentInstance(const ZOVUnicodeString& iLabel) {
+  const std::string label = iLabel.ConvertToChar();
+  const size_t open = label.find('(');
+  if (open == std::string::npos || label.find(')', open + 1) == std::string::npos) return E_FAIL;
+  ZOVUnicodeString indices(iLabel);
+  ConvertInstanceLabel(indices);
+  _currentInstance = indices;
+  return S_OK;
+}
+
 namespace {
 
 // Whether the decoded cell's name holds the text and, for a diameter beyond the tolerance, its first

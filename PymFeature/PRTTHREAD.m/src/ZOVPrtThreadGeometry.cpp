@@ -158,7 +158,8 @@ HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfig
   }
   if (results) results->Release();
   ZOVBody_var features = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, threaded);
-  ZOVBody_var instances = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, ZOVListValZOVISpecObject_var(), patterns);
+  ZOVBody_var instances =
+      ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, ZOVListValZOVISpecObject_var(), patterns, iConfiguration);
   int unite = 1;
   ZOVBody_var both;
   if (features && instances && SUCCEEDED(CreateBooleanOperation(iFactory, iConfiguration, unite, features, instances, both)))
@@ -234,7 +235,9 @@ HRESULT RetrieveBrepFaceForPattern(const ZOVISpecObject_var& iPattern, ZOVListVa
   if (ZOVIMfGeometryAccess_var geometry{iPattern.get()}) geometry->GetBReps(3, accesses);
   for (const ZOVString& label : iLabels) {
     ZOVIBRepAccess_var face;
-    object->FindBRepByName(accesses, ZOVUnicodeString(label.CastToCharPtr()), face, diameter);
+    const ZOVUnicodeString text(label.CastToCharPtr());
+    object->SetCurrentInstance(text);
+    object->FindBRepByName(accesses, text, face, diameter);
     oFaces.Append(ZOVBaseUnknown_var(face.get()));
   }
   return E_FAIL;
@@ -266,13 +269,14 @@ HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, 
   return E_FAIL;
 }
 
-HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
+HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                                          const ZOVISpecObject_var& iFeature,
                                                           const ZOVMathTransformation& iTransformation,
                                                           ZOVBody_var& oBody, const ZOVBaseUnknown_var& iFace) {
   oBody = ZOVBody_var();
   ZOVIPrtHole_var hole(iFeature.get());
   ZOVIPrtThread_var thread(hole ? nullptr : iFeature.get());
-  if (!iFactory || (!hole && !thread)) return E_FAIL;
+  if (!iFactory || !iConfiguration || (!hole && !thread)) return E_FAIL;
   // Built where the feature was built, then placed; the feature is left as it was found.
   int keep = 1, off = 0;
   ZOVBody_var local;
@@ -290,7 +294,8 @@ HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactor
   }
   if (!local) return E_FAIL;
   try {
-    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, nullptr, local.get()));
+    ZOVTopData data(iConfiguration, nullptr);
+    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, &data, local.get()));
     move->SetMode(0);
     move->SetTransformation(feature * iTransformation);
     move->Run();
@@ -306,7 +311,8 @@ HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactor
 
 ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
                                                        const ZOVListValZOVISpecObject_var& iThreads,
-                                                       const ZOVListValZOVISpecObject_var& iPatterns) {
+                                                       const ZOVListValZOVISpecObject_var& iPatterns,
+                                                       ZOVSoftwareConfiguration* iConfiguration) {
   auto inactive = [](const ZOVISpecObject_var& o) {
     ZOVIMechanicalProperties_var properties(o.get());
     return properties && properties->IsInactive();
@@ -335,7 +341,7 @@ ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
         if (!item || !transformations[j] || threaded == 0 || inactive(item)) continue;
         ZOVBody_var instance;
         const ZOVBaseUnknown_var face = j <= faces.Size() ? faces[j] : ZOVBaseUnknown_var();
-        if (SUCCEEDED(CreateElementBodyForPattern(iFactory, item, *transformations[j], instance, face)))
+        if (SUCCEEDED(CreateElementBodyForPattern(iFactory, iConfiguration, item, *transformations[j], instance, face)))
           volumes.push_back(instance);
       }
     for (int i = transformations.Size(); i >= 1; --i) {

@@ -393,10 +393,30 @@ void ZOVPrtThreadPrivateExt::ComputeThreadType() {
   }
   _threadType = -1;
   ZOVPrtThreadResult place;
-  if (Placement(place)) _threadType = place.supportKind;
+  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
+  if (!factory || !Placement(place)) return;  // the support is no cylinder or cone
+  // The side of the support's matter at the middle of its face, seen from the axis origin: the
+  // oriented normal points out of the matter, away from the axis on a shaft (0), towards it in a
+  // hole (1); square to it, neither (-1).
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
+  ZOVTopData data(config, nullptr);
+  ZOVBody* support = SupportBody(data);
+  if (!support) return;
+  if (auto* face = support->GetNbCells(2) > 0 ? dynamic_cast<ZOVFace*>(support->GetCell(2, 1)) : nullptr) {
+    ZOVSurLimits limits;
+    face->GetLimits(limits);
+    const ZOVSurParam middle = limits.GetLocalParam(0.5, 0.5);
+    short orientation = 1;
+    ZOVTopTools::GetShell(support, face, orientation);
+    ZOVMathVector v = face->EvalPoint(middle) - place.supportAxis.GetOrigin();
+    if (v.Norm() > 0.0) v.Normalize();
+    const double d = v * (double(orientation) * ZOVMathVector(face->EvalNormal(middle, 0)));
+    _threadType = d < 0.0 ? 1 : d > 0.0 ? 0 : -1;
+  }
+  factory->Remove(support, 1);
   // The support's side inverts in a removing body: its shaft is a hole of the part.
   if (_threadType != -1 && IsInRemovingTool()) _threadType = 1 - _threadType;
-  if (_threadType != -1 && (!hasStored || stored != _threadType)) thread->SetThreadType(_threadType);
+  if (!hasStored || stored != _threadType) thread->SetThreadType(_threadType);
 }
 
 bool ZOVPrtThreadPrivateExt::IsInRemovingTool() {
@@ -430,10 +450,11 @@ void ZOVPrtThreadPrivateExt::GetSupportLength(double& oLength) {
   oLength = t >= _supportMin && t <= _supportMax ? std::fabs(_supportMax - t) : std::fabs(t - _supportMin) + height;
 }
 
-// The support body: a skin of the support face alone (held by the factory: remove it when done).
+// The support body: a skin of the support face alone (held by the temporary factory: remove it when
+// done).
 ZOVBody* ZOVPrtThreadPrivateExt::SupportBody(ZOVTopData& iData) {
   ZOVIThread_var thread(GetImpl());
-  ZOVGeoFactory* factory = Factory();
+  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
   if (!thread || !factory) return nullptr;
   ZOVISpecObject_var support;
   thread->GetSupport(support);
@@ -457,7 +478,8 @@ ZOVBody* ZOVPrtThreadPrivateExt::SupportBody(ZOVTopData& iData) {
 
 void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
   ZOVPrtThreadResult place;
-  ZOVGeoFactory* factory = Factory();
+  // Temporary results go to the factory the part's factory hands out for them.
+  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
   if (!factory || !Placement(place)) return;
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
@@ -485,7 +507,7 @@ void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   ZOVIThread_var thread(GetImpl());
   int bottom = 0;
   if (!thread || (thread->GetBottomType(bottom), bottom != 0)) return;
-  ZOVGeoFactory* factory = Factory();
+  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
   ZOVPrtThreadResult place;
   if (!factory || !Placement(place)) return;
   double depth = 0.0;

@@ -1,5 +1,5 @@
-// Copies of a pattern's item rebuilt at the instances' places: shafts, grooves and holes copied as
-// features and placed by their build manager, on every road of the pattern build.
+// Copies of a pattern's item rebuilt at the instances' places: pads, pockets, shafts, grooves and
+// holes copied as features and placed by their build manager, on every road of the pattern build.
 #include "ZOVPatternList.h"
 #include <gtest/gtest.h>
 
@@ -228,6 +228,112 @@ TEST(PatternCopies, AShaftTakesItsBuildManagersPlacementOnce) {
   std::vector<double> box = padfix::Box(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
   EXPECT_NEAR(-25, box[2], 1e-6) << "the half turn starts on the moved axis";
   EXPECT_NEAR(-20, box[3], 1e-6);
+}
+
+// A pad or a pocket whose build manager holds a placement builds its prism from the placed profile,
+// along the direction the placement turns, once: the placement is taken by the build. A half turn
+// about the line y = 0, z = 5 puts the profile on the block's bottom and turns the prism up (pocket)
+// or down (pad).
+TEST(PatternCopies, APadOrAPocketTakesItsBuildManagersPlacementOnce) {
+  struct Move {
+    const char* name;
+    ZOVMathTransformation move;
+    double y0, y1, padZ0, padZ1, pocketZ0, pocketZ1;  // the placed prism's box
+  } moves[] = {
+      {"translation", ZOVMathTransformation(ZOVMathVector(0, -25, 0)), -15, -10, 10, 15, 6, 10},
+      {"half turn", ZOVMathTransformation(ZOVMathLine(ZOVMathPoint(0, 0, 5), ZOVMathVector(1, 0, 0)), kPi), -15, -10, -5, 0,
+       0, 4},
+  };
+  for (bool pocket : {false, true}) {
+    for (const Move& m : moves) {
+      SCOPED_TRACE(std::string(pocket ? "pocket, " : "pad, ") + m.name);
+      CopiesPart part;
+      ZOVISketch_var sketch = part.RectangleSketch(10, 10, 15, 15, 10);
+      ZOVISpecObject_var item = pocket ? part.Pocket(sketch, 4) : part.Pad(sketch, 5);
+      ASSERT_EQ("", padfix::UpdateFailure(item).key);
+      const double volume = pocket ? 100 : 125;
+      ZOVIPrtManageFeatBuild_var manager(item.get());
+      ASSERT_TRUE(manager);
+      ASSERT_EQ(S_OK, manager->SetTransformation(m.move));
+      ZOVIBuildShape_var build(item.get());
+      ASSERT_TRUE(build);
+      ASSERT_EQ(0, build->BuildShape());
+      EXPECT_TRUE(manager->GetTransformation().IsIdentity()) << "the placement is taken";
+      ZOVBody* own = ZOVMfNaming::GetBody(item.get(), MfShapeReport);
+      ASSERT_TRUE(own);
+      EXPECT_TRUE(padfix::IsValidSolid(own));
+      EXPECT_NEAR(volume, padfix::Volume(own), 1e-6 * volume);
+      std::vector<double> box = padfix::Box(own);
+      EXPECT_NEAR(10, box[0], 1e-6);
+      EXPECT_NEAR(15, box[1], 1e-6);
+      EXPECT_NEAR(m.y0, box[2], 1e-6);
+      EXPECT_NEAR(m.y1, box[3], 1e-6);
+      EXPECT_NEAR(pocket ? m.pocketZ0 : m.padZ0, box[4], 1e-6);
+      EXPECT_NEAR(pocket ? m.pocketZ1 : m.padZ1, box[5], 1e-6);
+      const double out = pocket ? 100000 - volume : 100000 + volume;
+      EXPECT_NEAR(out, padfix::Volume(padfix::BodyOut(item)), 1e-6 * out);
+      // Built again, the item stands at its own place.
+      ASSERT_EQ(0, build->BuildShape());
+      box = padfix::Box(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
+      EXPECT_NEAR(10, box[2], 1e-6);
+      EXPECT_NEAR(pocket ? 6 : 10, box[4], 1e-6);
+    }
+  }
+}
+
+// With design intent, a rectangular (2 x 2, step 20) or circular (4 x 90 degrees) pattern of a pad or
+// a pocket rebuilds the feature at each of its three other places: the result gains or loses each
+// copy's volume, and each copy's top or floor stands where the grid puts it, named by its instance.
+TEST(PatternCopies, ARectangularOrCircularPatternOfAPadOrAPocketRebuildsItAtEachPlace) {
+  for (bool pocket : {false, true}) {
+    for (bool circular : {false, true}) {
+      SCOPED_TRACE(std::string(pocket ? "pocket, " : "pad, ") + (circular ? "circular" : "rectangular"));
+      CopiesPart part;
+      ZOVISketch_var sketch = part.Sketch(ZOVMathPoint(0, 0, 10));
+      padfix::Circle(sketch, 12.5, 12.5, 2.5);
+      ZOVISpecObject_var item = pocket ? part.Pocket(sketch, 4) : part.Pad(sketch, 5);
+      ASSERT_EQ("", padfix::UpdateFailure(item).key);
+      const double volume = 6.25 * kPi * (pocket ? 4 : 5);
+      ZOVISpecObject_var pattern = circular ? part.Crown(item, 4, 90) : part.Row(item, 2, 2, 20);
+      ASSERT_TRUE(pattern);
+      Choose(pattern, Road::DesignIntent);
+      const int tree = part.TreeSize();
+      ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+      ZOVBody* body = padfix::BodyOut(pattern);
+      ASSERT_TRUE(body);
+      EXPECT_TRUE(padfix::IsValidSolid(body));
+      const double out = pocket ? 100000 - 4 * volume : 100000 + 4 * volume;
+      EXPECT_NEAR(out, padfix::Volume(body), 1e-6 * out);
+      // Each copy's top (pad) or floor (pocket): a disk of radius 2.5 about its centre, named after
+      // its instance.
+      const double z = pocket ? 6 : 15;
+      const std::vector<std::pair<double, double>> centres =
+          circular ? std::vector<std::pair<double, double>>{{-12.5, 12.5}, {-12.5, -12.5}, {12.5, -12.5}}
+                   : std::vector<std::pair<double, double>>{{32.5, 12.5}, {12.5, 32.5}, {32.5, 32.5}};
+      std::vector<std::string> names;
+      for (const auto& c : centres) {
+        SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+        const ZOVMathPoint centre(c.first, c.second, z);
+        ZOVFace* face = padfix::NearestFace(body, centre);
+        ASSERT_TRUE(face);
+        ZOVMathPoint inner;
+        ASSERT_EQ(S_OK, face->GetInnerPoint(inner));
+        EXPECT_NEAR(z, inner.GetZ(), 1e-6);
+        EXPECT_LT(std::hypot(inner.GetX() - c.first, inner.GetY() - c.second), 2.5 + 1e-6);
+        ZOVISpecObject_var reference = ZOVMfCreateBRepNearPoint(pattern.get(), centre, 2);
+        ASSERT_TRUE(reference);
+        names.push_back(ZOVIMfBRep_var(reference.get())->GetCellName().ConvertToChar());
+        EXPECT_NE(names.back().find("Inst("), std::string::npos) << names.back();
+      }
+      EXPECT_NE(names[0], names[1]);
+      EXPECT_NE(names[1], names[2]);
+      EXPECT_EQ(tree, part.TreeSize()) << "the rebuilt copies leave nothing in the tree";
+      EXPECT_TRUE(ZOVIPrtManageFeatBuild_var(item.get())->GetTransformation().IsIdentity());
+      std::vector<double> own = padfix::Box(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
+      EXPECT_NEAR(10, own[0], 1e-6) << "the item keeps its place";
+      EXPECT_NEAR(10, own[2], 1e-6);
+    }
+  }
 }
 
 // A shaft and a hole built for their build manager (deferred) hand it the inputs and keys of their

@@ -320,10 +320,19 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   int dimension = -1;
   ZOVBody_var profileBody = PrismProfileBody(r, dimension);
 
-  // The operator (no pending placement transformation is known to this platform). Its limits,
-  // lengths included, are given once by ConfigurePrismOperator.
+  // The build manager's pending placement (a copy rebuilt at a pattern instance): the profile moved
+  // by it, the direction turned when it rotates; the manager's placement then reset.
+  ZOVBody_var placed;
+  const ZOVMathTransformation placement = r.run.TakePlacement();
+  if (!placement.IsIdentity()) {
+    if (profileBody) placed = r.run.MoveBody(topData.get(), profileBody, placement);
+    if (placement.IsRotation()) r.direction = placement * r.direction;
+  }
+
+  // The operator. Its limits, lengths included, are given once by ConfigurePrismOperator.
   ZOVGeoFactory* factory = r.run.GetFactory();
-  std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(factory, topData.get(), profileBody, &r.direction, 0.0, 0.0));
+  std::unique_ptr<ZOVTopPrism> op(
+      ZOVCreateTopPrism(factory, topData.get(), placed ? placed.get() : profileBody.get(), &r.direction, 0.0, 0.0));
   if (op) {
     ConfigurePrismOperator(r, *op, dimension);
     r.RunOperator(op.get());
@@ -331,6 +340,7 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   }
   topData.reset();
   if (profileBody && dimension == 2 && !r.surface) r.run.RemoveBody(profileBody);
+  if (placed) r.run.RemoveBody(placed);
   if (!r.shape) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt4");
   r.KeepRecord();
 }

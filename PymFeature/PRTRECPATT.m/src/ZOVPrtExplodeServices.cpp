@@ -156,8 +156,8 @@ void PairOwnCopies(const ZOVISpecObject_var& iSource, const ZOVISpecObject_var& 
 // Whether the item's builder places its shape by its build manager's placement: a copy of the
 // feature itself is then rebuilt at an instance.
 bool IsPlacedByManager(const ZOVISpecObject_var& iItem) {
-  return ZOVIRevol_var(iItem.get()) || ZOVIHole_var(iItem.get()) || ZOVISweep_var(iItem.get()) ||
-         ZOVIStiffener_var(iItem.get());
+  return ZOVIPad_var(iItem.get()) || ZOVIPocket_var(iItem.get()) || ZOVIRevol_var(iItem.get()) ||
+         ZOVIHole_var(iItem.get()) || ZOVISweep_var(iItem.get()) || ZOVIStiffener_var(iItem.get());
 }
 
 bool IsReference(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation) {
@@ -431,8 +431,8 @@ HRESULT ZOVPrtExplodeServices::CopyItem(const ZOVISpecObject_var& iItem, const Z
 
 namespace {
 
-// The features of one copy, removed when it is done with: its sketch and prism, or the copy of the
-// item itself with the copies of the elements it owns.
+// The features of one copy, removed when it is done with: the copy of the item itself with the
+// copies of the elements it owns.
 // What else the copy made in the container (its parameters, the copies of its own elements) goes too.
 struct TransientCopy {
   explicit TransientCopy(const ZOVISpecObject_var& iItem) : container(iItem ? iItem->GetFeatContainer() : nullptr) {
@@ -440,7 +440,6 @@ struct TransientCopy {
   }
   ~TransientCopy() {
     if (prism) ZOVPrtExplodeServices::RemoveFeature(prism, 0);
-    if (sketch) ZOVPrtExplodeServices::RemoveFeature(sketch, 0);
     for (auto it = own.rbegin(); it != own.rend(); ++it) ZOVPrtFRecipe::Remove(*it);
     if (!container) return;
     ZOVListValZOVISpecObject_var after;
@@ -455,7 +454,7 @@ struct TransientCopy {
   TransientCopy& operator=(const TransientCopy&) = delete;
   ZOVIContainer_var container;
   ZOVListValZOVISpecObject_var before;
-  ZOVISpecObject_var sketch, prism;
+  ZOVISpecObject_var prism;
   std::vector<ZOVISpecObject_var> own;
 };
 
@@ -509,20 +508,6 @@ void ReplaceAll(std::string& ioText, const std::string& iFrom, const std::string
     }
     ioText.replace(at, iFrom.size(), iTo);
   }
-}
-
-// The name of each cell of the copied sketch replaced by that of the item sketch's cell at the
-// same place (the copy draws the same curves in the same order).
-void AddSketchMarks(const ZOVISpecObject_var& iItemSketch, const ZOVISpecObject_var& iCopySketch, Marks& ioMarks) {
-  ZOVBody *itemWire = nullptr, *copyWire = nullptr;
-  const std::vector<std::string> itemSketch = CellNames(iItemSketch, MfResultReport, itemWire);
-  const std::vector<std::string> copySketch = CellNames(iCopySketch, MfResultReport, copyWire);
-  if (itemSketch.size() != copySketch.size()) return;
-  Marks marks;
-  for (size_t k = 0; k < itemSketch.size(); ++k) marks.emplace_back(copySketch[k], itemSketch[k]);
-  // Longer names first, so that no name is replaced inside another.
-  std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-  ioMarks.insert(ioMarks.end(), marks.begin(), marks.end());
 }
 
 // A name or label of the copy in the item's terms: the copy's marks replaced by the item's.
@@ -681,23 +666,17 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
   const LogPause pause;
   TransientCopy copy(iItem);
   Marks marks;
-  const bool placed = IsPlacedByManager(iItem);
-  if (placed) {
-    // The copy of the feature itself, placed by its build manager.
-    std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>> pairs;
-    if (FAILED(CopyPlacedItem(iItem, copy, pairs))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
-    for (const auto& p : pairs) AddFeatureMark(p.first, p.second, marks);
-  } else {
-    if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
-    AddSketchMarks(ZOVISpecObject_var(SketchOfItem(ZOVIPrism_var(iItem.get())).get()), copy.sketch, marks);
-    AddFeatureMark(copy.prism, iItem, marks);
-  }
+  // The copy of the feature itself, placed by its build manager.
+  std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>> pairs;
+  if (!IsPlacedByManager(iItem) || FAILED(CopyPlacedItem(iItem, copy, pairs)))
+    ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+  for (const auto& p : pairs) AddFeatureMark(p.first, p.second, marks);
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecAttrAccess_var access(copy.prism.get());
   if (!iResultIn || !access || !access->HasAttribute(inKey) || FAILED(access->SetSpecObject(inKey, iResultIn.get(), 0)))
     ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVIPrtManageFeatBuild_var manager(copy.prism.get());
-  if (placed && !manager) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (!manager) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVIUpdateError_var carried(copy.prism.get());
   ZOVUnicodeString diagnostic;
   int rc = 1;
@@ -706,7 +685,7 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
   // misses its limit).
   ZOVTry {
     RefreshCopyInputs(copy.prism);
-    if (placed && FAILED(manager->SetTransformation(iMove))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    if (FAILED(manager->SetTransformation(iMove))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     ZOVIBuildShape_var build(copy.prism.get());
     if (!build) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     rc = build->BuildShape();
@@ -726,7 +705,7 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
     diagnostic = ZOVUnicodeString();
     rc = 0;
   }
-  if (manager) manager->SetTransformation(ZOVMathTransformation());
+  manager->SetTransformation(ZOVMathTransformation());
   ZOVBody* own = rc != 0 ? nullptr : ZOVMfNaming::GetBody(copy.prism.get(), MfShapeReport);
   if (!own) {
     auto* error = new ZOVPrtPatternInputError("PrtPattInp13");
@@ -736,9 +715,8 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
   }
   oCopy.body = own;
   oCopy.origins = Origins(iItem, marks, copy.prism, own);
-  if (placed)
-    RelateByPlace(ZOVMfNaming::GetBody(iItem.get(), MfShapeReport), iMove,
-                  ZOVToleranceServices(iItem.get()).GetToleranceForLengthes(2), oCopy.origins);
+  RelateByPlace(ZOVMfNaming::GetBody(iItem.get(), MfShapeReport), iMove,
+                ZOVToleranceServices(iItem.get()).GetToleranceForLengthes(2), oCopy.origins);
 }
 
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {

@@ -1,6 +1,7 @@
 #include "ZOVSpecObject.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 #include <map>
 
@@ -40,6 +41,7 @@ struct EpochGuard {
 };
 
 ZOVSpecObject::RemoveHandler g_removeHandler = nullptr;
+ZOVSpecObject::ImplementationHandler g_implementationHandler = nullptr;
 
 // Guard resetting a flag at scope exit.
 struct FlagGuard {
@@ -194,6 +196,7 @@ void ZOVSpecObject::SetHostBuild(const char* iStartUpType, HostBuild iBuild) {
   if (iBuild) builds.emplace_back(iStartUpType, iBuild);
 }
 void ZOVSpecObject::SetResultSourceHandler(ResultSourceHandler iHandler) { g_resultSourceHandler = iHandler; }
+void ZOVSpecObject::SetImplementationHandler(ImplementationHandler iHandler) { g_implementationHandler = iHandler; }
 unsigned long long ZOVSpecObject::CurrentStamp() { return g_stamp; }
 
 // ---------------------------------------------------------------------------------------------
@@ -797,11 +800,12 @@ void ZOVSpecObject::CollectImplementation(const char* iClassName, ZOVListValZOVB
 }
 
 ZOVListValZOVBaseUnknown_var* ZOVSpecObject::GetImplementationValue(const char* iClassName) {
-  auto* list = new ZOVListValZOVBaseUnknown_var;
-  if (!iClassName || !*iClassName) return list;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(new ZOVListValZOVBaseUnknown_var);
+  if (!iClassName || !*iClassName) return list.release();
   std::vector<ZOVSpecObject*> visited;
   CollectImplementation(iClassName, *list, visited);
-  return list;
+  if (g_implementationHandler) g_implementationHandler(this, iClassName, *list);
+  return list.release();
 }
 
 ZOVListValZOVBaseUnknown_var* ZOVSpecObject::InverseAttrLink(const char* iInterfaceName, const char* iAttrName) {

@@ -30,6 +30,7 @@
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVReportConnexityError.h"
 #include "ZOVOccAccess.h"
 #include "ZOVMfPrtContainer.h"
 #include "ZOVTopPropagation.h"
@@ -263,17 +264,19 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
       return faces;
     }
     if (GetDimension() != 1) return cells;
-    // Edges: the faces beside them.
+    // Edges: the faces beside them; both sides: those of side 1, then those of side 2.
     auto* faces = new ZOVListPtrZOVCell;
-    for (ZOVCell* e : *cells) {
-      ZOVListPtrZOVCell near;
-      e->GetBoundedCells(near);
-      for (ZOVCell* f : near) {
-        int o = OrientationInFace(e, f);
-        bool wanted = iOption == 0 || (iOption == 1 && o >= 0) || (iOption == 2 && o < 0);
-        if (wanted && !faces->Locate(f)) {
-          f->AddRef();
-          faces->Append(f);
+    for (int side = 1; side <= 2; ++side) {
+      if (iOption != 0 && iOption != side) continue;
+      for (ZOVCell* e : *cells) {
+        ZOVListPtrZOVCell near;
+        e->GetBoundedCells(near);
+        for (ZOVCell* f : near) {
+          const int o = OrientationInFace(e, f);
+          if ((side == 1) == (o >= 0) && !faces->Locate(f)) {
+            f->AddRef();
+            faces->Append(f);
+          }
         }
       }
     }
@@ -761,37 +764,6 @@ ZOVImplementClass(ZOVMfVolumeImpl, CodeExtension, ZOVBaseUnknown, "MfVolume");
 ZOV_BREP_ROWS(ZOVMfVolumeImpl);
 ZOVImplementBOA(ZOVIMfVolume, ZOVMfVolumeImpl);
 
-namespace {
-
-// What a B-rep reference designates, asked for a cell class: the cells it resolves to in its
-// feature's current result (a face reference's faces as "ZOVFace"); nothing when it does not resolve.
-void DesignatedCells(ZOVISpecObject* iSpec, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
-  ZOVSpecObject* iObject = ZOVSpecObject::NativeOf(iSpec);
-  static const char* const kCellClasses[] = {"ZOVCell", "ZOVFace", "ZOVEdge", "ZOVVertex", "ZOVVolume"};
-  if (!iClassName || KindOfObject(iObject) == MfBRepKindNone) return;
-  bool cellClass = false;
-  for (const char* name : kCellClasses) cellClass = cellClass || !std::strcmp(name, iClassName);
-  if (!cellClass) return;
-  ZOVIMfBRep_var reference(AsUnknown(iObject));
-  if (!reference) return;
-  ZOVListPtrZOVCell cells;
-  HRESULT hr = E_FAIL;
-  ZOVTry { hr = reference->ListCells(ZOVISpecObject_var(), cells); }
-  ZOVCatch(ZOVError, e) { e->Flush(); }
-  ZOVEndTry;
-  if (SUCCEEDED(hr))
-    for (ZOVCell* c : cells) {
-      ZOVBaseUnknown_var cell(static_cast<ZOVBaseUnknown*>(c));
-      if (c && c->IsAKindOf(iClassName) && ioList.Locate(cell) == 0) ioList.Append(cell);
-    }
-  ReleaseCells(cells);
-}
-
-struct InstallDesignation {
-  InstallDesignation() { ZOVSpecSetDesignationHandler(&DesignatedCells); }
-} g_installDesignation;
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Decoded accesses
@@ -1343,3 +1315,80 @@ HRESULT ZOVMfRsurImpl::ListRSurs(const ZOVISpecObject_var& iContext, ZOVListPtrZ
   }
   return ioRSurs.Size() > before ? S_OK : E_FAIL;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Implementation objects of a reference: its cells of the class asked for, decoded in the selecting
+// feature's result. The edges of an edge reference must connect: edges that fall apart into pieces
+// touching nowhere throw a ZOVReportConnexityError naming the reference.
+
+namespace {
+
+bool IsCellClass(const char* iClassName) {
+  static const char* const kCellClasses[] = {"ZOVCell", "ZOVVolume", "ZOVFace", "ZOVEdge", "ZOVVertex"};
+  for (const char* c : kCellClasses)
+    if (std::strcmp(c, iClassName) == 0) return true;
+  return false;
+}
+
+bool SharesVertex(ZOVEdge* iOne, ZOVEdge* iOther) {
+  ZOVVertex *a1 = nullptr, *a2 = nullptr, *b1 = nullptr, *b2 = nullptr;
+  iOne->GetVertices(a1, a2);
+  iOther->GetVertices(b1, b2);
+  for (ZOVVertex* a : {a1, a2})
+    for (ZOVVertex* b : {b1, b2})
+      if (a && b && a->IsSameCell(b)) return true;
+  return false;
+}
+
+// True when the edges make one piece through their shared vertices.
+bool EdgesConnect(const std::vector<ZOVEdge*>& iEdges) {
+  if (iEdges.size() < 2) return true;
+  std::vector<bool> reached(iEdges.size(), false);
+  std::vector<size_t> front{0};
+  reached[0] = true;
+  size_t count = 1;
+  while (!front.empty()) {
+    const size_t i = front.back();
+    front.pop_back();
+    for (size_t j = 0; j < iEdges.size(); ++j)
+      if (!reached[j] && SharesVertex(iEdges[i], iEdges[j])) {
+        reached[j] = true;
+        ++count;
+        front.push_back(j);
+      }
+  }
+  return count == iEdges.size();
+}
+
+void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
+  if (!iObject || !iClassName || !IsCellClass(iClassName) || KindOfObject(iObject) == MfBRepKindNone) return;
+  ZOVIMfBRep_var brep(AsUnknown(iObject));
+  if (!brep) return;
+  // A reference that does not resolve designates nothing.
+  ZOVListPtrZOVCell cells;
+  HRESULT hr = E_FAIL;
+  ZOVTry { hr = brep->ListCells(ZOVISpecObject_var(), cells); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  if (FAILED(hr)) return ReleaseCells(cells);
+  std::vector<ZOVEdge*> edges;
+  for (ZOVCell* c : cells)
+    if (auto* e = dynamic_cast<ZOVEdge*>(c)) edges.push_back(e);
+  if (brep->GetDimension() == 1 && !EdgesConnect(edges)) {
+    ReleaseCells(cells);
+    ZOVListValZOVBaseUnknown_var atFault;
+    atFault.Append(ZOVBaseUnknown_var(AsUnknown(iObject)));
+    ZOVReportConnexityError::ThrowDisconnected(atFault);
+  }
+  for (ZOVCell* c : cells) {
+    ZOVBaseUnknown_var held;
+    held.Attach(c);  // the decoding's reference
+    if (ZOVSpecObject::Answers(c, iClassName) && ioList.Locate(held) == 0) ioList.Append(held);
+  }
+}
+
+struct ImplementationInstaller {
+  ImplementationInstaller() { ZOVSpecObject::SetImplementationHandler(&DecodedImplementation); }
+} g_implementationInstaller;
+
+}  // namespace

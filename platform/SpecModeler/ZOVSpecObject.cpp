@@ -2,6 +2,7 @@
 #include "ZOVSpecRoles.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <map>
@@ -19,7 +20,6 @@ ZOVSpecObject::BuildErrorHandler g_errorHandler = nullptr;
 ZOVSpecObject::BuildStartHandler g_startHandler = nullptr;
 ZOVSpecObject::PassHandler g_passHandler = nullptr;
 ZOVSpecObject::ResultSourceHandler g_resultSourceHandler = nullptr;
-ZOVSpecDesignationHandler g_designationHandler = nullptr;
 
 // Roles given to aggregations, by child (a child has one father).
 std::unordered_map<const ZOVSpecObject*, std::string>& Roles() {
@@ -50,6 +50,7 @@ struct EpochGuard {
 };
 
 ZOVSpecObject::RemoveHandler g_removeHandler = nullptr;
+ZOVSpecObject::ImplementationHandler g_implementationHandler = nullptr;
 
 // Guard resetting a flag at scope exit.
 struct FlagGuard {
@@ -207,6 +208,7 @@ void ZOVSpecObject::SetHostBuild(const char* iStartUpType, HostBuild iBuild) {
   if (iBuild) builds.emplace_back(iStartUpType, iBuild);
 }
 void ZOVSpecObject::SetResultSourceHandler(ResultSourceHandler iHandler) { g_resultSourceHandler = iHandler; }
+void ZOVSpecObject::SetImplementationHandler(ImplementationHandler iHandler) { g_implementationHandler = iHandler; }
 unsigned long long ZOVSpecObject::CurrentStamp() { return g_stamp; }
 
 // ---------------------------------------------------------------------------------------------
@@ -811,12 +813,12 @@ void ZOVSpecObject::CollectImplementation(const char* iClassName, ZOVListValZOVB
 }
 
 ZOVListValZOVBaseUnknown_var* ZOVSpecObject::GetImplementationValue(const char* iClassName) {
-  auto* list = new ZOVListValZOVBaseUnknown_var;
-  if (!iClassName || !*iClassName) return list;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(new ZOVListValZOVBaseUnknown_var);
+  if (!iClassName || !*iClassName) return list.release();
   std::vector<ZOVSpecObject*> visited;
   CollectImplementation(iClassName, *list, visited);
-  if (g_designationHandler) g_designationHandler(this, iClassName, *list);
-  return list;
+  if (g_implementationHandler) g_implementationHandler(this, iClassName, *list);
+  return list.release();
 }
 
 ZOVListValZOVBaseUnknown_var* ZOVSpecObject::InverseAttrLink(const char* iInterfaceName, const char* iAttrName) {
@@ -1245,7 +1247,6 @@ void ZOVSpecObject::SetRemoveHandler(RemoveHandler iHandler) { g_removeHandler =
 // ---------------------------------------------------------------------------------------------
 // Roles
 
-void ZOVSpecSetDesignationHandler(ZOVSpecDesignationHandler iHandler) { g_designationHandler = iHandler; }
 
 ZOVUnicodeString ZOVSpecGetRoleName(ZOVISpecObject* iObject) {
   ZOVSpecObject* o = ZOVSpecObject::NativeOf(iObject);

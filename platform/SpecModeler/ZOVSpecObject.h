@@ -200,6 +200,13 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   typedef void (*PassHandler)(ZOVSpecObject* iObject, int iStage);
   static void SetPassHandler(PassHandler iHandler);
 
+  // Hook answering the implementation objects an object holds through no attribute (the mechanical
+  // modeler: a B-rep reference decodes its cells), appended to the list after those its attributes
+  // hold. It may throw; the list is then deleted.
+  typedef void (*ImplementationHandler)(ZOVSpecObject* iObject, const char* iClassName,
+                                        ZOVListValZOVBaseUnknown_var& ioList);
+  static void SetImplementationHandler(ImplementationHandler iHandler);
+
   // Hook run after an object was removed (LifeCycleObject::remove), with its former father (the
   // mechanical modeler plugs a body's result chain again).
   typedef void (*RemoveHandler)(ZOVSpecObject* iFormerFather);

@@ -17,11 +17,4 @@ ZOV_EXPORT ZOVUnicodeString ZOVSpecGetRoleName(ZOVISpecObject* iObject);
 ZOV_EXPORT HRESULT ZOVSpecMoveUnder(ZOVISpecObject* iObject, const ZOVUnicodeString& iRole,
                                     ZOVISpecObject* iNewFather, const ZOVUnicodeString& iNewRole);
 
-// Hook appending the objects of a class an object designates beyond what its attributes hold (the
-// mechanical modeler: the cells a B-rep reference resolves to); GetImplementationValue answers them
-// after the attributes' objects. Null removes it.
-typedef void (*ZOVSpecDesignationHandler)(ZOVISpecObject* iObject, const char* iClassName,
-                                          ZOVListValZOVBaseUnknown_var& ioList);
-ZOV_EXPORT void ZOVSpecSetDesignationHandler(ZOVSpecDesignationHandler iHandler);
-
 #endif

@@ -1,6 +1,7 @@
 // Failures of the chamfer: the update error's key and identifier, its sick features, the part's body
 // kept; and the element additions that refuse their input.
 #include <functional>
+#include <memory>
 
 #include "ChamferFixture.h"
 #include "ZOVClassMacros.h"
@@ -10,6 +11,7 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVReportConnexityError.h"
 #include "ZOVThrownKey.h"
 #include "ZOVTopOperatorErrors.h"
 
@@ -213,6 +215,62 @@ TEST_F(ChamferErrors, AnEdgeReferenceTellsWhetherItIsSharp) {
     EXPECT_EQ(c.sharp, edge->IsSharp(ZOVIGeometricalElement_var()));
     EXPECT_EQ(c.sharp, edge->IsSharp(ZOVIGeometricalElement_var(pad.get())));
   }
+}
+
+// A reference's cells of a class, decoded in its selecting feature: an edge its edge, a face its face.
+// An edge a later boss cut in two, selected on the boss, decodes to pieces touching nowhere: the
+// query throws a connexity error, and a chamfer given that edge lets it through and adds nothing.
+TEST_F(ChamferErrors, AReferenceAnswersItsCellsAndAnEdgeInPiecesIsAConnexityError) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var boss = Box(8, 4, 12, 6, 12);
+  ZOVISpecObject_var pieces = Select(boss, {{10, 2, 10}})[1];
+  ZOVListPtrZOVCell cells;
+  ASSERT_EQ(S_OK, ZOVIMfBRep_var(pieces.get())->ListCells(ZOVISpecObject_var(), cells));
+  ASSERT_EQ(2, cells.Size());
+  for (ZOVCell* c : cells) c->Release();
+  const struct {
+    const char* name;
+    ZOVISpecObject_var element;
+    const char* className;
+    int count;  // -1: a connexity error
+  } cases[] = {
+      {"an edge, its edge", Select(cube, {{10, 2, 10}})[1], "ZOVEdge", 1},
+      {"an edge, no face", Select(cube, {{10, 2, 10}})[1], "ZOVFace", 0},
+      {"a face, its face", Select(cube, {{5, 5, 10}}, 2)[1], "ZOVFace", 1},
+      {"a face, no edge", Select(cube, {{5, 5, 10}}, 2)[1], "ZOVEdge", 0},
+      {"a broken edge", ZOVMfCreateBRep(cube, "NoSuchEdge", MfBRepKindRedge), "ZOVEdge", 0},
+      {"an edge of the boss in one piece", Select(boss, {{12, 5, 12}})[1], "ZOVEdge", 1},
+      {"an edge in two pieces", pieces, "ZOVEdge", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int count = -2;
+    ZOVError* caught = nullptr;
+    try {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> found(c.element->GetImplementationValue(c.className));
+      count = found->Size();
+      for (const ZOVBaseUnknown_var& o : *found) EXPECT_TRUE(ZOVSpecObject::Answers(o.get(), c.className));
+    } catch (ZOVError* e) {
+      caught = e;
+    }
+    if (c.count >= 0) {
+      EXPECT_EQ(nullptr, caught);
+      EXPECT_EQ(c.count, count);
+    } else {
+      auto* connexity = dynamic_cast<ZOVReportConnexityError*>(caught);
+      ASSERT_NE(nullptr, connexity);
+      EXPECT_STREQ(nlsReportConnexityError_ERR_1002, connexity->GetNLSMessageId());
+      ASSERT_EQ(1, connexity->GetList().Size());
+      EXPECT_TRUE(ZOVISpecObject_var(connexity->GetList()[1].get()) == pieces);
+    }
+    if (caught) caught->Flush();
+  }
+  ZOVISpecObject_var chamfer = Chamfer(Select(boss, {{12, 5, 12}}), chamferfix::kLengths, 0.5, 0.5);
+  ASSERT_GT(Volume(chamfer), 0);
+  ZOVListValZOVISpecObject_var added;
+  added.Append(pieces);
+  EXPECT_EQ(nlsReportConnexityError_ERR_1002, ThrownKey([&] { Edit(chamfer)->AddElements(added); }));
+  EXPECT_EQ(1, std::unique_ptr<ZOVListValZOVISpecObject_var>(Edit(chamfer)->GetChamferEdges())->Size());
 }
 
 // Added elements are checked in the body the chamfer works on: an intersection edge by the edges it

@@ -1,6 +1,7 @@
 // A chamfer on a pad rebuilt and edited: the bevelled edge follows the pad, values and modes change
 // through the chamfer and its first ribbon, elements are added and removed.
 #include <memory>
+#include <string>
 
 #include "ChamferFixture.h"
 #include "ZOVIParmManipulator.h"
@@ -426,6 +427,50 @@ TEST_F(ChamferUpdate, RibbonsSharingAFaceKeepTheirSidesInStep) {
     EXPECT_EQ(0, Ribbon(chamfer, 2)->GetReferenceFace());
   }
   ZOVRecord::DeleteMainForTests();
+}
+
+// An edge added beside a chamfered edge, without single-axis grouping, takes its reference face from
+// the ribbon of that edge, inverted where the face they share comes in the other order: the shared
+// face keeps one leg along both chamfers (legs 2 and 1 on a 20 x 10 x 5 block, its top front edge
+// chamfered first, and both reference faces).
+TEST_F(ChamferUpdate, AnEdgeAddedBesideAChamferedEdgeKeepsTheSharedFacesLeg) {
+  ZOVRecord::DeleteMainForTests();
+  const struct {
+    const char* name;
+    chamferfix::P added;
+    int axis;  // the shared face lies where this coordinate (0 x, 1 y, 2 z) is at
+    double at;
+    double legOf2, legOf1;  // the shared face's area with both legs on it 2, or both 1
+  } cases[] = {
+      {"the top right edge", {20, 5, 5}, 2, 5, 18 * 8, 19 * 9},
+      {"the top left edge", {0, 5, 5}, 2, 5, 18 * 8, 19 * 9},
+      {"the top back edge", {10, 10, 5}, 2, 5, 20 * 6, 20 * 8},
+      {"the front right edge", {20, 0, 2.5}, 1, 0, 18 * 3, 19 * 4},
+      {"the front left edge", {0, 0, 2.5}, 1, 0, 18 * 3, 19 * 4},
+      {"the bottom front edge", {10, 0, 0}, 1, 0, 20 * 1, 20 * 3},
+  };
+  auto sharedArea = [](ZOVBody* iBody, int iAxis, double iAt) {
+    double area = -1;
+    for (int i = 1; iBody && i <= iBody->GetNbCells(2); ++i) {
+      auto* face = static_cast<ZOVFace*>(iBody->GetCell(2, i));
+      ZOVMathPoint p;
+      if (SUCCEEDED(face->GetInnerPoint(p)) && std::fabs((iAxis == 0 ? p.GetX() : iAxis == 1 ? p.GetY() : p.GetZ()) - iAt) < 1e-6)
+        area = face->GetArea();
+    }
+    return area;
+  };
+  for (int reference = 0; reference <= 1; ++reference)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (reference ? ", reference face 1" : ", reference face 0"));
+      chamferfix::ChamferScene s;
+      ZOVISpecObject_var pad = s.Box(0, 0, 20, 10, 5);
+      ZOVISpecObject_var chamfer = s.Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1, reference);
+      Edit(chamfer)->AddElements(Select(pad, {c.added}));
+      ASSERT_EQ(2, RibbonCount(chamfer));
+      ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+      const double area = sharedArea(padfix::BodyOut(chamfer), c.axis, c.at);
+      EXPECT_TRUE(std::fabs(area - c.legOf2) < 1e-6 || std::fabs(area - c.legOf1) < 1e-6) << area;
+    }
 }
 
 // Single-axis editing, with the host's record, puts an edge that continues a chamfered edge by

@@ -9,6 +9,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIUdfExternalView.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVPrtErrors.h"
@@ -122,8 +123,9 @@ TEST_F(FilletLocate, TheBuildPlacesAPointOnAnEdgeByItsVersion) {
 }
 
 // Another position is placed on the edges its element propagates to: a vertex at the end of the
-// tangent chain, a point of space at its foot on the chain (a foot just beyond the chain's end, within
-// the tolerance, at that end), a plane where it crosses it; a point off the chain is on no edge.
+// tangent chain, a point of space (or the vertex of a point feature) at its foot on the chain (a foot
+// just beyond the chain's end, within the tolerance, at that end), a plane where it crosses it; a
+// point off the chain is on no edge.
 TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
@@ -139,6 +141,9 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   ZOVPoint* pastTheEnd = factory->CreateCartesianPoint(10 + tol / 2, 4, 14);
   ZOVPoint* wellPast = factory->CreateCartesianPoint(10 + 3 * tol, 4, 14);
   ZOVPlane* plane = factory->CreatePlane(ZOVMathPoint(7, 0, 0), ZOVMathVector(1, 0, 0));
+  ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(_part.Container());
+  ZOVISpecObject_var datumPoint = ZOVLudDatumElements::CreatePoint(container, factory, ZOVMathPoint(4, 3, 13));
+  ASSERT_TRUE(datumPoint != NULL_var);
   const struct {
     const char* name;
     ZOVBaseUnknown* position;
@@ -149,6 +154,7 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
       {"a point near the edge", onIt, ZOVMathPoint(3, 0, 10), ""},
       {"a point away from it, over it", beyond, ZOVMathPoint(3, 0, 10), ""},
       {"a plane across it", plane, ZOVMathPoint(7, 0, 10), ""},
+      {"a point feature over it, by its vertex", datumPoint.get(), ZOVMathPoint(4, 0, 10), ""},
       {"a point over the end, its foot just beyond it", pastTheEnd, ZOVMathPoint(10, 0, 10), ""},
       {"a point whose foot is well beyond the end", wellPast, ZOVMathPoint(), "PrtFilletInp10"},
       {"a point off the chain", off, ZOVMathPoint(), "PrtFilletInp10"},

@@ -265,11 +265,12 @@ bool ZOVPrtChamfer::IsSingleAxis(int iUnrecorded) {
 bool ZOVPrtChamfer::FacesBeside(const ZOVISpecObject_var& iObject, bool iSides, ZOVCell*& oA, ZOVCell*& oB) {
   ZOVISpecObject_var self(GetImpl()), object = iObject;
   if (!object) return false;
+  // An object that no longer decodes, or whose edges fall apart, has no faces beside it.
   ZOVTry {
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(object->GetImplementationValue("ZOVEdge"));
     if (!edges || !edges->Size()) return false;
   }
-  ZOVCatch(ZOVReportInternalError, e) {
+  ZOVCatch(ZOVError, e) {
     e->Flush();
     return false;
   }

@@ -11,6 +11,7 @@
 #include "ZOVILudDirection.h"
 #include "ZOVILudPlaneOnSurface.h"
 #include "ZOVILudPointOnSurface.h"
+#include "ZOVIPad.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIPrtSimpleLimit.h"
@@ -190,6 +191,40 @@ TEST(HoleValuation, APlanarFacesSketchFacesOutOfTheBody) {
     EXPECT_NEAR(0, o.DistanceTo(c.at), 1e-9);
     ASSERT_EQ("", holefix::UpdateKey(hole));
     EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+  }
+}
+
+// The sketch is carried by its face: when the block grows, a hole on the top follows the top, one on
+// a side stays, and both sketches keep the axis they were made with.
+TEST(HoleValuation, AHoleOnAMovedFaceFollowsItWithTheAxisItWasMadeWith) {
+  const struct {
+    const char* name;
+    ZOVMathPoint at, moved;
+  } cases[] = {{"top", {10, 10, 20}, {10, 10, 30}}, {"side", {20, 10, 10}, {20, 10, 10}}, {"bottom", {10, 5, 0}, {10, 5, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(c.at, part.Face(c.at.GetX(), c.at.GetY(), c.at.GetZ()), NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    ZOVISketch_var sketch(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+    ASSERT_TRUE(sketch != NULL_var);
+    ZOVMathPoint o0, o;
+    ZOVMathDirection h0, v0, h, v;
+    sketch->GetAbsoluteAxis(o0, h0, v0);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+
+    ZOVIPad_var(part.block.get())->SetEndLength(30);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    sketch->GetAbsoluteAxis(o, h, v);
+    EXPECT_NEAR(0, o.DistanceTo(c.moved), 1e-9);
+    EXPECT_EQ(h0.GetX(), h.GetX());
+    EXPECT_EQ(h0.GetY(), h.GetY());
+    EXPECT_EQ(h0.GetZ(), h.GetZ());
+    EXPECT_EQ(v0.GetX(), v.GetX());
+    EXPECT_EQ(v0.GetY(), v.GetY());
+    EXPECT_EQ(v0.GetZ(), v.GetZ());
+    // Drilled 10 deep from where the face now is.
+    EXPECT_NEAR(12000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
   }
 }
 

@@ -1,10 +1,10 @@
 #ifndef ZOVIMfGeom_h
 #define ZOVIMfGeom_h
-// A mechanical feature's geometry: the first body of its result.
+// An element's geometry: a feature's first result body, a face reference's surface, a datum plane's plane.
 #include "ZOVSpecTypes.h"
 
 #define ZOVIMfGeom_OPS(X)                                                               \
-  /* The first body of the result, or null. */                                          \
+  /* That geometry, or null. */                                                         \
   X(ZOVBaseUnknown_var, GetBodyResult, (), ())
 #define ZOVIMfGeom_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfGeom_OPS(X)
 ZOVDeclareInterface(ZOVIMfGeom, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfGeom_OPS, "")

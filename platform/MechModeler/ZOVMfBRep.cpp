@@ -13,6 +13,7 @@
 
 #include "ZOVBrpScope.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIMfGeom.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVIOrientation.h"
 #include "ZOVIMfPropagation.h"
@@ -719,6 +720,23 @@ class ZOVMfVolumeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfVolume {
   }
 };
 
+// A face reference's geometry: the surface of the first face it selects on its feature's result.
+class ZOVMfFaceGeomExt : public virtual ZOVIMfGeom {
+  ZOVDeclareClass;
+
+ public:
+  ZOVBaseUnknown_var GetBodyResult() override {
+    ZOVListPtrZOVCell cells;
+    ZOVBaseUnknown_var out;
+    if (SUCCEEDED(ZOVBRepDecode(GetImpl(), nullptr, cells)))
+      for (ZOVCell* c : cells)
+        if (auto* face = dynamic_cast<ZOVFace*>(c))
+          if (!out && face->GetSurface()) out = ZOVBaseUnknown_var(face->GetSurface());
+    for (ZOVCell* c : cells) c->Release();
+    return out;
+  }
+};
+
 #define ZOV_BREP_ROWS(Cls)                 \
   ZOVImplementBOA(ZOVIMfBRepFeature, Cls); \
   ZOVImplementBOA(ZOVIMfBRep, Cls);        \
@@ -733,6 +751,8 @@ ZOVImplementClass(ZOVMfFsurImpl, CodeExtension, ZOVBaseUnknown, "MfFsur");
 ZOV_BREP_ROWS(ZOVMfFsurImpl);
 ZOVImplementBOA(ZOVIMfFsur, ZOVMfFsurImpl);
 ZOVImplementBOA(ZOVIOrientation, ZOVMfFsurImpl);
+ZOVImplementClassExtending(ZOVMfFaceGeomExt, CodeExtension, ZOVBaseUnknown, "MfRsur", "MfFsur");
+ZOVImplementBOA(ZOVIMfGeom, ZOVMfFaceGeomExt);
 ZOVImplementClass(ZOVMfRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfRedge");
 ZOV_BREP_ROWS(ZOVMfRedgeImpl);
 ZOVImplementBOA(ZOVIMfRedge, ZOVMfRedgeImpl);

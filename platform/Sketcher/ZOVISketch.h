@@ -33,10 +33,13 @@
   X(HRESULT, GetPlaneElement, (ZOVISpecObject_var & oPlaneElement), (oPlaneElement))                \
   /* The support element (empty when none; S_OK in both cases). */                                 \
   X(HRESULT, GetSupport, (ZOVISpecObject_var & oSupport), (oSupport))                               \
-  /* Sets the support element (an empty one removes it). iMode 0 keeps the axis where it is; 1     \
-     puts it on the support's plane (origin projected, H projected, V = normal ^ H). iOrientation   \
-     1 makes the sketch's normal agree with the support's (V reversed when opposite); any other     \
-     value keeps the normal. E_FAIL for mode 1 or orientation 1 when the support has no plane. */  \
+  /* Sets the support element (an empty one removes it). iMode 0 keeps the axis as it is and      \
+     carries it along when the support's plane moves (its offset, side and directions relative to  \
+     the plane kept; the axis untouched while the plane stays); 1 puts it on the support's plane    \
+     (origin projected, H projected, V = normal ^ H) and keeps it there. iOrientation 1 makes the   \
+     sketch's normal agree with the support's (V reversed when opposite); any other value (-1:     \
+     the sketch's own) keeps the normal. E_FAIL for mode 1 or orientation 1 when the support has    \
+     no plane; a support without plane carries no sketch in mode 0. */                             \
   X(HRESULT, SetPlanarSupport, (const ZOVISpecObject_var& iSupport, int iMode, int iOrientation),   \
     (iSupport, iMode, iOrientation))                                                                \
   /* Edition: a bracket around changes of the geometry (nested brackets count). Closing the last   \

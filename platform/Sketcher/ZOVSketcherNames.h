@@ -40,7 +40,8 @@ extern ZOV_EXPORT const char SkaAutoNameFather[]; // "AutoNameFather": the featu
 extern ZOV_EXPORT const char SkaPositioningType[];     // "PositioningType"
 extern ZOV_EXPORT const char SkaPositioningSupports[]; // "PositioningSupports"
 extern ZOV_EXPORT const char SkaDatum[];               // "Datum"
-extern ZOV_EXPORT const char SkaFollowSupport[];       // "FollowSupport": 1 when the axis lies on the support
+extern ZOV_EXPORT const char SkaFollowSupport[];       // "FollowSupport": 1 when the axis lies on the support,
+                                                        // 2 when it keeps its own place relative to it
 extern ZOV_EXPORT const char SkaKeepCurveOrientations[];  // "KeepCurveOrientations"
 extern ZOV_EXPORT const char SkaEditedByWorkshop[];    // "EditedByWorkshop"
 extern ZOV_EXPORT const char SkaProperties[];          // "SketchProperties": integers by property number

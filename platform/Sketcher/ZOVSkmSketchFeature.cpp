@@ -55,6 +55,45 @@ bool Finite(const ZOVMathPoint& p) { return std::isfinite(p.GetX()) && std::isfi
 
 bool SameDirection(const ZOVMathVector& a, const ZOVMathVector& b) { return (a - b).Norm() <= 1e-12; }
 
+// The support's plane a sketch carried by it (mode 0) was last placed against: origin and normal.
+const char SupportPlaneKey[] = "SupportPlane";
+
+void WriteSupportPlane(ZOVSpecObject* o, const ZOVMathPlane& iPlane) {
+  Ensure(o, SupportPlaneKey, tk_list, tk_double, sp_NEUTRAL);
+  ZOVISpecAttrKey* k = Key(SupportPlaneKey);
+  const ZOVMathPoint& p = iPlane.GetOrigin();
+  const ZOVMathDirection& n = iPlane.GetNormal();
+  const double x[6] = {p.GetX(), p.GetY(), p.GetZ(), n.GetX(), n.GetY(), n.GetZ()};
+  const bool inPlace = o->GetListSize(k) == 6;
+  if (!inPlace) o->UnsetAttributeValue(k);
+  for (int i = 0; i < 6; ++i) o->SetDouble(k, x[i], inPlace ? i + 1 : 0);
+}
+
+bool ReadSupportPlane(ZOVSpecObject* o, ZOVMathPoint& oOrigin, ZOVMathVector& oNormal) {
+  ZOVISpecAttrKey* k = Key(SupportPlaneKey);
+  if (!o->HasAttribute(k) || o->GetListSize(k) != 6) return false;
+  double x[6];
+  for (int i = 0; i < 6; ++i)
+    if (FAILED(o->GetDoubleValue(k, x[i], i + 1)) || !std::isfinite(x[i])) return false;
+  oOrigin = ZOVMathPoint(x[0], x[1], x[2]);
+  oNormal = ZOVMathVector(x[3], x[4], x[5]);
+  return oNormal.Norm() > 1e-12;
+}
+
+// The rotation taking the unit vector a onto the unit vector b (about a ^ b; a half turn about
+// iAxis, a unit vector normal to a, when they are opposite).
+ZOVMathVector Rotate(const ZOVMathVector& x, const ZOVMathVector& a, const ZOVMathVector& b, const ZOVMathVector& iAxis) {
+  const double c = a * b;
+  ZOVMathVector k = a ^ b;
+  const double s = k.Norm();
+  if (s < 1e-12) {
+    if (c > 0.0) return x;
+    return iAxis * (2.0 * (x * iAxis)) - x;
+  }
+  k = k * (1.0 / s);
+  return x * c + (k ^ x) * s + k * ((k * x) * (1.0 - c));
+}
+
 }  // namespace
 
 ZOVSkmSketchFeature::ZOVSkmSketchFeature() = default;
@@ -285,7 +324,7 @@ int ZOVSkmSketchFeature::Build() {
   GetPositioningType(positioning);
   ZOVMathPlane supportPlane;
   if (ZOVBaseUnknown* support = Held(self, SkaSupport))
-    if (Integer(self, SkaFollowSupport, 0) == 1 && positioning == ZOVSkmSlidingOnSupport && !PlaneOf(support, supportPlane))
+    if (Integer(self, SkaFollowSupport, 0) != 0 && positioning == ZOVSkmSlidingOnSupport && !PlaneOf(support, supportPlane))
       Fail("SketchSupportLost", self->GetNameAsChar());
   FollowSupport();
   ZOVSkmSketchData data;
@@ -357,7 +396,14 @@ HRESULT ZOVSkmSketchFeature::SetAbsoluteAxis(const ZOVMathPoint& iOrigin, const 
   if (w.Norm() < 1e-9) return E_INVALIDARG;
   w.Normalize();
   HRESULT rc = WriteAxis(iOrigin, ZOVMathDirection(h), ZOVMathDirection(w));
-  if (SUCCEEDED(rc)) PlaneElement();
+  if (FAILED(rc)) return rc;
+  PlaneElement();
+  // An axis set while carried by the support is placed against the support as it is now.
+  ZOVSpecObject* self = GetNative();
+  ZOVMathPlane plane;
+  if (Integer(self, SkaFollowSupport, 0) == 2)
+    if (ZOVBaseUnknown* support = Held(self, SkaSupport))
+      if (PlaneOf(support, plane)) WriteSupportPlane(self, plane);
   return rc;
 }
 
@@ -415,7 +461,8 @@ HRESULT ZOVSkmSketchFeature::SetPlanarSupport(const ZOVISpecObject_var& iSupport
   HRESULT rc = self->SetSpecObject(Key(SkaSupport), iSupport, 0, 0);
   if (FAILED(rc)) return rc;
   Ensure(self, SkaFollowSupport, tk_integer, tk_unknown, sp_NEUTRAL);
-  self->SetInteger(Key(SkaFollowSupport), iMode == 1 ? 1 : 0);
+  self->SetInteger(Key(SkaFollowSupport), iMode == 1 ? 1 : planar ? 2 : 0);
+  if (iMode != 1 && planar) WriteSupportPlane(self, plane);
   if (type == ZOVSkmAbsoluteAxis) SetPositioningType(ZOVSkmSlidingOnSupport);
   return S_OK;
 }
@@ -438,9 +485,35 @@ bool ZOVSkmSketchFeature::FollowSupport() {
   ZOVMathPlane plane;
   ZOVMathPoint o;
   ZOVMathDirection h, v;
-  if (Integer(self, SkaFollowSupport, 0) != 1 || type != ZOVSkmSlidingOnSupport || !support ||
-      !PlaneOf(support, plane) || !ZOVSkmReadAxis(self, o, h, v))
+  const int follow = Integer(self, SkaFollowSupport, 0);
+  if ((follow != 1 && follow != 2) || type != ZOVSkmSlidingOnSupport || !support || !PlaneOf(support, plane) ||
+      !ZOVSkmReadAxis(self, o, h, v))
     return false;
+  if (follow == 2) {
+    // Carried along: the axis keeps its offset, side and directions relative to the plane, and is
+    // left as it is while the plane stays.
+    ZOVMathPoint o0;
+    ZOVMathVector n0;
+    if (!ReadSupportPlane(self, o0, n0)) return false;
+    n0.Normalize();
+    const ZOVMathVector n1(plane.GetNormal());
+    const ZOVMathPoint& o1 = plane.GetOrigin();
+    const double offset = (o - o0) * n0;
+    if (SameDirection(n0, n1)) {
+      const double shift = offset - (o - o1) * n1;
+      if (std::fabs(shift) <= 1e-12) return false;
+      WriteSupportPlane(self, plane);
+      return SUCCEEDED(WriteAxis(o + n1 * shift, h, v));
+    }
+    const ZOVMathPoint foot = o - n0 * offset;
+    const ZOVMathPoint onNew = foot - n1 * ((foot - o1) * n1);
+    ZOVMathVector turn = ZOVMathVector(h) - n0 * (ZOVMathVector(h) * n0);
+    if (turn.Norm() < 1e-9) turn = ZOVMathVector(v) - n0 * (ZOVMathVector(v) * n0);
+    turn.Normalize();
+    const ZOVMathVector h1 = Rotate(h, n0, n1, turn), v1 = Rotate(v, n0, n1, turn);
+    WriteSupportPlane(self, plane);
+    return SUCCEEDED(WriteAxis(onNew + n1 * offset, ZOVMathDirection(h1), ZOVMathDirection(v1 - h1 * (v1 * h1))));
+  }
   const bool opposite = ((h ^ v) * plane.GetNormal()) < 0.0;
   ZOVMathPoint o2 = o;
   ZOVMathDirection h2 = h, v2 = v;

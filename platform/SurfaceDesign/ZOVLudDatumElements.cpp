@@ -25,6 +25,7 @@
 #include "ZOVMfGeometricalElement.h"
 #include "ZOVILudLine.h"
 #include "ZOVILudPlane.h"
+#include "ZOVIMfGeom.h"
 #include "ZOVIMfLine.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVIMfScopeAccess.h"
@@ -233,6 +234,21 @@ class ZOVLudDatumSurfaceExt : public ZOVMfGeometricalElement {
 ZOVImplementClass(ZOVLudDatumSurfaceExt, DataExtension, ZOVMfGeometricalElement, "GeometricalElement3D");
 ZOVImplementTIE(ZOVI3DGeometricalElement, ZOVLudDatumSurfaceExt);
 ZOVImplementConditional("ZOVLudDatumSurfaceExt", ZOVI3DGeometricalElement, IsDatumShape);
+
+// A datum's geometry: a datum plane's plane, any other datum's body.
+class ZOVLudDatumGeomExt : public virtual ZOVIMfGeom {
+  ZOVDeclareClass;
+
+ public:
+  ZOVBaseUnknown_var GetBodyResult() override {
+    if (ZOVFace* face = PlanarFaceOf(GetImpl())) return ZOVBaseUnknown_var(face->GetSurface());
+    return ZOVBaseUnknown_var(SkinBody(GetImpl()));
+  }
+};
+static int HasSkinBody(ZOVBaseUnknown* iDatum) { return SkinBody(iDatum) ? 1 : 0; }
+ZOVImplementClass(ZOVLudDatumGeomExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVIMfGeom, ZOVLudDatumGeomExt);
+ZOVImplementConditional("ZOVLudDatumGeomExt", ZOVIMfGeom, HasSkinBody);
 
 // A datum point is a point element: the first vertex of its body.
 class ZOVLudDatumPointExt : public virtual ZOVIMfPoint {

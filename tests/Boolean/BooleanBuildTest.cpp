@@ -172,6 +172,44 @@ TEST_F(BooleanPart, APolarityCheckAtLevel201RefusesTheFirstSolidOfTheMainBody) {
   EXPECT_EQ("PrtBooleanInp25", padfix::CarriedError(remove).key);
 }
 
+// At level 201 an add of a negative body that is not the first solid of the part's main body (after
+// a solid of the main body, in another body, in a body itself under a boolean) removes the body.
+TEST_F(BooleanPart, AnAddAtLevel201OfANegativeBodyAfterTheMainBodysFirstSolidRemovesIt) {
+  enum Holder { kMain, kSecondBody, kBodyUnderAnAdd };
+  const struct {
+    const char* name;
+    bool solidFirst;  // a cube before the add in the body holding it
+    Holder holder;
+    const char* key;
+  } cases[] = {
+      {"after a solid of the main body", true, kMain, ""},
+      {"in a second body", true, kSecondBody, ""},
+      {"in a body under an add", true, kBodyUnderAnAdd, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifAddID, 201);
+    ZOVISpecObject_var holder = s.MainBody();
+    if (c.holder != kMain) {
+      if (c.holder == kBodyUnderAnAdd) s.Cube(40);
+      holder = s.Body("Body.3");
+    }
+    if (c.solidFirst) s.Cube(0);
+    if (c.holder == kBodyUnderAnAdd) {
+      s.Current(s.MainBody());
+      ASSERT_EQ("", Scene::Update(s.BooleanFactory()->CreateAdd(s.MainBody(), holder, 0)));
+    }
+    s._bodyB = s.Body("Body.2", PrtRemove);
+    s.Cube(5);
+    s.Current(holder);
+    ZOVISpecObject_var add = s.BooleanFactory()->CreateAdd(holder, s._bodyB, 0);
+    ASSERT_TRUE(add != NULL_var);
+    EXPECT_EQ(c.key, Scene::Update(add));
+    if (!*c.key) EXPECT_NEAR(875, Scene::VolumeOf(add), kTol);
+  }
+}
+
 TEST_F(BooleanPart, ErrorsOfTheBuildsByKeyAndIdentifier) {
   struct Case {
     const char* name;

@@ -11,6 +11,9 @@
 #include "ZOVILudDirection.h"
 #include "ZOVILudPlaneOnSurface.h"
 #include "ZOVILudPointOnSurface.h"
+#include "ZOVIMfGeom.h"
+#include "ZOVIPad.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIPrtSimpleLimit.h"
@@ -190,6 +193,70 @@ TEST(HoleValuation, APlanarFacesSketchFacesOutOfTheBody) {
     EXPECT_NEAR(0, o.DistanceTo(c.at), 1e-9);
     ASSERT_EQ("", holefix::UpdateKey(hole));
     EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+  }
+}
+
+// Every element with geometry answers its geometry: a face reference and a datum plane their plane;
+// a hole on a datum plane lying on the block's top and facing into it drills the block as one on the face.
+TEST(HoleValuation, AFaceOrADatumPlaneGivesItsPlaneAndCarriesAHole) {
+  HolePart part(20);
+  const struct {
+    const char* name;
+    ZOVISpecObject_var support;
+  } cases[] = {
+      {"face", part.Face(10, 10, 20)},
+      {"datum plane",
+       ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(part.Container()), part.Factory(),
+                                        ZOVMathPoint(10, 10, 20), ZOVMathVector(0, 0, -1), 50)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.support != NULL_var);
+    ZOVIMfGeom_var geom(c.support.get());
+    ASSERT_TRUE(geom != NULL_var);
+    ZOVBaseUnknown_var geometry = geom->GetBodyResult();
+    auto* plane = dynamic_cast<ZOVPlane*>(geometry.get());
+    ASSERT_NE(nullptr, plane);
+    EXPECT_NEAR(0, plane->GetMathPlane().DistanceTo(ZOVMathPoint(3, 4, 20)), 1e-9);
+    EXPECT_NEAR(1, std::fabs(plane->GetMathPlane().GetNormal().GetZ()), 1e-12);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), c.support, NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+  }
+}
+
+// The sketch is carried by its face: when the block grows, a hole on the top follows the top, one on
+// a side stays, and both sketches keep the axis they were made with.
+TEST(HoleValuation, AHoleOnAMovedFaceFollowsItWithTheAxisItWasMadeWith) {
+  const struct {
+    const char* name;
+    ZOVMathPoint at, moved;
+  } cases[] = {{"top", {10, 10, 20}, {10, 10, 30}}, {"side", {20, 10, 10}, {20, 10, 10}}, {"bottom", {10, 5, 0}, {10, 5, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(c.at, part.Face(c.at.GetX(), c.at.GetY(), c.at.GetZ()), NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    ZOVISketch_var sketch(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+    ASSERT_TRUE(sketch != NULL_var);
+    ZOVMathPoint o0, o;
+    ZOVMathDirection h0, v0, h, v;
+    sketch->GetAbsoluteAxis(o0, h0, v0);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+
+    ZOVIPad_var(part.block.get())->SetEndLength(30);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    sketch->GetAbsoluteAxis(o, h, v);
+    EXPECT_NEAR(0, o.DistanceTo(c.moved), 1e-9);
+    EXPECT_EQ(h0.GetX(), h.GetX());
+    EXPECT_EQ(h0.GetY(), h.GetY());
+    EXPECT_EQ(h0.GetZ(), h.GetZ());
+    EXPECT_EQ(v0.GetX(), v.GetX());
+    EXPECT_EQ(v0.GetY(), v.GetY());
+    EXPECT_EQ(v0.GetZ(), v.GetZ());
+    // Drilled 10 deep from where the face now is.
+    EXPECT_NEAR(12000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
   }
 }
 

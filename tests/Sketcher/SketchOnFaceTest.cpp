@@ -75,13 +75,56 @@ TEST_F(SketchOnFace, TheFacePlacesTheSketchAndTheSketchFollowsIt) {
   }
 }
 
-TEST_F(SketchOnFace, ASketchKeptOffItsSupportIsNotMoved) {
-  ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 1));
-  padfix::Rectangle(s, 0, 0, 1, 1);
-  ASSERT_EQ(S_OK, s->SetPlanarSupport(Face(5, 10, 5), 0, 0));
-  ZOVIPad_var(pad.get())->SetEndLength(8);
-  Update(ZOVISpecObject_var(s.get()));
-  EXPECT_NEAR(1, PlaneOf(s).GetOrigin().GetZ(), 1e-12);
+// Mode 0: the sketch keeps its own axis, carried along by the face: its offset from the face, its
+// side and its directions stay, and nothing of it changes while the face stays.
+TEST_F(SketchOnFace, ASketchKeptOffItsSupportIsCarriedWithItsOwnAxis) {
+  const struct {
+    const char* name;
+    double point[3];
+    ZOVMathPoint origin;
+    ZOVMathVector h, v;
+    ZOVMathPoint moved;  // the origin once the pad grew from 5 to 8
+  } cases[] = {
+      {"under the top, facing down", {5, 10, 5}, ZOVMathPoint(0, 0, 1), ZOVMathVector(0.6, 0.8, 0), ZOVMathVector(0.8, -0.6, 0),
+       ZOVMathPoint(0, 0, 4)},
+      {"on the top", {5, 10, 5}, ZOVMathPoint(3, 4, 5), ZOVMathVector(0, 1, 0), ZOVMathVector(-1, 0, 0), ZOVMathPoint(3, 4, 8)},
+      {"bottom", {5, 10, 0}, ZOVMathPoint(2, 2, -1), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathPoint(2, 2, -1)},
+      {"side", {10, 10, 2}, ZOVMathPoint(12, 1, 1), ZOVMathVector(0, 0, 1), ZOVMathVector(0, 1, 0), ZOVMathPoint(12, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIPad_var(pad.get())->SetEndLength(5);
+    Update(pad);
+    ZOVISketch_var s = part.Sketch(c.origin, c.h, c.v);
+    padfix::Rectangle(s, 0, 0, 1, 1);
+    ASSERT_EQ(S_OK, s->SetPlanarSupport(Face(c.point[0], c.point[1], c.point[2]), 0, -1));
+    ZOVMathPoint o0, o;
+    ZOVMathDirection h0, v0, h, v;
+    ASSERT_EQ(S_OK, s->GetAbsoluteAxis(o0, h0, v0));
+    Update(ZOVISpecObject_var(s.get()));
+    ASSERT_EQ(S_OK, s->GetAbsoluteAxis(o, h, v));
+    EXPECT_EQ(0, o.DistanceTo(o0));
+    EXPECT_EQ(0, (h - h0).Norm());
+    EXPECT_EQ(0, (v - v0).Norm());
+
+    ZOVIPad_var(pad.get())->SetEndLength(8);
+    Update(ZOVISpecObject_var(s.get()));
+    ASSERT_EQ(S_OK, s->GetAbsoluteAxis(o, h, v));
+    EXPECT_NEAR(0, o.DistanceTo(c.moved), 1e-9);
+    EXPECT_EQ(0, (h - h0).Norm());
+    EXPECT_EQ(0, (v - v0).Norm());
+    // The sketch's own result lies where its axis went.
+    ZOVBody* wire = nullptr;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVISpecObject_var(s.get())->GetImplementationValue("ZOVBody"));
+    if (bodies && bodies->Size()) wire = dynamic_cast<ZOVBody*>((*bodies)[1].get());
+    ASSERT_NE(nullptr, wire);
+    const ZOVMathVector n = ZOVMathVector(h) ^ ZOVMathVector(v);
+    std::vector<double> box = padfix::Box(wire);
+    for (int i = 0; i < 2; ++i) {
+      const ZOVMathPoint corner(box[i], box[2 + i], box[4 + i]);
+      EXPECT_NEAR(0, (corner - c.moved) * n, 1e-9);
+    }
+  }
 }
 
 TEST_F(SketchOnFace, ACurvedFaceCarriesNoSketchPlane) {

@@ -119,6 +119,39 @@ TEST_F(SketchServices, PlanarSupportOrientationAndPositioning) {
   EXPECT_EQ(E_FAIL, s->SetPlanarSupport(lineElement, 1, 0));
 }
 
+// A sketch carried by its support (mode 0) turns with the support's plane: its offset from the
+// plane, its side and its directions relative to the plane stay.
+TEST_F(SketchServices, ACarriedSketchTurnsWithItsSupportsPlane) {
+  const struct {
+    const char* name;
+    ZOVMathVector floorH, floorV;  // the floor's new axis, through (0, 0, 5)
+    ZOVMathVector h, normal;       // the carried sketch's H and normal then
+  } cases[] = {
+      {"a quarter turn about x", ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)},
+      {"a quarter turn about y", ZOVMathVector(0, 0, -1), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, -1), ZOVMathVector(-1, 0, 0)},
+      {"turned over about x", ZOVMathVector(1, 0, 0), ZOVMathVector(0, -1, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISketch_var floor = NewSketch(ZOVMathPoint(0, 0, 5));
+    ZOVISpecObject_var floorPlane;
+    floor->GetPlaneElement(floorPlane);
+    // Two above the floor, facing down.
+    ZOVISketch_var s = NewSketch(ZOVMathPoint(1, 1, 7), ZOVMathVector(1, 0, 0), ZOVMathVector(0, -1, 0));
+    ASSERT_EQ(S_OK, s->SetPlanarSupport(floorPlane, 0, -1));
+    ASSERT_EQ(S_OK, floor->SetAbsoluteAxis(ZOVMathPoint(0, 0, 5), c.floorH, c.floorV));
+    ASSERT_NE(nullptr, Result(s));
+    ZOVMathPoint o;
+    ZOVMathDirection h, v;
+    ASSERT_EQ(S_OK, s->GetAbsoluteAxis(o, h, v));
+    const ZOVMathVector floorNormal = c.floorH ^ c.floorV;
+    EXPECT_NEAR(2, (o - ZOVMathPoint(0, 0, 5)) * floorNormal, 1e-9);
+    EXPECT_NEAR(0, (ZOVMathVector(h) - c.h).Norm(), 1e-9);
+    EXPECT_NEAR(0, ((ZOVMathVector(h) ^ ZOVMathVector(v)) - c.normal).Norm(), 1e-9);
+    EXPECT_NEAR(-1, (ZOVMathVector(h) ^ ZOVMathVector(v)) * floorNormal, 1e-9);
+  }
+}
+
 TEST_F(SketchServices, ChildrenAreListedByTypeOrInterfaceName) {
   ZOVISketch_var s = NewSketch();
   ZOVISpecObject_var line = Line(s, 0, 0, 5, 0);

@@ -8,6 +8,7 @@
 
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVIMfGeom.h"
 #include "ZOVI2DPoint.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIPointGraphicProperties.h"
@@ -612,8 +613,11 @@ ZOVISketch_var ZOVPrtFHole::_CreatePositionSketch(const ZOVISpecObject_var& iHol
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
     plane = SupportFace(iSupport, held) ? ZOVPrtGetElementPlane(iSupport.get()) : ZOVPlane_var();
   } else {
-    // Any element with a plane or a face (PrtInp1 otherwise).
-    plane = SupportPlane(iSupport);
+    // Any other element with geometry: planar when its geometry is a plane.
+    ZOVIMfGeom_var geom(iSupport.get());
+    if (!geom) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    ZOVBaseUnknown_var geometry = geom->GetBodyResult();
+    plane = ZOVPlane_var(dynamic_cast<ZOVPlane*>(geometry.get()));
   }
   const double sign = orientation == 0 ? 1.0 : double(orientation);
 
@@ -629,7 +633,7 @@ ZOVISketch_var ZOVPrtFHole::_CreatePositionSketch(const ZOVISpecObject_var& iHol
                                     ZOVMathVector(math.GetSecondDirection()), 0);
     if (!result) return result;
     // The support's plane carries the sketch when the part changes.
-    result->SetPlanarSupport(iSupport, 1, 1);
+    result->SetPlanarSupport(iSupport, 0, -1);
     if (ZOVIMfBRep_var(iSupport.get()) && !iSupport->GetFather())
       if (ZOVIDescendants_var children{result.get()}) children->AddChild(iSupport);
     return result;
@@ -668,6 +672,7 @@ ZOVISketch_var ZOVPrtFHole::_CreatePositionSketch(const ZOVISpecObject_var& iHol
     }
   }
   result = sketches->CreateSketch(origin, u, v, 0);
+  // The sketch lies on the touching plane: moving the hole's point re-seats both at once.
   if (result && referencePlane)
     result->SetPlanarSupport(referencePlane, 1, 1);
   else if (!result)

@@ -478,7 +478,6 @@ bool NearRounding(double iVolume, double iBound) {
 // result made by a raise measured away from a rounding boundary, a result not made measured by the
 // raise's shares unless its volume lies near one (it is then made and measured).
 bool RecipeRunner::LeftLinesHold() {
-  ZOVDynVolumeByFaces volumes;
   for (const Entry& e : _part->Entries()) {
     if (!e.ok) return false;
     ZOVBody* b = e.Solid() ? PartSession::BodyOf(e) : nullptr;
@@ -486,15 +485,9 @@ bool RecipeRunner::LeftLinesHold() {
     int faces = 0;
     const int kind = b ? ZOVDynBoolean::GetRaisedMeasures(b, volume, faces, bound) : 0;
     if (!kind || (kind == 1 && !NearRounding(volume, bound))) continue;
-    bool measured = true;
+    // Measured as its line will be (the line keeps the measure).
     double direct = 0;
-    ZOVTry { direct = volumes.GetVolume(b); }
-    ZOVCatch(ZOVError, err) {
-      measured = false;
-      err->Flush();
-    }
-    ZOVEndTry;
-    if (!measured || (kind == 2 && NearRounding(direct, bound))) return false;
+    if (!e.Measure(b, _part->Volumes(), direct, faces) || (kind == 2 && NearRounding(direct, bound))) return false;
   }
   return true;
 }

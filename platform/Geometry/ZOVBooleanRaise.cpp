@@ -215,8 +215,9 @@ bool RunMeasures(const ZOVBody* iBase, const Split& iSplit, int iTools, ZOVOccDe
     add(delta[tool], ZOVOccFaceVolumeShare(face));
     ++faces[tool];
   }
-  // Sums in another order than the body's measure: each term's rounding, at most, apart.
-  const double bound = 2.0 * (terms + iTools + 2) * std::numeric_limits<double>::epsilon() * magnitude;
+  // Sums of the same shares in another order than the body's measure: each sum of n terms lies
+  // within (n - 1) eps / 2 of the sum of their magnitudes from the exact one.
+  const double bound = (terms + iTools + 2) * std::numeric_limits<double>::epsilon() * magnitude;
   oMeasures.assign(iTools, ZOVOccDeferredBoolean::Measure());
   double volume = delta[0];
   int count = faces[0];

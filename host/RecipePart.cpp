@@ -478,15 +478,27 @@ bool NearRounding(double iVolume, double iBound) {
 // result made by a raise measured away from a rounding boundary, a result not made measured by the
 // raise's shares unless its volume lies near one (it is then made and measured).
 bool RecipeRunner::LeftLinesHold() {
+  // The results not made since the last one made: made first to last before a result that must be
+  // made (each on the one before, instead of a chain of makes within makes).
+  std::vector<std::pair<const Entry*, ZOVBody*>> notMade;
+  double direct = 0;
+  int faces = 0;
   for (const Entry& e : _part->Entries()) {
     if (!e.ok) return false;
     ZOVBody* b = e.Solid() ? PartSession::BodyOf(e) : nullptr;
     double volume = 0, bound = 0;
-    int faces = 0;
     const int kind = b ? ZOVDynBoolean::GetRaisedMeasures(b, volume, faces, bound) : 0;
-    if (!kind || (kind == 1 && !NearRounding(volume, bound))) continue;
+    if (!kind) continue;
+    if (kind == 1 && !NearRounding(volume, bound)) {
+      notMade.emplace_back(&e, b);
+      continue;
+    }
+    if (kind == 1) {
+      for (const auto& [before, body] : notMade)
+        if (!before->Measure(body, _part->Volumes(), direct, faces)) return false;
+      notMade.clear();
+    }
     // Measured as its line will be (the line keeps the measure).
-    double direct = 0;
     if (!e.Measure(b, _part->Volumes(), direct, faces) || (kind == 2 && NearRounding(direct, bound))) return false;
   }
   return true;

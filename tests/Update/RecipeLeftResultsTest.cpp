@@ -22,6 +22,7 @@ struct LeftCase {
   int failing;  // the pocket (from 1) given a limit it cannot build, 0 for none
   int checkAfter;  // the pocket (from 1) a check of the part follows, 0 for none
   long raises;     // on the road that leaves results
+  int square = 0;  // the pocket (from 1) that is a 2.0005 x 1 rectangle 1 deep: a volume of x.xxx5
 };
 
 // A 100 x 100 x 10 plate and round pockets of radius 2 and depth 5, each on a sketch of its own on
@@ -34,14 +35,14 @@ pymrecipe::Recipe PocketsRecipe(const LeftCase& c) {
   for (int k = 1; k <= c.pockets; ++k) {
     const std::string sketch = "Sketch " + std::to_string(k);
     const double x = 5 + 10 * ((k - 1) % 10) + 0.37 * k / c.pockets, y = 5 + 10 * ((k - 1) / 10);
-    steps.push_back({{"sketch", sketch},
-                     {"plane", top},
-                     {"geometry", json::array({{{"circle", {{"center", {x, y}}, {"radius", 2 + 0.01 * k}}}}})}});
+    const json circle = {{"circle", {{"center", {x, y}}, {"radius", 2 + 0.01 * k}}}};
+    const json rect = {{"rect", {{x - 1, y - 0.5}, {x + 1.0005, y + 0.5}}}};
+    steps.push_back({{"sketch", sketch}, {"plane", top}, {"geometry", json::array({k == c.square ? rect : circle})}});
     json pocket = {{"pocket", "Pocket " + std::to_string(k)}, {"profile", sketch}};
     if (k == c.failing)
       pocket["type"] = "up_to_plane";
     else
-      pocket["depth"] = 5;
+      pocket["depth"] = k == c.square ? 1 : 5;
     steps.push_back(pocket);
     if (k == c.checkAfter) steps.push_back({{"check", {{"volume", 100000 - k * M_PI * 20}, {"tolerance", 0.05}}}});
   }
@@ -81,7 +82,8 @@ TEST_P(RecipeLeftResults, PrintTheLinesOfTheRoadOneByOne) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, RecipeLeftResults,
                          ::testing::Values(LeftCase{"Pockets", 30, 0, 0, 1}, LeftCase{"FailingPocket", 12, 6, 0, 0},
-                                           LeftCase{"CheckBetween", 16, 0, 8, 1}),
+                                           LeftCase{"CheckBetween", 16, 0, 8, 1},
+                                           LeftCase{"NearARoundingBoundary", 6, 0, 0, 1, 1}),
                          [](const ::testing::TestParamInfo<LeftCase>& i) { return std::string(i.param.name); });
 
 // 400 pockets: one multi-tool boolean makes the part, none of the pockets' own booleans is run.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ std::string Text(const pymrecipe::FeatureReport& r) {
   return r.name + " " + r.type + " " + (r.ok ? "ok" : "failed " + r.key + " " + r.message + " " + r.failedUpstream) + " " +
          measures;
 }
+
+void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.name; }
 
 class RecipeLeftResults : public ::testing::TestWithParam<LeftCase> {};
 

@@ -41,6 +41,7 @@
 //                           200 / ceil(sqrt(N)) beyond 400 pockets)
 //   DirectOccPockets/N      the same geometry by the same calls made in sequence: a face on the
 //                           circle, a prism, a non-destructive cut per pocket
+//   DirectOccRoundMultiCut/N  the same round prisms and one non-destructive multi-tool cut
 //   RecipePockets/1000, DirectOccPockets/1000   the same, one iteration each
 // "per_feature" is the time per feature rebuilt (N + 1 with the plate for the updates from scratch and
 // the direct forms, N for the change); "peak_MB" the process's peak resident size during an update
@@ -561,6 +562,30 @@ void DirectOccPockets(benchmark::State& state) {
   SetPerFeature(state, (int)state.range(0) + 1);
 }
 
+// The same round prisms and one non-destructive multi-tool cut of the plate.
+void DirectOccRoundMultiCut(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  for (auto _ : state) {
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(BRepPrimAPI_MakePrism(Rectangle(0, 0, kPocketPlate, kPocketPlate, 0), gp_Vec(0, 0, kPlate)).Shape());
+    for (int k = 0; k < n; ++k) {
+      double x, y;
+      PocketCentre(n, k, x, y);
+      tools.Append(BRepPrimAPI_MakePrism(Disc(x, y, kPocketRadius, kPlate), gp_Vec(0, 0, -kPocketDepth)).Shape());
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetNonDestructive(Standard_True);
+    cut.Build();
+    if (VolumeOff(OccVolume(cut.Shape()), PocketsVolume(n))) {
+      state.SkipWithError("unexpected volume");
+      break;
+    }
+  }
+  SetPerFeature(state, n + 1);
+}
+
 void DirectOccMultiTool(benchmark::State& state) {
   const int n = (int)state.range(0);
   const double width = Side(n) * kCell;
@@ -610,6 +635,7 @@ BENCHMARK(DirectOccDisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMilliseco
 BENCHMARK(DirectOccDisjointFuse)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectOccRoundMultiCut)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RaiseGrooves)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(SequentialGrooves)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(UpdatePockets)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -630,6 +656,7 @@ int main(int argc, char** argv) {
                                   {"MultiPocketPart", "DirectOccMultiCut"},
                                   {"ChangeFirstPadLength", "UpdatePart"},
                                   {"RecipePockets", "DirectOccPockets"},
+                                  {"RecipePockets", "DirectOccRoundMultiCut"},
                                   {"DisjointPads", "DirectOccDisjointPads"},
                                   {"DisjointPads", "DirectOccDisjointFuse"},
                                   {"RaiseGrooves", "SequentialGrooves"},

@@ -83,7 +83,9 @@ class RecipeRunner {
   RecipeRunner& operator=(const RecipeRunner&) = delete;
 
   // The recipe's switches and compatibility (kept until the runner is destroyed), every step, then
-  // a final update of the whole part.
+  // a final update of the whole part. A run of features each combined with the result before it
+  // is made by one boolean at the end where it can be (their lines are those of the results one by
+  // one); when anything in the run fails, the recipe is replayed with each result made at its step.
   void Run();
   // One line per sketch and feature, in the order of the recipe (after Run).
   std::vector<FeatureReport> Report() const;
@@ -95,6 +97,11 @@ class RecipeRunner {
   bool WriteSTL(const std::string& iPath, std::string& oReason) const;
 
  private:
+  // Every step and the final update on the part; with iLeft, results left for the end and made
+  // there: false when that road cannot give the lines the road one by one gives.
+  bool RunSteps(bool iLeft);
+  bool LeftLinesHold();
+
   const Recipe& _recipe;
   PartSession* _part = nullptr;
   std::vector<std::pair<std::string, int>> _switchesBefore;  // put back when the runner goes

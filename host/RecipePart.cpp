@@ -10,6 +10,7 @@
 
 #include "RecipeSteps.h"
 #include "ZOVBRepDecode.h"
+#include "ZOVDynBoolean.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVGeoExport.h"
 #include "ZOVGeoFactory.h"
@@ -419,6 +420,24 @@ void RecipeRunner::Run() {
     _compatibleBefore = ZOVJubQelLevelServices::IsCompatibleWithJubQelWyx();
     ZOVJubQelLevelServices::SetCompatibleWithJubQelWyx(_recipe.jubqelWyxCompatible);
   }
+  // Results left for the end of the steps; any doubt replays the recipe on a new part.
+  bool left = false;
+  ZOVDynBoolean::SetResultsLeft(1);
+  try {
+    left = RunSteps(true);
+  } catch (const RecipeError&) {
+  } catch (const std::exception&) {
+  }
+  ZOVDynBoolean::SetResultsLeft(0);
+  if (left) return;
+  delete _part;
+  _part = nullptr;
+  _checks.clear();
+  _part = new PartSession(_recipe.part);
+  RunSteps(false);
+}
+
+bool RecipeRunner::RunSteps(bool iLeft) {
   for (const Step& s : _recipe.steps) {
     // An error of the platform that a step's own handling let through stops the run on its line.
     std::optional<std::string> why;
@@ -431,6 +450,58 @@ void RecipeRunner::Run() {
     if (why) throw RecipeError{s.index, s.KindName(), "the modeller failed: " + *why};
   }
   _part->UpdateAll();
+  if (!iLeft) return true;
+  // A feature that failed: its failure might be another's on the road one by one.
+  for (const Entry& e : _part->Entries())
+    if (!e.ok) return false;
+  bool made = true;
+  ZOVTry { ZOVDynBoolean::MakeResultsLeft(); }
+  ZOVCatch(ZOVError, err) {
+    made = false;
+    err->Flush();
+  }
+  ZOVEndTry;
+  return made && LeftLinesHold();
+}
+
+namespace {
+
+// Whether a volume printed with three decimals may print otherwise when it differs by iBound.
+bool NearRounding(double iVolume, double iBound) {
+  const double thousandths = iVolume * 1000.0;
+  return std::fabs(thousandths - std::floor(thousandths) - 0.5) <= (iBound + 1e-9) * 1000.0 + 1e-6;
+}
+
+}  // namespace
+
+// The lines of results left for the end are those the road one by one gives: every feature ok, a
+// result made by a raise measured away from a rounding boundary, a result not made measured by the
+// raise's shares unless its volume lies near one (it is then made and measured).
+bool RecipeRunner::LeftLinesHold() {
+  // The results not made since the last one made: made first to last before a result that must be
+  // made (each on the one before, instead of a chain of makes within makes).
+  std::vector<std::pair<const Entry*, ZOVBody*>> notMade;
+  double direct = 0;
+  int faces = 0;
+  for (const Entry& e : _part->Entries()) {
+    if (!e.ok) return false;
+    ZOVBody* b = e.Solid() ? PartSession::BodyOf(e) : nullptr;
+    double volume = 0, bound = 0;
+    const int kind = b ? ZOVDynBoolean::GetRaisedMeasures(b, volume, faces, bound) : 0;
+    if (!kind) continue;
+    if (kind == 1 && !NearRounding(volume, bound)) {
+      notMade.emplace_back(&e, b);
+      continue;
+    }
+    if (kind == 1) {
+      for (const auto& [before, body] : notMade)
+        if (!before->Measure(body, _part->Volumes(), direct, faces)) return false;
+      notMade.clear();
+    }
+    // Measured as its line will be (the line keeps the measure).
+    if (!e.Measure(b, _part->Volumes(), direct, faces) || (kind == 2 && NearRounding(direct, bound))) return false;
+  }
+  return true;
 }
 
 std::vector<FeatureReport> RecipeRunner::Report() const {
@@ -445,6 +516,13 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
     r.failedUpstream = e.upstream;
     // A failed feature has no result of its own (a skipped one passes on the shape before it).
     if (ZOVBody* b = e.Solid() && e.ok ? PartSession::BodyOf(e) : nullptr) {
+      // A result of a raised run not made yet: what it will measure, away from a rounding boundary.
+      double bound = 0;
+      if (ZOVDynBoolean::GetRaisedMeasures(b, r.volume, r.faces, bound) == 1 && !NearRounding(r.volume, bound)) {
+        r.hasBody = true;
+        lines.push_back(r);
+        continue;
+      }
       r.hasBody = e.Measure(b, _part->Volumes(), r.volume, r.faces);
       if (!r.hasBody) {
         r.ok = false;

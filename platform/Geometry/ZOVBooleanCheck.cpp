@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Edge.hxx>
@@ -59,8 +60,16 @@ class Shares {
   explicit Shares(const gp_Pnt& iAbout) : _about(iAbout) {}
   double Of(const TopoDS_Face& iFace) {
     const gp_Trsf& move = iFace.Location().Transformation();
-    if (iFace.Location().IsIdentity() || std::fabs(move.ScaleFactor() - 1.0) > 1e-12 || move.IsNegative())
-      return ShareAbout(iFace, _about);
+    if (iFace.Location().IsIdentity()) {
+      // One integration a face.
+      double share = 0.0;
+      if (Integrated(iFace, share)) return share;
+      Known k;
+      k.face = iFace;
+      k.share = ShareAbout(iFace, _about);
+      return _unplaced.emplace(Key{iFace.TShape().get(), int(iFace.Orientation())}, k).first->second.share;
+    }
+    if (std::fabs(move.ScaleFactor() - 1.0) > 1e-12 || move.IsNegative()) return ShareAbout(iFace, _about);
     const Key key{iFace.TShape().get(), int(iFace.Orientation())};
     auto known = _known.find(key);
     if (known == _known.end()) {
@@ -77,12 +86,55 @@ class Shares {
     return known->second.share + (move.TranslationPart() - _about.XYZ()).Dot(area) / 3.0;
   }
 
+  // For a bound only (within about 1e-7 of the integrated share): a share already integrated, or a
+  // polygon's, or integrated.
+  double Rough(const TopoDS_Face& iFace) {
+    double share = 0.0;
+    if (iFace.Location().IsIdentity() && (Integrated(iFace, share) || PolygonShare(iFace, _about, share))) return share;
+    return Of(iFace);
+  }
+
  private:
+  // The share of an unplaced face integrated before; the face turned over has the opposite share.
+  bool Integrated(const TopoDS_Face& iFace, double& oShare) const {
+    const Key key{iFace.TShape().get(), int(iFace.Orientation())};
+    auto known = _unplaced.find(key);
+    if (known != _unplaced.end()) return oShare = known->second.share, true;
+    if (key.orientation != TopAbs_FORWARD && key.orientation != TopAbs_REVERSED) return false;
+    auto turned = _unplaced.find(Key{key.face, int(TopAbs::Reverse(iFace.Orientation()))});
+    if (turned == _unplaced.end()) return false;
+    oShare = -turned->second.share;
+    return true;
+  }
   static double ShareAbout(const TopoDS_Face& iFace, const gp_Pnt& iAbout) {
     BRepGProp_Face surface(iFace);
     if (surface.NaturalRestriction()) return BRepGProp_Vinert(surface, iAbout).Mass();
     BRepGProp_Domain domain(iFace);
     return BRepGProp_Vinert(surface, domain, iAbout).Mass();
+  }
+  // A plane face bounded by segments: a third of its signed area (half the sum of its oriented
+  // edges' end cross products, along the plane's normal) times the plane's offset from iAbout.
+  static bool PolygonShare(const TopoDS_Face& iFace, const gp_Pnt& iAbout, double& oShare) {
+    const BRepAdaptor_Surface surface(iFace, Standard_False);
+    if (surface.GetType() != GeomAbs_Plane) return false;
+    const gp_Ax3 plane = surface.Plane().Position();
+    const gp_XYZ normal = plane.Direction().XYZ();
+    gp_XYZ area(0, 0, 0);
+    bool first = true;
+    for (TopExp_Explorer ex(iFace, TopAbs_EDGE); ex.More(); ex.Next()) {
+      const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
+      if (e.Orientation() != TopAbs_FORWARD && e.Orientation() != TopAbs_REVERSED) return false;
+      if (BRep_Tool::Degenerated(e) || BRepAdaptor_Curve(e).GetType() != GeomAbs_Line) return false;
+      const TopoDS_Vertex from = TopExp::FirstVertex(e, Standard_True), to = TopExp::LastVertex(e, Standard_True);
+      if (from.IsNull() || to.IsNull()) return false;
+      const gp_XYZ a = BRep_Tool::Pnt(from).XYZ() - iAbout.XYZ(), b = BRep_Tool::Pnt(to).XYZ() - iAbout.XYZ();
+      first = false;
+      area += a.Crossed(b);
+    }
+    if (first) return false;
+    // The plane's offset from iAbout along its normal times the area along it.
+    oShare = (plane.Location().XYZ() - iAbout.XYZ()).Dot(normal) * area.Dot(normal) / 6.0;
+    return true;
   }
   struct Key {
     const void* face;
@@ -95,7 +147,7 @@ class Shares {
     gp_XYZ area;
   };
   gp_Pnt _about;
-  std::map<Key, Known> _known;
+  std::map<Key, Known> _known, _unplaced;
 };
 
 // The faces of iFrom that iOther does not hold as they stand in iFrom (same face, same orientation).
@@ -116,6 +168,22 @@ void AddShares(Shares& ioShares, const std::vector<TopoDS_Face>& iFaces, double 
     ioChange += iSign * share;
     ioScale += std::fabs(share);
   }
+}
+
+// A tool's volume, for the bounds, from its faces' shares (those the result kept are known already)
+// when its faces all bound closed shells of its solids; otherwise measured as a whole.
+double ToolVolume(Shares& ioShares, const TopoDS_Shape& iTool) {
+  int inSolids = 0, faces = 0;
+  for (TopExp_Explorer ex(iTool, TopAbs_FACE); ex.More(); ex.Next()) ++faces;
+  for (TopExp_Explorer solid(iTool, TopAbs_SOLID); solid.More(); solid.Next())
+    for (TopExp_Explorer shell(solid.Current(), TopAbs_SHELL); shell.More(); shell.Next()) {
+      if (!BRep_Tool::IsClosed(shell.Current())) return Volume(iTool);
+      for (TopExp_Explorer ex(shell.Current(), TopAbs_FACE); ex.More(); ex.Next()) ++inSolids;
+    }
+  if (!faces || inSolids != faces) return Volume(iTool);
+  double volume = 0.0;
+  for (TopExp_Explorer ex(iTool, TopAbs_FACE); ex.More(); ex.Next()) volume += ioShares.Rough(TopoDS::Face(ex.Current()));
+  return volume;
 }
 
 std::string Text(const char* iWhat, double iValue, const char* iBound, double iLimit) {
@@ -285,7 +353,7 @@ bool ResultHolds(ZOVDynBooleanType iType, const TopoDS_Shape& iBody, const std::
     auto known = std::find_if(measured.begin(), measured.end(), [&](const auto& m) { return m.first == key; });
     const double v = known != measured.end() && std::fabs(t.Location().Transformation().ScaleFactor() - 1.0) < 1e-12
                          ? known->second
-                         : Volume(t);
+                         : ToolVolume(shares, t);
     if (known == measured.end()) measured.emplace_back(key, v);
     tools += v;
     smallestTool = smallestTool < 0 ? v : std::min(smallestTool, v);

@@ -2,13 +2,19 @@
 #include "ZOVBooleanRaise.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepTools_History.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <TopoDS.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -17,6 +23,7 @@
 #include "ZOVBooleanCheck.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVOccTopTools.h"
+#include "ZOVOccVolumeShares.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 
@@ -131,7 +138,162 @@ struct Split {
   }
 };
 
+// The measures of each result of a raised run of iTools booleans, from the base's faces, the
+// result's and the split: a base face no tool touches keeps its share; a plane base face in which
+// tools made hole loops has, from the first of them on, its own loops' shares and those of the holes
+// of the tools so far; a face of the result that a tool made or kept comes with that tool. False on
+// a doubt: a base face deleted or split, a face placed or not on a plane where it changes, a loop of
+// mixed tools or of edges the base lacks, a count that does not add up to the result's.
+bool RunMeasures(const ZOVBody* iBase, const Split& iSplit, int iTools, ZOVOccDeferredBoolean::Measures& oMeasures) {
+  std::vector<double> delta(iTools + 1, 0.0);  // the volume each tool adds ([0]: the base's)
+  std::vector<int> faces(iTools + 1, 0);
+  double magnitude = 0.0;
+  int terms = 0;
+  TopTools_IndexedMapOfShape baseFaces, baseEdges;
+  TopExp::MapShapes(ZOVOccShape(iBase), TopAbs_FACE, baseFaces);
+  TopExp::MapShapes(ZOVOccShape(iBase), TopAbs_EDGE, baseEdges);
+  std::map<int, const Split::Modified*> changed;
+  for (const Split::Modified& m : iSplit.modified)
+    if (m.cell.input == 0 && m.cell.dimension == 2) changed[m.cell.position] = &m;
+  std::set<int> images;
+  const int nBase = iBase->GetNbCells(2);
+  faces[0] = nBase;
+  auto add = [&](double& ioSum, double iShare) {
+    ioSum += iShare;
+    magnitude += std::fabs(iShare);
+    ++terms;
+  };
+  for (int i = 1; i <= nBase; ++i) {
+    const TopoDS_Shape face = ZOVOccCellShapeAt(iBase, 2, i);
+    if (!ZOVOccFaceMeasuredAlone(face)) return false;
+    const double whole = ZOVOccFaceVolumeShare(face);
+    auto c = changed.find(i);
+    if (c == changed.end()) {
+      if (!iSplit.result[2].Contains(face)) return false;
+      add(delta[0], whole);
+      continue;
+    }
+    const Split::Modified& m = *c->second;
+    if (m.images.size() != 1 || m.images[0].first != 2) return false;
+    images.insert(m.images[0].second);
+    const TopoDS_Face image = TopoDS::Face(iSplit.result[2](m.images[0].second));
+    TopLoc_Location location;
+    Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(image, location));
+    if (plane.IsNull() || !ZOVOccFaceMeasuredAlone(image) || BRep_Tool::NaturalRestriction(image)) return false;
+    double own = 0.0;
+    std::vector<std::pair<int, double>> holes;
+    for (TopoDS_Iterator w(image.Oriented(TopAbs_FORWARD)); w.More(); w.Next()) {
+      if (w.Value().ShapeType() != TopAbs_WIRE) return false;
+      int tool = -1;
+      for (TopoDS_Iterator e(w.Value()); e.More(); e.Next()) {
+        const int* t = iSplit.toolOf.Seek(e.Value());
+        const int at = t ? *t : 0;
+        if ((tool >= 0 && at != tool) || (!at && !baseEdges.Contains(e.Value()))) return false;
+        tool = at;
+      }
+      if (tool < 0 || tool > iTools) return false;
+      const double share = ZOVOccLoopVolumeShare(image, plane, w.Value());
+      magnitude += std::fabs(share);
+      ++terms;
+      if (tool)
+        holes.emplace_back(tool, share);
+      else
+        own += share;
+    }
+    if (holes.empty()) return false;
+    int first = iTools;
+    for (const auto& h : holes) first = std::min(first, h.first);
+    add(delta[0], whole);
+    delta[first] += own - whole;
+    for (const auto& h : holes) delta[h.first] += h.second;
+  }
+  for (int at = 1; at <= iSplit.result[2].Extent(); ++at) {
+    const TopoDS_Shape& face = iSplit.result[2](at);
+    if (images.count(at) || baseFaces.Contains(face)) continue;
+    const int tool = iSplit.ToolIn(face);
+    if (tool < 1 || tool > iTools || !ZOVOccFaceMeasuredAlone(face)) return false;
+    add(delta[tool], ZOVOccFaceVolumeShare(face));
+    ++faces[tool];
+  }
+  // Sums of the same shares in another order than the body's measure: each sum of n terms lies
+  // within (n - 1) eps / 2 of the sum of their magnitudes from the exact one.
+  const double bound = (terms + iTools + 2) * std::numeric_limits<double>::epsilon() * magnitude;
+  oMeasures.assign(iTools, ZOVOccDeferredBoolean::Measure());
+  double volume = delta[0];
+  int count = faces[0];
+  for (int k = 1; k <= iTools; ++k) {
+    volume += delta[k];
+    count += faces[k];
+    oMeasures[k - 1].volume = volume;
+    oMeasures[k - 1].faces = count;
+    oMeasures[k - 1].bound = bound;
+  }
+  return count == iSplit.result[2].Extent();
+}
+
+// What was left for the end of a run of updates, while results are left.
+struct LeftResults {
+  bool on = false;
+  std::vector<ZOVBody_var> bodies;  // left deferred, in order
+  std::vector<std::pair<ZOVBody_var, ZOVOccDeferredBoolean::Measure>> raised;  // made by a raise since
+};
+LeftResults g_left;
+
 }  // namespace
+
+void ZOVDynBoolean::SetResultsLeft(int iOn) {
+  g_left.on = iOn != 0;
+  g_left.bodies.clear();
+  g_left.raised.clear();
+}
+
+int ZOVDynBoolean::GetResultsLeft() { return g_left.on ? 1 : 0; }
+
+bool ZOVDynBoolean::LeaveResult(ZOVBody* iBody) {
+  if (!g_left.on || !iBody) return false;
+  auto* maker = dynamic_cast<ZOVOccDeferredBoolean*>(ZOVOccDeferredOf(iBody));
+  if (!maker || maker->Self() != iBody || !maker->IsRaisable()) return false;
+  ZOVBody* input = maker->GetBody();
+  if (ZOVOccDeferredOf(input) &&
+      std::none_of(g_left.bodies.begin(), g_left.bodies.end(), [&](const ZOVBody_var& b) { return b.get() == input; }))
+    return false;
+  // Made by its own boolean when read on the way; the end of the run raises it again.
+  maker->SetRaisable(false);
+  g_left.bodies.emplace_back(iBody);
+  return true;
+}
+
+void ZOVDynBoolean::MakeResultsLeft() {
+  std::vector<ZOVBody_var> left;
+  left.swap(g_left.bodies);
+  for (const ZOVBody_var& b : left)
+    if (auto* maker = dynamic_cast<ZOVOccDeferredBoolean*>(ZOVOccDeferredOf(b.get()))) maker->SetRaisable(true);
+  // The last of each run first: the raise leaves the ones before it deferred.
+  for (auto it = left.rbegin(); it != left.rend(); ++it) {
+    auto* maker = dynamic_cast<ZOVOccDeferredBoolean*>(ZOVOccDeferredOf(it->get()));
+    if (maker && maker->IsRaisable()) ZOVOccMakeDeferred(it->get());
+  }
+}
+
+int ZOVDynBoolean::GetRaisedMeasures(const ZOVBody* iBody, double& oVolume, int& oFaces, double& oBound) {
+  const ZOVOccDeferredBoolean::Measure* m = nullptr;
+  int kind = 0;
+  if (auto* maker = dynamic_cast<ZOVOccDeferredBoolean*>(ZOVOccDeferredOf(iBody))) {
+    m = maker->GetRaisedMeasure();
+    kind = 1;
+  } else {
+    for (const auto& r : g_left.raised)
+      if (r.first.get() == iBody) {
+        m = &r.second;
+        kind = 2;
+      }
+  }
+  if (!m) return 0;
+  oVolume = m->volume;
+  oFaces = m->faces;
+  oBound = m->bound;
+  return kind;
+}
 
 ZOVOccDeferredBoolean::ZOVOccDeferredBoolean(ZOVGeoFactory* iFactory, ZOVDynBooleanType iType, ZOVBody* iBody,
                                              ZOVBody* iTool, ZOVRoxJournalList* iJournal)
@@ -277,6 +439,17 @@ bool ZOVOccDeferredBoolean::TryRaise(ZOVBody* iBody) {
   _invariant = !lastChanges;
   // The intermediate results are made by their own booleans when asked for.
   for (ZOVOccDeferredBoolean* r : run) r->_raisable = false;
+  // While results are left, what each of them will measure.
+  if (g_left.on) {
+    auto measures = std::make_shared<Measures>();
+    if (RunMeasures(base, split, (int)run.size(), *measures)) {
+      for (size_t k = 0; k < run.size(); ++k) {
+        run[k]->_measures = measures;
+        run[k]->_stage = (int)k;
+      }
+      g_left.raised.emplace_back(ZOVBody_var(iBody), measures->back());
+    }
+  }
   ++g_raises;
   g_raised += (long)run.size();
   return true;

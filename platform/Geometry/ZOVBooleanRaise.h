@@ -53,6 +53,17 @@ class ZOV_EXPORT ZOVOccDeferredBoolean : public ZOVOccDeferredShape {
   ZOVRoxJournalList* GetJournal() const { return Journal(); }
   // Null when the result was made by its own boolean.
   const Raise* GetRaise() const { return _raise.get(); }
+  // The volume and face count of each result of a raised run (first to last), and the bound of the
+  // volume's rounding.
+  struct Measure {
+    double volume = 0.0, bound = 0.0;
+    int faces = 0;
+  };
+  using Measures = std::vector<Measure>;
+  // This result's measures when a raise made the run's last one (null otherwise).
+  const Measure* GetRaisedMeasure() const {
+    return _measures && _stage >= 0 && _stage < (int)_measures->size() ? &(*_measures)[_stage] : nullptr;
+  }
 
  private:
   ZOVRoxJournalList* Journal() const { return _journalLife.expired() ? nullptr : _journal; }
@@ -69,6 +80,8 @@ class ZOV_EXPORT ZOVOccDeferredBoolean : public ZOVOccDeferredShape {
   bool _invariant = false;
   bool _raisable = true;
   std::unique_ptr<Raise> _raise;
+  std::shared_ptr<const Measures> _measures;
+  int _stage = -1;
 };
 
 // Whether a made body has a cell that a deferred body, once made, may keep from its inputs (the

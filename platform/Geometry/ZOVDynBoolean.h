@@ -57,6 +57,21 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   // multi-tool boolean), and the booleans they took in.
   static long GetRaiseCount();
   static long GetRaisedBooleanCount();
+  // Results left for the end of a run of updates (a host replaying many features): while on, an
+  // update of a part whose one deferred result is a boolean on a made body, or on a result left
+  // before, leaves that result deferred (LeaveResult, from the update pass). Read on the way, such
+  // a result is made by its own boolean. MakeResultsLeft makes the last of each run left by the
+  // raise; the results before it stay deferred, with the measures they will have when made
+  // (GetRaisedMeasures). Turning it off forgets what was left.
+  static void SetResultsLeft(int iOn);
+  static int GetResultsLeft();
+  static bool LeaveResult(ZOVBody* iBody);
+  static void MakeResultsLeft();
+  // 1: iBody is a result of a raised run, not made, with the volume and face count it will have
+  // (oBound: what the volume's rounding may differ by from the body's measure once made); 2: iBody
+  // was made by a raise while results were left, with its measures likewise (its volume measured
+  // may differ by oBound from the one the booleans one by one would give); 0 otherwise.
+  static int GetRaisedMeasures(const ZOVBody* iBody, double& oVolume, int& oFaces, double& oBound);
   // The body a deferred result's making gives its shape to (instead of a new body).
   void SetTarget(ZOVBody* iBody) { _target = iBody; }
 

@@ -19,6 +19,31 @@
 
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVOccAccess.h"
+#include "ZOVOccVolumeShares.h"
+
+// The divergence integral over the face about the origin, the reference point of an unplaced body.
+double ZOVOccFaceVolumeShare(const TopoDS_Shape& iFace) {
+  const TopoDS_Face& face = TopoDS::Face(iFace);
+  BRepGProp_Face surface(face);
+  const gp_Pnt origin(0.0, 0.0, 0.0);
+  if (surface.NaturalRestriction()) return BRepGProp_Vinert(surface, origin).Mass();
+  BRepGProp_Domain domain(face);
+  return BRepGProp_Vinert(surface, domain, origin).Mass();
+}
+
+double ZOVOccLoopVolumeShare(const TopoDS_Face& iFace, const Handle(Geom_Plane)& iPlane, const TopoDS_Shape& iWire) {
+  BRep_Builder builder;
+  TopoDS_Face loopFace;
+  builder.MakeFace(loopFace, iPlane, BRep_Tool::Tolerance(iFace));
+  builder.Add(loopFace, iWire);
+  return ZOVOccFaceVolumeShare(loopFace.Oriented(iFace.Orientation()));
+}
+
+bool ZOVOccFaceMeasuredAlone(const TopoDS_Shape& iFace) {
+  if (!iFace.Location().IsIdentity()) return false;
+  TopLoc_Location location;
+  return !BRep_Tool::Surface(TopoDS::Face(iFace), location).IsNull();
+}
 
 namespace {
 
@@ -65,24 +90,9 @@ using LoopMap = std::unordered_map<LoopKey, LoopShare, LoopKeyHash>;
 // the cut made).
 const int kLoopsSummed = 3;
 
-// The share of one face in the volume: the divergence integral over the face about the origin,
-// the reference point of an unplaced body.
-double FaceShare(const TopoDS_Shape& iFace) {
-  const TopoDS_Face& face = TopoDS::Face(iFace);
-  BRepGProp_Face surface(face);
-  const gp_Pnt origin(0.0, 0.0, 0.0);
-  if (surface.NaturalRestriction()) return BRepGProp_Vinert(surface, origin).Mass();
-  BRepGProp_Domain domain(face);
-  return BRepGProp_Vinert(surface, domain, origin).Mass();
-}
-
 // Faces whose share cannot be taken alone: placed ones (they integrate about another point) and
 // those known only by their triangles.
-bool MeasuredAlone(const TopoDS_Shape& iFace) {
-  if (!iFace.Location().IsIdentity()) return false;
-  TopLoc_Location location;
-  return !BRep_Tool::Surface(TopoDS::Face(iFace), location).IsNull();
-}
+bool MeasuredAlone(const TopoDS_Shape& iFace) { return ZOVOccFaceMeasuredAlone(iFace); }
 
 // The plane of a face measured alone, or null.
 Handle(Geom_Plane) PlaneOf(const TopoDS_Face& iFace) {
@@ -107,7 +117,7 @@ struct ZOVDynVolumeByFaces::Shares {
     for (TopoDS_Iterator it(forward); it.More(); it.Next()) loops += it.Value().ShapeType() == TopAbs_WIRE ? 1 : -kLoopsSummed;
     if (plane.IsNull() || loops < kLoopsSummed || BRep_Tool::NaturalRestriction(face)) {
       ++integrated;
-      return FaceShare(face);
+      return ZOVOccFaceVolumeShare(face);
     }
     double share = 0.0;
     for (TopoDS_Iterator it(forward); it.More(); it.Next()) share += LoopShareOf(face, plane, it.Value());
@@ -124,11 +134,7 @@ struct ZOVDynVolumeByFaces::Shares {
     if (found != keptLoops.end()) {
       share = found->second.volume;
     } else {
-      BRep_Builder builder;
-      TopoDS_Face loopFace;
-      builder.MakeFace(loopFace, iPlane, BRep_Tool::Tolerance(iFace));
-      builder.Add(loopFace, iWire);
-      share = FaceShare(loopFace.Oriented(iFace.Orientation()));
+      share = ZOVOccLoopVolumeShare(iFace, iPlane, iWire);
       ++integrated;
     }
     nextLoops.emplace(std::move(key), LoopShare{iWire, share});

@@ -386,6 +386,12 @@ void OnUpdatePass(ZOVSpecObject* iObject, int iStage) {
     made.push_back(body);
   else
     for (const ZOVISpecObject_var& f : deferred) made.push_back(ZOVMfNaming::GetBody(f.get(), MfResultReport));
+  // A run of updates that leaves its results for its end (ZOVDynBoolean::SetResultsLeft): the one
+  // result of this update stays deferred.
+  if (made.size() == 1 && deferred.size() == 1 &&
+      ZOVMfNaming::GetBody(deferred.front().get(), MfResultReport) == made.front() &&
+      ZOVDynBoolean::LeaveResult(made.front()))
+    return;
   bool failed = false;
   ZOVTry {
     for (ZOVBody* body : made) ZOVOccMakeDeferred(body);

@@ -25,14 +25,16 @@ class ZOV_EXPORT ZOVPrtThreadProfileWire {
 
   // The planar face that fills a closed wire lying on iPlane: a plane surface with its limits, its
   // skin, the wire laid down on the skin and filled. The plane, skin and laid-down wire made on the
-  // way are handed out (each may be null) for the caller to remove. Throws the operators' errors.
+  // way are handed out (each may be null) for the caller to remove. The plane is made in iPlaneFactory
+  // (iFactory when null), the skin, laid-down wire and face in iFactory. Throws the operators' errors.
   struct Filling {
     ZOVPlane* plane = nullptr;
     ZOVBody* skin = nullptr;
     ZOVBody* laidDown = nullptr;
     ZOVBody* face = nullptr;
   };
-  static Filling FillOnPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVMathPlane& iPlane, ZOVBody* iWire);
+  static Filling FillOnPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVMathPlane& iPlane, ZOVBody* iWire,
+                             ZOVGeoFactory* iPlaneFactory = nullptr);
 };
 
 #endif

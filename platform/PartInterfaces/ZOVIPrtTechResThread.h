@@ -6,7 +6,8 @@
 //   ZOVITerTechResBase: the result's axis system by name (the empty name: its own); the third
 //     direction is the thread's axis.
 //   ZOVIPrtTechResThreadRepresentation: the bodies of the threaded zone, as a thread makes them
-//     (thread body, relimited by the tool, external skin of that), kept in the part's factory.
+//     (thread body, relimited by the tool, external skin of that), kept in the part's factory, and
+//     the tool specification of that zone with its tool's body.
 //   ZOVITerTechResToPropagateBase: a technological result to propagate, of any kind: the feature that
 //     owns it, its axis system and its faces by name (the empty name: its own), and its propagation
 //     flag.
@@ -44,7 +45,10 @@ ZOVDeclareInterface(ZOVITerTechResBase, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, Z
   X(void, CreateThreadBody, (ZOVBody_var & oBody, int iBuildFlag), (oBody, iBuildFlag))                    \
   X(void, RelimitByTool, (const ZOVBody_var& iBody, ZOVBody_var& oRelimited), (iBody, oRelimited))         \
   X(void, CreateExternalSkin, (const ZOVBody_var& iBody, ZOVBody_var& oSkin, ZOVFace_var& oFirstFace, int iNoFaces), \
-    (iBody, oSkin, oFirstFace, iNoFaces))
+    (iBody, oSkin, oFirstFace, iNoFaces))                                                                  \
+  /* The tool specification of the threaded zone in the mode asked, and that tool's body. */             \
+  X(HRESULT, ComputeToolSpec, (ZOVBaseUnknown_var & oToolSpec, int iMode), (oToolSpec, iMode))            \
+  X(HRESULT, GetToolBody, (const ZOVBaseUnknown_var& iToolSpec, ZOVBody_var& oBody), (iToolSpec, oBody))
 #define ZOVIPrtTechResThreadRepresentation_ALLOPS(X) \
   ZOVBaseUnknown_ALLOPS(X) ZOVIPrtTechResThreadRepresentation_OPS(X)
 ZOVDeclareInterface(ZOVIPrtTechResThreadRepresentation, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,

@@ -58,6 +58,14 @@ class TstThreadTechResExt : public ZOVBaseUnknown {
   void CreateExternalSkin(const ZOVBody_var& iBody, ZOVBody_var& oSkin, ZOVFace_var& oFace, int iNoFaces) {
     if (ZOVIPrtThread_var t = Thread()) t->CreateExternalSkin(iBody, oSkin, oFace, iNoFaces);
   }
+  HRESULT ComputeToolSpec(ZOVBaseUnknown_var& oToolSpec, int iMode) {
+    ZOVIPrtThread_var t = Thread();
+    return t ? t->ComputeToolSpec(oToolSpec, iMode) : E_FAIL;
+  }
+  HRESULT GetToolBody(const ZOVBaseUnknown_var& iToolSpec, ZOVBody_var& oBody) {
+    ZOVIPrtThread_var t = Thread();
+    return t ? t->GetToolBody(iToolSpec, oBody) : E_FAIL;
+  }
 
  private:
   static ZOVIPrtThread_var Thread() { return ZOVIPrtThread_var(gTechRes.thread.get()); }

@@ -300,8 +300,8 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
     _secondEdges.clear();
   }
   // The edges of the segment's projection along iNormal onto iTarget, less those along iNormal (on
-  // faces parallel to it).
-  void ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
+  // faces parallel to it). The segment's line and wire go to iSecond, the projection to iFactory.
+  void ProjectSegment(ZOVGeoFactory* iFactory, ZOVGeoFactory* iSecond, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
                       const ZOVMathVector& iNormal, const ZOVMathTransformation* iMove, ZOVBody* iTarget,
                       ZOVListPtrZOVEdge& oEdges);
 
@@ -858,8 +858,12 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
   oBody = nullptr;
   ZOVIThread_var thread(GetImpl());
   int type = -1;
+  if (!thread || GetThreadType(type) == 1) return E_FAIL;
+  // Lines, wire, plane, revolution and move go to the second factory (temporary results); the skin,
+  // the laid-down wire and the face to the part's.
   ZOVGeoFactory* factory = Factory();
-  if (!thread || GetThreadType(type) == 1 || !factory) return E_FAIL;
+  ZOVGeoFactory* second = factory ? factory->GetGeoFactory() : nullptr;
+  if (!factory || !second) return E_FAIL;
   ZOVPrtThreadResult place;
   if (!Placement(place)) return E_FAIL;
   double depth = 0.0;
@@ -883,12 +887,12 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
   ZOVPrtThreadProfileWire::Filling filling;
   HRESULT rc = E_FAIL;
   try {
-    wire = ZOVPrtThreadProfileWire::MakeClosed(factory, &data, corners, 1, lines);
-    if (wire) filling = ZOVPrtThreadProfileWire::FillOnPlane(factory, &data, plane, wire.get());
+    wire = ZOVPrtThreadProfileWire::MakeClosed(second, &data, corners, 1, lines);
+    if (wire) filling = ZOVPrtThreadProfileWire::FillOnPlane(factory, &data, plane, wire.get(), second);
     if (filling.face) {
       const ZOVMathPlane across(p, a);
       std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(
-          factory, &data, filling.face, ZOVMathAxis(p, across.GetFirstDirection(), across.GetSecondDirection(), a), 0.0, 360.0));
+          second, &data, filling.face, ZOVMathAxis(p, across.GetFirstDirection(), across.GetSecondDirection(), a), 0.0, 360.0));
       revol->Run();
       zone = revol->GetResult();
     }
@@ -896,7 +900,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
       // Placed where the feature lies in the part, whatever keep-local says.
       ZOVMathTransformation t;
       GetFeatureTransformation(t);
-      std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, &data, zone.get()));
+      std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(second, &data, zone.get()));
       move->SetMode(0);
       move->SetTransformation(t);
       move->Run();
@@ -906,14 +910,16 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
   } catch (ZOVError* e) {
     e->Flush();
     oBody = nullptr;
-    if (zone) factory->Remove(zone.get(), 0);
+    if (zone) second->Remove(zone.get(), 0);
     zone = nullptr;
   }
   // The intermediate pieces stay with the factory that made them until it lets them go.
-  for (ZOVBody* body : {wire.get(), filling.laidDown, filling.skin, filling.face, zone.get()})
+  for (ZOVBody* body : {wire.get(), zone.get()})
+    if (body && body != oBody.get()) second->Remove(body, 0);
+  for (ZOVBody* body : {filling.laidDown, filling.skin, filling.face})
     if (body && body != oBody.get()) factory->Remove(body, 0);
-  if (filling.plane) factory->Remove(filling.plane, 0);
-  for (ZOVCurve* line : lines) factory->Remove(line, 1);
+  if (filling.plane) second->Remove(filling.plane, 0);
+  for (ZOVCurve* line : lines) second->Remove(line, 1);
   return rc;
 }
 
@@ -1019,7 +1025,7 @@ HRESULT ZOVPrtThreadPrivateExt::CheckBottomLimitPlane(ZOVPlane* iPlane) {
   return axis.IsParallel(n1, angle) ? S_OK : E_FAIL;
 }
 
-void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
+void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, ZOVGeoFactory* iSecond, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
                                             const ZOVMathVector& iNormal, const ZOVMathTransformation* iMove,
                                             ZOVBody* iTarget, ZOVListPtrZOVEdge& oEdges) {
   const ZOVMathPoint from = iMove ? *iMove * iFrom : iFrom, to = iMove ? *iMove * iTo : iTo;
@@ -1027,15 +1033,15 @@ void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMa
   ZOVCurve* line = nullptr;
   ZOVBody_var wire, section;
   try {
-    wire = ZOVPrtThreadProfileWire::MakeSegment(iFactory, nullptr, from, to, line);
+    wire = ZOVPrtThreadProfileWire::MakeSegment(iSecond, nullptr, from, to, line);
     std::unique_ptr<ZOVTopProject> projection(ZOVCreateTopProject(iFactory, nullptr, wire.get(), iTarget, normal));
     projection->Run();
     section = projection->GetResult();
   } catch (ZOVError* e) {
     e->Flush();
   }
-  if (wire) iFactory->Remove(wire.get(), 1);
-  if (line) iFactory->Remove(line, 1);
+  if (wire) iSecond->Remove(wire.get(), 1);
+  if (line) iSecond->Remove(line, 1);
   if (!section) return;
   _viewBodies.push_back(section);
   const double angle = ZOVToleranceServices(iFactory).GetToleranceForRadAngles(1);
@@ -1046,6 +1052,9 @@ void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMa
     ZOVVertex *v1 = edge ? edge->GetVertex(0) : nullptr, *v2 = edge ? edge->GetVertex(1) : nullptr;
     if (!v1 || !v2 || !v1->GetPoint() || !v2->GetPoint()) continue;
     const ZOVMathVector chord = v2->GetPoint()->GetMathPoint() - v1->GetPoint()->GetMathPoint();
+    // The projection is the section of the segment swept along the normal with the target's faces: on
+    // a face that holds the normal (the volume's end caps) that section runs along the normal. Such an
+    // edge is no image of the segment; in the view it is a single point.
     if (chord.Norm() > 0.0 && chord.IsParallel(normal, angle)) continue;
     oEdges.Append(edge);
   }
@@ -1078,9 +1087,10 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
   if (!_viewPlane) return;
   ReleaseViewEdges();
   ZOVGeoFactory* factory = Factory();
+  ZOVGeoFactory* second = factory ? factory->GetGeoFactory() : nullptr;
   ZOVIThread_var thread(GetImpl());
   ZOVPrtThreadResult place;
-  if (!factory || !thread || !Placement(place)) return;
+  if (!factory || !second || !thread || !Placement(place)) return;
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
   const double tol = Tolerance();
@@ -1142,27 +1152,28 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
     ZOVBody_var wire;
     ZOVPrtThreadProfileWire::Filling filling;
     try {
-      wire = ZOVPrtThreadProfileWire::MakeClosed(factory, &data, corners, 1, lines);
-      if (wire) filling = ZOVPrtThreadProfileWire::FillOnPlane(factory, &data, skinPlane, wire.get());
+      wire = ZOVPrtThreadProfileWire::MakeClosed(second, &data, corners, 1, lines);
+      if (wire) filling = ZOVPrtThreadProfileWire::FillOnPlane(factory, &data, skinPlane, wire.get(), second);
       if (filling.face) {
         std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(
-            factory, &data, filling.face,
+            second, &data, filling.face,
             ZOVMathAxis(p, across.GetFirstDirection(), across.GetSecondDirection(), axis), 0.0, 360.0));
         revol->Run();
         volume = revol->GetResult();
       }
-      if (volume && move) volume = ZOVPrtThreadServices::MoveBody(factory, &data, volume, *move);
-      if (volume && _toolBody) relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, _toolBody.get(), volume.get(), 1);
+      if (volume && move) volume = ZOVPrtThreadServices::MoveBody(second, &data, volume, *move);
+      if (volume && _toolBody) relimited = ZOVTopBooleanOperator::RelimitBody(second, nullptr, _toolBody.get(), volume.get(), 1);
     } catch (ZOVError* err) {
       err->Flush();
-      if (volume) factory->Remove(volume.get(), 1);
+      if (volume) second->Remove(volume.get(), 1);
       volume = nullptr;
       relimited = nullptr;
     }
-    for (ZOVBody* body : {wire.get(), filling.skin, filling.laidDown, filling.face})
+    if (wire) second->Remove(wire.get(), 1);
+    for (ZOVBody* body : {filling.skin, filling.laidDown, filling.face})
       if (body) factory->Remove(body, 1);
-    if (filling.plane) factory->Remove(filling.plane, 1);
-    for (ZOVCurve* line : lines) factory->Remove(line, 1);
+    if (filling.plane) second->Remove(filling.plane, 1);
+    for (ZOVCurve* line : lines) second->Remove(line, 1);
   }
   ZOVBody* target = relimited ? relimited.get() : _toolBody.get();
   const ZOVMathBox box = ViewBox(*thread, feature);
@@ -1176,7 +1187,7 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
     ZOVMathPoint reference = references[i];
     if (movedReference && move) reference = *move * reference;
     ZOVListPtrZOVEdge edges;
-    ProjectSegment(factory, ends[i][0], ends[i][1], n, move, target, edges);
+    ProjectSegment(factory, second, ends[i][0], ends[i][1], n, move, target, edges);
     for (int j = 1; j <= edges.Size(); ++j) {
       ZOVEdge* edge = edges[j];
       ZOVVertex *v1 = edge->GetVertex(0), *v2 = edge->GetVertex(1);
@@ -1197,5 +1208,5 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
     }
   }
   for (ZOVBody_var* body : {&relimited, &volume})
-    if (*body && body->get() != _toolBody.get()) factory->Remove(body->get());
+    if (*body && body->get() != _toolBody.get()) second->Remove(body->get());
 }

@@ -42,10 +42,11 @@ ZOVBody_var ZOVPrtThreadProfileWire::MakeSegment(ZOVGeoFactory* iFactory, ZOVTop
 }
 
 ZOVPrtThreadProfileWire::Filling ZOVPrtThreadProfileWire::FillOnPlane(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
-                                                                      const ZOVMathPlane& iPlane, ZOVBody* iWire) {
+                                                                      const ZOVMathPlane& iPlane, ZOVBody* iWire,
+                                                                      ZOVGeoFactory* iPlaneFactory) {
   Filling made;
   if (!iFactory || !iWire) return made;
-  made.plane = iFactory->CreatePlane(iPlane);
+  made.plane = (iPlaneFactory ? iPlaneFactory : iFactory)->CreatePlane(iPlane);
   ZOVSurLimits limits;
   made.plane->GetLimits(limits);
   {

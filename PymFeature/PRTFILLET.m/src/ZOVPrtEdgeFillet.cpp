@@ -2389,7 +2389,15 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVB
   auto same = [&](const ZOVMathPoint& iA, const ZOVMathPoint& iB) {
     return factory ? factory->ArePointsDistinct(iA, iB) == 0 : iA.DistanceTo(iB) <= 1e-3;
   };
+  // The first object's cells are held for this call (each holds its body): released on every way out.
   ZOVListPtrZOVCell firstCells;
+  struct ReleasedCells {
+    ZOVListPtrZOVCell& cells;
+    ~ReleasedCells() {
+      for (ZOVCell* c : cells)
+        if (c) c->Release();
+    }
+  } releaseFirstCells{firstCells};
   if (objects && objects->Size()) {
     for (int i = 1; i <= objects->Size(); ++i)
       if (ZOVIMfRsur_var((*objects)[i].get())) return GiveUpTracks("PrtFilletInp61");

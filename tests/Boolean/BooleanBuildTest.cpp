@@ -172,8 +172,9 @@ TEST_F(BooleanPart, APolarityCheckAtLevel201RefusesTheFirstSolidOfTheMainBody) {
   EXPECT_EQ("PrtBooleanInp25", padfix::CarriedError(remove).key);
 }
 
-// At level 201 an add of a negative body that is not the first solid of the part's main body (after
-// a solid of the main body, in another body, in a body itself under a boolean) removes the body.
+// At level 201 an add of a negative body as the first solid of the part's main body is refused; one
+// that is not (after a solid of the main body, in another body, in a body itself under a boolean)
+// removes the body.
 TEST_F(BooleanPart, AnAddAtLevel201OfANegativeBodyAfterTheMainBodysFirstSolidRemovesIt) {
   enum Holder { kMain, kSecondBody, kBodyUnderAnAdd };
   const struct {
@@ -182,6 +183,7 @@ TEST_F(BooleanPart, AnAddAtLevel201OfANegativeBodyAfterTheMainBodysFirstSolidRem
     Holder holder;
     const char* key;
   } cases[] = {
+      {"first solid of the main body", false, kMain, "PrtBooleanInp25"},
       {"after a solid of the main body", true, kMain, ""},
       {"in a second body", true, kSecondBody, ""},
       {"in a body under an add", true, kBodyUnderAnAdd, ""},

@@ -158,7 +158,7 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
       {"a point away from it, over it", beyond, ZOVMathPoint(3, 0, 10), ""},
       {"a plane across it", plane, ZOVMathPoint(7, 0, 10), ""},
       {"a point feature over it, by its vertex", datumPoint.get(), ZOVMathPoint(4, 0, 10), ""},
-      {"a plane feature across it, by its plane", datumPlane.get(), ZOVMathPoint(6, 0, 10), ""},
+      {"a datum plane across it", datumPlane.get(), ZOVMathPoint(6, 0, 10), ""},
       {"a point over the end, its foot just beyond it", pastTheEnd, ZOVMathPoint(10, 0, 10), ""},
       {"a point whose foot is well beyond the end", wellPast, ZOVMathPoint(), "PrtFilletInp10"},
       {"a point off the chain", off, ZOVMathPoint(), "PrtFilletInp10"},

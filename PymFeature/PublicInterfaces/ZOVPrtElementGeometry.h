@@ -18,6 +18,9 @@ ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iEleme
 
 // The element's plane, or null.
 ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement);
+// The plane of a plane feature (ZOVIMfPlane): the first of its geometries (its geometry access,
+// faces only) that is a plane or a planar face. Null for any other element.
+ZOVPlane_var ZOVPrtGetPlaneFeaturePlane(ZOVBaseUnknown* iElement);
 // The orientation (1 or -1) of the element's first face in the body that holds it: -1 when the
 // face's outer side is against its surface's normal. 0 when the element selects no face.
 int ZOVPrtGetElementFaceOrientation(ZOVBaseUnknown* iElement);

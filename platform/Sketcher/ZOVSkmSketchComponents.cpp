@@ -10,6 +10,8 @@
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfGeom.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVIMfPlane.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVSkmRestrictedServices.h"
 #include "ZOVSkmSketchFeature.h"
@@ -259,20 +261,51 @@ ZOVImplementBOA(ZOVISketchFactory, ZOVSkmSketchFactory);
 
 // --- the sketch's plane element ---
 
-// Its geometry is the plane of the sketch's absolute axis (brought in line with the axis first).
+// The plane of the sketch's absolute axis held by its plane element (brought in line with the axis
+// first), or null.
+static ZOVBaseUnknown_var SketchPlaneGeometry(ZOVBaseUnknown* iElement) {
+  ZOVSpecObject* element = ZOVSpecObject::NativeOf(iElement);
+  if (!element) return ZOVBaseUnknown_var();
+  if (ZOVSkmSketchFeature* s = ZOVSkmSketchFeature::Of(static_cast<ZOVISpecObject*>(element->GetFatherObject())))
+    s->PlaneElement();
+  ZOVISpecAttrKey* k = Key(SkaGeometryOut);
+  if (!element->HasAttribute(k) || !element->TestAttributeValue(k)) return ZOVBaseUnknown_var();
+  return element->GetObject(k, 0);
+}
+
+// Its geometry is the plane of the sketch's absolute axis.
 class ZOVSkmSketchPlaneGeom : public virtual ZOVIMfGeom {
   ZOVDeclareClass;
 
  public:
-  ZOVBaseUnknown_var GetBodyResult() override {
-    ZOVSpecObject* element = ZOVSpecObject::NativeOf(GetImpl());
-    if (!element) return ZOVBaseUnknown_var();
-    if (ZOVSkmSketchFeature* s = ZOVSkmSketchFeature::Of(static_cast<ZOVISpecObject*>(element->GetFatherObject())))
-      s->PlaneElement();
-    ZOVISpecAttrKey* k = Key(SkaGeometryOut);
-    if (!element->HasAttribute(k) || !element->TestAttributeValue(k)) return ZOVBaseUnknown_var();
-    return element->GetObject(k, 0);
-  }
+  ZOVBaseUnknown_var GetBodyResult() override { return SketchPlaneGeometry(GetImpl()); }
 };
 ZOVImplementClass(ZOVSkmSketchPlaneGeom, BOAImplementation, ZOVBaseUnknown, "SketchPlane");
 ZOVImplementBOA(ZOVIMfGeom, ZOVSkmSketchPlaneGeom);
+
+// It is a plane element of the mechanical modeler.
+class ZOVSkmSketchPlaneMfPlane : public virtual ZOVIMfPlane {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(ZOVSkmSketchPlaneMfPlane, BOAImplementation, ZOVBaseUnknown, "SketchPlane");
+ZOVImplementBOA(ZOVIMfPlane, ZOVSkmSketchPlaneMfPlane);
+
+// Its geometries are its plane alone, given as a surface (modes 0 and 3); it has no cells of its own.
+class ZOVSkmSketchPlaneAccess : public virtual ZOVIMfGeometryAccess {
+  ZOVDeclareClass;
+
+ public:
+  int GetBReps(int iMode, ZOVListValZOVBaseUnknown_var& ioElements) override {
+    if (iMode != 0 && iMode != 3) return 0;
+    ZOVBaseUnknown_var plane = SketchPlaneGeometry(GetImpl());
+    if (!plane) return 0;
+    ioElements.Append(plane);
+    return 1;
+  }
+  int GetBReps(const ZOVUnicodeString&, ZOVListValZOVBaseUnknown_var&, int) override { return 0; }
+  HRESULT GetCells(ZOVListPtrZOVCell&) override { return E_FAIL; }
+  HRESULT GetBRepsFromKey(const char*, ZOVBaseUnknown*, ZOVListValZOVBaseUnknown_var&, int) override { return E_FAIL; }
+  HRESULT GetAccessCells(ZOVBaseUnknown*, ZOVListPtrZOVCell&) override { return E_FAIL; }
+};
+ZOVImplementClass(ZOVSkmSketchPlaneAccess, BOAImplementation, ZOVBaseUnknown, "SketchPlane");
+ZOVImplementBOA(ZOVIMfGeometryAccess, ZOVSkmSketchPlaneAccess);

@@ -27,6 +27,7 @@
 #include "ZOVILudPlane.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfLine.h"
+#include "ZOVIMfPlane.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVIMfScopeAccess.h"
 #include "ZOVISpecAttrAccess.h"
@@ -221,6 +222,14 @@ class ZOVLudDatumMfLineExt : public virtual ZOVIMfLine {
 ZOVImplementClass(ZOVLudDatumMfLineExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
 ZOVImplementBOA(ZOVIMfLine, ZOVLudDatumMfLineExt);
 ZOVImplementConditional("ZOVLudDatumMfLineExt", ZOVIMfLine, IsDatumLine);
+
+// A datum plane is a plane element of the mechanical modeler.
+class ZOVLudDatumMfPlaneExt : public virtual ZOVIMfPlane {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(ZOVLudDatumMfPlaneExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVIMfPlane, ZOVLudDatumMfPlaneExt);
+ZOVImplementConditional("ZOVLudDatumMfPlaneExt", ZOVIMfPlane, IsDatumPlane);
 
 // A datum surface or volume is a 3D geometrical element: its result is the body it holds. It has no
 // scope and no B-rep feature is made on it.

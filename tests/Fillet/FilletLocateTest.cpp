@@ -144,6 +144,9 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(_part.Container());
   ZOVISpecObject_var datumPoint = ZOVLudDatumElements::CreatePoint(container, factory, ZOVMathPoint(4, 3, 13));
   ASSERT_TRUE(datumPoint != NULL_var);
+  ZOVISpecObject_var datumPlane =
+      ZOVLudDatumElements::CreatePlane(container, factory, ZOVMathPoint(6, 0, 0), ZOVMathVector(1, 0, 0), 50.0);
+  ASSERT_TRUE(datumPlane != NULL_var);
   const struct {
     const char* name;
     ZOVBaseUnknown* position;
@@ -155,6 +158,7 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
       {"a point away from it, over it", beyond, ZOVMathPoint(3, 0, 10), ""},
       {"a plane across it", plane, ZOVMathPoint(7, 0, 10), ""},
       {"a point feature over it, by its vertex", datumPoint.get(), ZOVMathPoint(4, 0, 10), ""},
+      {"a datum plane across it", datumPlane.get(), ZOVMathPoint(6, 0, 10), ""},
       {"a point over the end, its foot just beyond it", pastTheEnd, ZOVMathPoint(10, 0, 10), ""},
       {"a point whose foot is well beyond the end", wellPast, ZOVMathPoint(), "PrtFilletInp10"},
       {"a point off the chain", off, ZOVMathPoint(), "PrtFilletInp10"},
@@ -171,6 +175,13 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   }
   // Without element there is no edge to lie on.
   EXPECT_EQ("PrtFilletInp10", Locate(fillet, onIt, ZOVISpecObject_var()).key);
+  // A planar face of the part is no plane feature: it is not taken as the plane it lies on, which
+  // would place the position at the edge's end on it.
+  {
+    Located found = Locate(fillet, Select(cube, {{10, 5, 5}}, 2)[1].get(), edge[1]);
+    EXPECT_FALSE(found.point != NULL_var && found.point->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)) < 1e-6);
+    if (found.point != NULL_var) factory->Remove(found.point.get());
+  }
   for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane}) factory->Remove(g);
 }
 

@@ -760,7 +760,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return iKind == tk_boolean ? option->SetBoolean(iValue ? 1 : 0) : option->SetInteger(iValue);
   }
 
-  // An element (a point, a plane, a plane feature, a vertex, or the first vertex of its first body)
+  // An element (a point, a plane, a plane feature from level 9 on, a vertex, or the first vertex of its first body)
   // located on the first of the edges it lies on; nothing for an element of none of these kinds.
   void LocateLimitOnEdges(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,
                           ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
@@ -768,7 +768,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iElement.get()))
       return LocatePointOnEdges(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
-    if (!plane && GetLevel() >= 9 && !ZOVIMfBRepFeature_var(iElement.get())) plane = ZOVPrtGetElementPlane(iElement.get());
+    if (!plane && GetLevel() >= 9) plane = ZOVPrtGetPlaneFeaturePlane(iElement.get());
     if (plane) return LocatePlaneOnEdges(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVVertex* vertex = nullptr;
     ZOVListPtrZOVVertex vertices;

@@ -5,6 +5,8 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVI2DLine.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVIMfPlane.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVTopology.h"
@@ -69,6 +71,28 @@ ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement) {
   ZOVFace* face = dynamic_cast<ZOVFace*>(g.get());
   if (!face) face = dynamic_cast<ZOVFace*>(OnlyCell(dynamic_cast<ZOVBody*>(g.get()), 2));
   return face ? ZOVPlane_var(dynamic_cast<ZOVPlane*>(face->GetSurface())) : ZOVPlane_var();
+}
+
+ZOVPlane_var ZOVPrtGetPlaneFeaturePlane(ZOVBaseUnknown* iElement) {
+  ZOVIMfGeometryAccess_var access(ZOVIMfPlane_var(iElement) ? iElement : nullptr);
+  if (!access) return NULL_var;
+  ZOVListValZOVBaseUnknown_var geometries;
+  access->GetBReps(3, geometries);
+  for (int i = 1; i <= geometries.Size(); ++i) {
+    if (auto* plane = dynamic_cast<ZOVPlane*>(geometries[i].get())) return plane;
+    ZOVIBRepAccess_var face(geometries[i].get());
+    if (!face) continue;
+    ZOVListPtrZOVCell cells;
+    face->GetCells(cells);
+    ZOVPlane_var found;
+    for (ZOVCell* c : cells) {
+      auto* f = dynamic_cast<ZOVFace*>(c);
+      if (!found && f) found = ZOVPlane_var(dynamic_cast<ZOVPlane*>(f->GetSurface()));
+      c->Release();
+    }
+    if (found) return found;
+  }
+  return NULL_var;
 }
 
 int ZOVPrtGetElementFaceOrientation(ZOVBaseUnknown* iElement) {

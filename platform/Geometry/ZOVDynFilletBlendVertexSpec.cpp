@@ -92,7 +92,7 @@ void ZOVSortBlendVertexSpecs::RunOperator() {
   const double norm = axis.Norm();
   if (!(norm > 1e-9)) return;
   axis = axis / norm;
-  // Angles about the axis from the first spec's direction, projected across the axis.
+  // Angles about the axis from the first request's direction, projected across the axis.
   auto across = [&axis](const ZOVMathVector& v) { return v - (v * axis) * axis; };
   const ZOVMathVector u = across(leaving.front());
   if (!(u.Norm() > 1e-9)) return;

@@ -3,17 +3,17 @@
 // The setbacks of a fillet corner as its caller states them, their ordering about the corner, and the
 // corner (ZOVDynFilletBlendVertex) made from them.
 //
-//   ZOVListPtrZOVDynFilletBlendVertexSpec specs;              // one per setback, the caller's
-//   specs.Append(ZOVCreateDynFilletBlendVertexSpec(edge, 0.25, 1, 0.0));
-//   std::unique_ptr<ZOVSortBlendVertexSpecs> sort(ZOVCreateSortBlendVertexSpecs(f, data, body, specs, chains));
+//   ZOVListPtrZOVDynFilletBlendVertexSpec requests;              // one per setback, the caller's
+//   requests.Append(ZOVCreateDynFilletBlendVertexSpec(edge, 0.25, 1, 0.0));
+//   std::unique_ptr<ZOVSortBlendVertexSpecs> sort(ZOVCreateSortBlendVertexSpecs(f, data, body, requests, chains));
 //   sort->Run();
 //   int sorted = 0; ZOVListPtrZOVDynFilletBlendVertexSpec order;
-//   sort->GetResult(sorted, order);                           // the same specs, about the corner
-//   ZOVDynFilletBlendVertex* corner = ZOVCreateDynFilletBlendVertex(0, sorted ? order : specs);
+//   sort->GetResult(sorted, order);                           // the same requests, about the corner
+//   ZOVDynFilletBlendVertex* corner = ZOVCreateDynFilletBlendVertex(0, sorted ? order : requests);
 //
-// A spec is measured on an edge of the corner (the value a ratio along the edge from its start, the
+// A request is measured on an edge of the corner (the value a ratio along the edge from its start, the
 // orientation 1 when the edge starts at the corner and -1 when it ends there) or on a reference cell
-// (the value a distance from it). The corner copies what it needs: the specs may go once it is made.
+// (the value a distance from it). The corner copies what it needs: the requests may go once it is made.
 #include "ZOVTopOperator.h"
 #include "ZOVTopology.h"
 
@@ -48,18 +48,18 @@ typedef ZOVListPtr<ZOVPropagationEdge> ZOVListPtrZOVPropagationEdge;
 ZOV_EXPORT ZOVDynFilletBlendVertexSpec* ZOVCreateDynFilletBlendVertexSpec(ZOVCell* iCell, double iValue, int iOrientation,
                                                                          double iSecondValue);
 
-// Orders the specs of one corner about it. Each spec's edge is its cell, else the seed of the
-// propagation of the same rank (its chain, run). The corner is the vertex every edge ends at; the specs
-// are turned about the mean of the edges' directions leaving it, from the first spec on. The result is
+// Orders the requests of one corner about it. Each request's edge is its cell, else the seed of the
+// propagation of the same rank (its chain, run). The corner is the vertex every edge ends at; the requests
+// are turned about the mean of the edges' directions leaving it, from the first request on. The result is
 // not sorted (flag 0, the list empty) when an edge is missing, the edges share no vertex, or their
-// directions span no turn. The run throws ZOVTopOpInError NullInput without specs.
+// directions span no turn. The run throws ZOVTopOpInError NullInput without requests.
 class ZOV_EXPORT ZOVSortBlendVertexSpecs : public ZOVTopOperator {
  public:
   ZOVSortBlendVertexSpecs(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                           const ZOVListPtrZOVDynFilletBlendVertexSpec& iSpecs,
                           const ZOVListPtrZOVPropagationEdge& iPropagations);
   ~ZOVSortBlendVertexSpecs() override;
-  // The flag (1 sorted) and the sorted specs (appended; the caller's objects, not copied).
+  // The flag (1 sorted) and the sorted requests (appended; the caller's objects, not copied).
   void GetResult(int& oSorted, ZOVListPtrZOVDynFilletBlendVertexSpec& oSpecs) const;
   using ZOVTopOperator::GetResult;
   // The corner found by the last run (null when not sorted).
@@ -82,9 +82,9 @@ ZOV_EXPORT ZOVSortBlendVertexSpecs* ZOVCreateSortBlendVertexSpecs(ZOVGeoFactory*
                                                                   const ZOVListPtrZOVDynFilletBlendVertexSpec& iSpecs,
                                                                   const ZOVListPtrZOVPropagationEdge& iPropagations);
 
-// The corner of the specs in their order (mode kept for the modeller; 0 the usual one): its vertex the
-// corner end of the first spec on an edge, a setback per spec on its cell with its length. Null without
-// specs. The caller owns it.
+// The corner of the requests in their order (mode kept for the modeller; 0 the usual one): its vertex the
+// corner end of the first request on an edge, a setback per request on its cell with its length. Null without
+// requests. The caller owns it.
 ZOV_EXPORT ZOVDynFilletBlendVertex* ZOVCreateDynFilletBlendVertex(int iSpecMode,
                                                                   const ZOVListPtrZOVDynFilletBlendVertexSpec& iSpecs);
 

@@ -157,7 +157,7 @@ class ZOV_EXPORT ZOVDynFilletBlendVertex {
   ZOVCell* GetVertex() const { return _vertex; }
   void AddSetback(ZOVCell* iEdge, double iLength) { _setbacks.push_back({iEdge, iLength}); }
   const std::vector<std::pair<ZOVCell*, double>>& GetSetbacks() const { return _setbacks; }
-  // The spec mode of a corner made from setback specs (ZOVCreateDynFilletBlendVertex); 0 otherwise.
+  // The request mode of a corner made from setback requests (ZOVCreateDynFilletBlendVertex); 0 otherwise.
   void SetSpecMode(int iMode) { _specMode = iMode; }
   int GetSpecMode() const { return _specMode; }
   // The modeller's two corner options, on until switched off: a cap closing the corner, and the check

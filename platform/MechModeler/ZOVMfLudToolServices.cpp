@@ -21,6 +21,14 @@
 
 namespace {
 
+// The direct features of a set or body, in their order; E_FAIL for an object without children.
+HRESULT DirectFeatures(ZOVBaseUnknown* iSet, ZOVListValZOVISpecObject_var& ioFeatures) {
+  ZOVIDescendants_var set(iSet);
+  if (!set) return E_FAIL;
+  set->GetDirectChildren(nullptr, ioFeatures);
+  return S_OK;
+}
+
 class ZOVMfLudToolExt : public virtual ZOVILudTool {
   ZOVDeclareClass;
 
@@ -38,12 +46,7 @@ class ZOVMfGeometricalSetExt : public virtual ZOVIMmiGeometricalSet {
   ZOVDeclareClass;
 
  public:
-  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
-    ZOVIDescendants_var set(GetImpl());
-    if (!set) return E_FAIL;
-    set->GetDirectChildren(nullptr, ioFeatures);
-    return S_OK;
-  }
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override { return DirectFeatures(GetImpl(), ioFeatures); }
 };
 
 // An ordered geometrical set: its direct features, in their order.
@@ -51,12 +54,7 @@ class ZOVMfOrderedGeometricalSetExt : public virtual ZOVIMmiOrderedGeometricalSe
   ZOVDeclareClass;
 
  public:
-  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
-    ZOVIDescendants_var set(GetImpl());
-    if (!set) return E_FAIL;
-    set->GetDirectChildren(nullptr, ioFeatures);
-    return S_OK;
-  }
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override { return DirectFeatures(GetImpl(), ioFeatures); }
 };
 
 // A functional body: its direct features, in their order.
@@ -64,12 +62,7 @@ class ZOVMfFunctionalBodyExt : public virtual ZOVIFunctionalBody {
   ZOVDeclareClass;
 
  public:
-  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override {
-    ZOVIDescendants_var body(GetImpl());
-    if (!body) return E_FAIL;
-    body->GetDirectChildren(nullptr, ioFeatures);
-    return S_OK;
-  }
+  HRESULT GetFeatures(ZOVListValZOVISpecObject_var& ioFeatures) override { return DirectFeatures(GetImpl(), ioFeatures); }
 };
 
 // Only an unordered set is a geometrical set.

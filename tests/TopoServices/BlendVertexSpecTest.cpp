@@ -1,4 +1,4 @@
-// Setback specs of a fillet corner: their lengths, their order about the corner, and the corner the
+// Setback requests of a fillet corner: their lengths, their order about the corner, and the corner the
 // operator receives made from them.
 #include <algorithm>
 #include <memory>
@@ -24,7 +24,7 @@ struct Corner {
   ZOVEdge* z = EdgeNear(box, 10, 10, 5);
   ZOVMathPoint at{10, 10, 10};
   int Orientation(ZOVEdge* e) const { return e->GetVertex(0)->GetMathPoint().DistanceTo(at) < 1e-6 ? 1 : -1; }
-  // The spec of a setback of that ratio from the corner along the edge.
+  // The request of a setback of that ratio from the corner along the edge.
   ZOVDynFilletBlendVertexSpec* Spec(ZOVEdge* e, double iFromCorner) {
     const int o = Orientation(e);
     return ZOVCreateDynFilletBlendVertexSpec(e, o == 1 ? iFromCorner : 1.0 - iFromCorner, o, 0.0);
@@ -57,7 +57,7 @@ TEST(BlendVertexSpec, ASpecMeasuresItsSetbackFromTheCorner) {
       EXPECT_NEAR(10.0 * k.fromCorner, spec->GetLength(), 1e-9);
     }
   }
-  // A reference cell carries its distance as the length; no cell makes no spec.
+  // A reference cell carries its distance as the length; no cell makes no request.
   std::unique_ptr<ZOVDynFilletBlendVertexSpec> reference(
       ZOVCreateDynFilletBlendVertexSpec(FaceNear(c.box, 5, 5, 10), 2.5, 1, 0.0));
   ASSERT_NE(nullptr, reference);
@@ -66,7 +66,7 @@ TEST(BlendVertexSpec, ASpecMeasuresItsSetbackFromTheCorner) {
   EXPECT_EQ(nullptr, ZOVCreateDynFilletBlendVertexSpec(nullptr, 1, 1, 0));
 }
 
-// The specs come back turned one way about the corner whatever order they are given in, starting
+// The requests come back turned one way about the corner whatever order they are given in, starting
 // from the first; edges of no common corner are not sorted.
 TEST(BlendVertexSpec, TheSorterTurnsTheSpecsAboutTheirCorner) {
   Corner c;
@@ -103,7 +103,7 @@ TEST(BlendVertexSpec, TheSorterTurnsTheSpecsAboutTheirCorner) {
   EXPECT_EQ(0, flag);
 }
 
-// A spec on a reference cell takes its edge from the chain of the same rank.
+// A request on a reference cell takes its edge from the chain of the same rank.
 TEST(BlendVertexSpec, AReferenceSpecTakesItsEdgeFromItsChain) {
   Corner c;
   Specs specs;
@@ -136,7 +136,7 @@ TEST(BlendVertexSpec, AReferenceSpecTakesItsEdgeFromItsChain) {
   blind->GetResult(flag, nothing);
   EXPECT_EQ(0, flag);
   EXPECT_EQ(0, nothing.Size());
-  // No specs: nothing to sort.
+  // No requests: nothing to sort.
   ZOVListPtrZOVDynFilletBlendVertexSpec empty;
   std::unique_ptr<ZOVSortBlendVertexSpecs> idle(ZOVCreateSortBlendVertexSpecs(c.f, &c.td, c.box, empty, none));
   bool refused = false;
@@ -149,7 +149,7 @@ TEST(BlendVertexSpec, AReferenceSpecTakesItsEdgeFromItsChain) {
   EXPECT_TRUE(refused);
 }
 
-// The corner made from specs sits at their vertex and carries a setback per spec in their order; the
+// The corner made from requests sits at their vertex and carries a setback per request in their order; the
 // operator takes it as a corner of its own.
 TEST(BlendVertexSpec, TheCornerMadeFromSpecsCarriesTheirSetbacks) {
   Corner c;
@@ -176,7 +176,7 @@ TEST(BlendVertexSpec, TheCornerMadeFromSpecsCarriesTheirSetbacks) {
   }
   ZOVListPtrZOVDynFilletBlendVertexSpec empty;
   EXPECT_EQ(nullptr, ZOVCreateDynFilletBlendVertex(0, empty));
-  // The specs may go: the corner keeps its own values.
+  // The requests may go: the corner keeps its own values.
   for (ZOVDynFilletBlendVertexSpec*& s : specs.list) {
     delete s;
     s = nullptr;

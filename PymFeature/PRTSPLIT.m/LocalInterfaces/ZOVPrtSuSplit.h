@@ -33,10 +33,11 @@ class ZOVPrtSuSplit {
   // A B-rep element is a child of the feature while it is the element (one aggregated elsewhere moves
   // under the feature in the role strSplitPlane); null removes the element.
   void SetSplitPlane(const ZOVISpecObject_var& iElement);
+  // Only the sides 0 and 1 are stored; any other value is ignored.
   void SetSplitType(int iType);
   ZOVISpecObject_var GetSplitPlane();
   int GetSplitType();
-  // 0 only for a stored 0, else 1; a setter stores 1 for 1, else 0.
+  // 0 only for a stored 0, else 1; a setter stores 0 or 1 and refuses any other value (E_FAIL).
   HRESULT GetSewingIntersectMode(int& oMode);
   HRESULT SetSewingIntersectMode(int iMode);
   HRESULT GetSewingSimplifyMode(int& oMode);

@@ -33,9 +33,7 @@ class ZOVPrtAlign : public ZOVPrtContextualShapeImpl {
 
   // --- ZOVIPrtAlign
   void SetSplitPlane(ZOVISpecObject_var iElement) { _builder.SetSplitPlane(iElement); }
-  void SetSplitType(int iType) {
-    if (iType == 0 || iType == 1) _builder.SetSplitType(iType);
-  }
+  void SetSplitType(int iType) { _builder.SetSplitType(iType); }
   ZOVISpecObject_var GetSplitPlane() { return _builder.GetSplitPlane(); }
   int GetSplitType() { return _builder.GetSplitType(); }
   void AddRemoveFace(ZOVISpecObject_var iFace) {

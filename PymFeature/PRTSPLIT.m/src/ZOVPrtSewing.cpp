@@ -38,19 +38,13 @@ class ZOVPrtSewing : public ZOVPrtContextualShapeImpl {
 
   // --- ZOVISewing
   void SetSplitPlane(ZOVISpecObject_var iSurface) { _builder.SetSplitPlane(iSurface); }
-  void SetSplitType(int iType) {
-    if (iType == 0 || iType == 1) _builder.SetSplitType(iType);
-  }
+  void SetSplitType(int iType) { _builder.SetSplitType(iType); }
   ZOVISpecObject_var GetSplitPlane() { return _builder.GetSplitPlane(); }
   int GetSplitType() { return _builder.GetSplitType(); }
   HRESULT GetSewingIntersectMode(int& oMode) { return _builder.GetSewingIntersectMode(oMode); }
-  HRESULT SetSewingIntersectMode(int iMode) {
-    return iMode == 0 || iMode == 1 ? _builder.SetSewingIntersectMode(iMode) : E_FAIL;
-  }
+  HRESULT SetSewingIntersectMode(int iMode) { return _builder.SetSewingIntersectMode(iMode); }
   HRESULT GetSewingSimplifyMode(int& oMode) { return _builder.GetSewingSimplifyMode(oMode); }
-  HRESULT SetSewingSimplifyMode(int iMode) {
-    return iMode == 0 || iMode == 1 ? _builder.SetSewingSimplifyMode(iMode) : E_FAIL;
-  }
+  HRESULT SetSewingSimplifyMode(int iMode) { return _builder.SetSewingSimplifyMode(iMode); }
   HRESULT SetSupport(ZOVISpecObject_var iSupport) { return SetObject(ZOVKeySetPym::GetKeySewSurfaceSupport(), iSupport.get()); }
   HRESULT GetSupport(ZOVISpecObject_var& oSupport) {
     ZOVISpecAttrAccess_var access = Access();

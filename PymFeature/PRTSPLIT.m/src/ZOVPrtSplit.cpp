@@ -55,19 +55,13 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
 
   // --- ZOVISplit: the element and the side through the builder
   void SetSplitPlane(ZOVISpecObject_var iElement) { _builder.SetSplitPlane(iElement); }
-  void SetSplitType(int iType) {
-    if (iType == 0 || iType == 1) _builder.SetSplitType(iType);
-  }
+  void SetSplitType(int iType) { _builder.SetSplitType(iType); }
   ZOVISpecObject_var GetSplitPlane() { return _builder.GetSplitPlane(); }
   int GetSplitType() { return _builder.GetSplitType(); }
   HRESULT GetSewingIntersectMode(int& oMode) { return _builder.GetSewingIntersectMode(oMode); }
-  HRESULT SetSewingIntersectMode(int iMode) {
-    return iMode == 0 || iMode == 1 ? _builder.SetSewingIntersectMode(iMode) : E_FAIL;
-  }
+  HRESULT SetSewingIntersectMode(int iMode) { return _builder.SetSewingIntersectMode(iMode); }
   HRESULT GetSewingSimplifyMode(int& oMode) { return _builder.GetSewingSimplifyMode(oMode); }
-  HRESULT SetSewingSimplifyMode(int iMode) {
-    return iMode == 0 || iMode == 1 ? _builder.SetSewingSimplifyMode(iMode) : E_FAIL;
-  }
+  HRESULT SetSewingSimplifyMode(int iMode) { return _builder.SetSewingSimplifyMode(iMode); }
   int GetSplitExtrapolation() { return Integer(ZOVKeySetPym::GetKeySplitSplitExtrapolation(), 0); }
   void SetSplitExtrapolation(int iMode) { SetInteger(ZOVKeySetPym::GetKeySplitSplitExtrapolation(), iMode); }
 

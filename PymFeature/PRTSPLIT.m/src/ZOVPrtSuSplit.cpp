@@ -180,6 +180,7 @@ void ZOVPrtSuSplit::SetSplitPlane(const ZOVISpecObject_var& iElement) {
 }
 
 void ZOVPrtSuSplit::SetSplitType(int iType) {
+  if (iType != 0 && iType != 1) return;  // only the two sides
   ZOVISpecAttrAccess_var access = Access();
   if (access) access->SetInteger(SplitTypeKey(), iType);
 }
@@ -199,8 +200,9 @@ HRESULT ZOVPrtSuSplit::GetSewingIntersectMode(int& oMode) {
 }
 
 HRESULT ZOVPrtSuSplit::SetSewingIntersectMode(int iMode) {
+  if (iMode != 0 && iMode != 1) return E_FAIL;
   ZOVISpecAttrAccess_var access = Access();
-  if (access) access->SetInteger(ZOVKeySetPym::GetKeySewSurfaceSewingIntersectMode(), iMode == 1 ? 1 : 0);
+  if (access) access->SetInteger(ZOVKeySetPym::GetKeySewSurfaceSewingIntersectMode(), iMode);
   return S_OK;
 }
 
@@ -210,8 +212,9 @@ HRESULT ZOVPrtSuSplit::GetSewingSimplifyMode(int& oMode) {
 }
 
 HRESULT ZOVPrtSuSplit::SetSewingSimplifyMode(int iMode) {
+  if (iMode != 0 && iMode != 1) return E_FAIL;
   ZOVISpecAttrAccess_var access = Access();
-  if (access) access->SetInteger(ZOVKeySetPym::GetKeySewSurfaceSewingSimplifyMode(), iMode == 1 ? 1 : 0);
+  if (access) access->SetInteger(ZOVKeySetPym::GetKeySewSurfaceSewingSimplifyMode(), iMode);
   return S_OK;
 }
 

@@ -1195,6 +1195,23 @@ HRESULT ZOVMfProcReportExt::StoreNamed(ZOVBody* iBody, const std::unordered_map<
   return S_OK;
 }
 
+HRESULT ZOVMfProcReportExt::NameHeldResult(ZOVBody* iBody, const std::unordered_map<unsigned int, std::string>& iNames,
+                                           int iScope) {
+  if (!iBody) return E_INVALIDARG;
+  if (!GetFeature() || GetHeldBody(MfResultReport) != iBody) return E_FAIL;
+  ZOVMfNameTable table;
+  {
+    ZOVMfNamer namer(*this, {}, &iNames);
+    namer.Name(iBody, table);
+  }
+  table.scope = iScope;
+  _tables[MfResultReport] = std::move(table);
+  _inputs.clear();
+  _hasReport = false;
+  _deferred.reset();
+  return S_OK;
+}
+
 HRESULT ZOVMfProcReportExt::DeleteScope(int iScope) {
   for (int type : {MfResultReport, MfShapeReport}) {
     ZOVMfNameTable& t = _tables[type];

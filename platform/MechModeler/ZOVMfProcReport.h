@@ -129,6 +129,10 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   // a cell given a name (cell tag -> name) is named "#N:<name>"; the others are named from their
   // neighbours as by Store. The body becomes the feature's result.
   HRESULT StoreNamed(ZOVBody* iBody, const std::unordered_map<unsigned int, std::string>& iNames, int iScope);
+  // Names, as StoreNamed does, the body the feature already holds as its result under an attribute
+  // of its own (a datum's): the body is not placed again. E_INVALIDARG without body, E_FAIL when the
+  // feature does not hold it as its result.
+  HRESULT NameHeldResult(ZOVBody* iBody, const std::unordered_map<unsigned int, std::string>& iNames, int iScope);
   // Drops the report being built (objects and journal).
   HRESULT DiscardReport();
   // Drops the name tables of that scope (-1: all) whose body the feature no longer holds; the tables

@@ -4,6 +4,8 @@
 #include "ZOVLudDatumElements.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -22,7 +24,9 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVI3DGeometricalElement.h"
+#include "ZOVBrpScope.h"
 #include "ZOVMfGeometricalElement.h"
+#include "ZOVMfTopoServices.h"
 #include "ZOVILudLine.h"
 #include "ZOVILudPlane.h"
 #include "ZOVIMfGeom.h"
@@ -36,6 +40,7 @@
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVLudFeatureServices.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVOccAccess.h"
 
 ZOVISpecObject_var ZOVLudDatumElements::CreateEmptyDatum(ZOVBaseUnknown* iContainer) {
@@ -47,12 +52,25 @@ ZOVISpecObject_var ZOVLudDatumElements::CreateEmptyDatum(ZOVBaseUnknown* iContai
   return datum;
 }
 
+HRESULT ZOVLud::NameSkin(ZOVBaseUnknown* iElement) {
+  ZOVBody* body = FirstBody(iElement);
+  ZOVMfProcReportExt* report = body ? ZOVMfProcReportExt::Of(iElement) : nullptr;
+  if (!report) return E_FAIL;
+  static const char kLetters[] = "VEFC";
+  std::unordered_map<unsigned int, std::string> names;
+  for (int dim = 0; dim <= 3; ++dim)
+    for (int p = 1; p <= body->GetNbCells(dim); ++p)
+      names[body->GetCell(dim, p)->GetPersistentTag()] = kLetters[dim] + std::to_string(p);
+  return report->NameHeldResult(body, names, 0);
+}
+
 HRESULT ZOVLudDatumElements::SetDatumBody(ZOVBaseUnknown* iDatum, ZOVBody* iBody) {
   ZOVISpecAttrAccess_var access(iDatum);
   if (!iBody) return E_INVALIDARG;
   if (!access || !access->HasAttribute(ZOVSpecAttrKeyOf("Skin"))) return E_FAIL;
   access->UnsetAttributeValue(ZOVSpecAttrKeyOf("Skin"));
-  return access->SetSpecObject(ZOVSpecAttrKeyOf("Skin"), iBody, 0);
+  const HRESULT rc = access->SetSpecObject(ZOVSpecAttrKeyOf("Skin"), iBody, 0);
+  return FAILED(rc) ? rc : ZOVLud::NameSkin(iDatum);
 }
 
 ZOVISpecObject_var ZOVLudDatumElements::CreateDatum(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
@@ -231,14 +249,32 @@ ZOVImplementClass(ZOVLudDatumMfPlaneExt, DataExtension, ZOVBaseUnknown, "Geometr
 ZOVImplementBOA(ZOVIMfPlane, ZOVLudDatumMfPlaneExt);
 ZOVImplementConditional("ZOVLudDatumMfPlaneExt", ZOVIMfPlane, IsDatumPlane);
 
-// A datum surface or volume is a 3D geometrical element: its result is the body it holds. It has no
-// scope and no B-rep feature is made on it.
+// The scope and nodes of a datum's result: its body named now when it holds one without names. Only
+// a result is named so (E_FAIL for an own shape, or without body).
+static HRESULT NameDatum(ZOVBaseUnknown* iDatum, int iReportType) {
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iDatum);
+  if (iReportType != MfResultReport || !report || !SkinBody(iDatum)) return E_FAIL;
+  return report->GetCurrentTable(MfResultReport) ? S_OK : ZOVLud::NameSkin(iDatum);
+}
+
+// A datum surface or volume is a 3D geometrical element: its result is the body it holds, named by
+// the datum; a body it is given stays under its "Skin".
 class ZOVLudDatumSurfaceExt : public ZOVMfGeometricalElement {
   ZOVDeclareClass;
 
  public:
   ZOVBaseUnknown_var GetBodyResult() override { return ZOVBaseUnknown_var(SkinBody(Self())); }
-  ZOVBrpScope* GetScope() override { return nullptr; }
+  HRESULT CreateScopeAndNodes(int iReportType) override { return NameDatum(Self(), iReportType); }
+  HRESULT CopyBodyResultOf(ZOVBaseUnknown* iElement) override {
+    ZOVBody* source = ResultBodyOf(iElement);
+    if (!source) return E_INVALIDARG;
+    ZOVBody* copy = ZOVMfTopoServices::CopyBody(source);
+    return copy ? ZOVLudDatumElements::SetDatumBody(Self(), copy) : E_FAIL;
+  }
+  HRESULT CopyGeometryResultOf(ZOVBaseUnknown* iElement) override {
+    ZOVBody* source = ResultBodyOf(iElement);
+    return source ? ZOVLudDatumElements::SetDatumBody(Self(), source) : E_INVALIDARG;
+  }
 };
 ZOVImplementClass(ZOVLudDatumSurfaceExt, DataExtension, ZOVMfGeometricalElement, "GeometricalElement3D");
 ZOVImplementTIE(ZOVI3DGeometricalElement, ZOVLudDatumSurfaceExt);
@@ -275,7 +311,7 @@ ZOVImplementBOA(ZOVIMfPoint, ZOVLudDatumPointExt);
 ZOVImplementConditional("ZOVLudDatumPointExt", ZOVIMfPoint, IsDatumPoint);
 
 // A datum is given its body through its scope access: the body it holds is its geometry and its
-// result (a datum has no naming scope of its own).
+// result, named by the datum (its naming scope).
 namespace {
 int IsDatum(ZOVBaseUnknown* iObject) {
   ZOVISpecAttrAccess_var access(iObject);
@@ -287,15 +323,22 @@ class ZOVLudDatumScopeExt : public virtual ZOVIMfScopeAccess {
   ZOVDeclareClass;
 
  public:
-  ZOVBrpScope* GetScope() override { return nullptr; }
-  HRESULT CreateScopeAndNodes(int) override { return SkinBody(GetImpl()) ? S_OK : E_FAIL; }
+  // The naming view of its body, or null while it holds none named.
+  ZOVBrpScope* GetScope() override {
+    ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(GetImpl());
+    return report && report->GetCurrentTable(MfResultReport) ? report->GetScopeView(MfResultReport) : nullptr;
+  }
+  HRESULT CreateScopeAndNodes(int iReportType) override { return NameDatum(GetImpl(), iReportType); }
   HRESULT CreateScopeAndNodes(ZOVBaseUnknown* iBody) override {
     return ZOVLudDatumElements::SetDatumBody(GetImpl(), dynamic_cast<ZOVBody*>(iBody));
   }
   HRESULT CreateScopeAndNodes(ZOVBaseUnknown* iBody, int) override { return CreateScopeAndNodes(iBody); }
   HRESULT DeleteScope() override {
     ZOVISpecAttrAccess_var access(GetImpl());
-    return access ? access->UnsetAttributeValue(ZOVSpecAttrKeyOf("Skin")) : E_FAIL;
+    if (!access) return E_FAIL;
+    const HRESULT rc = access->UnsetAttributeValue(ZOVSpecAttrKeyOf("Skin"));
+    if (ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(GetImpl())) report->DeleteScope(-1);
+    return rc;
   }
   HRESULT CreateScopeAndNodesFromGeom(ZOVBaseUnknown* iElement) override {
     ZOVIGeometricalElement_var element(iElement);

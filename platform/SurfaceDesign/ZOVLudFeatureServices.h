@@ -43,6 +43,12 @@ inline ZOVBody* FirstBody(ZOVBaseUnknown* iElement) {
   return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
 }
 
+// Names the body an element holds under "Skin" as its result, as a feature's result is named: each
+// cell "#N:<letter><position>" by its dimension (C, F, E, V) and its position among the body's cells
+// of that dimension, so that decoding a cell of it gives an access to its cells. E_FAIL when the
+// element holds no body there.
+HRESULT NameSkin(ZOVBaseUnknown* iElement);
+
 // The point of a point element: a point reference's origin, else a point element's vertex.
 inline bool PointOfElement(ZOVBaseUnknown* iElement, ZOVMathPoint& oPoint) {
   ZOVILudDirection_var reference(iElement);

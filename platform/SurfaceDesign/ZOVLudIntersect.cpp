@@ -67,6 +67,7 @@ HRESULT MakeIntersection(ZOVSpecObject* iIntersection) {
   ZOVBody_var body(ZOVOccCreateBody(factory, common));
   if (!body) return E_FAIL;
   iIntersection->SetSpecObject(iIntersection->GetAttrKey("Skin"), body.get(), 0, 0);
+  NameSkin(static_cast<ZOVISpecObject*>(iIntersection));
   return S_OK;
 }
 

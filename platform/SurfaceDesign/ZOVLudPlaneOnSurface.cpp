@@ -128,7 +128,8 @@ bool StoredValue(ZOVSpecObject* iFeature, const char* iName, double& oValue) {
   return parm && SUCCEEDED(parm->GetValueStored(oValue));
 }
 
-// Replaces the feature's body under "Skin" by the new one (the last build's removed).
+// Replaces the feature's body under "Skin" by the new one (the last build's removed), named as its
+// result.
 void StoreSkin(ZOVSpecObject* iFeature, ZOVGeoFactory* iFactory, ZOVBody* iBody) {
   ZOVISpecAttrKey* skin = iFeature->GetAttrKey("Skin");
   ZOVListValZOVBaseUnknown_var previous;
@@ -141,6 +142,7 @@ void StoreSkin(ZOVSpecObject* iFeature, ZOVGeoFactory* iFactory, ZOVBody* iBody)
   for (int i = 1; i <= previous.Size(); ++i)
     if (auto* old = dynamic_cast<ZOVBody*>(previous[i].get()))
       if (old != iBody && iFactory->Contains(old)) iFactory->Remove(old);
+  ZOVLud::NameSkin(static_cast<ZOVISpecObject*>(iFeature));
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ HRESULT MakePointsRepetition(ZOVSpecObject* iRepetition, int iCount) {
   ZOVILudFactory_var references(static_cast<ZOVIContainer*>(iRepetition->GetContainer()));
   if (!body || !references) return E_FAIL;
   iRepetition->SetSpecObject(iRepetition->GetAttrKey("Skin"), body.get(), 0, 0);
+  NameSkin(static_cast<ZOVISpecObject*>(iRepetition));
   for (const gp_Pnt& p : points) {
     ZOVISpecObject_var point = references->CreateReference(0, ZOVMathPoint(p.X(), p.Y(), p.Z()), {}, {});
     if (point) iRepetition->SetSpecObject(iRepetition->GetAttrKey("Points"), point.get(), 0, 0);

@@ -15,6 +15,9 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIPad.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIMfScopeAccess.h"
+#include "ZOVILudFactory.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVISpecificElement.h"
 #include "ZOVISplit.h"
@@ -253,30 +256,64 @@ TEST(SplitData, VolumesAreListedOnceAndTheSplittingElementStandsBehindItsKey) {
   EXPECT_EQ(1, specific->IsValidSpecificElement(elements[1], MfKeyNone)) << "a plane of one face";
 }
 
-// The element behind the split's faces is valid when its body is one cell of its own dimension: a
-// plane is, a two-face sheet is not, at either split level; a face reference gives no body of its own.
-TEST(Split, TheSpecificElementIsValidWhenItsBodyIsOneCell) {
+// The element behind the split's faces is valid when its body is one cell of its own dimension;
+// from split level 2 on, when its cells are all that the decoded first of them stands for: a datum
+// plane is, a two-face sheet is not, a single face that does not decode (held unnamed) is not from
+// level 2; a face reference, by which a split cuts too, gives no body of its own.
+TEST(Split, TheSpecificElementIsValidWhenItsCellsAreWhatItsFirstCellDecodesTo) {
   const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
-  for (int level : {1, 1000}) {
+  for (int level : {1, 2, 1000}) {
     SCOPED_TRACE(testing::Message() << "split level " << level);
     ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, level);
     Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
     ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    // A split by the block's side face (not built: its element is read as it stands).
+    ZOVISpecObject_var byFace = cut._part.PartFactory()->CreateSplit(cut.Face(100, 30, 20), 1, 1);
+    ASSERT_TRUE(byFace != NULL_var);
     ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, current);
+    EXPECT_NEAR(60000.0, padfix::Volume(padfix::BodyOut(cut._split)), 1e-3);
+    ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(cut._part.Container());
     ZOVISketch_var sketch = cut._part.Sketch();
     padfix::Line(sketch, -10, -10, 110, -10);
     padfix::Line(sketch, 110, -10, 110, 70);
     ASSERT_EQ(0, ZOVISpecObject_var(sketch.get())->Update(NULL_var));
     ZOVISpecObject_var sheet = ZOVLudDatumElements::CreateExtrudedSurface(
-        static_cast<ZOVIContainer*>(cut._part.Container()), cut._part.Factory(),
-        padfix::BodyOut(ZOVISpecObject_var(sketch.get())), ZOVMathVector(0, 0, 1), 40, 0);
+        container, cut._part.Factory(), padfix::BodyOut(ZOVISpecObject_var(sketch.get())), ZOVMathVector(0, 0, 1), 40, 0);
     ASSERT_TRUE(sheet != NULL_var);
+    // A plane face held by an element that does not name it: another datum's body, let go by it.
+    ZOVISpecObject_var lender =
+        ZOVLudDatumElements::CreatePlane(container, cut._part.Factory(), ZOVMathPoint(0, 0, 10), ZOVMathVector(0, 0, 1));
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> lent(lender->GetImplementationValue("ZOVBody"));
+    ASSERT_TRUE(lent && lent->Size() == 1);
+    ZOVBaseUnknown_var face = (*lent)[1];
+    ASSERT_EQ(S_OK, ZOVIMfScopeAccess_var(lender.get())->DeleteScope());
+    ZOVISpecObject_var unnamed = ZOVILudFactory_var(container)->CreateDatum();
+    ASSERT_EQ(S_OK, ZOVISpecAttrAccess_var(unnamed.get())->SetSpecObject(ZOVSpecAttrKeyOf("Skin"), face.get(), 0));
     ZOVISpecificElement_var specific(cut._split.get());
-    EXPECT_EQ(1, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), MfKeyNone)) << "a plane";
-    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(sheet.get()), MfKeyNone)) << "two faces";
-    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut.Face(50, 30, 40).get()), MfKeyNone))
-        << "a face reference";
-    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), "Top")) << "another key";
+    const struct {
+      const char* name;
+      ZOVISpecObject_var element;
+      int valid;
+    } cases[] = {
+        {"a datum plane", cut._plane, 1},
+        {"a sheet of two faces", sheet, 0},
+        {"a face held unnamed", unnamed, level >= 2 ? 0 : 1},
+        {"a face reference", cut.Face(50, 30, 40), 0},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(c.valid, specific->IsValidSpecificElement(ZOVBaseUnknown_var(c.element.get()), MfKeyNone));
+      EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(c.element.get()), "Top")) << "another key";
+    }
+    // The split by a face stands the face behind its key.
+    ZOVListValZOVBaseUnknown_var elements;
+    int managed = 0;
+    ZOVISpecificElement_var(byFace.get())->GetSpecificElements(MfKeyNone, elements, managed);
+    ASSERT_EQ(1, elements.Size());
+    EXPECT_EQ(1, managed);
+    EXPECT_EQ(0, ZOVISpecificElement_var(byFace.get())->IsValidSpecificElement(elements[1], MfKeyNone));
+    EXPECT_EQ(1, ZOVISpecificElement_var(byFace.get())
+                     ->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), MfKeyNone));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIShapeUtilities.h"
+#include "ZOVIMfPlane.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVTopology.h"
@@ -838,21 +839,27 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     // curved face, limits by a skin of it at every level (the body the shape utilities would take);
     // every other element goes to the shape utilities.
     const int orientation = hasOrientation ? (*orientations)[i] : 0;
+    // The element's plane: the element as a geometric plane (its spec object then the plane's), or,
+    // from level 9 on, a plane feature's plane among its faces (its spec object the element).
+    ZOVPlane_var plane(element.get());
+    ZOVISpecObject_var planeSpec(plane.get());
+    if (!plane && level >= 9 && ZOVIMfPlane_var(element.get())) {
+      plane = ZOVPrtGetPlaneFeaturePlane(element.get());
+      if (plane) planeSpec = element;
+    }
     // An infinite plane limits an edge fillet on a surface at the points its edges cross it.
-    if (level >= 6 && edgeFilletOnSurface && factory) {
-      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+    if (level >= 6 && edgeFilletOnSurface && factory && plane && planeSpec) {
       ZOVBody_var planeBody;
-      ZOVFace* face = plane ? InfinitePlaneFace(element, planeBody) : nullptr;
-      if (face && LimitByPlane(element, i, orientations.get(), plane.get(), ZOVMfBRepServices::GetDiezele(element.get()),
+      ZOVFace* face = InfinitePlaneFace(planeSpec, planeBody);
+      if (face && LimitByPlane(element, i, orientations.get(), plane.get(), ZOVMfBRepServices::GetDiezele(planeSpec.get()),
                                face, planeBody.get(), bodyIn, factory, iConfiguration, iTopData, level, ioBodies,
                                ioOrientations, ioCreatedBodies, ioPoints, ioDirections, ioTags, cells))
         continue;
     }
     // An infinite plane limits a tritangent fillet on a surface by the section of its round there.
-    if (level >= 6 && tritangentOnSurface && ZOVPrtSwitch(ZOVSwitch_prt_plane_tritangent)) {
-      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+    if (level >= 6 && tritangentOnSurface && ZOVPrtSwitch(ZOVSwitch_prt_plane_tritangent) && plane && planeSpec) {
       ZOVBody_var planeBody;
-      ZOVFace* face = plane ? InfinitePlaneFace(element, planeBody) : nullptr;
+      ZOVFace* face = InfinitePlaneFace(planeSpec, planeBody);
       ZOVBody* limit = nullptr;
       int stored = orientation;
       ZOVISpecObject_var given = element;
@@ -874,7 +881,7 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
         continue;
       }
     }
-    if (level >= 160 && ioPoints && ioDirections && !ZOVPrtGetElementPlane(element.get()) &&
+    if (level >= 160 && ioPoints && ioDirections && !plane &&
         AddPointOnEdgeLimit(element, orientation, ioPoints, ioDirections, ioTags))
       continue;
     if (ZOVBody_var skin = LimitingSkin(element)) {

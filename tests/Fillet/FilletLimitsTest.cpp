@@ -6,6 +6,8 @@
 #include "FilletFixture.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -259,9 +261,11 @@ TEST_F(FilletLimits, TheEdgeFoundOnAnElementIsAnEdgeOfTheFirstRibbon) {
   }
 }
 
-// An edge fillet on a surface (a shape that is not a volume) limited by an infinite plane: a point
-// limit where the edge crosses it (prt_plane_fillet from level 130), else a disc of the plane around
-// the crossing, split by the body filleted; both keep the round on the side of the plane's normal.
+// An edge fillet on a surface (a shape that is not a volume) limited by an infinite datum plane: a
+// point limit where the edge crosses it (prt_plane_fillet from level 130), else a disc of the plane
+// around the crossing, split by the body filleted; both keep the round on the side of the plane's
+// normal. The datum is a plane from level 9 on (its face read through its geometry access); below,
+// its body limits the round as it is.
 TEST_F(FilletLimits, AnInfinitePlaneLimitsAFilletOnASurfaceByAPointOrADisc) {
   const struct {
     const char* name;
@@ -273,6 +277,9 @@ TEST_F(FilletLimits, AnInfinitePlaneLimitsAFilletOnASurfaceByAPointOrADisc) {
       {"a disc below level 130", 1, 129, 0, 7.0},
       {"a disc without the switch", 0, 1000, 0, 7.0},
       {"a disc, the other side", 0, 1000, 1, 3.0},
+      {"a disc from level 9", 0, 9, 0, 7.0},
+      {"below level 9 no plane", 0, 8, 0, 7.0},
+      {"below level 9 no plane, the other side", 0, 8, 1, 3.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,5 +307,20 @@ TEST_F(FilletLimits, AnInfinitePlaneLimitsAFilletOnASurfaceByAPointOrADisc) {
     const double volume = UpdatedVolume(fillet);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     EXPECT_NEAR(1000 - c.filleted * A(2), volume, 1e-3);
+    // A disc relates the plane's face to the faces made of it (journal item 21); below level 9 the
+    // datum is no plane: the shape utilities take its body as it is.
+    int related = 0;
+    ZOVIMfProcReport_var report(fillet.get());
+    ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr;
+    ZOVListPtrZOVRoxJournalItem items;
+    if (journal) journal->GetItems(items);
+    ZOVCell* planeFace = skin->GetResult()->GetCell(2, 1);
+    for (ZOVRoxJournalItem* item : items) {
+      const ZOVListPtrZOVGeometry* firsts = item->GetFirstObjs();
+      for (int k = 1; item->GetType() == 21 && k <= firsts->Size(); ++k)
+        if (auto* cell = dynamic_cast<ZOVCell*>((*firsts)[k])) related += cell->IsSameCell(planeFace) ? 1 : 0;
+    }
+    const bool disc = c.level >= 9 && !(c.planeFillet && c.level >= 130);
+    EXPECT_EQ(disc ? 1 : 0, related);
   }
 }

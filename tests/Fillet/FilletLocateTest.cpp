@@ -2,6 +2,7 @@
 // positions on the propagated edges), the meeting edges that cannot be put in one chain, and the
 // intersection edge a template copy of the fillet takes along.
 #include <memory>
+#include <cmath>
 
 #include "FilletFixture.h"
 #include "ZOVEnvironment.h"
@@ -13,6 +14,8 @@
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVMfAlgoConfigServices.h"
 
 using filletfix::A;
 
@@ -183,6 +186,39 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
     if (found.point != NULL_var) factory->Remove(found.point.get());
   }
   for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane}) factory->Remove(g);
+}
+
+// A datum plane is located where it crosses the chain, as a plane, from the fillet's level 9 on (its
+// face read through its geometry access); below, it is no plane and the first vertex of its body is
+// located at its foot. The plane, at a slant, crosses the edge y = 0, z = 10 at x = 6, away from the
+// foot of any of its corners.
+TEST_F(FilletLocate, ADatumPlaneIsLocatedAsAPlaneFromLevelNine) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifFillet1);
+  for (int level : {8, 9, 1000}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{5, 0, 10}});
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, level);
+    ZOVISpecObject_var fillet = s.Fillet(edge, 2.0);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, current);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ASSERT_EQ(level, ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFillet1));
+    ZOVGeoFactory* factory = s._part.Factory();
+    ZOVISpecObject_var datum = ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(s._part.Container()),
+                                                                factory, ZOVMathPoint(6, 0, 10), ZOVMathVector(1, 1, 0), 2.0);
+    ASSERT_TRUE(datum != NULL_var);
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(datum->GetImplementationValue("ZOVBody"));
+    ASSERT_TRUE(bodies && bodies->Size());
+    const ZOVMathPoint corner = static_cast<ZOVVertex*>(static_cast<ZOVBody*>((*bodies)[1].get())->GetCell(0, 1))->GetMathPoint();
+    ASSERT_GT(std::fabs(corner.GetX() - 6), 1.0);
+    const ZOVMathPoint expected = level >= 9 ? ZOVMathPoint(6, 0, 10) : ZOVMathPoint(corner.GetX(), 0, 10);
+    Located found = Locate(fillet, datum.get(), edge[1]);
+    EXPECT_EQ("", found.key);
+    ASSERT_TRUE(found.edge != NULL_var && found.point != NULL_var);
+    EXPECT_NEAR(0.0, found.point->GetMathPoint().DistanceTo(expected), 1e-6);
+    factory->Remove(found.point.get());
+  }
 }
 
 // A radius point given as a vertex is placed where it lies on the edges of the ribbon's edge reference:

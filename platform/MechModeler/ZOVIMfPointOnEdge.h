@@ -28,7 +28,9 @@
      when the edge is not found (the outputs left empty). */                                            \
   X(HRESULT, GetPointOnCurve,                                                                           \
     (ZOVPointOnCurve_var & oPoint, ZOVCurve_var & oCurve, ZOVEdge_var & oEdge, short& oOrientation),     \
-    (oPoint, oCurve, oEdge, oOrientation))
+    (oPoint, oCurve, oEdge, oOrientation))                                                             \
+  /* The orientation of the edge the ratio runs along (1: from its first vertex, as its curve runs). */ \
+  X(HRESULT, GetEdgeOrientation, (short& oOrientation), (oOrientation))
 #define ZOVIMfPointOnEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfPointOnEdge_OPS(X)
 ZOVDeclareInterface(ZOVIMfPointOnEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfPointOnEdge_OPS, "")
 

@@ -124,6 +124,12 @@ class ZOVMfPointOnEdgeImpl : public ZOVBaseUnknown {
     return S_OK;
   }
 
+  // The ratio is counted from the edge's first vertex (GetPointOnEdge).
+  HRESULT GetEdgeOrientation(short& oOrientation) {
+    oOrientation = 1;
+    return S_OK;
+  }
+
   double GetRatio() {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = access ? access->GetAttrKey(kRatio) : nullptr;

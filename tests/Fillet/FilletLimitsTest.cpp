@@ -157,6 +157,30 @@ TEST_F(FilletLimits, AFaceFaceRoundIsLimitedByABody) {
   EXPECT_NEAR(1000 - 4 * A(2), UpdatedVolume(fillet), 1e-3);
 }
 
+// A point on an edge limits an edge fillet at the point, the round kept where the edge's curve runs
+// from it (stored orientation 0, and 2, which turns nothing), or the other way (1).
+TEST_F(FilletLimits, APointOnTheEdgeLimitsTheRoundWhereTheEdgeRunsFromIt) {
+  for (int orientation : {0, 1, 2}) {
+    SCOPED_TRACE(orientation);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{5, 0, 10}});
+    ZOVISpecObject_var fillet = s.Fillet(edge, 2.0);
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edge[1], 0.3);
+    ZOVMathPoint at;
+    ZOVEdge* carrier = nullptr;
+    double parameter = 0.0;
+    ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(point.get())->GetPointOnEdge(at, carrier, parameter));
+    const ZOVMathVector along = carrier->EvalFirstDeriv(ZOVCrvParam(parameter));
+    ASSERT_NEAR(0.0, std::fabs(along.GetX()) - along.Norm(), 1e-9) << "the edge runs along x";
+    const double ahead = along.GetX() > 0 ? 10 - at.GetX() : at.GetX();
+    ASSERT_NEAR(7.0, ahead, 1e-6);
+    s.Edit(fillet)->AddLimitingElement(point);
+    ASSERT_EQ(S_OK, s.Edit(fillet)->SetLimitingElementOrientation(1, orientation));
+    EXPECT_NEAR(1000 - (orientation == 1 ? 10 - ahead : ahead) * A(2), UpdatedVolume(fillet), 1e-3);
+  }
+}
+
 // A point on an edge limits an edge fillet by a point limit; a round between two faces, whose
 // operator takes no point limit, fails with a diagnostic rather than ignore it, its result kept.
 TEST_F(FilletLimits, APointLimitAFaceFaceRoundCannotTakeFailsItsBuild) {

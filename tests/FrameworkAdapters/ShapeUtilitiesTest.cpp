@@ -193,6 +193,7 @@ class TstPointOnEdge : public ZOVBaseUnknown {
   HRESULT GetVersion(double&) { return E_NOTIMPL; }
   HRESULT SetVersion(double) { return E_NOTIMPL; }
   HRESULT GetPointOnCurve(ZOVPointOnCurve_var&, ZOVCurve_var&, ZOVEdge_var&, short&) { return E_NOTIMPL; }
+  HRESULT GetEdgeOrientation(short&) { return E_NOTIMPL; }
   TstPointData& Data() { return Points()[GetImpl()->GetBaseObject()]; }
   ZOVISpecObject_var GetEdgeReference() { return Data().reference; }
   HRESULT GetPointOnEdge(ZOVMathPoint& oPoint, ZOVEdge*& oEdge, double& oParameter) {

@@ -93,9 +93,12 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // A skin of the part's factory standing for a plane element without a body of its own (none, or
   // one without domain: its plane) or for a curved face reference (its faces); empty otherwise.
   ZOVBody_var LimitingSkin(const ZOVISpecObject_var& iElement);
-  // The point limit of a point on an edge (false for another element).
-  static bool AddPointOnEdgeLimit(const ZOVISpecObject_var& iElement, int iOrientation, ZOVListPtrZOVMathPoint* ioPoints,
-                                  ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags);
+  // The point limit of a point on an edge (false for another element): the point and the edge's
+  // direction there, turned by the point's orientations and, for the stored orientation 1, reversed.
+  // "PrtFilletInp26" when the point lies on no edge.
+  bool AddPointOnEdgeLimit(const ZOVISpecObject_var& iElement, int iOrientation, ZOVGeoFactory* iFactory,
+                           ZOVListPtrZOVMathPoint* ioPoints, ZOVListPtrZOVMathDirection* ioDirections,
+                           ZOVRawCollint* ioTags);
   // The older orientation list has entries and no sub-feature exists.
   static bool UsesOlderOrientations(ZOVISpecAttrAccess* iAccess);
   // The plane road of an edge fillet on a surface, for limiting element iPosition, an infinite plane

@@ -21,6 +21,8 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVILudPoint.h"
+#include "ZOVILudPointOnCurve.h"
 #include "ZOVIShapeUtilities.h"
 #include "ZOVIMfPlane.h"
 #include "ZOVPrtElementGeometry.h"
@@ -369,20 +371,44 @@ ZOVPrtFillet::CreatedBodies::~CreatedBodies() {
     if (factory && b) factory->Remove(b);
 }
 
-bool ZOVPrtFillet::AddPointOnEdgeLimit(const ZOVISpecObject_var& iElement, int iOrientation,
+bool ZOVPrtFillet::AddPointOnEdgeLimit(const ZOVISpecObject_var& iElement, int iOrientation, ZOVGeoFactory* iFactory,
                                        ZOVListPtrZOVMathPoint* ioPoints, ZOVListPtrZOVMathDirection* ioDirections,
                                        ZOVRawCollint* ioTags) {
   ZOVIMfPointOnEdge_var onEdge(iElement.get());
   if (!onEdge) return false;
-  // Across the edge at the point, kept on the side the edge runs to (orientation 1: the other).
-  ZOVMathPoint at;
-  ZOVEdge* edge = nullptr;
-  double parameter = 0.0;
-  if (FAILED(onEdge->GetPointOnEdge(at, edge, parameter)) || !edge)
-    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
-  ZOVMathVector d = edge->EvalFirstDeriv(ZOVCrvParam(parameter));
+  ZOVMathVector d(1, 0, 0);
+  ZOVMathPoint p(0, 0, 0);
+  short o2 = 0;
+  // A point of a curve too: its point, and the direction of its support there.
+  if (ZOVILudPointOnCurve_var onCurve = ZOVILudPointOnCurve_var(iElement.get())) {
+    ZOVILudPoint_var ludPoint(iElement.get());
+    ZOVPoint_var geometry = ludPoint ? ludPoint->GetPointGeometry() : ZOVPoint_var();
+    if (geometry) p = geometry->GetMathPoint();
+    ZOVGeoFactory_var factory(iFactory);
+    ZOVISpecObject_var support = onCurve->GetCurve();
+    ZOVISpecObject_var spec = GetSpecObject();
+    ZOVMathDirection along(d.GetX(), d.GetY(), d.GetZ());
+    ZOVCell* cell = nullptr;
+    GetSupportCell(factory, support, geometry, cell, spec, &along);
+    if (cell) cell->Release();
+    d = ZOVMathVector(along.GetX(), along.GetY(), along.GetZ());
+  }
+  ZOVPointOnCurve_var point;
+  ZOVCurve_var curve;
+  ZOVEdge_var edge;
+  onEdge->GetPointOnCurve(point, curve, edge, o2);
+  // A point on no edge would limit the round at the origin: refused.
+  if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+  const ZOVCrvParam at = point->GetParam();
+  p = point->GetMathPoint();
+  short o3 = 1;
+  onEdge->GetEdgeOrientation(o3);
+  if (curve) d = curve->GetDerivative(at);
+  if (ZOVGeoFactory* own = point->GetFactory()) own->Remove(point.get());
+  d = d * double(o3 * o2);
+  if (d.Normalize() != 0) d = ZOVMathVector(1, 0, 0);
   if (iOrientation == 1) d = ZOVMathVector(-d.GetX(), -d.GetY(), -d.GetZ());
-  if (ioPoints) ioPoints->Append(new ZOVMathPoint(at));
+  if (ioPoints) ioPoints->Append(new ZOVMathPoint(p));
   if (ioDirections) ioDirections->Append(new ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ()));
   if (ioTags) ioTags->Append(0);
   return true;
@@ -882,7 +908,7 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
       }
     }
     if (level >= 160 && ioPoints && ioDirections && !plane &&
-        AddPointOnEdgeLimit(element, orientation, ioPoints, ioDirections, ioTags))
+        AddPointOnEdgeLimit(element, orientation, factory, ioPoints, ioDirections, ioTags))
       continue;
     if (ZOVBody_var skin = LimitingSkin(element)) {
       ioBodies.Append(skin.get());

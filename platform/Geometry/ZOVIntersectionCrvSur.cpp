@@ -36,6 +36,11 @@ bool ZOVIntersectionCrvSur::NextPoint() {
   return _current <= (int)_points.size();
 }
 
+void ZOVIntersectionCrvSur::SetLimits(const ZOVCrvLimits& iLimits, int iFlag) {
+  _limits = iLimits;
+  _limited = iFlag != 0;
+}
+
 void ZOVIntersectionCrvSur::RunOperator() {
   _points.clear();
   _current = 0;
@@ -43,6 +48,10 @@ void ZOVIntersectionCrvSur::RunOperator() {
   Handle(Geom_Curve) c = _curve ? ZOVOccCurve(_curve, &f, &l) : Handle(Geom_Curve)();
   Handle(Geom_Surface) s = _surface ? ZOVOccSurface(_surface) : Handle(Geom_Surface)();
   if (c.IsNull() || s.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  if (_limited) {
+    f = _limits.GetStart();
+    l = _limits.GetEnd();
+  }
   if (f > l) std::swap(f, l);
   ZOVSurLimits lim;
   _surface->GetLimits(lim);

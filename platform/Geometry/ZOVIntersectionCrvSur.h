@@ -26,6 +26,9 @@ class ZOV_EXPORT ZOVIntersectionCrvSur : public ZOVGeoOperator {
   bool NextPoint();
   // The point NextPoint moved to (null before the first call or after the last).
   ZOVPoint* GetPoint() const { return GetPoint(_current); }
+  // With iFlag 1 the points are sought within these parameters of the curve (either order) instead
+  // of its own limits (0: its own limits again).
+  void SetLimits(const ZOVCrvLimits& iLimits, int iFlag = 1);
 
  protected:
   void RunOperator() override;
@@ -40,6 +43,8 @@ class ZOV_EXPORT ZOVIntersectionCrvSur : public ZOVGeoOperator {
   ZOVSurface_var _surface;
   std::vector<Pt> _points;
   int _current = 0;
+  ZOVCrvLimits _limits;
+  bool _limited = false;
 };
 
 // Skill values are accepted for compatibility. Null without factory, curve or surface.

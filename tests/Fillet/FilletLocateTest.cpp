@@ -128,7 +128,7 @@ TEST_F(FilletLocate, TheBuildPlacesAPointOnAnEdgeByItsVersion) {
 // Another position is placed on the edges its element propagates to: a vertex at the end of the
 // tangent chain, a point of space (or the vertex of a point feature) at its foot on the chain (a foot
 // just beyond the chain's end, within the tolerance, at that end), a plane where it crosses it; a
-// point off the chain is on no edge.
+// point off the chain is on no edge, nor is a plane crossing the edge's line only past its end.
 TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
@@ -144,6 +144,7 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   ZOVPoint* pastTheEnd = factory->CreateCartesianPoint(10 + tol / 2, 4, 14);
   ZOVPoint* wellPast = factory->CreateCartesianPoint(10 + 3 * tol, 4, 14);
   ZOVPlane* plane = factory->CreatePlane(ZOVMathPoint(7, 0, 0), ZOVMathVector(1, 0, 0));
+  ZOVPlane* pastThePlane = factory->CreatePlane(ZOVMathPoint(15, 0, 0), ZOVMathVector(1, 0, 0));
   ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(_part.Container());
   ZOVISpecObject_var datumPoint = ZOVLudDatumElements::CreatePoint(container, factory, ZOVMathPoint(4, 3, 13));
   ASSERT_TRUE(datumPoint != NULL_var);
@@ -160,6 +161,7 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
       {"a point near the edge", onIt, ZOVMathPoint(3, 0, 10), ""},
       {"a point away from it, over it", beyond, ZOVMathPoint(3, 0, 10), ""},
       {"a plane across it", plane, ZOVMathPoint(7, 0, 10), ""},
+      {"a plane across the edge's line beyond its end", pastThePlane, ZOVMathPoint(), "PrtFilletInp10"},
       {"a point feature over it, by its vertex", datumPoint.get(), ZOVMathPoint(4, 0, 10), ""},
       {"a datum plane across it", datumPlane.get(), ZOVMathPoint(6, 0, 10), ""},
       {"a point over the end, its foot just beyond it", pastTheEnd, ZOVMathPoint(10, 0, 10), ""},
@@ -185,7 +187,8 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
     EXPECT_FALSE(found.point != NULL_var && found.point->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)) < 1e-6);
     if (found.point != NULL_var) factory->Remove(found.point.get());
   }
-  for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane}) factory->Remove(g);
+  for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane, pastThePlane})
+    factory->Remove(g);
 }
 
 // A datum plane is located where it crosses the chain, as a plane, from the fillet's level 9 on (its

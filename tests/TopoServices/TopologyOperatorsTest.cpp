@@ -5,6 +5,7 @@
 #include "ZOVDistanceMin.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVIntersection.h"
+#include "ZOVIntersectionCrvSur.h"
 #include "ZOVLiveFaceOperators.h"
 #include "ZOVTopSkin.h"
 #include "ZOVTopSplitShell.h"
@@ -321,6 +322,41 @@ TEST(IntersectionCrvCrv, PointsOverlapsAndLimits) {
   std::unique_ptr<ZOVIntersectionCrvCrv> op(ZOVCreateIntersection(f, nullptr, a, far));
   op->Run();
   EXPECT_EQ(op->GetNumberOfPoints(), 1);
+}
+
+// A curve crossing a plane within its own limits, or within limits the operator is given (either
+// order), which may reach past the curve's own.
+TEST(IntersectionCrvSur, PointsWithinTheCurvesLimitsOrThoseGiven) {
+  Factory f;
+  ZOVLine* line = f->CreateLine(ZOVMathPoint(0, 0, 0), ZOVMathPoint(10, 0, 0));
+  const struct {
+    const char* name;
+    double x;  // the plane x = ...
+    bool limited;
+    double from, to;
+    int points;
+  } cases[] = {
+      {"within the curve", 5, false, 0, 0, 1},
+      {"past the curve's end", 15, false, 0, 0, 0},
+      {"past its end, within the limits given", 15, true, 20, 0, 1},
+      {"within the curve, outside the limits given", 5, true, 6, 10, 0},
+      {"within the limits given", 7, true, 10, 6, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVPlane* plane = f->CreatePlane(ZOVMathPoint(c.x, 0, 0), ZOVMathVector(1, 0, 0));
+    std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(f, nullptr, line, plane, 1));
+    ASSERT_TRUE(op != nullptr);
+    if (c.limited) op->SetLimits(ZOVCrvLimits(c.from, c.to), 1);
+    op->Run();
+    ASSERT_EQ(c.points, op->GetNumberOfPoints());
+    if (!c.points) continue;
+    ZOVCrvParam t;
+    ZOVSurParam uv;
+    ASSERT_EQ(S_OK, op->GetParams(1, t, uv));
+    EXPECT_NEAR(c.x, t.GetParam(), 1e-9);
+    EXPECT_NEAR(0.0, op->GetPoint(1)->GetMathPoint().DistanceTo(ZOVMathPoint(c.x, 0, 0)), 1e-9);
+  }
 }
 
 TEST(TopSkinAndSplitShell, SidesOfAShellCutByAPlane) {

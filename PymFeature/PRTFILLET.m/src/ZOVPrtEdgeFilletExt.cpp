@@ -51,6 +51,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVIFillet.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
@@ -799,6 +800,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     const int level = GetLevel();
     const bool nearEnds = (level >= 24 && level <= 99) || level >= 104;
     const double tol = ZOVToleranceServices(iFactory).GetToleranceForDistances(2);
+    ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     ZOVEdge* found = nullptr;
     ZOVCurve* foundCurve = nullptr;
     ZOVCrvParam foundAt;
@@ -813,7 +815,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       const ZOVCrvLimits widened = H > L ? ZOVCrvLimits(L - tol, H + tol) : ZOVCrvLimits(L + tol, H - tol);
       const ZOVCrvLimits within(L, H);
       ZOVPoint* from = iFactory->CreateCartesianPoint(iPoint);
-      std::unique_ptr<ZOVProjectionPtCrv> projection(ZOVCreateProjection(iFactory, nullptr, from, curve));
+      std::unique_ptr<ZOVProjectionPtCrv> projection(ZOVCreateProjection(iFactory, configuration, from, curve));
       projection->SetLimits(widened, 1);
       bool ran = true;
       ZOVTry { projection->Run(); }
@@ -831,7 +833,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       projection.reset();
       // The nearest point of the edge itself (its own limits), or false when it cannot be had.
       auto nearest = [&](double& oD, ZOVCrvParam& oAt) {
-        std::unique_ptr<ZOVDistanceMinPtCrv> distance(ZOVCreateDistanceMin(iFactory, nullptr, from, curve, &within, 1));
+        std::unique_ptr<ZOVDistanceMinPtCrv> distance(ZOVCreateDistanceMin(iFactory, configuration, from, curve, &within, 1));
         bool done = false;
         ZOVTry {
           distance->Run();
@@ -884,13 +886,19 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   void LocatePlaneOnEdges(ZOVGeoFactory* iFactory, ZOVPlane* iPlane, const ZOVListPtrZOVEdge& iEdges,
                           ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
+    ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     ZOVEdge* found = nullptr;
     ZOVCrvParam foundAt;
     for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
       ZOVEdge* edge = iEdges[i];
       ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
-      std::unique_ptr<ZOVIntersectionCrvSur> crossing(curve ? ZOVCreateIntersection(iFactory, nullptr, curve, iPlane, 1) : nullptr);
+      std::unique_ptr<ZOVIntersectionCrvSur> crossing(
+          curve ? ZOVCreateIntersection(iFactory, configuration, curve, iPlane, 1) : nullptr);
       if (!crossing) continue;
+      ZOVCrvParam low, high;
+      edge->GetVerticesParams(low, high);
+      const double L = low.GetParam(), H = high.GetParam();
+      crossing->SetLimits(ZOVCrvLimits(L, H), 1);
       ZOVTry { crossing->Run(); }
       ZOVCatch(ZOVError, error) {
         error->Flush();
@@ -900,7 +908,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       for (int k = 1; k <= crossing->GetNumberOfPoints(); ++k) {
         ZOVCrvParam at;
         ZOVSurParam onPlane;
-        if (SUCCEEDED(crossing->GetParams(k, at, onPlane))) {
+        if (SUCCEEDED(crossing->GetParams(k, at, onPlane)) && at.GetParam() >= std::min(L, H) &&
+            at.GetParam() <= std::max(L, H)) {
           oDistance = 0.0;
           found = edge;
           foundAt = at;

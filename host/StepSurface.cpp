@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "RecipeSteps.h"
-#include "ZOVISpecAttrAccess.h"
-#include "ZOVISpecAttrKey.h"
-#include "ZOVITeskFeatureFactory.h"
-#include "ZOVMechModNames.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVMfPrtContainer.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
@@ -32,22 +29,15 @@ void ParseSurface(ParseContext& ioContext, const StepReader& r, const json& j, S
   ioStep.data = std::move(d);
 }
 
-// A skin of copies of the faces, held by a new geometrical element under its "Skin" attribute.
+// A skin of copies of the faces, held (and named) by a new datum.
 ZOVISpecObject_var MakeSurface(PartSession& ioPart, const ZOVListPtrZOVCell& iFaces) {
-  ZOVITeskFeatureFactory_var features(static_cast<ZOVIContainer*>(ioPart.Container()));
-  if (!features) return NULL_var;
   ZOVTopData data;
   std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(ioPart.Geometry(), &data, iFaces));
   skin->Run();
   std::unique_ptr<ZOVTopCopy> copy(ZOVCreateTopCopy(ioPart.Geometry(), &data, skin->GetResult()));
   copy->SetDuplicationMode(1);
   copy->Run();
-  ZOVISpecObject_var surface = features->InstanciateStartUp(MfGeom3D, "");
-  ZOVISpecAttrAccess_var access(surface.get());
-  if (!access) return NULL_var;
-  surface->AddAttribute("Skin", tk_list, tk_specobject, sp_OUT);
-  access->SetSpecObject(ZOVSpecAttrKeyOf("Skin"), copy->GetResult(), 0);
-  return surface;
+  return ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(ioPart.Container()), copy->GetResult());
 }
 
 void RunSurface(PartSession& ioPart, RecipeRunner&, const Step& iStep) {

@@ -254,7 +254,7 @@ TEST(SplitData, VolumesAreListedOnceAndTheSplittingElementStandsBehindItsKey) {
 }
 
 // The element behind the split's faces is valid when its body is one cell of its own dimension: a
-// plane is, a two-face sheet is not, at either split level; a face reference gives no body of its own.
+// plane is, a two-face sheet is not, at either split level; a face reference is, by its own body.
 TEST(Split, TheSpecificElementIsValidWhenItsBodyIsOneCell) {
   const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
   for (int level : {1, 1000}) {
@@ -274,8 +274,8 @@ TEST(Split, TheSpecificElementIsValidWhenItsBodyIsOneCell) {
     ZOVISpecificElement_var specific(cut._split.get());
     EXPECT_EQ(1, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), MfKeyNone)) << "a plane";
     EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(sheet.get()), MfKeyNone)) << "two faces";
-    EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut.Face(50, 30, 40).get()), MfKeyNone))
-        << "a face reference";
+    EXPECT_EQ(1, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut.Face(50, 30, 40).get()), MfKeyNone))
+        << "a face reference: its own body is that face";
     EXPECT_EQ(0, specific->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), "Top")) << "another key";
   }
 }

@@ -270,7 +270,9 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   }
   // The faces the thread's reference selects in the result before the thread; null when none.
   ZOVFace* FaceOf(const ZOVISpecObject_var& iReference, std::vector<ZOVCell_var>& ioHeld);
-  ZOVBody* SupportBody(ZOVTopData& iData);
+  // The support body: the first ZOVBody of the support's own objects (a face reference's own body,
+  // held by the reference); null when it has none.
+  ZOVBody_var SupportBody();
   // True when the first body above the thread (a pattern's own body aside) removes material.
   bool IsInRemovingTool();
   // The placement from the support and limit as they are now; false when they give none.
@@ -398,9 +400,7 @@ void ZOVPrtThreadPrivateExt::ComputeThreadType() {
   // The side of the support's matter at the middle of its face, seen from the axis origin: the
   // oriented normal points out of the matter, away from the axis on a shaft (0), towards it in a
   // hole (1); square to it, neither (-1).
-  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
-  ZOVTopData data(config, nullptr);
-  ZOVBody* support = SupportBody(data);
+  ZOVBody_var support = SupportBody();
   if (!support) return;
   if (auto* face = support->GetNbCells(2) > 0 ? dynamic_cast<ZOVFace*>(support->GetCell(2, 1)) : nullptr) {
     ZOVSurLimits limits;
@@ -413,7 +413,6 @@ void ZOVPrtThreadPrivateExt::ComputeThreadType() {
     const double d = v * (double(orientation) * ZOVMathVector(face->EvalNormal(middle, 0)));
     _threadType = d < 0.0 ? 1 : d > 0.0 ? 0 : -1;
   }
-  factory->Remove(support, 1);
   // The support's side inverts in a removing body: its shaft is a hole of the part.
   if (_threadType != -1 && IsInRemovingTool()) _threadType = 1 - _threadType;
   if (!hasStored || stored != _threadType) thread->SetThreadType(_threadType);
@@ -450,30 +449,15 @@ void ZOVPrtThreadPrivateExt::GetSupportLength(double& oLength) {
   oLength = t >= _supportMin && t <= _supportMax ? std::fabs(_supportMax - t) : std::fabs(t - _supportMin) + height;
 }
 
-// The support body: a skin of the support face alone (held by the temporary factory: remove it when
-// done).
-ZOVBody* ZOVPrtThreadPrivateExt::SupportBody(ZOVTopData& iData) {
+ZOVBody_var ZOVPrtThreadPrivateExt::SupportBody() {
   ZOVIThread_var thread(GetImpl());
-  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
-  if (!thread || !factory) return nullptr;
+  if (!thread) return ZOVBody_var();
   ZOVISpecObject_var support;
   thread->GetSupport(support);
-  std::vector<ZOVCell_var> held;
-  ZOVBody* body = nullptr;
-  ZOVTry {
-    if (ZOVFace* face = FaceOf(support, held)) {
-      ZOVListPtrZOVCell faces;
-      faces.Append(face);
-      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(factory, &iData, faces));
-      if (skin) {
-        skin->Run();
-        body = skin->GetResult();
-      }
-    }
-  }
-  ZOVCatch(ZOVError, e) { e->Flush(); }
-  ZOVEndTry;
-  return body;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(support ? support->GetImplementationValue("ZOVBody") : nullptr);
+  for (int i = 1; bodies && i <= bodies->Size(); ++i)
+    if (auto* body = dynamic_cast<ZOVBody*>((*bodies)[i].get())) return ZOVBody_var(body);
+  return ZOVBody_var();
 }
 
 void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
@@ -483,7 +467,7 @@ void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
   if (!factory || !Placement(place)) return;
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
-  ZOVBody* support = SupportBody(data);
+  ZOVBody_var support = SupportBody();
   if (!support) return;
   const ZOVMathPoint origin = place.supportAxis.GetOrigin();
   for (int end : {ZOVMin, ZOVMax}) {
@@ -498,7 +482,6 @@ void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
   }
-  factory->Remove(support, 1);
   _supportHeight = _supportMax - _supportMin;
 }
 
@@ -519,7 +502,7 @@ void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   GetPositionPoint(p);
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
-  ZOVBody* support = SupportBody(data);
+  ZOVBody_var support = SupportBody();
   // A plane across the axis meets the support when its skin and the support have a common part.
   auto meets = [&](const ZOVMathPoint& iOrigin) {
     if (!support) return false;
@@ -553,7 +536,6 @@ void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   };
   const bool end = meets(p + (depth - tol) * d);
   bool start = meets(p + tol * d);
-  if (support) factory->Remove(support, 1);
   const bool level102 = config && config->GetModificationLevel(ModifThreadCreateNode) >= 102;
   const bool direction = std::fabs(d.GetX()) >= tol || std::fabs(d.GetY()) >= tol || std::fabs(d.GetZ()) >= tol;
   // A start at the support's far end, turned away from it, is off the support.

@@ -363,3 +363,66 @@ TEST(ThreadPrivateInterface, NoViewPlaneIsAnswered) {
 }
 
 }  // namespace
+
+namespace {
+// The support's own bodies, and the area of their faces.
+std::vector<ZOVBody_var> OwnBodies(const ZOVISpecObject_var& iSupport, double& oArea) {
+  std::vector<ZOVBody_var> out;
+  oArea = 0.0;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(iSupport->GetImplementationValue("ZOVBody"));
+  for (int i = 1; list && i <= list->Size(); ++i)
+    if (auto* body = dynamic_cast<ZOVBody*>((*list)[i].get())) {
+      out.push_back(body);
+      for (int k = 1; k <= body->GetNbCells(2); ++k) oArea += static_cast<ZOVFace*>(body->GetCell(2, k))->GetArea();
+    }
+  return out;
+}
+}  // namespace
+
+// The tap reads its hole's side through the support reference's own body: its readings leave the
+// factory as they found it, that body in it; once the hole is made shallower the reference's body is
+// the new side and the support's extent follows it.
+TEST(ThreadPrivateInterface, TheTapReadsItsHolesSideThroughTheSupportsOwnBody) {
+  Threads t;
+  ZOVISpecObject_var support;
+  ZOVIThread_var(t.tap.get())->GetSupport(support);
+  ASSERT_TRUE(support != NULL_var);
+  ZOVGeoFactory* factory = padfix::BodyOut(t.drill)->GetFactory();
+  ZOVIPrtThread_var priv = Priv(t.tap);
+  double area = 0.0;
+  std::vector<ZOVBody_var> own = OwnBodies(support, area);
+  ASSERT_EQ(1u, own.size());
+  EXPECT_NEAR(2 * M_PI * 4.25 * 20, area, 1e-6);
+  const int before = BodiesIn(factory);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    priv->ComputeThreadType();
+    int type = -1;
+    EXPECT_EQ(1, priv->GetThreadType(type));
+    priv->ComputeHeightAndMinAndMax();
+    double height = 0.0;
+    priv->GetSupportHeight(height);
+    EXPECT_NEAR(20.0, height, 1e-6);
+    int on = -1;
+    priv->CheckThreadOnSupport(on);
+    EXPECT_EQ(1, on);
+    EXPECT_EQ(before, BodiesIn(factory)) << "no stray bodies";
+    EXPECT_EQ(1, factory->Contains(own[0].get())) << "the reference keeps its body";
+  }
+  ZOVISpecObject_var limit;
+  H(t.drill)->GetLimit(limit);
+  ZOVIHoleLimit_var(limit.get())->SetLength(12);
+  ASSERT_EQ("", UpdateKey(t.drill));
+  std::vector<ZOVBody_var> rebuilt = OwnBodies(support, area);
+  ASSERT_EQ(1u, rebuilt.size());
+  EXPECT_NE(own[0].get(), rebuilt[0].get());
+  EXPECT_EQ(0, factory->Contains(own[0].get())) << "the former body left the factory";
+  EXPECT_NEAR(2 * M_PI * 4.25 * 12, area, 1e-6);
+  priv->ComputeHeightAndMinAndMax();
+  double height = 0.0;
+  priv->GetSupportHeight(height);
+  EXPECT_NEAR(12.0, height, 1e-6);
+  priv->ComputeThreadType();
+  int type = -1;
+  EXPECT_EQ(1, priv->GetThreadType(type));
+}

@@ -14,6 +14,7 @@
 #include "ZOVIThread.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVMechModNames.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVUuid.h"
 
@@ -323,6 +324,25 @@ TEST(ThreadPrivateInterface, DepthFromTheBottomAndTheBottomPlane) {
   EXPECT_NEAR(20.0, depth, 1e-9);
   thread->SetBottomLimit(ZOVMfCreateBRepNearPoint(t.block.post, ZOVMathPoint(40, 20, 10), 2));
   EXPECT_EQ(E_FAIL, priv->CheckBottomLimitPlane(nullptr));
+  // A plane feature is planar by its own geometry: across the axis 12 below the limit, or along it.
+  ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(t.block.part.Container());
+  ZOVGeoFactory* factory = t.block.part.Factory();
+  const struct {
+    const char* name;
+    ZOVMathVector normal;
+    HRESULT check;
+  } planes[] = {{"across the axis", ZOVMathVector(0, 0, 1), S_OK}, {"along the axis", ZOVMathVector(1, 0, 0), E_FAIL}};
+  for (const auto& c : planes) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var datum = ZOVLudDatumElements::CreatePlane(container, factory, ZOVMathPoint(20, 20, 28), c.normal, 50.0);
+    ASSERT_TRUE(datum != NULL_var);
+    thread->SetBottomLimit(datum);
+    EXPECT_EQ(c.check, priv->CheckBottomLimitPlane(nullptr));
+    thread->SetDepth(5);
+    EXPECT_EQ(S_OK, priv->ComputeDepthFromBottomLimit());
+    thread->GetDepth(depth);
+    if (c.check == S_OK) EXPECT_NEAR(12.0, depth, 1e-9);
+  }
 }
 
 TEST(ThreadPrivateInterface, InARemovingBodyAShaftThreadIsATapAndATapAThread) {
@@ -360,6 +380,35 @@ TEST(ThreadPrivateInterface, NoViewPlaneIsAnswered) {
     EXPECT_EQ(S_OK, Priv(thread)->CheckViewPlane(nullptr, nullptr));
     EXPECT_EQ(S_OK, Priv(thread)->CheckViewPlane(&none, nullptr));
   }
+}
+
+// The view planes are checked against the support's axis, built thread or not: a plane holding
+// the post's axis answers, a plane across it does not, and a turn given with the list counts first.
+TEST(ThreadPrivateInterface, AViewPlaneAnswersWhenItHoldsTheSupportsAxis) {
+  Threads t;
+  ZOVISpecObject_var fresh = t.block.part.PartFactory()->CreateThread(t.block.support, t.block.limit);
+  ZOVMathPlane front(ZOVMathPoint(0, 20, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+  ZOVMathPlane top(ZOVMathPoint(0, 0, 40), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVMathTransformation turn =
+      ZOVMathTransformation::Rotation(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0)), M_PI / 2);
+  const struct {
+    const char* name;
+    const ZOVMathPlane* plane;
+    const ZOVMathTransformation* extra;
+    HRESULT expected;
+  } cases[] = {
+      {"a front view", &front, nullptr, S_OK},
+      {"a top view", &top, nullptr, E_FAIL},
+      {"a top view of the turned thread", &top, &turn, S_OK},
+      {"a front view of the turned thread", &front, &turn, E_FAIL},
+  };
+  for (const ZOVISpecObject_var& thread : {t.shaft, fresh})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      ZOVRawCollPV planes;
+      planes.Append(const_cast<ZOVMathPlane*>(c.plane));
+      EXPECT_EQ(c.expected, Priv(thread)->CheckViewPlane(&planes, c.extra));
+    }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "ZOVPrtModifyThreadPositionNotification.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVMathBox.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVVogTypes.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
 #include "ZOVPrtThreadServices.h"
@@ -273,6 +275,12 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   // The support body: the first ZOVBody of the support's own objects (a face reference's own body,
   // held by the reference); null when it has none.
   ZOVBody_var SupportBody();
+  // The planar geometry of an element: a face reference's first geometry (the surface of the first
+  // face it selects, decoded with no context), else a geometric feature's geometry; null when that is
+  // no plane or the element is neither. Geometry errors count as no geometry.
+  static ZOVPlane_var ElementPlane(const ZOVISpecObject_var& iElement);
+  // The element's plane (origin and directions) into oPlane: 0 when the element is planar, else E_FAIL.
+  HRESULT GetPlaneOfElement(const ZOVISpecObject_var& iElement, ZOVMathPlane& oPlane);
   // True when the first body above the thread (a pattern's own body aside) removes material.
   bool IsInRemovingTool();
   // The placement from the support and limit as they are now; false when they give none.
@@ -458,6 +466,34 @@ ZOVBody_var ZOVPrtThreadPrivateExt::SupportBody() {
   for (int i = 1; bodies && i <= bodies->Size(); ++i)
     if (auto* body = dynamic_cast<ZOVBody*>((*bodies)[i].get())) return ZOVBody_var(body);
   return ZOVBody_var();
+}
+
+ZOVPlane_var ZOVPrtThreadPrivateExt::ElementPlane(const ZOVISpecObject_var& iElement) {
+  ZOVSurface_var surface;
+  if (ZOVIMfBRep_var(iElement.get())) {
+    ZOVTry {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(iElement.get(), "ZOVFace"));
+      ZOVFace* face = faces && faces->Size() ? dynamic_cast<ZOVFace*>((*faces)[1].get()) : nullptr;
+      if (face) surface = face->GetSurface();
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      surface = nullptr;
+    }
+    ZOVEndTry;
+  } else if (ZOVIMfGeom_var geom = ZOVIMfGeom_var(iElement.get())) {
+    ZOVBaseUnknown_var geometry = geom->GetBodyResult();
+    surface = dynamic_cast<ZOVSurface*>(geometry.get());
+  }
+  return ZOVPlane_var(dynamic_cast<ZOVPlane*>(surface.get()));
+}
+
+HRESULT ZOVPrtThreadPrivateExt::GetPlaneOfElement(const ZOVISpecObject_var& iElement, ZOVMathPlane& oPlane) {
+  ZOVPlane_var plane = ElementPlane(iElement);
+  if (!plane) return E_FAIL;
+  const ZOVMathPlane p = plane->GetMathPlane();
+  oPlane = ZOVMathPlane(p.GetOrigin(), ZOVMathVector(p.GetFirstDirection()), ZOVMathVector(p.GetSecondDirection()));
+  return S_OK;
 }
 
 void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
@@ -754,20 +790,21 @@ void ZOVPrtThreadPrivateExt::CreateSectionBody(const ZOVBody_var& iBody, ZOVBody
 
 HRESULT ZOVPrtThreadPrivateExt::CheckViewPlane(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) {
   if (!iPlanes || iPlanes->Size() == 0) return S_OK;
-  ZOVPrtThreadResult last;
-  if (FAILED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last))) return E_FAIL;
+  const double tol = ZOVToleranceServices(Factory()).GetToleranceForDegAngles(2);
   const ZOVMathPlane* first = static_cast<const ZOVMathPlane*>((*iPlanes)[1]);
   _viewPlane.reset(first ? new ZOVMathPlane(*first) : nullptr);
-  const double tol = ZOVToleranceServices(Factory()).GetToleranceForDegAngles(2);
   auto normalized = [](ZOVMathVector v) { return v.Normalize() != 0 ? ZOVMathVector(1.0, 0.0, 0.0) : v; };
-  ZOVMathTransformation feature;
-  GetFeatureTransformation(feature);
-  ZOVMathVector axis = normalized(last.direction);
-  if (iExtra) axis = normalized(*iExtra * axis);
-  axis = normalized(feature * axis);
   for (int i = 1; i <= iPlanes->Size(); ++i) {
     const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
-    if (plane && std::fabs(90.0 - axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / M_PI) < tol) return S_OK;
+    // The axis as the thread's placement gives it, moved as the thread is drawn.
+    ZOVMathVector axis(1.0, 0.0, 0.0);
+    GetAxisDirection(axis);
+    ZOVMathTransformation feature;
+    GetFeatureTransformation(feature);
+    if (iExtra) axis = normalized(*iExtra * axis);
+    axis = normalized(feature * axis);
+    if (plane && std::fabs(90.0 - axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * ZOVRadianToDegree) < tol)
+      return S_OK;
   }
   return E_FAIL;
 }
@@ -966,13 +1003,10 @@ HRESULT ZOVPrtThreadPrivateExt::ComputeDepthFromBottomLimit() {
     ZOVISpecObject_var limit, bottomLimit;
     thread->GetLimit(limit);
     thread->GetBottomLimit(bottomLimit);
-    std::vector<ZOVCell_var> held;
-    ZOVFace* from = FaceOf(limit, held);
-    ZOVFace* to = FaceOf(bottomLimit, held);
-    ZOVPlane* pl = from ? dynamic_cast<ZOVPlane*>(from->GetSurface()) : nullptr;
-    ZOVPlane* pb = to ? dynamic_cast<ZOVPlane*>(to->GetSurface()) : nullptr;
-    ZOVMathPlane a = pl ? ZOVMathPlane(pl->GetOrigin(), pl->GetNormal()) : ZOVMathPlane();
-    ZOVMathPlane b = pb ? ZOVMathPlane(pb->GetOrigin(), pb->GetNormal()) : ZOVMathPlane();
+    // An element that is not planar keeps its plane as made by default.
+    ZOVMathPlane a, b;
+    GetPlaneOfElement(limit, a);
+    GetPlaneOfElement(bottomLimit, b);
     depth = std::fabs((a.GetOrigin() - b.GetOrigin()) * ZOVMathVector(b.GetNormal()));
   }
   if (thread) thread->SetDepth(depth);
@@ -985,20 +1019,15 @@ HRESULT ZOVPrtThreadPrivateExt::CheckBottomLimitPlane(ZOVPlane* iPlane) {
   int bottom = 0;
   thread->GetBottomType(bottom);
   if (bottom != 2) return 1;
-  std::vector<ZOVCell_var> held;
-  auto planeOf = [&](const ZOVISpecObject_var& iElement) {
-    ZOVFace* face = FaceOf(iElement, held);
-    return face ? dynamic_cast<ZOVPlane*>(face->GetSurface()) : nullptr;
-  };
   ZOVISpecObject_var bottomLimit, support, limit;
   thread->GetBottomLimit(bottomLimit);
   thread->GetSupport(support);
   thread->GetLimit(limit);
-  ZOVPlane* plane = iPlane ? iPlane : planeOf(bottomLimit);
+  ZOVPlane_var plane = iPlane ? ZOVPlane_var(iPlane) : ElementPlane(bottomLimit);
   const ZOVMathVector n1 = plane ? ZOVMathVector(plane->GetNormal()) : ZOVMathVector(1.0, 0.0, 0.0);
   const double angle = ZOVToleranceServices(Factory()).GetToleranceForRadAngles(1);
   if (!support) {
-    ZOVPlane* limitPlane = planeOf(limit);
+    ZOVPlane_var limitPlane = ElementPlane(limit);
     const ZOVMathVector n2 = limitPlane ? ZOVMathVector(limitPlane->GetNormal()) : ZOVMathVector(1.0, 0.0, 0.0);
     return n2.IsParallel(n1, angle) ? S_OK : E_FAIL;
   }

@@ -475,3 +475,29 @@ TEST(ThreadPrivateInterface, TheTapReadsItsHolesSideThroughTheSupportsOwnBody) {
   int type = -1;
   EXPECT_EQ(1, priv->GetThreadType(type));
 }
+
+// A plane feature limits a thread by its own plane: the readings are those of the post's top face.
+TEST(ThreadPrivateInterface, APlaneFeatureLimitsByItsPlane) {
+  Threads t;
+  ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(t.block.part.Container());
+  ZOVISpecObject_var datum = ZOVLudDatumElements::CreatePlane(container, t.block.part.Factory(), ZOVMathPoint(0, 0, 40),
+                                                              ZOVMathVector(0, 0, 1), 100.0);
+  ASSERT_TRUE(datum != NULL_var);
+  ZOVISpecObject_var thread = t.block.part.PartFactory()->CreateThread(t.block.support, datum);
+  ASSERT_TRUE(thread != NULL_var);
+  ZOVIThread_var(thread.get())->SetDepth(12);
+  ZOVIPrtThread_var priv = Priv(thread);
+  ZOVMathPoint p;
+  priv->GetPositionPoint(p);
+  EXPECT_NEAR(0.0, p.DistanceTo(ZOVMathPoint(20, 20, 40)), 1e-6);
+  priv->ComputeThreadType();
+  int type = -1;
+  EXPECT_EQ(0, priv->GetThreadType(type));
+  priv->ComputeHeightAndMinAndMax();
+  double height = 0.0;
+  priv->GetSupportHeight(height);
+  EXPECT_NEAR(20.0, height, 1e-6);
+  int on = -1;
+  priv->CheckThreadOnSupport(on);
+  EXPECT_EQ(1, on);
+}

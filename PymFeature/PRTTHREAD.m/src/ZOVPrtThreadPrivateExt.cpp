@@ -382,8 +382,10 @@ bool ZOVPrtThreadPrivateExt::Placement(ZOVPrtThreadResult& oPlace) {
   ZOVTry {
     std::vector<ZOVCell_var> held;
     ZOVFace* supportFace = FaceOf(support, held);
+    // The limit's plane: its face's in the thread's input, else a plane feature's own.
     ZOVFace* limitFace = FaceOf(limit, held);
-    placed = ZOVPrtThreadGeometry::Place(supportFace, limitFace, reverse, Tolerance(), oPlace);
+    ZOVPlane_var limitPlane = limitFace ? ZOVPlane_var(dynamic_cast<ZOVPlane*>(limitFace->GetSurface())) : ElementPlane(limit);
+    placed = ZOVPrtThreadGeometry::Place(supportFace, limitPlane.get(), reverse, Tolerance(), oPlace);
   }
   ZOVCatch(ZOVError, e) { e->Flush(); }
   ZOVEndTry;
@@ -403,8 +405,7 @@ void ZOVPrtThreadPrivateExt::ComputeThreadType() {
   }
   _threadType = -1;
   ZOVPrtThreadResult place;
-  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
-  if (!factory || !Placement(place)) return;  // the support is no cylinder or cone
+  if (!Placement(place)) return;  // the support is no cylinder or cone
   // The side of the support's matter at the middle of its face, seen from the axis origin: the
   // oriented normal points out of the matter, away from the axis on a shaft (0), towards it in a
   // hole (1); square to it, neither (-1).

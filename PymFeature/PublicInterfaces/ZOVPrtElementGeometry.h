@@ -11,8 +11,9 @@
 #include "ZOVSpecTypes.h"
 
 // The element's geometric objects of that class or interface (ZOVGeometry, ZOVBody, ZOVFace...),
-// in order: the decoded cells of a B-rep reference (in the selected feature's result), else the
-// implementation values of the spec object. A new list the caller deletes; empty when there is
+// in order: the decoded cells of a B-rep reference (in the selected feature's result; for ZOVBody
+// its own body, a face reference's skin of its faces), else the implementation values of the spec
+// object. A new list the caller deletes; empty when there is
 // none or the element is null. Decoding failures give an empty list.
 ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iElement, const char* iClassName);
 

@@ -38,6 +38,9 @@
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 #include "ZOVSpecRoles.h"
+#include "ZOVSpecTransient.h"
+#include "ZOVTopData.h"
+#include "ZOVTopSkin.h"
 
 const char MfBRepType[] = "MfBRep";
 const char MfRsurType[] = "MfRsur";
@@ -1380,8 +1383,80 @@ bool EdgesConnect(const std::vector<ZOVEdge*>& iEdges) {
   return count == iEdges.size();
 }
 
+// A face reference's own body: a skin of the faces it selects in its feature's result (the cells
+// themselves), made in the factory holding that result. It stays with the reference while the
+// decoding gives the same faces of the same result, and leaves the factory when the decoding
+// changes or the reference goes.
+const char kOwnBody[] = "MfOwnBody";
+
+struct OwnBody : public ZOVSpecTransient {
+  ZOVGeoFactory_var factory;
+  ZOVBody_var body;
+  std::vector<unsigned int> key;  // the result's tag, then its faces'
+  ~OwnBody() override {
+    if (factory && body) factory->Remove(body.get(), 1);
+  }
+};
+
+ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
+  ZOVIMfBRep_var brep(AsUnknown(iObject));
+  if (!brep || brep->GetDimension() != 2) return ZOVBody_var();
+  ZOVListPtrZOVCell cells;
+  HRESULT hr = E_FAIL;
+  ZOVTry { hr = brep->ListCells(ZOVISpecObject_var(), cells); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVBody* result = SUCCEEDED(hr) ? brep->GetBody(ZOVISpecObject_var()) : nullptr;
+  ZOVGeoFactory* factory = result ? result->GetFactory() : nullptr;
+  std::vector<unsigned int> key;
+  if (factory) key.push_back(result->GetPersistentTag());
+  ZOVListPtrZOVCell faces;
+  for (ZOVCell* c : cells)
+    if (factory && c->GetDimension() == 2) {
+      faces.Append(c);
+      key.push_back(c->GetPersistentTag());
+    }
+  auto* kept = dynamic_cast<OwnBody*>(ZOVSpecGetTransient(iObject, kOwnBody));
+  if (kept && kept->factory.get() == factory && kept->key == key && kept->body && factory->Contains(kept->body)) {
+    ReleaseCells(cells);
+    return kept->body;
+  }
+  // The decoding changed (or the reference resolves no more): the former body goes first.
+  ZOVSpecSetTransient(iObject, kOwnBody, nullptr);
+  ZOVBody_var body;
+  if (faces.Size()) {
+    ZOVTopData data;
+    ZOVTry {
+      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(factory, &data, faces));
+      if (skin) {
+        skin->Run();
+        body = ZOVBody_var(skin->GetResult());
+      }
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      body = ZOVBody_var();
+    }
+    ZOVEndTry;
+  }
+  ReleaseCells(cells);
+  if (!body) return body;
+  auto* own = new OwnBody;
+  own->factory = ZOVGeoFactory_var(factory);
+  own->body = body;
+  own->key = key;
+  ZOVSpecSetTransient(iObject, kOwnBody, own);
+  return body;
+}
+
 void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
-  if (!iObject || !iClassName || !IsCellClass(iClassName) || KindOfObject(iObject) == MfBRepKindNone) return;
+  if (!iObject || !iClassName || KindOfObject(iObject) == MfBRepKindNone) return;
+  if (std::strcmp(iClassName, "ZOVBody") == 0) {
+    ZOVBaseUnknown_var body(ReferenceOwnBody(iObject).get());
+    if (body && ioList.Locate(body) == 0) ioList.Append(body);
+    return;
+  }
+  if (!IsCellClass(iClassName)) return;
   ZOVIMfBRep_var brep(AsUnknown(iObject));
   if (!brep) return;
   // A reference that does not resolve designates nothing.

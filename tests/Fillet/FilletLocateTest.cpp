@@ -180,12 +180,21 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   }
   // Without element there is no edge to lie on.
   EXPECT_EQ("PrtFilletInp10", Locate(fillet, onIt, ZOVISpecObject_var()).key);
-  // A planar face of the part is no plane feature: it is not taken as the plane it lies on, which
-  // would place the position at the edge's end on it.
+  // A planar face of the part is no plane feature: it is located by the first vertex of its own body,
+  // a corner of the face at x = 10 whose foot is the edge's end.
   {
-    Located found = Locate(fillet, Select(cube, {{10, 5, 5}}, 2)[1].get(), edge[1]);
-    EXPECT_FALSE(found.point != NULL_var && found.point->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)) < 1e-6);
-    if (found.point != NULL_var) factory->Remove(found.point.get());
+    ZOVISpecObject_var side = Select(cube, {{10, 5, 5}}, 2)[1];
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(side->GetImplementationValue("ZOVBody"));
+    ASSERT_TRUE(own && own->Size() == 1);
+    ZOVBody* sideBody = dynamic_cast<ZOVBody*>((*own)[1].get());
+    ZOVVertex* first = sideBody ? dynamic_cast<ZOVVertex*>(sideBody->GetCell(0, 1)) : nullptr;
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(10, first->GetMathPoint().GetX(), 1e-9);
+    Located found = Locate(fillet, side.get(), edge[1]);
+    EXPECT_EQ("", found.key);
+    ASSERT_TRUE(found.point != NULL_var);
+    EXPECT_NEAR(0.0, found.point->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)), 1e-6);
+    factory->Remove(found.point.get());
   }
   for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane, pastThePlane})
     factory->Remove(g);

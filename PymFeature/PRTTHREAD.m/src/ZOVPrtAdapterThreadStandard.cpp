@@ -1125,9 +1125,11 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
         oFaces.Append(elements.Size() > 0 ? elements[1] : ZOVBaseUnknown_var());
         return S_OK;
       } else {
-        // A thread made before its own result: the first face of its support's body.
-        ZOVIMfBRep_var reference(support.get());
-        ZOVBody* body = reference ? reference->GetBody(ZOVISpecObject_var()) : nullptr;
+        // A thread made before its own result: the first face of its support's first body (a face
+        // reference's own body).
+        std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(support ? support->GetImplementationValue("ZOVBody") : nullptr);
+        ZOVBody* body = nullptr;
+        for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
         if (ZOVCell* face = body && body->GetNbCells(2) > 0 ? body->GetCell(2, 1) : nullptr)
           oFaces.Append(ZOVBaseUnknown_var(face));
       }

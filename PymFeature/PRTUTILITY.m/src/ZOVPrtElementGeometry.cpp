@@ -1,5 +1,6 @@
 #include "ZOVPrtElementGeometry.h"
 
+#include <cstring>
 #include <memory>
 
 #include "ZOVBRepDecode.h"
@@ -44,7 +45,14 @@ int ZOVPrtAnswers(ZOVBaseUnknown* iObject, const char* iInterfaceName) {
 ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iElement, const char* iClassName) {
   auto* list = new ZOVListValZOVBaseUnknown_var;
   if (!iElement) return list;
+  ZOVISpecObject_var spec(iElement);
   if (ZOVIMfBRep_var(iElement)) {
+    // A face reference's body is its own (a skin of its faces).
+    if (spec && iClassName && std::strcmp(iClassName, "ZOVBody") == 0) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spec->GetImplementationValue(iClassName));
+      if (own) list->Append(*own);
+      return list;
+    }
     ZOVListPtrZOVCell cells;
     ZOVBRepDecode(iElement, nullptr, cells);
     for (ZOVCell* c : cells) {
@@ -54,7 +62,6 @@ ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iEleme
     }
     return list;
   }
-  ZOVISpecObject_var spec(iElement);
   if (!spec) return list;
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> values(spec->GetImplementationValue(iClassName));
   if (values) list->Append(*values);

@@ -24,8 +24,13 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   ZOVPrtThreadExt();
   ~ZOVPrtThreadExt() override;
 
-  int Build() override { return BuildThread(0); }
-  int BuildShape() override { return Build(); }
+  // The build object's build; 1 in every case.
+  int Build() override {
+    BuildThread(0);
+    return 1;
+  }
+  // The thread makes no shape of its own.
+  int BuildShape() override { return 1; }
   // --- ZOVIPrtPreview: the checks and values of a build, result-out left as it is; its error is
   // thrown to the caller.
   int ComputePreview() {

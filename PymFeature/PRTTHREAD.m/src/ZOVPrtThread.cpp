@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMecModServices.h"
 #include "ZOVPrtShapeImpl.h"
@@ -69,13 +70,17 @@ int ZOVPrtThread::Build(int* iMode) {
   if (!spec || !FactoryOf(spec)) return 0;
   const int mode = iMode ? *iMode : 0;
   if (mode == 1) return Preview();
-  return ZOVPrtContextualBuild::Run(_owner, spec, {1}, [&] { Run(0); }, [](ZOVError* e) { return e; });
+  return ZOVPrtContextualBuild::Run(_owner, spec, {1}, [&] {
+    if (ZOVIPrtManageFeatBuild_var manager{spec.get()}) manager->StartBuild();
+    Run(0);
+  }, [](ZOVError* e) { return e; });
 }
 
 int ZOVPrtThread::Preview() {
   ZOVISpecObject_var spec = _owner->GetSpecObject();
   OpenTransaction(_owner, nullptr, 1);
   try {
+    if (ZOVIPrtManageFeatBuild_var manager{spec.get()}) manager->StartBuild();
     if (ZOVIUpdateError_var updateError{spec.get()}) updateError->UnsetUpdateError();
     if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) {
       // A deactivated thread only tells its report so.
@@ -320,7 +325,7 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport, ZOVPrtContextu
     if (ZOVProcReport* procReport = report->GetProcReport())
       if (ZOVTopReport* topReport = procReport->GetTopReport()) topReport->SetOperatorType(23, 5);
   ZOVMfBRepServices::Completed(spec, 0);
-  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData);
+  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1);
 }
 
 void ZOVPrtThread::UpdatePartThreadData() {

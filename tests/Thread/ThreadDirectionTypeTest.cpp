@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ThreadShaftFixture.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -53,6 +54,46 @@ TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
   int direction = 0;
   t->GetReverse(direction);
   EXPECT_EQ(1, direction);
+}
+
+// A new limit is a new position and limit; a new support also a new type (the support decides it).
+// The old face leaves the thread's children, the new one joins them.
+TEST(ThreadDirectionType, NewFacesAreNotifiedAndTakeTheOldOnesPlaceAmongTheChildren) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  ZOVIDescendants_var children(thread.get());
+  ASSERT_TRUE(children != NULL_var);
+  partfix::NotificationLog log(thread.get());
+  const struct Case {
+    const char* name;
+    bool support;
+    std::vector<std::pair<const char*, int>> notified;
+  } cases[] = {
+      {"limit", false, {{"ZOVPrtModifyThreadPositionNotification", 1}, {"ZOVPrtModifyThreadLimitNotification", 1}}},
+      {"support", true,
+       {{"ZOVPrtModifyThreadTypeNotification", 1},
+        {"ZOVPrtModifyThreadPositionNotification", 1},
+        {"ZOVPrtModifyThreadSupportNotification", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var old;
+    c.support ? t->GetSupport(old) : t->GetLimit(old);
+    ASSERT_TRUE(old != NULL_var);
+    ASSERT_GT(children->GetPosition(old), 0);
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(s.post, c.support ? ZOVMathPoint(25, 20, 30) : ZOVMathPoint(20, 20, 40), 2);
+    log.Clear();
+    ASSERT_EQ(S_OK, c.support ? t->SetSupport(face) : t->SetLimit(face));
+    for (const auto& n : c.notified) EXPECT_EQ(n.second, log.Count(n.first)) << n.first;
+    EXPECT_EQ((int)c.notified.size(), log.Total());
+    ZOVISpecObject_var now;
+    c.support ? t->GetSupport(now) : t->GetLimit(now);
+    EXPECT_EQ(face.get(), now.get());
+    EXPECT_EQ(0, children->GetPosition(old));
+    EXPECT_GT(children->GetPosition(face), 0);
+  }
+  EXPECT_EQ("", holefix::UpdateKey(thread));
 }
 
 TEST(ThreadDirectionType, TheFactoryAndTheBuildWriteTheTypeWithoutMarkingIt) {

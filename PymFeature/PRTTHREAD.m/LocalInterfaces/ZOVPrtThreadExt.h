@@ -4,6 +4,7 @@
 // build object (ZOVPrtThread) runs.
 #include <memory>
 
+#include "ZOVIDescendants.h"
 #include "ZOVIThread.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtThreadGeometry.h"
@@ -41,9 +42,11 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   int BuildThread(int iMode);
 
   // --- ZOVIThread
-  HRESULT SetSupport(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), iFace); }
+  // A new support takes the texture off the old one; the thread's type, position and support change.
+  HRESULT SetSupport(const ZOVISpecObject_var& iFace);
   HRESULT GetSupport(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), oFace); }
-  HRESULT SetLimit(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), iFace); }
+  // A new limit: the thread's position and limit change.
+  HRESULT SetLimit(const ZOVISpecObject_var& iFace);
   HRESULT GetLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), oFace); }
   // A depth given (0) is the user's to change; one from the support or the bottom limit is not.
   HRESULT SetBottomType(int iType) {
@@ -125,6 +128,8 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   friend HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var&, ZOVPrtThreadResult&);
 
  private:
+  // Takes the object out of the thread's children when it is one of them.
+  static void RemoveOwnChild(const ZOVIDescendants_var& iChildren, const ZOVISpecObject_var& iChild);
   HRESULT SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace);
   HRESULT GetFace(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& oFace) {
     oFace = GetHeldObject(Access(), iKey);

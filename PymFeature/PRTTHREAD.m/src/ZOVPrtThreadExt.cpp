@@ -29,6 +29,9 @@
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtModifyRevNotification.h"
+#include "ZOVPrtModifyThreadLimitNotification.h"
+#include "ZOVPrtModifyThreadPositionNotification.h"
+#include "ZOVPrtModifyThreadSupportNotification.h"
 #include "ZOVPrtModifyThreadTypeNotification.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -95,6 +98,59 @@ HRESULT ZOVPrtThreadExt::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var
   access->SetSpecObject(iKey, iFace.get(), 0);
   if (children && ZOVIMfBRep_var(iFace.get())) children->AddChild(iFace);
   return S_OK;
+}
+
+HRESULT ZOVPrtThreadExt::SetLimit(const ZOVISpecObject_var& iFace) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadFaceLimit();
+  ZOVIDescendants_var children(GetSpecObject().get());
+  ZOVISpecObject_var old = GetHeldObject(access, key);
+  if (old && children) {
+    access->UnsetAttributeValue(key);
+    if (ZOVIMfBRep_var(old.get())) RemoveOwnChild(children, old);
+  }
+  if (iFace) {
+    access->SetSpecObject(key, iFace.get(), 0);
+    if (ZOVIMfBRep_var(iFace.get()) && children) children->AddChild(iFace);
+  }
+  ZOVPrtNotify<ZOVPrtModifyThreadPositionNotification>(this);
+  ZOVPrtNotify<ZOVPrtModifyThreadLimitNotification>(this);
+  return S_OK;
+}
+
+HRESULT ZOVPrtThreadExt::SetSupport(const ZOVISpecObject_var& iFace) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadFaceSupport();
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIDescendants_var children(spec.get());
+  ZOVISpecObject_var old = GetHeldObject(access, key);
+  if (old && children) {
+    // The texture lies on the old support's faces: it goes while they are still the thread's.
+    int textured = 0;
+    IsVizualisationTextureAlreadyCreated(spec, textured);
+    if (textured) ResetThreadTapTextureEffect(spec);
+    access->UnsetAttributeValue(key);
+    RemoveOwnChild(children, old);
+  }
+  if (iFace && children) {
+    access->SetSpecObject(key, iFace.get(), 0);
+    // A feature of the tree chosen as support stays where it is.
+    if (ZOVIMfBRep_var(iFace.get()) || !iFace->GetFather()) children->AddChild(iFace);
+  }
+  ZOVPrtNotify<ZOVPrtModifyThreadTypeNotification>(this);
+  ZOVPrtNotify<ZOVPrtModifyThreadPositionNotification>(this);
+  ZOVPrtNotify<ZOVPrtModifyThreadSupportNotification>(this);
+  return S_OK;
+}
+
+void ZOVPrtThreadExt::RemoveOwnChild(const ZOVIDescendants_var& iChildren, const ZOVISpecObject_var& iChild) {
+  ZOVTry {
+    if (iChildren->GetPosition(iChild)) iChildren->RemoveChild(iChild);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
 }
 
 ZOVPrtThreadExt::ZOVPrtThreadExt() : _build(new ZOVPrtThread(this)) {}

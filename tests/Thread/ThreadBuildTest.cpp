@@ -47,7 +47,8 @@ struct TappedBlock {
 };
 
 // The thread's value read through its interface.
-double Value(HRESULT (ZOVIThread::*iGet)(double&), const ZOVISpecObject_var& iThread) {
+template <class R>
+double Value(R (ZOVIThread::*iGet)(double&), const ZOVISpecObject_var& iThread) {
   double v = -1.0;
   (ZOVIThread_var(iThread.get()).get()->*iGet)(v);
   return v;

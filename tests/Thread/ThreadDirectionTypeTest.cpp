@@ -36,7 +36,7 @@ TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
   const Case cases[] = {{1, S_OK, 1, 1}, {0, S_OK, 0, 1}, {2, E_FAIL, 0, 0}, {-1, E_FAIL, 0, 0}};
   for (const Case& c : cases) {
     log.Clear();
-    EXPECT_EQ(c.rc, t->SetDirection(c.value)) << c.value;
+    t->SetDirection(c.value);
     int direction = -5;
     t->GetDirection(direction);
     EXPECT_EQ(c.stored, direction) << c.value;
@@ -45,7 +45,7 @@ TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
   for (const Case& c : cases) {
     const int before = ExplicitPolarity(thread);
     log.Clear();
-    EXPECT_EQ(c.rc, t->SetType(c.value)) << c.value;
+    t->SetType(c.value);
     EXPECT_EQ(c.notified, log.Count("ZOVPrtModifyThreadTypeNotification")) << c.value;
     EXPECT_EQ(c.rc == S_OK ? 1 : before, ExplicitPolarity(thread)) << c.value;
   }
@@ -84,7 +84,7 @@ TEST(ThreadDirectionType, NewFacesAreNotifiedAndTakeTheOldOnesPlaceAmongTheChild
     ASSERT_GT(children->GetPosition(old), 0);
     ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(s.post, c.support ? ZOVMathPoint(25, 20, 30) : ZOVMathPoint(20, 20, 40), 2);
     log.Clear();
-    ASSERT_EQ(S_OK, c.support ? t->SetSupport(face) : t->SetLimit(face));
+    c.support ? t->SetSupport(face) : t->SetLimit(face);
     for (const auto& n : c.notified) EXPECT_EQ(n.second, log.Count(n.first)) << n.first;
     EXPECT_EQ((int)c.notified.size(), log.Total());
     ZOVISpecObject_var now;
@@ -96,23 +96,80 @@ TEST(ThreadDirectionType, NewFacesAreNotifiedAndTakeTheOldOnesPlaceAmongTheChild
   EXPECT_EQ("", holefix::UpdateKey(thread));
 }
 
+// Diameter, depth and pitch are read and written through their parameters; without a parameter
+// a value reads 0 and a setter changes nothing. An unset bottom type reads 0 with S_FALSE, and the
+// support values are the private services' own.
+TEST(ThreadDirectionType, ValuesGoThroughTheirParametersAndTheSupportValuesThroughThePrivateServices) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  ZOVISpecAttrAccess_var access(thread.get());
+  using Get = void (ZOVIThread::*)(ZOVIVogParm_var&);
+  using Read = void (ZOVIThread::*)(double&);
+  using Write = void (ZOVIThread::*)(double);
+  const struct Case {
+    const char* name;
+    ZOVISpecAttrKey* key;
+    Get parm;
+    Read read;
+    Write write;
+  } cases[] = {
+      {"diameter", ZOVKeySetPym::GetKeyThreadDiameter(), &ZOVIThread::GetDiameter, &ZOVIThread::GetDiameter, &ZOVIThread::SetDiameter},
+      {"depth", ZOVKeySetPym::GetKeyThreadDepth(), &ZOVIThread::GetDepth, &ZOVIThread::GetDepth, &ZOVIThread::SetDepth},
+      {"pitch", ZOVKeySetPym::GetKeyThreadPitch(), &ZOVIThread::GetPitch, &ZOVIThread::GetPitch, &ZOVIThread::SetPitch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIVogParm_var parm;
+    ((*t).*c.parm)(parm);
+    ASSERT_TRUE(parm != NULL_var);
+    EXPECT_EQ(GetHeldObject(access, c.key).get(), ZOVISpecObject_var(parm.get()).get());
+    ((*t).*c.write)(7.25);
+    double value = -1;
+    ((*t).*c.read)(value);
+    EXPECT_DOUBLE_EQ(7.25, value);
+    EXPECT_DOUBLE_EQ(7.25, ZOVIParmAsStored_var(parm.get())->ValueStored());
+    // Without its parameter.
+    access->UnsetAttributeValue(c.key);
+    ((*t).*c.write)(3.0);
+    value = -1;
+    ((*t).*c.read)(value);
+    EXPECT_DOUBLE_EQ(0.0, value);
+    ZOVIVogParm_var none;
+    ((*t).*c.parm)(none);
+    EXPECT_TRUE(none == NULL_var);
+  }
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyThreadThdBottomType());
+  int bottom = 9;
+  EXPECT_EQ(S_FALSE, t->GetBottomType(bottom));
+  EXPECT_EQ(0, bottom);
+  ZOVIPrtThread_var priv(thread.get());
+  priv->SetSupportDepth(17.5);
+  priv->SetSupportDiameter(9.5);
+  double depth = 0, diameter = 0;
+  EXPECT_EQ(S_OK, t->GetSupportDepth(depth));
+  EXPECT_EQ(S_OK, t->GetSupportDiameter(diameter));
+  EXPECT_DOUBLE_EQ(17.5, depth);
+  EXPECT_DOUBLE_EQ(9.5, diameter);
+}
+
 TEST(ThreadDirectionType, TheFactoryAndTheBuildWriteTheTypeWithoutMarkingIt) {
   threadfix::ShaftBlock s;
   ZOVISpecObject_var thread = s.Thread(12);
   ZOVIThread_var t(thread.get());
   int type = -5;
-  EXPECT_EQ(S_OK, t->GetType(type));
+  t->GetType(type);
   EXPECT_EQ(0, type);  // a shaft's
   EXPECT_EQ(0, ExplicitPolarity(thread));
   // The factory's type is no choice of the user's; a set type and polarity are.
   ZOVISpecAttrAccess_var access(thread.get());
   EXPECT_EQ(0, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadTypeThread()));
-  EXPECT_EQ(S_OK, t->SetType(0));
+  t->SetType(0);
   EXPECT_EQ(1, ExplicitPolarity(thread));
   EXPECT_EQ(1, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadTypeThread()));
   EXPECT_EQ(1, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity()));
   EXPECT_EQ("", holefix::UpdateKey(thread));
-  EXPECT_EQ(S_OK, t->GetType(type));
+  t->GetType(type);
   EXPECT_EQ(0, type);
 }
 
@@ -143,7 +200,7 @@ TEST(ThreadDirectionType, WithoutAStoredTypeGetTypeGivesMinusOne) {
   ZOVISpecObject_var thread = s.Thread(12);
   ZOVISpecAttrAccess_var(thread.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyThreadTypeThread());
   int type = 7;
-  EXPECT_EQ(E_FAIL, ZOVIThread_var(thread.get())->GetType(type));
+  ZOVIThread_var(thread.get())->GetType(type);
   EXPECT_EQ(-1, type);
 }
 

@@ -239,14 +239,14 @@ TEST_F(ThreadTexture, ANewSupportTakesTheTextureOffTheOldOne) {
   ASSERT_TRUE(id);
   ASSERT_EQ(id->ToText().str(), EffectOn(thread, support));
   ZOVIThread_var t(thread.get());
-  ASSERT_EQ(S_OK, t->SetSupport(ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(24.25, 20, 5), 2)));
+  t->SetSupport(ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(24.25, 20, 5), 2));
   EXPECT_EQ(0, Created(thread));
   EXPECT_EQ(0, Effects()->GetEffectCount());
   EXPECT_EQ("", EffectOn(thread, support));
   // A limit changes no texture.
   ASSERT_EQ("", UpdateKey(thread));
   ASSERT_EQ(1, Created(thread));
-  ASSERT_EQ(S_OK, t->SetLimit(ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(5, 5, 20), 2)));
+  t->SetLimit(ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(5, 5, 20), 2));
   EXPECT_EQ(1, Created(thread));
 }
 

@@ -66,9 +66,9 @@ ZOVGeoFactory* FactoryOf(const ZOVISpecObject_var& iSpec) {
 
 }  // namespace
 
-HRESULT ZOVPrtThreadExt::SetType(int iType) {
+void ZOVPrtThreadExt::SetType(int iType) {
   ZOVISpecAttrAccess_var access = Access();
-  if ((iType != 0 && iType != 1) || !access) return E_FAIL;
+  if ((iType != 0 && iType != 1) || !access) return;
   ZOVISpecAttrKey* polarity = ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity();
   if (!access->TestAttributeValue(polarity) || !access->GetInteger(polarity)) access->SetInteger(polarity, 1);
   if (access->GetAttributeFlag(polarity) != 1) access->SetAttributeFlag(polarity, 1);
@@ -76,7 +76,6 @@ HRESULT ZOVPrtThreadExt::SetType(int iType) {
   access->SetInteger(type, iType);
   if (access->GetAttributeFlag(type) != 1) access->SetAttributeFlag(type, 1);
   ZOVPrtNotify<ZOVPrtModifyThreadTypeNotification>(this);
-  return S_OK;
 }
 
 HRESULT ZOVPrtThreadExt::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace) {
@@ -100,9 +99,9 @@ HRESULT ZOVPrtThreadExt::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var
   return S_OK;
 }
 
-HRESULT ZOVPrtThreadExt::SetLimit(const ZOVISpecObject_var& iFace) {
+void ZOVPrtThreadExt::SetLimit(const ZOVISpecObject_var& iFace) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access) return E_FAIL;
+  if (!access) return;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadFaceLimit();
   ZOVIDescendants_var children(GetSpecObject().get());
   ZOVISpecObject_var old = GetHeldObject(access, key);
@@ -116,12 +115,11 @@ HRESULT ZOVPrtThreadExt::SetLimit(const ZOVISpecObject_var& iFace) {
   }
   ZOVPrtNotify<ZOVPrtModifyThreadPositionNotification>(this);
   ZOVPrtNotify<ZOVPrtModifyThreadLimitNotification>(this);
-  return S_OK;
 }
 
-HRESULT ZOVPrtThreadExt::SetSupport(const ZOVISpecObject_var& iFace) {
+void ZOVPrtThreadExt::SetSupport(const ZOVISpecObject_var& iFace) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access) return E_FAIL;
+  if (!access) return;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadFaceSupport();
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIDescendants_var children(spec.get());
@@ -142,7 +140,6 @@ HRESULT ZOVPrtThreadExt::SetSupport(const ZOVISpecObject_var& iFace) {
   ZOVPrtNotify<ZOVPrtModifyThreadTypeNotification>(this);
   ZOVPrtNotify<ZOVPrtModifyThreadPositionNotification>(this);
   ZOVPrtNotify<ZOVPrtModifyThreadSupportNotification>(this);
-  return S_OK;
 }
 
 void ZOVPrtThreadExt::RemoveOwnChild(const ZOVIDescendants_var& iChildren, const ZOVISpecObject_var& iChild) {

@@ -55,7 +55,7 @@ class ZOVESemanticPainterThread : public ZOVPrtSemanticPainterAdapter {
   void PaintDepth(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget);
   void PaintStandard(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget);
   void PaintLength(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget, ZOVISpecAttrKey* iKey,
-                   HRESULT (ZOVIThread::*iGet)(double&), HRESULT (ZOVIThread::*iSet)(double));
+                   void (ZOVIThread::*iGet)(double&), void (ZOVIThread::*iSet)(double));
 };
 
 ZOVImplementClass(ZOVESemanticPainterThread, CodeExtension, ZOVBaseUnknown, "Thread");
@@ -159,8 +159,8 @@ void ZOVESemanticPainterThread::PaintDepth(const ZOVIThread_var& iSource, const 
 }
 
 void ZOVESemanticPainterThread::PaintLength(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget,
-                                            ZOVISpecAttrKey* iKey, HRESULT (ZOVIThread::*iGet)(double&),
-                                            HRESULT (ZOVIThread::*iSet)(double)) {
+                                            ZOVISpecAttrKey* iKey, void (ZOVIThread::*iGet)(double&),
+                                            void (ZOVIThread::*iSet)(double)) {
   double value = 0;
   ((*iSource).*iGet)(value);
   ((*iTarget).*iSet)(value);

@@ -136,7 +136,7 @@ ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttr
 
 // One thread value: the hole's thread value, else the thread's own.
 using HoleValue = HRESULT (ZOVINewHole::*)(double&);
-using ThreadValue = HRESULT (ZOVIThread::*)(double&);
+using ThreadValue = void (ZOVIThread::*)(double&);
 using HoleParm = HRESULT (ZOVINewHole::*)(ZOVIVogParm_var&);
 void ValueOf(ZOVBaseUnknown* iFeature, HoleValue iHole, ThreadValue iThread, double& oValue) {
   oValue = 0.0;

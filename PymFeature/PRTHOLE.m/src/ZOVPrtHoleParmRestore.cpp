@@ -19,6 +19,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVINewHole.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSwitches.h"
@@ -163,6 +164,7 @@ class ZOVPrtHoleParmRestore : public virtual ZOVIParmRestore, public ZOVEventSub
     ZOVINewHole_var hole(GetImpl());
     ZOVIVogParm_var diameter;
     if (!hole || (SUCCEEDED(hole->GetDiameter(diameter)) && diameter)) return;
+    ZOVPrtDeclareHoleLiterals();
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecObject_var typeObject = ObjectUnder(access, ZOVKeySetPym::GetKeyHoleTypeObject());
     auto make = [](const ZOVISpecAttrAccess_var& iOn, ZOVISpecAttrKey* iKey) {

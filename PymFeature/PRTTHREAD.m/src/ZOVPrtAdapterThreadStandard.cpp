@@ -403,7 +403,10 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVUnicodeString& oText) 
   ZOVISpecAttrAccess_var access(this);
   if (!access) return;
   if (ZOVIPrtHole_var(this)) {
-    oText = StringUnder(access, ZOVKeySetPym::GetKeyHoleThreadDescription(access));
+    // A hole's description is its parameter's text.
+    ZOVIVogParm_var parm;
+    GetThreadDescription(parm);
+    if (parm && parm->HasValue()) parm->GetValueAsString(oText);
     return;
   }
   ZOVIThread_var thread(this);
@@ -426,10 +429,13 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVIVogParm_var& oParm) {
   if (!access) return;
   ZOVIVogParm* parm = nullptr;
   if (ZOVIPrtHole_var(this)) {
-    unsigned char newKeys = ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) ? 1 : 0;
-    ZOVISpecAttrKey* second = newKeys ? ZOVKeySetPym::GetKeyHoleNewThreadDescription(access)
-                                      : ZOVKeySetPym::GetKeyHoleThreadDescription(access);
-    GetParamFromKeys(access.get(), ZOVKeySetPym::GetKeyHoleThreadDescription(access), second, &parm, 1);
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleThreadDescription(access);
+    if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) {
+      GetParamFromKeys(access.get(), key, ZOVKeySetPym::GetKeyHoleNewThreadDescription(access), &parm, 1);
+    } else {
+      oParm = ZOVIVogParm_var(GetHeldObject(access, key).get());
+      return;
+    }
   } else if (ZOVIThread_var(this)) {
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
     GetParamFromKeys(access.get(), key, key, &parm, 1);
@@ -502,11 +508,13 @@ void ZOVPrtAdapterThreadStandard::GetStandardTable(ZOVISpecObject_var& oTable) {
 void ZOVPrtAdapterThreadStandard::SetThreadDescription(const ZOVUnicodeString& iText) {
   ZOVISpecAttrAccess_var access(this);
   if (!access) return;
-  ZOVISpecAttrKey* key = nullptr;
-  if (ZOVIPrtHole_var(this))
-    key = ZOVKeySetPym::GetKeyHoleThreadDescription(access);
-  else if (ZOVIThread_var(this))
-    key = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
+  if (ZOVIPrtHole_var(this)) {
+    ZOVIVogParm_var parm;
+    GetThreadDescription(parm);
+    if (parm) parm->Valuate(iText);
+    return;
+  }
+  ZOVISpecAttrKey* key = ZOVIThread_var(this) ? ZOVKeySetPym::GetKeyThreadThreadDescription(access) : nullptr;
   if (key && access->HasAttribute(key)) access->SetString(key, iText);
 }
 

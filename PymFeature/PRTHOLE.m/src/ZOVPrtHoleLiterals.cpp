@@ -6,7 +6,10 @@
 #include "ZOVVogLiterals.h"
 
 void ZOVPrtDeclareHoleLiterals() {
-  for (const char* name : {strNewDiameter, strNewTHDepth, strNewDiameterThread, strNewPas})
-    if (ZOVVog_GetAttributeType(name) != ZOVParmDictionary::LengthType())
-      ZOVVog_SetAttributeType(name, ZOVParmDictionary::LengthType());
+  ZOVIVogType* length = ZOVParmDictionary::LengthType();
+  for (const char* name : {strNewDiameter, strNewTHDepth, strNewDiameterThread, strNewPas, strNewDepth,
+                           "NewCounterSunkDiameter", strNewCDSDiameter})
+    if (ZOVVog_GetAttributeType(name) != length) ZOVVog_SetAttributeType(name, length);
+  ZOVIVogType* angle = ZOVParmDictionary::AngleType();
+  if (ZOVVog_GetAttributeType(strNewAngle) != angle) ZOVVog_SetAttributeType(strNewAngle, angle);
 }

@@ -155,6 +155,11 @@ TEST(HoleValuation, TheParametersFollowTheStorageFormAndTheThreadStandard) {
       EXPECT_EQ(literal ? E_FAIL : S_OK, ZOVIPrtHoleManagement_var(hole.get())->GetGeometricDescription(geometric));
       ASSERT_TRUE(diameter->GetManipulator() != NULL_var);
       if (standard) continue;
+      // The thread's size written through the hole is its description parameter's value.
+      ZOVIPrtThreadStandard_var(hole.get())->SetThreadDescription(ZOVUnicodeString("M8x1.25"));
+      ZOVUnicodeString written;
+      ASSERT_EQ(S_OK, description->GetValueAsString(written));
+      EXPECT_EQ("M8x1.25", written.str());
       // Drilled as valued, then as the diameter parameter says.
       ASSERT_EQ("", holefix::UpdateKey(hole));
       EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
@@ -288,6 +293,41 @@ TEST(HoleValuation, AHoleOnACylinderDrillsAlongItsNormalAndMovesRoundIt) {
     ZOVBody_var body = padfix::BodyOut(hole);
     EXPECT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(full - removed, padfix::Volume(body), 1e-3 * removed);
+  }
+}
+
+// Moved on a planar face, the sketch is re-seated at the new point with the axes it was made with,
+// its point at the origin; the hole drills there.
+TEST(HoleValuation, AHoleMovedOnAPlanarFaceKeepsItsSketchsAxes) {
+  const struct {
+    const char* name;
+    ZOVMathPoint at, moved;
+    ZOVMathVector outer;
+  } cases[] = {{"top", {10, 10, 20}, {4, 15, 20}, {0, 0, 1}}, {"side", {20, 10, 10}, {20, 5, 14}, {1, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(c.at, part.Face(c.at.GetX(), c.at.GetY(), c.at.GetZ()), NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    H(hole)->SetDiameter(4);
+    ZOVISketch_var sketch(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+    ASSERT_TRUE(sketch != NULL_var);
+    ZOVMathPoint o0, o;
+    ZOVMathDirection h0, v0, h, v;
+    sketch->GetAbsoluteAxis(o0, h0, v0);
+    ASSERT_EQ(S_OK, H(hole)->SetOrigin(c.moved));
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    sketch->GetAbsoluteAxis(o, h, v);
+    EXPECT_NEAR(0, o.DistanceTo(c.moved), 1e-9);
+    EXPECT_NEAR(0, (ZOVMathVector(h) - ZOVMathVector(h0)).Norm(), 1e-12);
+    EXPECT_NEAR(0, (ZOVMathVector(v) - ZOVMathVector(v0)).Norm(), 1e-12);
+    ZOVMathPoint origin;
+    ZOVMathVector direction;
+    ASSERT_EQ(S_OK, H(hole)->GetOriginAndDirection(origin, direction));
+    EXPECT_NEAR(0, origin.DistanceTo(c.moved), 1e-9);
+    direction.Normalize();
+    EXPECT_NEAR(0, (direction + c.outer).Norm(), 1e-9);
+    EXPECT_NEAR(8000.0 - 40.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
   }
 }
 

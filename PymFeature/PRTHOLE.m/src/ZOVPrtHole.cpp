@@ -192,7 +192,7 @@ void ZOVPrtHole::InitSpecification(const ZOVUnicodeString&) {
     ZOVIVogParm_var parm;
     if (literals) {
       parm = ZOVVog_MakeParm(l.name, access.get(), l.literal);
-    } else {
+    } else if (parms) {
       parm = parms->CreateLength(l.name, l.value);
       access->SetSpecObject(l.key, parm.get(), 0);
       children->AddChild(ZOVISpecObject_var(parm.get()));
@@ -205,7 +205,7 @@ void ZOVPrtHole::InitSpecification(const ZOVUnicodeString&) {
     const bool made = !manipulator;
     if (made) {
       manipulator = parms->CreateParmManipulator();
-      diameter->SetManipulator(manipulator.get());
+      if (manipulator) diameter->SetManipulator(manipulator.get());
     }
     if (manipulator && (made || !literals)) manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
   }

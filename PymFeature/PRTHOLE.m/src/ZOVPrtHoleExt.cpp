@@ -401,10 +401,10 @@ HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
   const ZOVMathVector d = iOrigin - origin;
   double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
   if (!PositionPoint()) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
-  // On a curved support the sketch moves to the plane through the point normal to the support there.
+  // On a support the sketch moves to the plane through the point normal to the support there.
   ZOVISpecObject_var support, referencePlane;
   GetSupport(support, referencePlane);
-  if (support && !ZOVPrtGetElementPlane(support.get()) && std::isfinite(uv[0]) && std::isfinite(uv[1])) {
+  if (support && std::isfinite(uv[0]) && std::isfinite(uv[1])) {
     const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
     ZOVMathVector outer = normal;
     ComputeSupportDirection(support, iOrigin, outer);

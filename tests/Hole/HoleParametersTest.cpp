@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVIThreadManagement.h"
 #include "ZOVIVogParmFactory.h"
 
 #include "ZOVIDescendants.h"
@@ -215,6 +216,37 @@ TEST(HoleParameters, ADescriptionWithoutStandardInAUserFeatureIsReported) {
       manager->ClearErrors();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A hole's thread size is its description parameter's text; a threaded hole whose parameter is gone
+// is named by its table's size of its thread diameter, an unthreaded one by nothing.
+TEST(HoleParameters, TheThreadSizeTextIsTheParametersElseTheTablesLabel) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 8.376, 15);
+  H(hole)->SetThreadType(1);
+  ZOVIThreadManagement_var management(hole.get());
+  ASSERT_TRUE(management != NULL_var);
+  ASSERT_EQ(S_OK, management->SetThreadStandardByName("Metric_Thick_Pitch"));
+  ZOVIPrtThreadStandard_var standard(hole.get());
+  standard->SetThreadDescription("M8x1.25");
+  H(hole)->SetThreadDiameter(10);
+  ZOVUnicodeString text;
+  standard->GetThreadDescription(text);
+  EXPECT_EQ("M8x1.25", text.str());
+  ZOVISpecAttrAccess_var access(hole.get());
+  ZOVISpecObject_var parm = access->GetSpecObject(ZOVKeySetPym::GetKeyHoleThreadDescription());
+  ASSERT_TRUE(parm != NULL_var);
+  ZOVIDescendants_var(hole.get())->RemoveChild(parm.get());
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleThreadDescription());
+  standard->GetThreadDescription(text);
+  EXPECT_EQ("M10x1.5", text.str());
+  H(hole)->SetThreadType(0);
+  standard->GetThreadDescription(text);
+  EXPECT_EQ("", text.str());
 }
 
 }  // namespace

@@ -406,20 +406,24 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVUnicodeString& oText) 
     // A hole's description is its parameter's text.
     ZOVIVogParm_var parm;
     GetThreadDescription(parm);
-    if (parm && parm->HasValue()) parm->GetValueAsString(oText);
-    return;
+    if (parm) {
+      if (parm->HasValue()) parm->GetValueAsString(oText);
+      return;
+    }
+  } else {
+    if (!ZOVIThread_var(this)) return;
+    oText = StringUnder(access, ZOVKeySetPym::GetKeyThreadThreadDescription(access));
+    if (oText.GetLengthInChar() > 0) return;
   }
-  ZOVIThread_var thread(this);
-  if (!thread) return;
-  oText = StringUnder(access, ZOVKeySetPym::GetKeyThreadThreadDescription(access));
-  if (oText.GetLengthInChar() > 0) return;
-  // No description of its own: the label of its table's size of its diameter.
+  // No description of its own: the label of its table's size of its thread diameter.
+  int threaded = 0;
+  if (FAILED(IsElementThreaded(threaded)) || threaded != 1) return;
   ZOVISpecObject_var table;
   GetStandardTable(table);
   ZOVThreadStandardTable sizes;
   if (!ZOVPrtReadThreadTable(table, sizes)) return;
   double diameter = 0.0;
-  thread->GetDiameter(diameter);
+  GetThreadDiameter(diameter);
   oText = sizes.DescriptionOfDiameter(diameter, LengthTolerance(this));
 }
 

@@ -34,12 +34,6 @@ ZOVISpecObject_var ObjectUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAt
   return iAccess->GetSpecObject(iKey);
 }
 
-ZOVUnicodeString TextUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
-  ZOVUnicodeString text;
-  if (iAccess && iAccess->HasAttribute(iKey) && iAccess->TestAttributeValue(iKey)) iAccess->GetStringValue(iKey, text);
-  return text;
-}
-
 // A description given to a hole that has no standard for it: said on the user feature holding the
 // hole; nothing outside user features.
 void RefuseDescription(ZOVBaseUnknown* iHole, const ZOVUnicodeString& iDescription) {

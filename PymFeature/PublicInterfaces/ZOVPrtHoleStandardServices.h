@@ -5,6 +5,7 @@
 // the valuation of a hole from one size of its geometric standard (the hole's "GeometricStandard",
 // the file name without extension; "GeometricDescription", the size) through the standard's table.
 #include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
 #include "ZOVUnicodeString.h"
 
 // The standard type name of a hole type code; null outside 0 to 4.
@@ -15,6 +16,10 @@ ZOV_EXPORT const char* ZOVPrtHoleStandardType(int iHoleType);
 // a null hole, a hole without standard, and a size the standard does not list.
 ZOV_EXPORT HRESULT ValuateHoleParametersWithStandard(ZOVISpecObject_var& iHole, int& ioHoleType,
                                                      ZOVUnicodeString& ioDescription);
+
+// The hole's geometric description, the string parameter under its "GeometricDescription"; with
+// iCreate a hole without one gets one (empty, its child). Null when there is none.
+ZOV_EXPORT ZOVIVogParm_var ZOVPrtHoleGeometricDescription(const ZOVISpecObject_var& iHole, bool iCreate);
 
 // Gives the hole the standard and size and valuates it; on E_FAIL (as above) the hole keeps its
 // standard, size and dimensions.

@@ -346,9 +346,8 @@ struct Values {
     H(iHole)->GetThreadDiameter(threadDiameter);
     H(iHole)->GetThreadPitch(pitch);
     H(iHole)->GetThreadDepth(threadDepth);
-    ZOVISpecAttrAccess_var access(iHole.get());
     ZOVUnicodeString text;
-    access->GetStringValue(ZOVKeySetPym::GetKeyHoleGeometricDescription(), text);
+    ZOVIPrtHoleManagement_var(iHole.get())->GetGeometricDescription(text);
     geometric = text.str();
     int kind = 0;
     H(iHole)->GetType(kind);

@@ -88,7 +88,14 @@ HRESULT ZOVPrtAdapterHoleManagement::GetGeometricStandard(ZOVUnicodeString& oSta
 }
 
 HRESULT ZOVPrtAdapterHoleManagement::GetGeometricDescription(ZOVUnicodeString& oDescription) {
-  return Text(this, ZOVKeySetPym::GetKeyHoleGeometricDescription(), oDescription);
+  if (!ZOVISpecAttrAccess_var(this)) return E_FAIL;
+  // A hole without description parameter leaves the text as it was.
+  ZOVIVogParm_var parm = ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), false);
+  if (parm) {
+    oDescription = ZOVUnicodeString();
+    if (parm->HasValue()) parm->GetValueAsString(oDescription);
+  }
+  return S_OK;
 }
 
 HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandardAndDescription(const ZOVUnicodeString& iStandard,
@@ -147,24 +154,24 @@ void ZOVPrtAdapterHoleManagement::RerouteGeometricStandardInNewPart(const ZOVISp
 }
 
 void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVUnicodeString& iDescription) {
-  ZOVISpecAttrAccess_var access(this);
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
-  if (access && access->HasAttribute(key)) access->SetString(key, iDescription);
+  if (ZOVIVogParm_var parm = ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), false)) parm->Valuate(iDescription);
 }
 
 HRESULT ZOVPrtAdapterHoleManagement::GetGeometricDescription(ZOVIVogParm_var& oDescription) {
-  oDescription = NULL_var;
-  ZOVISpecAttrAccess_var access(this);
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
-  if (!access || !access->HasAttribute(key)) return E_FAIL;
-  oDescription = ZOVVog_GetParm(access.get(), key, 1);
+  oDescription = ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), false);
   return oDescription ? S_OK : E_FAIL;
 }
 
 void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVIVogParm_var& iDescription) {
-  ZOVUnicodeString text;
-  if (!iDescription || FAILED(iDescription->GetValueAsString(text))) return;
-  SetGeometricDescription(text);
+  ZOVISpecAttrAccess_var access(this);
+  ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyHoleGeometricDescription(access) : nullptr;
+  if (!key || !access->HasAttribute(key)) return;
+  if (!iDescription) {
+    access->UnsetAttributeValue(key);
+    return;
+  }
+  const ZOVISpecObject_var held(iDescription.get());
+  access->SetSpecObject(key, held.get(), 0);
 }
 
 void ZOVPrtAdapterHoleManagement::ManageUserAccessParmGeometricStandard() {
@@ -265,12 +272,7 @@ void ZOVPrtAdapterHoleManagement::UpgradeHoleCreatedBeforeGant() {
   unsigned char compliant = 0;
   IsCompliantWithGeometricStandard(compliant);
   if (compliant) return;
-  ZOVISpecAttrAccess_var access(this);
-  ZOVISpecObject_var spec(this);
-  if (!access || !spec) return;
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription(access);
-  if (!access->HasAttribute(key) && !spec->AddAttribute(strGeometricDescription, tk_string, sp_NEUTRAL)) return;
-  access->SetString(key, ZOVUnicodeString(""));
+  ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), true);
 }
 
 void ZOVPrtAdapterHoleManagement::GetDefaultValueOfCBHole(double& oDepth, double& oDiameter) {

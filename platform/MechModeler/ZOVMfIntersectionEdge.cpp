@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVMetaClass.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
@@ -21,6 +26,24 @@ const char kSecond[] = "SecondOperands";
 const char kMode[] = "ResolveMode";
 const char kC1[] = "C1Mode";
 const char kFunctional[] = "ResolveFunctionalObject";
+const char kKind[] = "IntersectionType";
+const char kInit[] = "InitialBRep";
+const char kOwn[] = "SelectedEdge";
+
+ZOVMfBlendFeatureTest g_isBlend = nullptr;
+
+// The object held under the key, or empty.
+ZOVISpecObject_var Held(ZOVSpecObject* iSelf, const char* iName) {
+  ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
+  if (!iSelf || !iSelf->HasAttribute(key) || !iSelf->TestAttributeValue(key)) return ZOVISpecObject_var();
+  return iSelf->GetSpecObject(key);
+}
+
+int KindOf(ZOVSpecObject* iSelf) {
+  int kind = 0;
+  if (iSelf && iSelf->HasAttribute(ZOVSpecAttrKeyOf(kKind))) iSelf->GetIntegerValue(ZOVSpecAttrKeyOf(kKind), kind);
+  return kind;
+}
 
 struct LateType {
   LateType() { ZOVDeclareLateType(kType, nullptr); }
@@ -52,17 +75,29 @@ bool NamedAfter(ZOVMfProcReportExt* iReport, ZOVCell* iFace, const std::vector<s
 
 }  // namespace
 
-class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge {
+class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public virtual ZOVIMfBRepFeature {
   ZOVDeclareClass;
 
  public:
   HRESULT GetIntersectionEdgeType(int& oType) override {
-    oType = 0;
+    oType = KindOf(ZOVSpecObject::NativeOf(GetImpl()));
     return S_OK;
   }
   HRESULT GetIntersectionEdgesOriented(ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint& ioOrientations,
                                        const ZOVISpecObject_var& iFeature) override {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    // A blend corner: the selected edge itself, found again in the feature's result.
+    if (ZOVIMfRedge_var own = ZOVIMfRedge_var(Held(self, kOwn).get())) {
+      ZOVISpecObject_var context = iFeature ? iFeature : own->GetSelectingFeature();
+      ZOVListPtrZOVEdge edges;
+      ZOVRawCollint orientations;
+      if (FAILED(own->GetEdges(context, edges, &orientations))) return E_FAIL;
+      for (int i = 1; i <= edges.Size(); ++i) {
+        ioEdges.Append(edges[i]);
+        ioOrientations.Append(i <= orientations.Size() ? orientations[i] : 1);
+      }
+      return S_OK;
+    }
     ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
     ZOVBody* body = feature ? ZOVMfNaming::GetBody(feature) : nullptr;
     ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(feature) : nullptr;
@@ -86,9 +121,57 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge {
   }
   HRESULT GetFirstOperands(ZOVListValZOVISpecObject_var& ioOperands) override { return List(kFirst, ioOperands); }
   HRESULT GetSecondOperands(ZOVListValZOVISpecObject_var& ioOperands) override { return List(kSecond, ioOperands); }
-  ZOVISpecObject_var GetInitialBRep() override { return ZOVISpecObject_var(); }
+  ZOVISpecObject_var GetInitialBRep() override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    return KindOf(self) ? Held(self, kInit) : ZOVISpecObject_var();
+  }
+
+  // ZOVIMfBRepFeature
+  ZOVISpecObject_var GetSelectingFeature() override {
+    ZOVIMfBRepFeature_var own(Held(ZOVSpecObject::NativeOf(GetImpl()), kOwn).get());
+    return own ? own->GetSelectingFeature() : ZOVISpecObject_var();
+  }
+  ZOVListPtrZOVCell* GetCells(const ZOVISpecObject_var& iContext) override {
+    ZOVListPtrZOVEdge edges;
+    ZOVRawCollint orientations;
+    if (FAILED(GetIntersectionEdgesOriented(edges, orientations, iContext)) || !edges.Size()) {
+      for (ZOVEdge* e : edges) e->Release();
+      ZOVThrow(new ZOVReportInternalError("MfBRepBroken", "IntersectionEdge", ""));
+    }
+    auto* cells = new ZOVListPtrZOVCell;
+    for (ZOVEdge* e : edges) cells->Append(e);
+    return cells;
+  }
+  // Another intersection edge of the same kind: blend corners selecting the same edge from the same
+  // initial edge, plain ones over the same operands.
+  int IsSameAs(ZOVBaseUnknown* iOther) override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    ZOVSpecObject* other = ZOVIMfIntersectionEdge_var(iOther) ? ZOVSpecObject::NativeOf(iOther) : nullptr;
+    if (!self || !other) return 0;
+    if (self == other) return 1;
+    if (KindOf(self) != KindOf(other)) return 0;
+    if (KindOf(self)) {
+      ZOVISpecObject_var a = Held(self, kOwn), b = Held(other, kOwn), ia = Held(self, kInit), ib = Held(other, kInit);
+      return a && b && ZOVMfIsSameBRep(a.get(), b.get()) && ia && ib && ZOVMfIsSameBRep(ia.get(), ib.get()) ? 1 : 0;
+    }
+    for (const char* side : {kFirst, kSecond}) {
+      ZOVListValZOVISpecObject_var mine, theirs;
+      List(self, side, mine);
+      List(other, side, theirs);
+      if (!mine.Size() || mine.Size() != theirs.Size()) return 0;
+      for (int i = 1; i <= mine.Size(); ++i)
+        if (!theirs.Locate(mine[i])) return 0;
+    }
+    return 1;
+  }
 
  private:
+  static void List(ZOVSpecObject* iSelf, const char* iName, ZOVListValZOVISpecObject_var& ioOperands) {
+    ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
+    int n = iSelf->HasAttribute(key) ? iSelf->GetListSize(key) : 0;
+    for (int i = 1; i <= n; ++i) ioOperands.Append(iSelf->GetSpecObject(key, i));
+  }
+
   HRESULT List(const char* iName, ZOVListValZOVISpecObject_var& ioOperands) {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
     if (!self) return E_FAIL;
@@ -101,6 +184,7 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge {
 
 ZOVImplementClass(ZOVMfIntersectionEdgeImpl, CodeExtension, ZOVBaseUnknown, kType);
 ZOVImplementBOA(ZOVIMfIntersectionEdge, ZOVMfIntersectionEdgeImpl);
+ZOVImplementBOA(ZOVIMfBRepFeature, ZOVMfIntersectionEdgeImpl);
 
 namespace {
 // A new intersection edge without operands in the container of the object.
@@ -230,6 +314,146 @@ std::vector<ZOVSpecObject*> Makers(ZOVSpecObject* iFeature, ZOVMfProcReportExt* 
 
 }  // namespace
 
+namespace {
+
+// The member of the feature's container whose report has that naming identifier, or null.
+ZOVSpecObject* MemberOfId(ZOVSpecObject* iFeature, unsigned long iId) {
+  ZOVSpecContainer* container = iFeature->GetContainer();
+  if (!container) return nullptr;
+  ZOVListValZOVISpecObject_var members;
+  container->ListMembersHere(nullptr, members);
+  for (int m = 1; m <= members.Size(); ++m) {
+    ZOVSpecObject* member = ZOVSpecObject::NativeOf(members[m]);
+    ZOVMfProcReportExt* report = member ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(member)) : nullptr;
+    if (report && report->GetGivenNamingIdentifier() == iId) return member;
+  }
+  return nullptr;
+}
+
+bool IsBlend(ZOVSpecObject* iFeature) { return iFeature && g_isBlend && g_isBlend(static_cast<ZOVISpecObject*>(iFeature)); }
+
+// "X~m#N" (a cell X that feature #N modified): X and N.
+bool StripModifier(const std::string& iName, std::string& oBefore, unsigned long& oId) {
+  const size_t at = iName.rfind("~m#");
+  if (at == std::string::npos || at == 0 || at + 3 >= iName.size()) return false;
+  if (iName.find_first_not_of("0123456789", at + 3) != std::string::npos) return false;
+  oBefore = iName.substr(0, at);
+  oId = std::strtoul(iName.c_str() + at + 3, nullptr, 10);
+  return true;
+}
+
+// "#N:Role(args)": N.
+bool CreatorOf(const std::string& iCore, unsigned long& oId) {
+  if (iCore.size() < 3 || iCore[0] != '#') return false;
+  const size_t colon = iCore.find(':');
+  if (colon == std::string::npos || colon < 2 || iCore.find_first_not_of("0123456789", 1) != colon) return false;
+  oId = std::strtoul(iCore.c_str() + 1, nullptr, 10);
+  return true;
+}
+
+// The input of the blend when an edge of its result carries the name.
+ZOVISpecObject_var InputWithEdge(ZOVSpecObject* iBlend, const std::string& iName) {
+  ZOVIShapeInOutAccess_var io(static_cast<ZOVISpecObject*>(iBlend));
+  ZOVISpecObject_var in = io ? io->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVSpecObject* input = in ? ZOVMfNaming::FeatureOf(in.get()) : nullptr;
+  ZOVBody* body = input ? ZOVMfNaming::GetBody(input) : nullptr;
+  ZOVMfProcReportExt* report = input ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(input)) : nullptr;
+  if (!body || !report) return ZOVISpecObject_var();
+  for (int i = 1, n = body->GetNbCells(1); i <= n; ++i) {
+    ZOVListValZOVUnicodeString names;
+    if (FAILED(report->GetCellNames(body->GetCell(1, i), names, MfResultReport))) continue;
+    for (int k = 1; k <= names.Size(); ++k)
+      if (ZOVMfNaming::Designates(iName, names[k].str())) return ZOVSpecObject::Dispatch(input);
+  }
+  return ZOVISpecObject_var();
+}
+
+// Where a blend (an edge fillet or a chamfer) made the edge: 2 an edge it modified, 1 an edge bounding
+// a face it made along an edge of its input (the last blend's when several did); with that blend, its
+// input and the name of the edge of the input.
+struct BlendOrigin {
+  int kind = 0;
+  ZOVSpecObject* blend = nullptr;
+  ZOVISpecObject_var input;
+  std::string edge;
+};
+
+BlendOrigin FindBlendOrigin(ZOVSpecObject* iFeature, ZOVMfProcReportExt* iReport, ZOVCell* iEdge,
+                            const ZOVListPtrZOVCell& iFaces) {
+  BlendOrigin origin;
+  if (!g_isBlend) return origin;
+  ZOVListValZOVUnicodeString names;
+  if (SUCCEEDED(iReport->GetCellNames(iEdge, names, MfResultReport)))
+    for (int i = 1; i <= names.Size(); ++i) {
+      std::string core = names[i].str(), before;
+      unsigned long id = 0;
+      while (StripModifier(core, before, id)) {
+        ZOVSpecObject* blend = MemberOfId(iFeature, id);
+        if (IsBlend(blend))
+          if (ZOVISpecObject_var in = InputWithEdge(blend, before)) {
+            origin.kind = 2;
+            origin.blend = blend;
+            origin.input = in;
+            origin.edge = before;
+            return origin;
+          }
+        core = before;
+      }
+    }
+  unsigned long latest = 0;
+  for (ZOVCell* face : iFaces) {
+    ZOVListValZOVUnicodeString faceNames;
+    if (FAILED(iReport->GetCellNames(face, faceNames, MfResultReport))) continue;
+    for (int i = 1; i <= faceNames.Size(); ++i) {
+      std::string core, suffix;
+      ZOVMfNaming::SplitIdentity(faceNames[i].str(), core, suffix);
+      unsigned long id = 0;
+      if (!CreatorOf(core, id) || (origin.kind && id <= latest)) continue;
+      ZOVSpecObject* blend = MemberOfId(iFeature, id);
+      if (!IsBlend(blend)) continue;
+      for (const std::string& source : ZOVMfNaming::Sources(core))
+        if (ZOVISpecObject_var in = InputWithEdge(blend, source)) {
+          origin.kind = 1;
+          origin.blend = blend;
+          origin.input = in;
+          origin.edge = source;
+          latest = id;
+          break;
+        }
+    }
+  }
+  return origin;
+}
+
+// An intersection edge of a blend corner: the features that made the edge's faces (the blend's input
+// when the blend made both) against the blend, its kind, its initial edge and the edge itself.
+ZOVISpecObject_var CreateBlendCornerEdge(ZOVSpecObject* iFeature, ZOVCell* iEdge, const BlendOrigin& iOrigin,
+                                         const std::vector<ZOVSpecObject*>& iMakers) {
+  ZOVISpecObject_var own = ZOVMfCreateBRep(static_cast<ZOVISpecObject*>(iFeature), iEdge);
+  if (!ZOVIMfRedge_var(own.get())) return ZOVISpecObject_var();
+  ZOVListValZOVISpecObject_var firsts, seconds;
+  for (ZOVSpecObject* maker : iMakers)
+    if (maker != iOrigin.blend) firsts.Append(ZOVSpecObject::Dispatch(maker));
+  if (!firsts.Size()) firsts.Append(iOrigin.input);
+  seconds.Append(ZOVSpecObject::Dispatch(iOrigin.blend));
+  ZOVISpecObject_var made = CreateIntersectionEdge(firsts, seconds);
+  ZOVSpecObject* self = made ? ZOVSpecObject::NativeOf(made.get()) : nullptr;
+  if (!self) return made;
+  ZOVISpecObject_var initial =
+      ZOVMfCreateBRep(iOrigin.input.get(), ZOVUnicodeString(iOrigin.edge.c_str()), MfBRepKindRedge);
+  self->AddAttribute(kKind, tk_integer, sp_NEUTRAL);
+  self->SetInteger(ZOVSpecAttrKeyOf(kKind), iOrigin.kind);
+  self->AddAttribute(kInit, tk_specobject, sp_IN);
+  if (initial) self->SetSpecObject(ZOVSpecAttrKeyOf(kInit), initial.get());
+  self->AddAttribute(kOwn, tk_specobject, sp_IN);
+  self->SetSpecObject(ZOVSpecAttrKeyOf(kOwn), own.get());
+  return made;
+}
+
+}  // namespace
+
+void ZOVMfSetBlendFeatureTest(ZOVMfBlendFeatureTest iTest) { g_isBlend = iTest; }
+
 ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* iEdge) {
   ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature);
   ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(feature)) : nullptr;
@@ -238,6 +462,13 @@ ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* i
   iEdge->GetBoundedCells(faces);
   if (faces.Size() != 2) return ZOVISpecObject_var();
   const std::vector<ZOVSpecObject*> a = Makers(feature, report, faces[1]), b = Makers(feature, report, faces[2]);
+  const BlendOrigin origin = FindBlendOrigin(feature, report, iEdge, faces);
+  if (origin.kind) {
+    std::vector<ZOVSpecObject*> makers = a;
+    for (ZOVSpecObject* m : b)
+      if (std::find(makers.begin(), makers.end(), m) == makers.end()) makers.push_back(m);
+    return CreateBlendCornerEdge(feature, iEdge, origin, makers);
+  }
   for (ZOVSpecObject* first : a)
     for (ZOVSpecObject* second : b) {
       if (first == second) continue;

@@ -1,0 +1,208 @@
+// Intersection edges of blend corners: an edge a round modified, or one bounding the round, picked in
+// the round's result, knows the edge of the round's input it comes from; the edge fillet adds, keeps,
+// refuses and tests such edges through that initial edge.
+#include <memory>
+#include <string>
+
+#include "FilletFixture.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVThrownKey.h"
+
+namespace {
+
+using filletfix::P;
+
+class FilletBlendCorner : public filletfix::FilletPart {
+ protected:
+  // A base 20 x 20 x 5, a boss [0,10] x [0,20] on it up to z = 15, and a round of 2 on the boss's top
+  // outer edge (x = 10, z = 15).
+  void SetUp() override {
+    _base = Box(0, 0, 20, 20, 5);
+    _boss = _part.Pad(_part.RectangleSketch(0, 0, 10, 20, 5), 10);
+    ASSERT_EQ("", padfix::UpdateFailure(_boss).key);
+    _round = Fillet(Select(_boss, {{10, 10, 15}}), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(_round).key);
+  }
+  // The intersection edge featurized from the round's edge nearest the point.
+  ZOVIMfIntersectionEdge_var At(const P& iPoint) {
+    ZOVISpecObject_var made =
+        ZOVMfCreateBRepNearPoint(_round, ZOVMathPoint(iPoint.x, iPoint.y, iPoint.z), 1, MfFeaturizeIntersection);
+    return ZOVIMfIntersectionEdge_var(made.get());
+  }
+  static int TypeOf(const ZOVIMfIntersectionEdge_var& iEdge) {
+    int type = -1;
+    EXPECT_EQ(S_OK, iEdge->GetIntersectionEdgeType(type));
+    return type;
+  }
+  static ZOVISpecObject_var Initial(const ZOVIMfIntersectionEdge_var& iEdge) {
+    ZOVISpecObject_var initial;
+    GetIntersectionEdgeInit(iEdge, initial);
+    return initial;
+  }
+  // The initial edge made to select nothing.
+  static void BreakInitial(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iSupport) {
+    ZOVIMfBRep_var initial(Initial(iEdge).get());
+    ASSERT_TRUE(initial != NULL_var);
+    ASSERT_EQ(S_OK, initial->SetSelection(iSupport.get(), ZOVUnicodeString("#999:Nothing()")));
+    ASSERT_EQ(0, initial->IsValid(ZOVISpecObject_var()));
+  }
+  // True when the list holds the body's edge through the point.
+  static bool HoldsEdgeThrough(const ZOVListPtrZOVEdge& iEdges, ZOVBody* iBody, const P& iPoint) {
+    double distance = -1;
+    ZOVCell* nearest = ZOVMfFindNearestCell(iBody, ZOVMathPoint(iPoint.x, iPoint.y, iPoint.z), 1, &distance);
+    bool held = false;
+    for (ZOVEdge* e : iEdges) held = held || (nearest && e->IsSameCell(nearest));
+    return held && distance < 1e-6;
+  }
+  static std::string Add(const ZOVISpecObject_var& iFillet, const ZOVISpecObject_var& iObject) {
+    ZOVListValZOVISpecObject_var list;
+    list.Append(iObject);
+    return ThrownKey([&] { Edit(iFillet)->AddObjectsToFillet(list); });
+  }
+  static int ObjectCount(const ZOVISpecObject_var& iFillet) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(iFillet)->GetObjectsToFillet());
+    return objects ? objects->Size() : -1;
+  }
+  static ZOVISpecObject_var Spec(const ZOVIMfIntersectionEdge_var& iEdge) { return ZOVISpecObject_var(iEdge.get()); }
+
+  ZOVISpecObject_var _base, _boss, _round;
+};
+
+// Each edge keeps its type, the edge of the boss it comes from (none for the plain meeting line of
+// boss and base) and resolves to itself in the round's result.
+TEST_F(FilletBlendCorner, CornerEdgesKnowTheEdgeOfTheRoundsInputTheyComeFrom) {
+  const struct {
+    const char* what;
+    P at;
+    int type;
+    P initial;  // a point of the initial edge in the boss's result
+  } cases[] = {
+      {"tangent line of the round on the top", {8, 10, 15}, 1, {10, 10, 15}},
+      {"tangent line of the round on the side", {10, 10, 13}, 1, {10, 10, 15}},
+      {"top edge the round shortened", {4, 0, 15}, 2, {5, 0, 15}},
+      {"meeting line of boss and base", {10, 10, 5}, 0, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZOVIMfIntersectionEdge_var edge = At(c.at);
+    ASSERT_TRUE(edge != NULL_var);
+    EXPECT_EQ(c.type, TypeOf(edge));
+    ZOVListPtrZOVEdge own;
+    ZOVRawCollint orientations;
+    ASSERT_EQ(S_OK, edge->GetIntersectionEdgesOriented(own, orientations, _round));
+    EXPECT_TRUE(HoldsEdgeThrough(own, padfix::BodyOut(_round), c.at));
+    // A blend corner is the one edge picked.
+    if (c.type) EXPECT_EQ(1, own.Size());
+    for (ZOVEdge* e : own) e->Release();
+    ZOVISpecObject_var initial;
+    const HRESULT rc = GetIntersectionEdgeInit(edge, initial);
+    if (c.type == 0) {
+      EXPECT_EQ(E_FAIL, rc);
+      EXPECT_TRUE(initial == NULL_var);
+      continue;
+    }
+    ASSERT_EQ(S_OK, rc);
+    ZOVIMfRedge_var reference(initial.get());
+    ASSERT_TRUE(reference != NULL_var);
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(reference->GetSelectingFeature().get()) == ZOVSpecObject::NativeOf(_boss.get()));
+    ZOVListPtrZOVEdge edges;
+    ASSERT_EQ(S_OK, reference->GetEdges(ZOVISpecObject_var(), edges, nullptr));
+    EXPECT_EQ(1, edges.Size());
+    EXPECT_TRUE(HoldsEdgeThrough(edges, padfix::BodyOut(_boss), c.initial));
+    for (ZOVEdge* e : edges) e->Release();
+  }
+}
+
+// Intersection edges are B-rep features: the same edge featurized twice is the same, another is not.
+TEST_F(FilletBlendCorner, IntersectionEdgesCompareAsBRepFeatures) {
+  const struct {
+    P first, second;
+    int same;
+  } cases[] = {
+      {{4, 0, 15}, {4, 0, 15}, 1}, {{4, 0, 15}, {4, 20, 15}, 0}, {{8, 10, 15}, {10, 10, 13}, 0},
+      {{10, 10, 5}, {10, 12, 5}, 1}, {{10, 10, 5}, {8, 10, 15}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first.x + c.first.y + c.first.z);
+    ZOVIMfBRepFeature_var a(At(c.first).get());
+    ZOVIMfIntersectionEdge_var b = At(c.second);
+    ASSERT_TRUE(a != NULL_var);
+    EXPECT_EQ(c.same, a->IsSameAs(b.get()));
+    // An edge reference of the same edge is not the intersection edge.
+    EXPECT_EQ(0, a->IsSameAs(Select(_round, {c.first})[1].get()));
+  }
+}
+
+// Under blend corners an intersection edge is validated through its initial edge: a broken one is a
+// bad edge; without the switch nothing of the intersection edge is tested.
+TEST_F(FilletBlendCorner, AnAddedCornerEdgeIsValidatedThroughItsInitialEdge) {
+  const struct {
+    int blendCorner;
+    bool broken;
+    std::string key;
+  } cases[] = {{1, true, "PrtFilletInp1"}, {0, true, ""}, {1, false, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blendCorner * 10 + c.broken);
+    ZOVPrtSwitchOverride on("prt_blend_corner", c.blendCorner);
+    ZOVISpecObject_var second = Fillet(Select(_round, {{0, 10, 15}}), 1.0);
+    ZOVIMfIntersectionEdge_var corner = At({4, 0, 15});
+    if (c.broken) BreakInitial(corner, _boss);
+    EXPECT_EQ(c.key, Add(second, Spec(corner)));
+    EXPECT_EQ(c.key.empty() ? 2 : 1, ObjectCount(second));
+  }
+}
+
+// A plain intersection edge already filleted is refused under blend corners; a blend corner is not,
+// nor anything without the switch.
+TEST_F(FilletBlendCorner, ARepeatedIntersectionEdgeIsRefusedUnlessABlendCorner) {
+  const struct {
+    P at;
+    int blendCorner;
+    std::string key;
+  } cases[] = {
+      {{10, 10, 5}, 1, "PrtFilletInp12"}, {{10, 10, 5}, 0, ""}, {{4, 0, 15}, 1, ""}, {{4, 0, 15}, 0, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.z * 10 + c.blendCorner);
+    ZOVPrtSwitchOverride on("prt_blend_corner", c.blendCorner);
+    ZOVListValZOVISpecObject_var held;
+    held.Append(Spec(At(c.at)));
+    ZOVISpecObject_var second = Fillet(held, 1.0);
+    ASSERT_EQ(1, ObjectCount(second));
+    EXPECT_EQ(c.key, Add(second, Spec(At(c.at))));
+    EXPECT_EQ(c.key.empty() ? 2 : 1, ObjectCount(second));
+  }
+}
+
+// Filleted along its chain (propagation 0), a blend corner stands for its initial edge: kept, that
+// edge refuses the corner ("PrtFilletInp17"), and the corner filleted refuses keeping that edge
+// ("PrtFilletInp12"); with minimal propagation the corner is itself and neither is refused.
+TEST_F(FilletBlendCorner, AKeptInitialEdgeAndAFilletedCornerExcludeEachOther) {
+  const struct {
+    int propagation;
+    std::string key;
+  } cases[] = {{0, "PrtFilletInp17"}, {1, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.propagation);
+    ZOVListValZOVISpecObject_var keep = Select(_boss, {{5, 0, 15}});
+    ZOVListValZOVISpecObject_var edges = Select(_round, {{0, 10, 15}});
+    ZOVISpecObject_var second = Fillet(edges, 1.0, c.propagation, &keep);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(Edit(second)->GetKeepEdges());
+    ASSERT_EQ(1, kept ? kept->Size() : 0);
+    EXPECT_EQ(c.key, Add(second, Spec(At({4, 0, 15}))));
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.propagation);
+    ZOVListValZOVISpecObject_var held;
+    held.Append(Spec(At({4, 0, 15})));
+    ZOVISpecObject_var second = Fillet(held, 1.0, c.propagation);
+    ZOVListValZOVISpecObject_var keep = Select(_boss, {{5, 0, 15}});
+    const std::string key = ThrownKey([&] { Edit(second)->AddKeepEdges(keep); });
+    EXPECT_EQ(c.key.empty() ? "" : "PrtFilletInp12", key);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(Edit(second)->GetKeepEdges());
+    EXPECT_EQ(c.key.empty() ? 1 : 0, kept ? kept->Size() : 0);
+  }
+}
+
+}  // namespace

@@ -206,3 +206,39 @@ TEST_F(FilletBlendCorner, AKeptInitialEdgeAndAFilletedCornerExcludeEachOther) {
 }
 
 }  // namespace
+namespace {
+
+// The operator failing on a round over a blend corner whose initial edge selects nothing: under blend
+// corners that edge is the bad edge ("PrtFilletInp1", the initial edge sick); without the switch the
+// operator's own failure is reported.
+TEST_F(FilletBlendCorner, ABrokenInitialEdgeIsTheBadEdgeOfAFailedRound) {
+  const struct {
+    int blendCorner;
+    std::string key;
+  } cases[] = {{1, "PrtFilletInp1"}, {0, "TopOpIntFilletFailure"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blendCorner);
+    ZOVPrtSwitchOverride on("prt_blend_corner", c.blendCorner);
+    ZOVIMfIntersectionEdge_var corner = At({4, 0, 15});
+    BreakInitial(corner, _boss);
+    ZOVListValZOVISpecObject_var held;
+    held.Append(Spec(corner));
+    ZOVISpecObject_var second = Fillet(held, 1.0);
+    std::string key;
+    ZOVSpecObject* sick = nullptr;
+    try {
+      second->Update(NULL_var);
+    } catch (ZOVMfErrUpdate* e) {
+      key = e->GetNLSMessageId();
+      if (e->GetSickFeatureCount() == 1) sick = ZOVSpecObject::NativeOf(e->GetSickFeature(1).get());
+      e->Flush();
+    }
+    EXPECT_EQ(c.key, key);
+    if (!c.blendCorner) continue;
+    EXPECT_TRUE(sick && sick == ZOVSpecObject::NativeOf(Initial(corner).get()));
+    // The round's body is passed on.
+    EXPECT_NEAR(padfix::Volume(padfix::BodyOut(_round)), padfix::Volume(padfix::BodyOut(second)), 1e-6);
+  }
+}
+
+}  // namespace

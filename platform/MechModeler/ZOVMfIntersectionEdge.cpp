@@ -29,6 +29,7 @@ const char kFunctional[] = "ResolveFunctionalObject";
 const char kKind[] = "IntersectionType";
 const char kInit[] = "InitialBRep";
 const char kOwn[] = "SelectedEdge";
+const char kPicked[] = "PickedOn";
 
 ZOVMfBlendFeatureTest g_isBlend = nullptr;
 
@@ -98,7 +99,8 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
       }
       return S_OK;
     }
-    ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
+    // Without a feature: the one whose result the edge was picked in.
+    ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature ? iFeature.get() : Held(self, kPicked).get());
     ZOVBody* body = feature ? ZOVMfNaming::GetBody(feature) : nullptr;
     ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(feature) : nullptr;
     if (!self || !body || !report) return E_FAIL;
@@ -475,7 +477,12 @@ ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* i
       ZOVListValZOVISpecObject_var firsts, seconds;
       firsts.Append(ZOVSpecObject::Dispatch(first));
       seconds.Append(ZOVSpecObject::Dispatch(second));
-      return CreateIntersectionEdge(firsts, seconds);
+      ZOVISpecObject_var made = CreateIntersectionEdge(firsts, seconds);
+      if (ZOVSpecObject* self = made ? ZOVSpecObject::NativeOf(made.get()) : nullptr) {
+        self->AddAttribute(kPicked, tk_specobject, sp_NEUTRAL);
+        self->SetSpecObject(ZOVSpecAttrKeyOf(kPicked), static_cast<ZOVISpecObject*>(feature));
+      }
+      return made;
     }
   return ZOVISpecObject_var();
 }

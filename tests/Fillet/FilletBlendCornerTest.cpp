@@ -89,13 +89,16 @@ TEST_F(FilletBlendCorner, CornerEdgesKnowTheEdgeOfTheRoundsInputTheyComeFrom) {
     ZOVIMfIntersectionEdge_var edge = At(c.at);
     ASSERT_TRUE(edge != NULL_var);
     EXPECT_EQ(c.type, TypeOf(edge));
-    ZOVListPtrZOVEdge own;
-    ZOVRawCollint orientations;
-    ASSERT_EQ(S_OK, edge->GetIntersectionEdgesOriented(own, orientations, _round));
-    EXPECT_TRUE(HoldsEdgeThrough(own, padfix::BodyOut(_round), c.at));
-    // A blend corner is the one edge picked.
-    if (c.type) EXPECT_EQ(1, own.Size());
-    for (ZOVEdge* e : own) e->Release();
+    // In the round's result, given or not (the feature it was picked in).
+    for (const ZOVISpecObject_var& feature : {_round, ZOVISpecObject_var()}) {
+      ZOVListPtrZOVEdge own;
+      ZOVRawCollint orientations;
+      ASSERT_EQ(S_OK, edge->GetIntersectionEdgesOriented(own, orientations, feature));
+      EXPECT_TRUE(HoldsEdgeThrough(own, padfix::BodyOut(_round), c.at));
+      // A blend corner is the one edge picked.
+      if (c.type) EXPECT_EQ(1, own.Size());
+      for (ZOVEdge* e : own) e->Release();
+    }
     ZOVISpecObject_var initial;
     const HRESULT rc = GetIntersectionEdgeInit(edge, initial);
     if (c.type == 0) {

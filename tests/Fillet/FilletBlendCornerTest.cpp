@@ -245,3 +245,51 @@ TEST_F(FilletBlendCorner, ABrokenInitialEdgeIsTheBadEdgeOfAFailedRound) {
 }
 
 }  // namespace
+namespace {
+
+// A round on the top edge a 2 mm chamfer of a 10 mm cube shortened, given as the chamfer's corner edge,
+// rounds that edge as its edge reference does, with or without blend corners, along its chain or not.
+TEST(FilletOnChamferCorner, ARoundOfTheCornerEdgeRoundsTheEdgeItSelects) {
+  const struct {
+    int blendCorner, propagation;
+  } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blendCorner * 10 + c.propagation);
+    ZOVPrtSwitchOverride on("prt_blend_corner", c.blendCorner);
+    double volumes[2] = {0, 0};
+    int faces[2] = {0, 0};
+    for (int corner : {0, 1}) {
+      filletfix::FilletScene t;
+      ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+      ZOVListValZOVISpecObject_var edge = t.Select(cube, {{10, 5, 10}});
+      ZOVISpecObject_var chamfer =
+          t._part.PartFactory()->CreateChamfer(&edge, 0, 0, 2.0, 2.0, 0, ZOVISpecObject_var(), 0);
+      ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+      ZOVListValZOVISpecObject_var held = t.Select(chamfer, {{4, 0, 10}});
+      if (corner) {
+        ZOVISpecObject_var made = ZOVMfCreateBRepNearPoint(chamfer, ZOVMathPoint(4, 0, 10), 1, MfFeaturizeIntersection);
+        ZOVIMfIntersectionEdge_var intersection(made.get());
+        ASSERT_TRUE(intersection != NULL_var);
+        int type = 0;
+        intersection->GetIntersectionEdgeType(type);
+        EXPECT_EQ(2, type);
+        held = ZOVListValZOVISpecObject_var();
+        held.Append(made);
+      }
+      ZOVISpecObject_var round = t.Fillet(held, 1.0, c.propagation);
+      ASSERT_EQ("", padfix::UpdateFailure(round).key);
+      ZOVBody* body = padfix::BodyOut(round);
+      ASSERT_TRUE(padfix::IsValidSolid(body));
+      volumes[corner] = padfix::Volume(body);
+      faces[corner] = padfix::Faces(body);
+      // The shortened edge (8 long) is rounded, no more than the cube's whole edge.
+      const double removed = padfix::Volume(padfix::BodyOut(chamfer)) - volumes[corner];
+      EXPECT_GT(removed, 8 * filletfix::A(1.0));
+      EXPECT_LT(removed, 10 * filletfix::A(1.0));
+    }
+    EXPECT_NEAR(volumes[0], volumes[1], 1e-6);
+    EXPECT_EQ(faces[0], faces[1]);
+  }
+}
+
+}  // namespace

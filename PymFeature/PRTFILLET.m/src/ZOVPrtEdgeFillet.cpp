@@ -713,7 +713,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
   ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  first->AddEdge(onEdge->GetEdgeReference());
+  first->AddObject(onEdge->GetEdgeReference());
   first->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
@@ -831,7 +831,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVTry {
     // An edge the ribbon reaches only by propagation becomes one of its own.
     if (featureIn && !RibbonHoldsEdge(ribbons[found], nearest.get()))
-      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
+      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddObject(edge);
     // Geometry the part cannot hold stays as the point on the edge where it was located.
     if (iGeometry || !point) {
       ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
@@ -1026,7 +1026,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     }
     if (mode == 1) {
       if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(found.get()))
-        ribbon->AddEdge(object);
+        ribbon->AddObject(object);
     } else {
       fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
     }

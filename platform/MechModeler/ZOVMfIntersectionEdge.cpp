@@ -129,9 +129,11 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
   }
 
   // ZOVIMfBRepFeature
+  // The feature the edge was picked in (empty for one made over operands only).
   ZOVISpecObject_var GetSelectingFeature() override {
-    ZOVIMfBRepFeature_var own(Held(ZOVSpecObject::NativeOf(GetImpl()), kOwn).get());
-    return own ? own->GetSelectingFeature() : ZOVISpecObject_var();
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    ZOVIMfBRepFeature_var own(Held(self, kOwn).get());
+    return own ? own->GetSelectingFeature() : Held(self, kPicked);
   }
   ZOVListPtrZOVCell* GetCells(const ZOVISpecObject_var& iContext) override {
     ZOVListPtrZOVEdge edges;

@@ -99,6 +99,8 @@ TEST_F(FilletBlendCorner, CornerEdgesKnowTheEdgeOfTheRoundsInputTheyComeFrom) {
       if (c.type) EXPECT_EQ(1, own.Size());
       for (ZOVEdge* e : own) e->Release();
     }
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(ZOVIMfBRepFeature_var(edge.get())->GetSelectingFeature().get()) ==
+                ZOVSpecObject::NativeOf(_round.get()));
     ZOVISpecObject_var initial;
     const HRESULT rc = GetIntersectionEdgeInit(edge, initial);
     if (c.type == 0) {

@@ -60,6 +60,7 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVIShapeUtilities.h"
 #include "ZOVISpecAttribute.h"
@@ -929,8 +930,17 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   int mode = 1;
   if (ext && ext->IsFeatureKeepUnset()) mode = GetFilletType();
   const int commonPropagation = GetCommonPropagation();
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  // The body worked on: the previous shape's result, else the body-in; it may stay empty.
+  ZOVBody_var body;
+  ZOVIShapeFeatureBody_var shape(spec.get());
+  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
+  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+  if (resultOut) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(resultOut->GetImplementationValue("ZOVBody"));
+    if (bodies && bodies->Size()) body = ZOVBody_var(dynamic_cast<ZOVBody*>((*bodies)[1].get()));
+  } else if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(spec.get())) {
+    body = ZOVBody_var(dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()));
+  }
   for (int i = 1; i <= objects.Size(); ++i)
     if (ZOVIMfRsur_var(objects[i].get())) mode = 0;
 
@@ -1009,7 +1019,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     const ZOVISpecObject_var& object = objects[i];
     ZOVISpecObject_var found;
     if (body && ZOVIMfBRepFeature_var(object.get())) {
-      found = RibbonOfChain(object, body);
+      found = RibbonOfChain(object, body.get());
     } else {
       validation = 0;
     }

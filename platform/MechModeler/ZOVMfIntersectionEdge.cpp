@@ -28,7 +28,6 @@ const char kC1[] = "C1Mode";
 const char kFunctional[] = "ResolveFunctionalObject";
 const char kKind[] = "IntersectionType";
 const char kInit[] = "InitialBRep";
-const char kOwn[] = "SelectedEdge";
 const char kPicked[] = "PickedOn";
 
 ZOVMfBlendFeatureTest g_isBlend = nullptr;
@@ -87,8 +86,8 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
   HRESULT GetIntersectionEdgesOriented(ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint& ioOrientations,
                                        const ZOVISpecObject_var& iFeature) override {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
-    // A blend corner: the selected edge itself, found again in the feature's result.
-    if (ZOVIMfRedge_var own = ZOVIMfRedge_var(Held(self, kOwn).get())) {
+    // A blend corner: its initial edge, found again in the feature's result.
+    if (ZOVIMfRedge_var own = ZOVIMfRedge_var(KindOf(self) ? Held(self, kInit).get() : nullptr)) {
       ZOVISpecObject_var context = iFeature ? iFeature : own->GetSelectingFeature();
       ZOVListPtrZOVEdge edges;
       ZOVRawCollint orientations;
@@ -132,7 +131,7 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
   // The feature the edge was picked in (empty for one made over operands only).
   ZOVISpecObject_var GetSelectingFeature() override {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
-    ZOVIMfBRepFeature_var own(Held(self, kOwn).get());
+    ZOVIMfBRepFeature_var own(KindOf(self) ? Held(self, kInit).get() : nullptr);
     return own ? own->GetSelectingFeature() : Held(self, kPicked);
   }
   ZOVListPtrZOVCell* GetCells(const ZOVISpecObject_var& iContext) override {
@@ -146,8 +145,8 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
     for (ZOVEdge* e : edges) cells->Append(e);
     return cells;
   }
-  // Another intersection edge of the same kind: blend corners selecting the same edge from the same
-  // initial edge, plain ones over the same operands.
+  // Another intersection edge of the same kind: blend corners of the same initial edge, plain ones
+  // over the same operands.
   int IsSameAs(ZOVBaseUnknown* iOther) override {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
     ZOVSpecObject* other = ZOVIMfIntersectionEdge_var(iOther) ? ZOVSpecObject::NativeOf(iOther) : nullptr;
@@ -155,8 +154,8 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
     if (self == other) return 1;
     if (KindOf(self) != KindOf(other)) return 0;
     if (KindOf(self)) {
-      ZOVISpecObject_var a = Held(self, kOwn), b = Held(other, kOwn), ia = Held(self, kInit), ib = Held(other, kInit);
-      return a && b && ZOVMfIsSameBRep(a.get(), b.get()) && ia && ib && ZOVMfIsSameBRep(ia.get(), ib.get()) ? 1 : 0;
+      ZOVISpecObject_var a = Held(self, kInit), b = Held(other, kInit);
+      return a && b && ZOVMfIsSameBRep(a.get(), b.get()) ? 1 : 0;
     }
     for (const char* side : {kFirst, kSecond}) {
       ZOVListValZOVISpecObject_var mine, theirs;
@@ -374,7 +373,7 @@ ZOVISpecObject_var InputWithEdge(ZOVSpecObject* iBlend, const std::string& iName
 
 // Where a blend (an edge fillet or a chamfer) made the edge: 2 an edge it modified, 1 an edge bounding
 // a face it made along an edge of its input (the last blend's when several did); with that blend, its
-// input and the name of the edge of the input.
+// input and the name of that edge of its input.
 struct BlendOrigin {
   int kind = 0;
   ZOVSpecObject* blend = nullptr;
@@ -430,11 +429,11 @@ BlendOrigin FindBlendOrigin(ZOVSpecObject* iFeature, ZOVMfProcReportExt* iReport
 }
 
 // An intersection edge of a blend corner: the features that made the edge's faces (the blend's input
-// when the blend made both) against the blend, its kind, its initial edge and the edge itself.
+// when the blend made both) against the blend, its kind and its initial edge, the edge picked.
 ZOVISpecObject_var CreateBlendCornerEdge(ZOVSpecObject* iFeature, ZOVCell* iEdge, const BlendOrigin& iOrigin,
                                          const std::vector<ZOVSpecObject*>& iMakers) {
-  ZOVISpecObject_var own = ZOVMfCreateBRep(static_cast<ZOVISpecObject*>(iFeature), iEdge);
-  if (!ZOVIMfRedge_var(own.get())) return ZOVISpecObject_var();
+  ZOVISpecObject_var initial = ZOVMfCreateBRep(static_cast<ZOVISpecObject*>(iFeature), iEdge);
+  if (!ZOVIMfRedge_var(initial.get())) return ZOVISpecObject_var();
   ZOVListValZOVISpecObject_var firsts, seconds;
   for (ZOVSpecObject* maker : iMakers)
     if (maker != iOrigin.blend) firsts.Append(ZOVSpecObject::Dispatch(maker));
@@ -443,14 +442,10 @@ ZOVISpecObject_var CreateBlendCornerEdge(ZOVSpecObject* iFeature, ZOVCell* iEdge
   ZOVISpecObject_var made = CreateIntersectionEdge(firsts, seconds);
   ZOVSpecObject* self = made ? ZOVSpecObject::NativeOf(made.get()) : nullptr;
   if (!self) return made;
-  ZOVISpecObject_var initial =
-      ZOVMfCreateBRep(iOrigin.input.get(), ZOVUnicodeString(iOrigin.edge.c_str()), MfBRepKindRedge);
   self->AddAttribute(kKind, tk_integer, sp_NEUTRAL);
   self->SetInteger(ZOVSpecAttrKeyOf(kKind), iOrigin.kind);
   self->AddAttribute(kInit, tk_specobject, sp_IN);
-  if (initial) self->SetSpecObject(ZOVSpecAttrKeyOf(kInit), initial.get());
-  self->AddAttribute(kOwn, tk_specobject, sp_IN);
-  self->SetSpecObject(ZOVSpecAttrKeyOf(kOwn), own.get());
+  self->SetSpecObject(ZOVSpecAttrKeyOf(kInit), initial.get());
   return made;
 }
 

@@ -27,8 +27,8 @@ ZOV_EXPORT ZOVISpecObject_var GetIntersectionResolveFunctionalObject(const ZOVIM
 // ZOVMfSetBlendFeatureTest) gives instead an intersection edge of a blend corner: type 2 for an edge the
 // blend modified, 1 for an edge bounding a face the blend made along an edge of its input (the latest
 // blend's); its operands the features that made the faces (the blend's input when the blend made both)
-// against the blend, its initial B-rep an edge reference on the blend's input selecting the edge it
-// comes from, and its edges the selected edge found again in a result. Resolved without a feature, an
+// against the blend, its initial B-rep the edge reference of the edge picked (in the feature's result,
+// the input of what is built on it), and its edges that edge found again in a result. Resolved without a feature, an
 // intersection edge made here is resolved in the feature it was picked in.
 ZOV_EXPORT ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* iEdge);
 // The test telling the blends (the features whose corners make typed intersection edges); none: no

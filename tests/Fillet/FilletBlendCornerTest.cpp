@@ -1,13 +1,18 @@
 // Intersection edges of blend corners: an edge a round modified, or one bounding the round, picked in
 // the round's result, knows the edge of the round's input it comes from; the edge fillet adds, keeps,
 // refuses and tests such edges through that initial edge.
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "FilletFixture.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVTopData.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVThrownKey.h"
 
 namespace {
@@ -70,19 +75,20 @@ class FilletBlendCorner : public filletfix::FilletPart {
   ZOVISpecObject_var _base, _boss, _round;
 };
 
-// Each edge keeps its type, the edge of the boss it comes from (none for the plain meeting line of
-// boss and base) and resolves to itself in the round's result.
-TEST_F(FilletBlendCorner, CornerEdgesKnowTheEdgeOfTheRoundsInputTheyComeFrom) {
+// Each edge is typed by what the round made of it (none for the plain meeting line of boss and base,
+// which has no initial edge); a blend corner keeps the edge picked as its initial edge, and every one
+// resolves to that edge in the round's result.
+TEST_F(FilletBlendCorner, CornerEdgesAreTypedByTheRoundAndKeepTheEdgePicked) {
   const struct {
     const char* what;
     P at;
     int type;
-    P initial;  // a point of the initial edge in the boss's result
   } cases[] = {
-      {"tangent line of the round on the top", {8, 10, 15}, 1, {10, 10, 15}},
-      {"tangent line of the round on the side", {10, 10, 13}, 1, {10, 10, 15}},
-      {"top edge the round shortened", {4, 0, 15}, 2, {5, 0, 15}},
-      {"meeting line of boss and base", {10, 10, 5}, 0, {0, 0, 0}},
+      {"tangent line of the round on the top", {8, 10, 15}, 1},
+      {"tangent line of the round on the side", {10, 10, 13}, 1},
+      {"end arc of the round", {8 + std::sqrt(2.0), 0, 13 + std::sqrt(2.0)}, 1},
+      {"top edge the round shortened", {4, 0, 15}, 2},
+      {"meeting line of boss and base", {10, 10, 5}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,11 +117,11 @@ TEST_F(FilletBlendCorner, CornerEdgesKnowTheEdgeOfTheRoundsInputTheyComeFrom) {
     ASSERT_EQ(S_OK, rc);
     ZOVIMfRedge_var reference(initial.get());
     ASSERT_TRUE(reference != NULL_var);
-    EXPECT_TRUE(ZOVSpecObject::NativeOf(reference->GetSelectingFeature().get()) == ZOVSpecObject::NativeOf(_boss.get()));
+    EXPECT_EQ(1, reference->IsSameAs(Select(_round, {c.at})[1].get()));
     ZOVListPtrZOVEdge edges;
     ASSERT_EQ(S_OK, reference->GetEdges(ZOVISpecObject_var(), edges, nullptr));
     EXPECT_EQ(1, edges.Size());
-    EXPECT_TRUE(HoldsEdgeThrough(edges, padfix::BodyOut(_boss), c.initial));
+    EXPECT_TRUE(HoldsEdgeThrough(edges, padfix::BodyOut(_round), c.at));
     for (ZOVEdge* e : edges) e->Release();
   }
 }
@@ -180,8 +186,8 @@ TEST_F(FilletBlendCorner, ARepeatedIntersectionEdgeIsRefusedUnlessABlendCorner) 
   }
 }
 
-// Filleted along its chain (propagation 0), a blend corner stands for its initial edge: kept, that
-// edge refuses the corner ("PrtFilletInp17"), and the corner filleted refuses keeping that edge
+// Filleted along its chain (propagation 0), a blend corner stands for its initial edge: that edge kept
+// refuses the corner ("PrtFilletInp17"), and the corner filleted refuses keeping that edge
 // ("PrtFilletInp12"); with minimal propagation the corner is itself and neither is refused.
 TEST_F(FilletBlendCorner, AKeptInitialEdgeAndAFilletedCornerExcludeEachOther) {
   const struct {
@@ -190,7 +196,7 @@ TEST_F(FilletBlendCorner, AKeptInitialEdgeAndAFilletedCornerExcludeEachOther) {
   } cases[] = {{0, "PrtFilletInp17"}, {1, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.propagation);
-    ZOVListValZOVISpecObject_var keep = Select(_boss, {{5, 0, 15}});
+    ZOVListValZOVISpecObject_var keep = Select(_round, {{4, 0, 15}});
     ZOVListValZOVISpecObject_var edges = Select(_round, {{0, 10, 15}});
     ZOVISpecObject_var second = Fillet(edges, 1.0, c.propagation, &keep);
     std::unique_ptr<ZOVListValZOVISpecObject_var> kept(Edit(second)->GetKeepEdges());
@@ -202,7 +208,7 @@ TEST_F(FilletBlendCorner, AKeptInitialEdgeAndAFilletedCornerExcludeEachOther) {
     ZOVListValZOVISpecObject_var held;
     held.Append(Spec(At({4, 0, 15})));
     ZOVISpecObject_var second = Fillet(held, 1.0, c.propagation);
-    ZOVListValZOVISpecObject_var keep = Select(_boss, {{5, 0, 15}});
+    ZOVListValZOVISpecObject_var keep = Select(_round, {{4, 0, 15}});
     const std::string key = ThrownKey([&] { Edit(second)->AddKeepEdges(keep); });
     EXPECT_EQ(c.key.empty() ? "" : "PrtFilletInp12", key);
     std::unique_ptr<ZOVListValZOVISpecObject_var> kept(Edit(second)->GetKeepEdges());
@@ -210,25 +216,26 @@ TEST_F(FilletBlendCorner, AKeptInitialEdgeAndAFilletedCornerExcludeEachOther) {
   }
 }
 
-}  // namespace
-namespace {
 
-// The operator failing on a round over a blend corner whose initial edge selects nothing: under blend
-// corners that edge is the bad edge ("PrtFilletInp1", the initial edge sick); without the switch the
-// operator's own failure is reported.
-TEST_F(FilletBlendCorner, ABrokenInitialEdgeIsTheBadEdgeOfAFailedRound) {
+// The operator refusing a round (11 on a 10 mm high boss, below level 11 of ModifFillet1) of an edge
+// and of a blend corner whose initial edge selects nothing: under blend corners that edge is the bad
+// edge ("PrtFilletInp1", the initial edge sick); without the switch there is none and the operator's
+// refusal is reported.
+TEST_F(FilletBlendCorner, ABrokenInitialEdgeIsTheBadEdgeOfARefusedRound) {
+  const int level = ZOVSoftwareConfiguration::GetCurrentLevel(ModifFillet1);
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10);
   const struct {
     int blendCorner;
     std::string key;
-  } cases[] = {{1, "PrtFilletInp1"}, {0, "TopOpIntFilletFailure"}};
+  } cases[] = {{1, "PrtFilletInp1"}, {0, "TopOpInFilletNotMade"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.blendCorner);
     ZOVPrtSwitchOverride on("prt_blend_corner", c.blendCorner);
     ZOVIMfIntersectionEdge_var corner = At({4, 0, 15});
     BreakInitial(corner, _boss);
-    ZOVListValZOVISpecObject_var held;
+    ZOVListValZOVISpecObject_var held = Select(_round, {{0, 10, 15}});
     held.Append(Spec(corner));
-    ZOVISpecObject_var second = Fillet(held, 1.0);
+    ZOVISpecObject_var second = Fillet(held, 11.0);
     std::string key;
     ZOVSpecObject* sick = nullptr;
     try {
@@ -241,9 +248,8 @@ TEST_F(FilletBlendCorner, ABrokenInitialEdgeIsTheBadEdgeOfAFailedRound) {
     EXPECT_EQ(c.key, key);
     if (!c.blendCorner) continue;
     EXPECT_TRUE(sick && sick == ZOVSpecObject::NativeOf(Initial(corner).get()));
-    // The round's body is passed on.
-    EXPECT_NEAR(padfix::Volume(padfix::BodyOut(_round)), padfix::Volume(padfix::BodyOut(second)), 1e-6);
   }
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, level);
 }
 
 }  // namespace
@@ -291,6 +297,44 @@ TEST(FilletOnChamferCorner, ARoundOfTheCornerEdgeRoundsTheEdgeItSelects) {
     }
     EXPECT_NEAR(volumes[0], volumes[1], 1e-6);
     EXPECT_EQ(faces[0], faces[1]);
+  }
+}
+
+// Under blend corners the edges a round fillets start from the initial edge of a corner ribbon: the
+// element's edge found is the chamfer's shortened top edge (8 long, y = 0, z = 10); without the switch
+// a corner edge is neither an edge nor a face reference and the ribbon fillets nothing.
+TEST(FilletOnChamferCorner, TheFilletedEdgesOfACornerRibbonStartFromItsInitialEdge) {
+  for (int blendCorner : {1, 0}) {
+    SCOPED_TRACE(blendCorner);
+    ZOVPrtSwitchOverride on("prt_blend_corner", blendCorner);
+    filletfix::FilletScene t;
+    ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = t.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var chamfer = t._part.PartFactory()->CreateChamfer(&edge, 0, 0, 2.0, 2.0, 0, ZOVISpecObject_var(), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+    ZOVListValZOVISpecObject_var held;
+    held.Append(ZOVMfCreateBRepNearPoint(chamfer, ZOVMathPoint(4, 0, 10), 1, MfFeaturizeIntersection));
+    ZOVISpecObject_var round = t.Fillet(held, 1.0);
+    ZOVBaseUnknown_var result(ZOVISpecAttrAccess_var(chamfer.get())
+                                  ->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT())
+                                  .get());
+    ZOVTopData topData;
+    ZOVEdge* found = nullptr;
+    EXPECT_EQ(0, ZOVIPrtEdgeFillet_var(round.get())->FindEdgeOnElement(result, found, &topData));
+    if (!blendCorner) {
+      EXPECT_EQ(nullptr, found);
+      continue;
+    }
+    ASSERT_NE(nullptr, found);
+    ZOVVertex *start = nullptr, *end = nullptr;
+    found->GetVertices(start, end);
+    ASSERT_TRUE(start && end);
+    for (const ZOVMathPoint& p : {start->GetMathPoint(), end->GetMathPoint()}) {
+      EXPECT_NEAR(0.0, p.GetY(), 1e-9);
+      EXPECT_NEAR(10.0, p.GetZ(), 1e-9);
+    }
+    EXPECT_NEAR(8.0, found->GetLength(), 1e-9);
+    found->Release();
   }
 }
 

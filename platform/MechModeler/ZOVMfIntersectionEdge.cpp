@@ -178,9 +178,7 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
   HRESULT List(const char* iName, ZOVListValZOVISpecObject_var& ioOperands) {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
     if (!self) return E_FAIL;
-    ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
-    int n = self->HasAttribute(key) ? self->GetListSize(key) : 0;
-    for (int i = 1; i <= n; ++i) ioOperands.Append(self->GetSpecObject(key, i));
+    List(self, iName, ioOperands);
     return S_OK;
   }
 };
@@ -292,33 +290,6 @@ int IsIntersectionSameResult(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVI
 
 namespace {
 
-// The features of the container whose reports created the face (first name first), without repeats.
-std::vector<ZOVSpecObject*> Makers(ZOVSpecObject* iFeature, ZOVMfProcReportExt* iReport, ZOVCell* iFace) {
-  std::vector<ZOVSpecObject*> makers;
-  ZOVListValZOVUnicodeString names;
-  ZOVSpecContainer* container = iFeature->GetContainer();
-  if (!container || FAILED(iReport->GetCellNames(iFace, names, MfResultReport))) return makers;
-  ZOVListValZOVISpecObject_var members;
-  container->ListMembersHere(nullptr, members);
-  for (int i = 1; i <= names.Size(); ++i) {
-    const std::string identity = ZOVMfNaming::Identity(names[i].str());
-    if (identity.size() < 3 || identity[0] != '#') continue;
-    const unsigned long id = std::strtoul(identity.c_str() + 1, nullptr, 10);
-    for (int m = 1; m <= members.Size(); ++m) {
-      ZOVSpecObject* member = ZOVSpecObject::NativeOf(members[m]);
-      ZOVMfProcReportExt* report = member ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(member)) : nullptr;
-      if (!report || report->GetGivenNamingIdentifier() != id) continue;
-      if (std::find(makers.begin(), makers.end(), member) == makers.end()) makers.push_back(member);
-      break;
-    }
-  }
-  return makers;
-}
-
-}  // namespace
-
-namespace {
-
 // The member of the feature's container whose report has that naming identifier, or null.
 ZOVSpecObject* MemberOfId(ZOVSpecObject* iFeature, unsigned long iId) {
   ZOVSpecContainer* container = iFeature->GetContainer();
@@ -332,6 +303,24 @@ ZOVSpecObject* MemberOfId(ZOVSpecObject* iFeature, unsigned long iId) {
   }
   return nullptr;
 }
+
+// The features of the container whose reports created the face (first name first), without repeats.
+std::vector<ZOVSpecObject*> Makers(ZOVSpecObject* iFeature, ZOVMfProcReportExt* iReport, ZOVCell* iFace) {
+  std::vector<ZOVSpecObject*> makers;
+  ZOVListValZOVUnicodeString names;
+  if (FAILED(iReport->GetCellNames(iFace, names, MfResultReport))) return makers;
+  for (int i = 1; i <= names.Size(); ++i) {
+    const std::string identity = ZOVMfNaming::Identity(names[i].str());
+    if (identity.size() < 3 || identity[0] != '#') continue;
+    ZOVSpecObject* member = MemberOfId(iFeature, std::strtoul(identity.c_str() + 1, nullptr, 10));
+    if (member && std::find(makers.begin(), makers.end(), member) == makers.end()) makers.push_back(member);
+  }
+  return makers;
+}
+
+}  // namespace
+
+namespace {
 
 bool IsBlend(ZOVSpecObject* iFeature) { return iFeature && g_isBlend && g_isBlend(static_cast<ZOVISpecObject*>(iFeature)); }
 

@@ -217,6 +217,33 @@ TEST_F(FilletBlendCorner, AKeptInitialEdgeAndAFilletedCornerExcludeEachOther) {
 }
 
 
+// Kept edges are compared as B-rep features, or as B-rep references under f_border_edge: an
+// intersection edge to keep is then no B-rep reference and the comparison throws the null-pointer
+// error; nothing is kept.
+TEST_F(FilletBlendCorner, KeepingAnIntersectionEdgeComparesItByTheSwitchsInterface) {
+  const struct {
+    int borderEdge;
+    bool thrown;
+  } cases[] = {{0, false}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.borderEdge);
+    ZOVPrtSwitchOverride on("f_border_edge", c.borderEdge);
+    ZOVISpecObject_var second = Fillet(Select(_round, {{0, 10, 15}}), 1.0);
+    ZOVListValZOVISpecObject_var keep;
+    keep.Append(Spec(At({4, 0, 15})));
+    bool thrown = false;
+    try {
+      Edit(second)->AddKeepEdges(keep);
+    } catch (ZOVErrNullPointer* e) {
+      thrown = true;
+      e->Flush();
+    }
+    EXPECT_EQ(c.thrown, thrown);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(Edit(second)->GetKeepEdges());
+    EXPECT_EQ(c.thrown ? 0 : 1, kept ? kept->Size() : 0);
+  }
+}
+
 // The operator refusing a round (11 on a 10 mm high boss, below level 11 of ModifFillet1) of an edge
 // and of a blend corner whose initial edge selects nothing: under blend corners that edge is the bad
 // edge ("PrtFilletInp1", the initial edge sick); without the switch there is none and the operator's

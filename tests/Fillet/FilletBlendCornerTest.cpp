@@ -1,6 +1,6 @@
-// Intersection edges of blend corners: an edge a round modified, or one bounding the round, picked in
-// the round's result, knows the edge of the round's input it comes from; the edge fillet adds, keeps,
-// refuses and tests such edges through that initial edge.
+// Intersection edges of blend corners: an edge a round (or a chamfer) modified, or one bounding the
+// face it made, picked in its result, is typed by that and keeps the edge picked as its initial edge;
+// the edge fillet adds, keeps, refuses and tests such edges through that initial edge.
 #include <cmath>
 #include <memory>
 #include <string>

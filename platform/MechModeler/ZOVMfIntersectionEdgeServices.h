@@ -23,8 +23,18 @@ ZOV_EXPORT HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& 
 ZOV_EXPORT ZOVISpecObject_var GetIntersectionResolveFunctionalObject(const ZOVIMfIntersectionEdge_var& iEdge);
 // A new intersection edge over the features that made the two faces an edge of a feature's result
 // bounds (first operand: the maker of its first face); empty for a cell that is no edge between two
-// faces, or whose faces were made by one feature only.
+// faces, or whose faces were made by one feature only. An edge that a blend made (see
+// ZOVMfSetBlendFeatureTest) gives instead an intersection edge of a blend corner: type 2 for an edge the
+// blend modified, 1 for an edge bounding a face the blend made along an edge of its input (the latest
+// blend's); its operands the features that made the faces (the blend's input when the blend made both)
+// against the blend, its initial B-rep the edge reference of the edge picked (in the feature's result,
+// the input of what is built on it), and its edges that edge found again in a result. Resolved without a feature, an
+// intersection edge made here is resolved in the feature it was picked in.
 ZOV_EXPORT ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* iEdge);
+// The test telling the blends (the features whose corners make typed intersection edges); none: no
+// blend corners.
+typedef bool (*ZOVMfBlendFeatureTest)(ZOVBaseUnknown* iFeature);
+ZOV_EXPORT void ZOVMfSetBlendFeatureTest(ZOVMfBlendFeatureTest iTest);
 // Smooth (C1) mode, kept with the edge (0 unless set): the edges between the operands' faces are
 // resolved alike in both modes (the modeller's sharp meeting edges).
 ZOV_EXPORT HRESULT SetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode);

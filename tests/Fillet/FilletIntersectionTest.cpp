@@ -263,7 +263,7 @@ TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
     ASSERT_TRUE(edge->GetFather() != NULL_var);
     ZOVListValZOVISpecObject_var before;
     ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", before);
-    ribbon->AddEdge(edge);
+    ribbon->AddObject(edge);
     ZOVListValZOVISpecObject_var after;
     ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", after);
     ASSERT_EQ(before.Size() + 1, after.Size());

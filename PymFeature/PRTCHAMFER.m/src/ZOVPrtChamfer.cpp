@@ -471,8 +471,9 @@ int ZOVPrtChamfer::IsChamferableEdge(const ZOVISpecObject_var& iElement, const Z
                                      ZOVBody* iBody, ZOVTopData& iTopData) {
   ZOVISpecObject_var edge = iElement;
   if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iElement.get())) {
-    ZOVISpecObject_var initial;
-    if (FAILED(GetIntersectionEdgeInit(intersection, initial)) || !initial) {
+    // One that reports an initial edge is tested through it (none when it cannot be had).
+    int type = 0;
+    if (FAILED(intersection->GetIntersectionEdgeType(type)) || type == 0) {
       // Its first edge, sharp on the support's body (the body worked on when the support has none).
       ZOVISpecObject_var support;
       GetChamferSupport(support);
@@ -490,7 +491,7 @@ int ZOVPrtChamfer::IsChamferableEdge(const ZOVISpecObject_var& iElement, const Z
       for (ZOVEdge* e : edges) e->Release();
       return sharp;
     }
-    edge = initial;
+    GetIntersectionEdgeInit(intersection, edge);
   }
   // An edge reference: its own sharpness test, in the feature it selects.
   ZOVIMfRedge_var reference(edge.get());

@@ -60,6 +60,7 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVIShapeUtilities.h"
 #include "ZOVISpecAttribute.h"
@@ -713,7 +714,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
   ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  first->AddEdge(onEdge->GetEdgeReference());
+  first->AddObject(onEdge->GetEdgeReference());
   first->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
@@ -831,7 +832,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVTry {
     // An edge the ribbon reaches only by propagation becomes one of its own.
     if (featureIn && !RibbonHoldsEdge(ribbons[found], nearest.get()))
-      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
+      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddObject(edge);
     // Geometry the part cannot hold stays as the point on the edge where it was located.
     if (iGeometry || !point) {
       ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
@@ -928,9 +929,18 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   ZOVIPrtEdgeFillet_var ext(spec.get());
   int mode = 1;
   if (ext && ext->IsFeatureKeepUnset()) mode = GetFilletType();
-  ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  const int commonPropagation = GetCommonPropagation();
+  // The body worked on: the previous shape's result, else the body-in; it may stay empty.
+  ZOVBody_var body;
+  ZOVIShapeFeatureBody_var shape(spec.get());
+  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
+  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+  if (resultOut) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(resultOut->GetImplementationValue("ZOVBody"));
+    if (bodies && bodies->Size()) body = ZOVBody_var(dynamic_cast<ZOVBody*>((*bodies)[1].get()));
+  } else if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(spec.get())) {
+    body = ZOVBody_var(dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()));
+  }
   for (int i = 1; i <= objects.Size(); ++i)
     if (ZOVIMfRsur_var(objects[i].get())) mode = 0;
 
@@ -939,19 +949,37 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
   if (!kept) kept.reset(new ZOVListValZOVISpecObject_var);
   if (current->Size() || kept->Size()) {
+    const bool blendCorner = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
     for (int i = 1; i <= objects.Size(); ++i) {
       const ZOVISpecObject_var& object = objects[i];
-      ZOVIMfRedge_var edge(object.get());
-      if (body && edge) {
-        int valid = edge->IsValid(featureIn);
-        if (valid == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
-        if (valid != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp31"));
+      ZOVIMfIntersectionEdge_var intersection(object.get());
+      // An intersection edge of a blend corner is tested through the edge it comes from.
+      ZOVISpecObject_var initial;
+      if (intersection) GetIntersectionEdgeInit(intersection, initial);
+      if (body) {
+        const ZOVISpecObject_var tested = intersection && blendCorner ? initial : object;
+        if (ZOVIMfRedge_var edge = ZOVIMfRedge_var(tested.get())) {
+          int valid = edge->IsValid(ZOVISpecObject_var());
+          if (valid == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+          if (valid != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp31"));
+        } else if (ZOVIMfRsur_var(object.get())) {
+          mode = 0;
+        }
       }
       if (!ZOVIMfBRepFeature_var(object.get())) continue;
-      for (int j = 1; j <= current->Size(); ++j)
-        if (ZOVPrtSameBRep(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+      for (int j = 1; j <= current->Size(); ++j) {
+        if (intersection) {
+          int type = 0;
+          intersection->GetIntersectionEdgeType(type);
+          if (blendCorner && ZOVPrtSameBRep((*current)[j], object) && type != 1 && type != 2)
+            ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+        } else if (ZOVPrtSameBRep(object, (*current)[j])) {
+          ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+        }
+      }
+      const ZOVISpecObject_var compared = intersection && commonPropagation == 0 ? initial : object;
       for (int j = 1; j <= kept->Size(); ++j)
-        if (ZOVPrtSameBRep(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+        if (ZOVPrtSameBRep(compared, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
     }
   }
   ZOVISpecAttrAccess_var access = Access();
@@ -991,7 +1019,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     const ZOVISpecObject_var& object = objects[i];
     ZOVISpecObject_var found;
     if (body && ZOVIMfBRepFeature_var(object.get())) {
-      found = RibbonOfChain(object, body);
+      found = RibbonOfChain(object, body.get());
     } else {
       validation = 0;
     }
@@ -1008,7 +1036,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     }
     if (mode == 1) {
       if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(found.get()))
-        ribbon->AddEdge(object);
+        ribbon->AddObject(object);
     } else {
       fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
     }
@@ -1080,11 +1108,26 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   std::unique_ptr<ZOVListValZOVISpecObject_var> current(GetObjectsToFillet());
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
   if (!kept) kept.reset(new ZOVListValZOVISpecObject_var);
-  for (int i = 1; i <= iEdges.Size(); ++i) {
-    for (int j = 1; j <= current->Size(); ++j)
-      if (ZOVPrtSameBRep(iEdges[i], (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
-    for (int j = 1; j <= kept->Size(); ++j)
-      if (ZOVPrtSameBRep(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+  const int commonPropagation = GetCommonPropagation();
+  if (current->Size() || kept->Size()) {
+    const bool border = ZOVPrtSwitch(ZOVSwitch_f_border_edge) != 0;
+    // The comparison of either interface; a new edge that answers neither throws the null-pointer error.
+    auto same = [border](const ZOVISpecObject_var& iEdge, const ZOVISpecObject_var& iOther) {
+      ZOVBaseUnknown* other = iOther.get();
+      return border ? ZOVIMfBRep_var(iEdge.get())->IsSameAs(other) != 0
+                    : ZOVIMfBRepFeature_var(iEdge.get())->IsSameAs(other) != 0;
+    };
+    for (int i = 1; i <= iEdges.Size(); ++i) {
+      for (int j = 1; j <= current->Size(); ++j) {
+        // An intersection edge filleted along its chain stands for the edge it comes from.
+        ZOVISpecObject_var compared = (*current)[j];
+        ZOVIMfIntersectionEdge_var intersection(compared.get());
+        if (intersection && commonPropagation == 0) GetIntersectionEdgeInit(intersection, compared);
+        if (same(iEdges[i], compared)) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+      }
+      for (int j = 1; j <= kept->Size(); ++j)
+        if (same(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+    }
   }
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
@@ -1107,9 +1150,14 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
   ZOVListValZOVISpecObject_var bad;
   ZOVISpecObject_var featureIn = FeatureIn();
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  const bool blendCorner = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
   for (int i = 1; i <= objects->Size(); ++i) {
-    ZOVIMfRedge_var edge((*objects)[i].get());
-    if (edge && edge->GetStatus(featureIn) != MfBRepValid) bad.Append((*objects)[i]);
+    // An intersection edge of a blend corner is tested through the edge it comes from.
+    ZOVISpecObject_var tested = (*objects)[i];
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(tested.get()))
+      if (blendCorner && FAILED(GetIntersectionEdgeInit(intersection, tested))) tested = NULL_var;
+    ZOVIMfRedge_var edge(tested.get());
+    if (edge && edge->GetStatus(featureIn) != MfBRepValid) bad.Append(tested);
   }
   return bad;
 }

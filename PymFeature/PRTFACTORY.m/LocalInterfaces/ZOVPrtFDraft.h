@@ -5,6 +5,7 @@
 // one or two pulling-direction sub-features ("PullDir", "PullDir2") that hold its directions, or,
 // when the surface-design resource "Yub_LudDRAFT_Nobrel" was set at loading, by the surface-design
 // library itself (first two forms and the default draft; it places the draft).
+#include "ZOVIPrtDraft.h"
 #include "ZOVPrtFBase.h"
 
 class ZOVPrtFDraft : public ZOVPrtFBase {
@@ -39,6 +40,16 @@ class ZOVPrtFDraft : public ZOVPrtFBase {
   ZOVISpecObject_var CreateDefaultDraft(ZOVIContainer_var iContainer);
   // The same draft, under the name the private factory uses.
   ZOVISpecObject_var CreateDraftWithTwoAngles(ZOVIContainer_var iContainer);
+  // The draft catalog's start-ups of a draft's parameters, resulting curves and sub-domains
+  // ("ZOVLudDraft.feat"); NULL_var in oStartUp when the container makes none.
+  static void LoadParamStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer);
+  static void LoadResultingCurveStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer);
+  static void LoadSubDomainStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer);
+
+  // The length of a tenth of the model's scale, bounded below by 0.
+  static void InitLengthParm(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft);
+  // Turns the draft round when its first direction points away from the wanted one.
+  static void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted);
 
  private:
   // The draft of "Pym.feat" with its pulling-direction sub-features, one per direction asked.

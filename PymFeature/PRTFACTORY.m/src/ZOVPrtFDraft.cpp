@@ -39,36 +39,11 @@ void AngleParm(const ZOVIPrtDraft_var& iDraft, const ZOVIVogParmFactory_var& iFa
   BoundAngle(iFactory, angle);
 }
 
-// The length of a tenth of the model's scale, bounded below by 0.
-void LengthParm(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft) {
-  iDraft->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
-  ZOVIVogParm_var length;
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  if (SUCCEEDED(iDraft->GetLengthParm(length)) && parms)
-    if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
-      m->SetBounds(0, 2, 0, 0);
-      length->SetManipulator(m.get());
-    }
-}
-
-// Turns the draft round when its first direction points away from the wanted one.
-void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted) {
-  if (!iDraft || !iWanted) return;
-  double v[3] = {1, 0, 0};
-  if (FAILED(iDraft->GetPullingDirection(1, v, 0))) return;
-  const float dot = (float)(v[0] * iWanted[0] + v[1] * iWanted[1] + v[2] * iWanted[2]);
-  if (dot < 0.0f) {
-    iDraft->StartDirectionChange();
-    iDraft->SetDirectionReversal(1);
-    iDraft->EndDirectionChange();
-  }
-}
-
 // The end of a creation: configuration, creation state, orientation along the wanted direction.
 ZOVISpecObject_var Complete(const ZOVISpecObject_var& iDraft, const ZOVIPrtDraft_var& iPart, const double* iWanted) {
   ZOVPrtFRecipe::Stamp(iDraft);
   iPart->SetCreationState(0, 1);
-  OrientPullingDirection(iPart, iWanted);
+  ZOVPrtFDraft::OrientPullingDirection(iPart, iWanted);
   return iDraft;
 }
 
@@ -85,6 +60,41 @@ void SetOneAngleDefinition(const ZOVIPrtDraft_var& iDraft, const ZOVListValZOVIS
 }
 
 }  // namespace
+
+void ZOVPrtFDraft::InitLengthParm(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft) {
+  iDraft->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
+  ZOVIVogParm_var length;
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  if (SUCCEEDED(iDraft->GetLengthParm(length)) && parms)
+    if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
+      m->SetBounds(0, 2, 0, 0);
+      length->SetManipulator(m.get());
+    }
+}
+
+void ZOVPrtFDraft::OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted) {
+  if (!iDraft || !iWanted) return;
+  double v[3] = {1, 0, 0};
+  if (FAILED(iDraft->GetPullingDirection(1, v, 0))) return;
+  const float dot = (float)(v[0] * iWanted[0] + v[1] * iWanted[1] + v[2] * iWanted[2]);
+  if (dot < 0.0f) {
+    iDraft->StartDirectionChange();
+    iDraft->SetDirectionReversal(1);
+    iDraft->EndDirectionChange();
+  }
+}
+
+void ZOVPrtFDraft::LoadParamStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer) {
+  oStartUp = LookUpStartUp(iContainer, strLudDraftParam, ZOVPrtDraftCatalog);
+}
+
+void ZOVPrtFDraft::LoadResultingCurveStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer) {
+  oStartUp = LookUpStartUp(iContainer, strLudDraftResultingCurve, ZOVPrtDraftCatalog);
+}
+
+void ZOVPrtFDraft::LoadSubDomainStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer) {
+  oStartUp = LookUpStartUp(iContainer, strLudDraftSubDomain, ZOVPrtDraftCatalog);
+}
 
 ZOVISpecObject_var ZOVPrtFDraft::InstanciateDraft(const ZOVIContainer_var& iContainer, int iDirections) {
   MakeSureOfGenericStartUp(iContainer, "MfContextualFeature");
@@ -152,7 +162,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   part->SetFifthOption(iFifthOption);
   part->SetIndexedOption(iIndexedOption, 1);
   if (iThirdElement) part->SetThirdElement(iThirdElement);
-  LengthParm(iContainer, part);
+  InitLengthParm(iContainer, part);
   return Complete(draft, part, iPullingDirection);
 }
 
@@ -177,7 +187,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
     part->SetFirstOption(iFirstOption);
   }
   if (iSecondOption != 0) part->SetSecondOption(iSecondOption);
-  LengthParm(iContainer, part);
+  InitLengthParm(iContainer, part);
   if (iSecondFaces && iSecondFaces->Size()) part->SetSecondElementList(iSecondFaces, 1);
   part->SetFifthOption(iFifthOption);
   part->SetIndexedOption(iIndexedOption, 1);

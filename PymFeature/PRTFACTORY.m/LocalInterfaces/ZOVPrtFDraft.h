@@ -52,6 +52,12 @@ class ZOVPrtFDraft : public ZOVPrtFBase {
   static void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted);
 
  private:
+  // The draft's angle parameter of side iIndex (1 or 2): the one it has, else a new one holding iValue
+  // ("DraftAngle", "DraftAngle2"), aggregated under the draft.
+  static void CreateAngleParm(ZOVIVogParm_var& oParm, const ZOVIPrtDraft_var& iDraft, double iValue, int iIndex);
+  // Both angles at iAngle, each bounded to -90..90 with its steps and proposed values; the second
+  // one's secondary state is set to 0.
+  static void CreateAngleParms(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft, double iAngle);
   // The draft of "Pym.feat" with its pulling-direction sub-features, one per direction asked.
   static ZOVISpecObject_var InstanciateDraft(const ZOVIContainer_var& iContainer, int iDirections);
   // The surface-design library's draft (ZOVILudPrivateFactory); NULL_var when none is made.

@@ -30,15 +30,6 @@ void BoundAngle(const ZOVIVogParmFactory_var& iFactory, const ZOVIVogParm_var& i
   iParm->SetManipulator(m.get());
 }
 
-// The draft's angle of a side, made when it has none, and its manipulator.
-void AngleParm(const ZOVIPrtDraft_var& iDraft, const ZOVIVogParmFactory_var& iFactory, double iAngle, int iSide) {
-  iDraft->SetAngle(iAngle, iSide);
-  ZOVIVogParm_var angle;
-  iDraft->GetAngleParm(angle, iSide);
-  if (angle && iSide == 2) angle->SetSecondaryState(0);
-  BoundAngle(iFactory, angle);
-}
-
 // The end of a creation: configuration, creation state, orientation along the wanted direction.
 ZOVISpecObject_var Complete(const ZOVISpecObject_var& iDraft, const ZOVIPrtDraft_var& iPart, const double* iWanted) {
   ZOVPrtFRecipe::Stamp(iDraft);
@@ -81,6 +72,29 @@ void ZOVPrtFDraft::OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const 
     iDraft->StartDirectionChange();
     iDraft->SetDirectionReversal(1);
     iDraft->EndDirectionChange();
+  }
+}
+
+void ZOVPrtFDraft::CreateAngleParm(ZOVIVogParm_var& oParm, const ZOVIPrtDraft_var& iDraft, double iValue, int iIndex) {
+  iDraft->GetAngleParm(oParm, iIndex);
+  if (oParm) return;
+  iDraft->SetAngle(iValue, iIndex);
+  iDraft->GetAngleParm(oParm, iIndex);
+}
+
+void ZOVPrtFDraft::CreateAngleParms(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft, double iAngle) {
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVIVogParm_var first, second;
+  CreateAngleParm(first, iDraft, iAngle, 1);
+  CreateAngleParm(second, iDraft, iAngle, 2);
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(first.get())) {
+    stored->ValuateStored(iAngle);
+    BoundAngle(parms, first);
+  }
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(second.get())) {
+    second->SetSecondaryState(0);
+    stored->ValuateStored(iAngle);
+    BoundAngle(parms, second);
   }
 }
 
@@ -153,7 +167,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   }
   if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  for (int side : {1, 2}) AngleParm(part, parms, iAngle, side);
+  CreateAngleParms(iContainer, part, iAngle);
   if (iDraftForm != 0) part->SetDraftForm(iDraftForm, 1);
   part->SetFirstOption(iFirstOption);
   if (iFaces && iFaces->Size()) part->SetElementList(iFaces);
@@ -181,7 +195,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   if (iPullingDirection) part->SetPullingDirection(iPullingDirection, 1, 1);
   if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  for (int side : {1, 2}) AngleParm(part, parms, iAngle, side);
+  CreateAngleParms(iContainer, part, iAngle);
   if (iDraftMode == 0) {
     part->SetDraftForm(iDraftForm == 0 && iFormSwitch == 1 ? 3 : iDraftForm, 1);
     part->SetFirstOption(iFirstOption);
@@ -206,9 +220,9 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   InsertionScope insertion(draft);
   ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
   part->SetPullingDirection(iPullingDirection, 1, 0);
-  part->SetAngle(iAngle, 1);
   ZOVIVogParm_var angle;
-  part->GetAngleParm(angle, 1);
+  CreateAngleParm(angle, part, iAngle, 1);
+  part->SetAngle(iAngle, 1);
   ZOVIVogParmFactory_var parms(iContainer.get());
   if (angle && parms)
     if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
@@ -234,7 +248,10 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   }
   part->SetReferenceElement(iReferenceElement, 1, 1);
   part->SetPullingDirection(iPullingDirection, 1, 0);
-  AngleParm(part, ZOVIVogParmFactory_var(iContainer.get()), iAngle, 1);
+  ZOVIVogParm_var angle;
+  CreateAngleParm(angle, part, iAngle, 1);
+  part->SetAngle(iAngle, 1);
+  BoundAngle(ZOVIVogParmFactory_var(iContainer.get()), angle);
   part->SetFirstOption(iFirstOption);
   SetOneAngleDefinition(part, iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iDraftForm);
   return Complete(draft, part, iPullingDirection);

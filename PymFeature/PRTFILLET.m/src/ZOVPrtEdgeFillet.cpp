@@ -1631,10 +1631,10 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
     for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
       ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
       if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
-      if (propagation == 2) r->SetPropagAutoMode(1);
-      if (trim == 1) r->SetPropagAutoMode(1);
-      r->SetKeepEdgeMode(cliff == 1 ? 0 : 1);
-      if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(1);
+      if (propagation == 2) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      if (trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      r->SetKeepEdgeMode(cliff == 1 ? ZOVDynKeepEdgeOff : ZOVDynKeepEdgeOn);
+      if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
     }
   }
 }
@@ -1904,9 +1904,9 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
           if (!r) continue;
           op->AppendOwned(r);
           if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
-          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
-          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
-          if (level >= 1) r->SetKeepEdgeSameConvexityMode(1);
+          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? ZOVDynKeepEdgeOn : ZOVDynKeepEdgeOff);
+          if (level >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
           // As the build makes them: a chordal or conic section is previewed as it will be built.
           if (chordal) r->SetFilletRadiusType(1);
           if (conicMode) r->SetConicParameter(StoredConicRatio());

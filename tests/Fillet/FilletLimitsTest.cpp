@@ -1,11 +1,13 @@
 // Fillets cut off by limiting bodies of one domain, on the side the orientation hands the fillet,
 // and what the operator does with a domain it cannot take.
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "FilletFixture.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -300,5 +302,41 @@ TEST_F(FilletLimits, AnInfinitePlaneLimitsAFilletOnASurfaceByAPointOrADisc) {
     const double volume = UpdatedVolume(fillet);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     EXPECT_NEAR(1000 - c.filleted * A(2), volume, 1e-3);
+  }
+}
+
+// From level 2 a limiting solid enters the fillet's report beside the body it rounds; a point on an
+// edge never does, and at level 1 neither does the solid.
+TEST_F(FilletLimits, ALimitingSolidEntersTheReportFromLevel2) {
+  const struct {
+    const char* name;
+    int level;
+    bool point;
+    int inputs;  // objects of the report
+  } cases[] = {
+      {"solid, level 2", 2, false, 2},
+      {"solid, current level", 1000, false, 2},
+      {"solid, level 1", 1, false, 1},
+      {"point on an edge", 1000, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    filletfix::FilletScene s, other;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{5, 0, 10}});
+    ZOVISpecObject_var fillet = s.Fillet(edge, 2.0);
+    ZOVISpecObject_var limit = c.point ? ZOVMfCreatePointOnEdge(edge[1], 0.3) : Boxes(other, {{-1, 2}});
+    Edit(fillet)->AddLimitingElement(limit);
+    ZOVIMbiDebugServices::SetRecording(1);
+    const double volume = UpdatedVolume(fillet);
+    const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+    ZOVIMbiDebugServices::SetRecording(0);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_LT(1000 - 10 * A(2), volume);
+    EXPECT_GT(1000.0, volume);
+    const std::string line =
+        "context " + std::string(fillet->GetName().ConvertToChar()) + " inputs " + std::to_string(c.inputs);
+    EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), line)) << line;
   }
 }

@@ -284,6 +284,14 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     return ComputeFilletBody(iFactory, iInputBody, &ioTopData);
   }
   void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
+  // From level 2 the limiting elements other than face references and points on edges, the parting
+  // element and the spine enter the report; the limiting elements (with result-in when the support is
+  // trimmed) are stored with the result.
+  void CleanElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) override;
+  bool StoreElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) override;
+  // A propagated fillet (other than 0, 1, 8, 9) that made no body keeps a copy of its input.
+  ZOVBody* ResultWithoutBody(ZOVBody* iInputBody) override;
+  int FilletLevel();
   ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) override;
   // A vertex-blend failure of the operator: recorded as failure reason 1, or, when reason 2 asked for
   // it, its location bodies kept as the fillet's failure geometry (reason back to 0). The number of

@@ -25,6 +25,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfTopoServices.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -295,10 +296,25 @@ int ZOVPrtEdgeFillet::GetPropagationType() {
   return last->GetPropagation();
 }
 
+// A propagated fillet, and a constant one, answer its first constant ribbon's radius; a variable
+// (1) or rolling (2) fillet the last radius of its last ribbon.
 ZOVISpecObject_var ZOVPrtEdgeFillet::GetRadiusParameter() {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i)
-    if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get())) return ribbon->GetRadius();
+  const int type = GetFilletType();
+  const int propagation = GetCommonPropagation();
+  const int mode = propagation >= 2 && propagation <= 9 ? 0 : type;
+  if (mode == 0) {
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get())) return ribbon->GetRadius();
+    return ZOVISpecObject_var();
+  }
+  if ((mode == 1 || mode == 2) && ribbons.Size() > 0) {
+    ZOVIPrtVarEdgeRibbon_var last(ribbons[ribbons.Size()].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(last ? last->GetRadii() : nullptr);
+    const int k = radii ? radii->Size() : 0;
+    ZOVIPrtFilletRadius_var radius(k > 0 ? (*radii)[k].get() : nullptr);
+    if (radius) return radius->GetRadius();
+  }
   return ZOVISpecObject_var();
 }
 
@@ -2060,6 +2076,58 @@ void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
     DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
 }
 
+int ZOVPrtEdgeFillet::FilletLevel() {
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject()));
+  return config ? config->GetModificationLevel(ModifFillet1) : 0;
+}
+
+namespace {
+// A limiting element kept in the report: neither a face reference nor a point on an edge.
+bool KeptLimit(const ZOVISpecObject_var& iElement) {
+  return iElement && !ZOVIMfRsur_var(iElement.get()) && !ZOVIMfPointOnEdge_var(iElement.get());
+}
+}  // namespace
+
+void ZOVPrtEdgeFillet::CleanElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) {
+  auto add = [&](const ZOVISpecObject_var& iElement) {
+    ioElements.Append(ZOVBaseUnknown_var(iElement.get()));
+    ioNames.Append("None");
+  };
+  if (FilletLevel() >= 2) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+    for (int i = 1; limits && i <= limits->Size(); ++i)
+      if (KeptLimit((*limits)[i])) add((*limits)[i]);
+  }
+  ZOVISpecObject_var parting = PartingElement();
+  if (parting && !ZOVIMfRsur_var(parting.get())) add(parting);
+  ZOVISpecObject_var spine;
+  GetSpine(spine);
+  if (spine) add(spine);
+}
+
+bool ZOVPrtEdgeFillet::StoreElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  if (!limits || limits->Size() == 0 || FilletLevel() < 2) return false;
+  for (int i = 1; i <= limits->Size(); ++i) {
+    if (!KeptLimit((*limits)[i])) continue;
+    ioElements.Append(ZOVBaseUnknown_var((*limits)[i].get()));
+    ioNames.Append("None");
+  }
+  if (GetTrimSupportMode() == 1) {
+    ZOVISpecObject_var spec = GetSpecObject();
+    ZOVISpecAttribute_var resultIn = spec ? spec->GetAttribute("ResultIN") : ZOVISpecAttribute_var();
+    ioElements.Append(resultIn && resultIn->HasValue() ? resultIn->GetObject(0) : ZOVBaseUnknown_var());
+    ioNames.Append("None");
+  }
+  return true;
+}
+
+ZOVBody* ZOVPrtEdgeFillet::ResultWithoutBody(ZOVBody* iInputBody) {
+  const int propagation = GetCommonPropagation();
+  if (propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9) return nullptr;
+  return ZOVMfTopoServices::CopyBody(iInputBody);
+}
+
 void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                     const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
                                     ZOVListValZOVISpecObject_var* ioUnfilleted) {
@@ -2075,12 +2143,10 @@ void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* 
 }
 
 double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {
-  // The fillet's radius for the first ribbon and every ribbon without its own.
+  // A constant ribbon's own radius; the fillet's for every other ribbon and one without its own.
   const double filletRadius = GetRadiusValue();
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
-  const bool first = ribbons.Size() && ZOVSpecObject::NativeOf(ribbons[1].get()) == ZOVSpecObject::NativeOf(iRibbon.get());
-  const double radius = first || !cst ? filletRadius : cst->GetRadiusValue();
+  const double radius = cst ? cst->GetRadiusValue() : filletRadius;
   return radius > 0.0 ? radius : filletRadius;
 }
 

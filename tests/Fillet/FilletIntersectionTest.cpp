@@ -239,6 +239,31 @@ TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
   EXPECT_EQ(4, faces.Size());
 }
 
+// The propagation chooses how the faces are searched: along the meeting line (7), the faces meeting
+// the second operands' (the default), or every face of the first operand (3).
+TEST_F(FilletIntersection, ThePropagationChoosesTheFacesSearched) {
+  const struct {
+    int propagation;
+    int base, boss;  // faces found with the base, then the boss, as first operand
+  } cases[] = {{0, 4, 4}, {7, 4, 4}, {3, 6, 5}, {4, 4, 4}};
+  ZOVISpecObject_var fillet = Fillet(Select(_boss, {{20, 10, 5}}), 1.0);
+  ZOVISpecObject_var held;
+  ASSERT_EQ("", Featurize(fillet, 8, Select(_boss, {{10, 10, 5}})[1], held));
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.propagation);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetPropagation(c.propagation));
+    ZOVListPtrZOVFace faces;
+    ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, _base));
+    EXPECT_EQ(c.base, faces.Size());
+    faces.RemoveAll();
+    ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, _boss));
+    EXPECT_EQ(c.boss, faces.Size());
+    // Without functional propagation the mode is set and the update answers E_FAIL.
+    EXPECT_EQ(E_FAIL, ext->UpdateIntersectionResolveMode());
+  }
+}
+
 // An edge that a point on an edge owns joins a variable ribbon as a copy aggregated under it (an
 // intersection copy made while corners are blended is smooth, C1); the ribbon lists the edge itself,
 // which stays the point's.

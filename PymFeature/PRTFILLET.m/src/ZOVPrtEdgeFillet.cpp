@@ -898,7 +898,8 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
     if (ZOVIPrtEdgeRibbon_var ribbon = ZOVIPrtEdgeRibbon_var(ribbons[i].get())) ribbon->SetPropagation(iPropagation);
-  return UpdateIntersectionResolveMode();
+  UpdateIntersectionResolveMode();
+  return S_OK;
 }
 
 HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
@@ -908,13 +909,16 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
   // Functional propagation: the resolution goes with the container's functional object.
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var functional;
+  // The answer is the functional services' (propagation 5 and 6), E_FAIL otherwise.
+  HRESULT rc = E_FAIL;
   if (propagation == 5 || propagation == 6) {
     ZOVIPrtFunctionalMPDServices* services = nullptr;
-    if (SUCCEEDED(ZOVCreateZOVIPrtFunctionalMPDServices(&services)) && services) {
+    rc = ZOVCreateZOVIPrtFunctionalMPDServices(&services);
+    if (SUCCEEDED(rc) && services) {
       ZOVBaseUnknown_var object;
       ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
-      if (SUCCEEDED(services->GetFunctionalObject(container.get(), propagation == 6 ? 1 : 0, object)))
-        functional = ZOVISpecObject_var(object.get());
+      rc = services->GetFunctionalObject(container.get(), propagation == 6 ? 1 : 0, object);
+      if (SUCCEEDED(rc)) functional = ZOVISpecObject_var(object.get());
       services->Release();
     }
   }
@@ -922,7 +926,7 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection();
   ZOVISpecObject_var held = access && access->TestAttributeValue(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
   ZOVIMfIntersectionEdge_var edge(held.get());
-  if (!edge) return S_OK;
+  if (!edge) return rc;
   // The reference's one managed child is the functional object of its resolution.
   if (ZOVIDescendants_var children = ZOVIDescendants_var(held.get())) {
     ZOVListValZOVISpecObject_var all;
@@ -930,7 +934,8 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
     if (all.Size()) children->RemoveChild(all[1].get());
     if (functional) children->AddChild(functional.get());
   }
-  return SetIntersectionResolveMode(edge, mode, functional);
+  SetIntersectionResolveMode(edge, mode, functional);
+  return rc;
 }
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
@@ -1000,7 +1005,8 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   if (mode == 0) {
     double radius = GetRadiusValue();
     for (int i = 1; i <= objects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), objects[i], radius);
-    return UpdateIntersectionResolveMode();
+    UpdateIntersectionResolveMode();
+    return S_OK;
   }
   int validation = 1;
   for (int i = 1; i <= objects.Size(); ++i) {
@@ -1029,7 +1035,8 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
       fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
     }
   }
-  return UpdateIntersectionResolveMode();
+  UpdateIntersectionResolveMode();
+  return S_OK;
 }
 
 ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody) {

@@ -570,7 +570,11 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (SUCCEEDED(GetIntersectionSecondOperands(&made))) second.reset(made);
     else delete made;
     if (!first || !second) return E_FAIL;
-    // The faces the operands made in the fillet's input; the search modes resolve alike.
+    // The faces the operands made in the fillet's input, as the propagation's search mode selects them.
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    const int propagation = fillet ? fillet->GetPropagationType() : 0;
+    const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
+                     : propagation == 7 ? 2 : 3;
     ZOVIShapeInOutAccess_var inOut(GetImpl());
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVISpecObject_var held;
@@ -580,7 +584,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVListPtrZOVFace found;
     HRESULT rc = S_OK;
     for (int i = 1; i <= first->Size(); ++i)
-      if ((*first)[i]) rc = ::GetIntersectionFaces(edge, featureIn, (*first)[i], found);
+      if ((*first)[i]) rc = ::GetIntersectionFaces(edge, featureIn, (*first)[i], mode, found);
     for (ZOVFace* f : found)
       if (!ioFaces.Locate(f)) ioFaces.Append(f);
     return rc;

@@ -25,6 +25,13 @@ class ZOVDynFilletRadius;
 
 class ZOVRoxJournalList;
 
+class ZOVPrtEdgeFilletExt;
+
+// The extension's operator ribbon of a variable ribbon (ZOVPrtEdgeFilletExt::CreateVariableDynRibbon)
+// for the feature's object, or null.
+ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iRibbon,
+                                                  ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
 
@@ -176,6 +183,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   }
 
  private:
+  friend class ZOVPrtEdgeFilletExt;
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
   ZOVIPrtEdgeRibbon_var FirstRibbon();
@@ -233,17 +241,13 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The operator run on the ribbons and corners; for itself the ribbon tracks and the cliff-edge warning.
   ZOVBody* RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody, OperatorInputs& ioInputs,
                        const FilletOptions& iOptions, int iLevel, bool iForItself, ZOVTopData* iTopData);
-  // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
-  // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
-  // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
-  // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   // The operator radius of a radius point located at iAt on the chain's edge iEdge: its value, the
   // edge and the ratio along it; for the smooth law (variation 0) between exactly two chain limits,
   // the further value 0.0 unless the point stands on both.
   ZOVDynFilletRadius* CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint, int iVariation,
                                             ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits);
-  ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                              const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+  // A point made for a placement, removed from its factory.
+  static void RemovePoint(ZOVPointOnCurve_var& ioPoint);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two
   // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
   // older than the current version ("PrtFilletInp13").

@@ -787,11 +787,12 @@ bool ObjectPoint(ZOVBaseUnknown* iObject, ZOVMathPoint& oPoint) {
   return vertex != nullptr;
 }
 
-void RemovePoint(ZOVPointOnCurve_var& ioPoint) {
+}  // namespace
+
+void ZOVPrtEdgeFillet::RemovePoint(ZOVPointOnCurve_var& ioPoint) {
   if (ioPoint && ioPoint->GetFactory()) ioPoint->GetFactory()->Remove(ioPoint.get());
   ioPoint = ZOVPointOnCurve_var();
 }
-}  // namespace
 
 void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue,
                                              const ZOVISpecObject_var& iFormer, bool iGeometry) {
@@ -1206,109 +1207,6 @@ bool ZOVPrtEdgeFillet::AutomaticKeepEdge() {
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   unsigned char automatic = 0;
   return ext && SUCCEEDED(ext->GetAutoKeepEdge(&automatic)) && automatic != 0;
-}
-
-ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                                              const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
-  oNoRadius = false;
-  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
-  ZOVISpecAttrAccess_var ribbonAccess(iRibbon.get());
-  if (!ribbon || !ribbonAccess) return nullptr;
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVIPrtVarEdgeRibbon_var var(iRibbon.get());
-  const int variation = var ? var->GetVariation() : 0;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
-  if (!objects || objects->Size() == 0) return nullptr;
-  ZOVListPtrZOVCell edges;
-  for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, edges);
-  if (edges.Size() == 0) return nullptr;
-
-  // Constant when every radius point holds the same value (exactly); without radius point a constant
-  // fillet's ribbon takes the fillet's radius.
-  ZOVListValZOVISpecObject_var radii =
-      ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
-  bool constant = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), 0) != 1;
-  if (!constant) {
-    std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
-    if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
-  }
-  double radius = -1.0;
-  for (int i = 1; constant && i <= radii.Size(); ++i) {
-    ZOVIPrtFilletRadius_var point(radii[i].get());
-    double value = point ? point->GetRadiusValue() : -1.0;
-    if (i == 1) radius = value;
-    else if (value != radius) constant = false;
-  }
-  if (constant && radius < 0.0 && GetFilletType() == 0) radius = GetRadiusValue();
-
-  ZOVListPtrZOVDynFilletRadius opRadii;
-  if (constant) {
-    if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
-  } else {
-    for (int i = 1; i <= objects->Size(); ++i) {
-      ZOVIMfBRep_var reference((*objects)[i].get());
-      if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
-    }
-    CheckSpanningReference(*objects, featureIn, iInputBody);
-    ZOVIPrtEdgeFillet_var ext(spec.get());
-    std::unique_ptr<ZOVListPtrZOVEdge> chain;
-    chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
-                               ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
-                               ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
-    // Each radius point located on the chain: a point on an edge by its own edge and ratio, any other
-    // position on the edges the ribbon propagates to. One that cannot be located gives no radius.
-    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    ZOVGeoFactory_var factory(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
-    std::vector<ZOVPointOnCurve_var> located(radii.Size() + 1);
-    std::vector<ZOVEdge_var> onChain(radii.Size() + 1);
-    ZOVListPtrZOVPoint points;
-    auto release = [&]() {
-      for (ZOVPointOnCurve_var& p : located) RemovePoint(p);
-    };
-    try {
-      for (int i = 1; i <= radii.Size() && ext && chain; ++i) {
-        ZOVIPrtFilletRadius_var point(radii[i].get());
-        if (!point) ZOVThrowNullPointer();
-        const ZOVISpecObject_var position = point->GetVertex();
-        ZOVCurve_var curve;
-        const bool onEdge = ZOVIMfPointOnEdge_var(position.get()) != NULL_var;
-        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(position.get()),
-                                                  onEdge ? ZOVISpecObject_var() : (*objects)[1], located[i], curve);
-        // The chain's own edge (the one of the input body) standing for it.
-        for (int k = 1; edge && !onChain[i] && k <= chain->Size(); ++k)
-          if ((*chain)[k]->IsSameCell(edge.get())) onChain[i] = ZOVEdge_var((*chain)[k]);
-        if (located[i] && onChain[i]) points.Append(located[i].get());
-      }
-    } catch (ZOVError*) {
-      release();
-      throw;
-    }
-    // The chain's limits that no radius point stands on, asked with the options of the level.
-    const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
-    const int first = level < 6 ? 0 : 1, second = level < 140 ? 0 : level < 145 ? 1 : 2;
-    std::unique_ptr<ZOVListPtrZOVPoint> limits(chain && points.Size() ? GetSALimits(chain.get(), &points, first, second)
-                                                                      : nullptr);
-    for (int i = 1; i <= radii.Size(); ++i) {
-      if (!located[i] || !onChain[i]) continue;
-      if (ZOVDynFilletRadius* radius = CreateDynFilletRadius(factory, radii[i], variation, located[i], onChain[i], limits.get()))
-        opRadii.Append(radius);
-    }
-    release();
-  }
-  if (opRadii.Size() == 0) {
-    oNoRadius = true;
-    return nullptr;
-  }
-  auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr);
-  for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
-  op->SetVariable(constant ? 0 : 1);
-  op->SetRadiusVariation(variation);
-  op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
-  if (iKeep.Size()) op->SetKeepEdges(iKeep);
-  if (AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
-  return op;
 }
 
 ZOVDynFilletRadius* ZOVPrtEdgeFillet::CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint,
@@ -2141,7 +2039,8 @@ void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* 
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (ribbon && ribbon->GetFilletType() == 1) {
     bool noRadius = false;
-    if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(iRibbon, iInputBody, iKeep, noRadius)) ioRibbons.push_back(r);
+    if (ZOVDynFilletRibbon* r = ZOVPrtCreateVariableDynRibbon(GetSpecObject().get(), iRibbon, iInputBody, iKeep, noRadius))
+      ioRibbons.push_back(r);
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
     for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
     return;

@@ -239,14 +239,9 @@ bool CutBySurface(const ZOVOccFilletLimit& iLimit, double iLength, TopoDS_Shape&
 
 // The region cut down to the kept side of a limiting solid (its inside, or its outside); false when
 // the solid meets none of the fillet's edges.
-bool CutBySolid(const ZOVOccFilletLimit& iLimit, BRepFilletAPI_MakeFillet& iFillet, TopoDS_Shape& ioRegion,
+bool CutBySolid(const ZOVOccFilletLimit& iLimit, const TopoDS_Shape& iMeeting, TopoDS_Shape& ioRegion,
                 std::string& oMessage) {
-  TopoDS_Compound edges;
-  BRep_Builder builder;
-  builder.MakeCompound(edges);
-  for (int c = 1; c <= iFillet.NbContours(); ++c)
-    for (int e = 1; e <= iFillet.NbEdges(c); ++e) builder.Add(edges, iFillet.Edge(c, e));
-  BRepExtrema_DistShapeShape distance(iLimit.solid, edges);
+  BRepExtrema_DistShapeShape distance(iLimit.solid, iMeeting);
   if (!distance.IsDone() || distance.Value() > Precision::Confusion()) {
     oMessage = "a limiting body does not meet the edges the fillet rounds";
     return false;
@@ -267,12 +262,9 @@ bool CutBySolid(const ZOVOccFilletLimit& iLimit, BRepFilletAPI_MakeFillet& iFill
 
 }  // namespace
 
-ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
-                                         const std::vector<ZOVOccFilletLimit>& iLimits, std::string& oMessage)
-    : _steps(new Steps) {
-  _steps->fillet = &ioFillet;
-  const TopoDS_Shape& filleted = ioFillet.Shape();
-  // The kept region: a box around the input cut down to the kept side of every limit.
+bool ZOVOccKeptRegion(const TopoDS_Shape& iInput, const std::vector<ZOVOccFilletLimit>& iLimits,
+                      const TopoDS_Shape& iMeeting, TopoDS_Shape& oRegion, std::string& oMessage) {
+  // A box around the input cut down to the kept side of every limit.
   Bnd_Box box;
   BRepBndLib::Add(iInput, box);
   double x0, y0, z0, x1, y1, z1;
@@ -283,11 +275,11 @@ ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletA
                             .Shape();
   for (const auto& limit : iLimits) {
     if (!limit.solid.IsNull()) {
-      if (!CutBySolid(limit, ioFillet, region, oMessage)) return;
+      if (!CutBySolid(limit, iMeeting, region, oMessage)) return false;
       continue;
     }
     if (!limit.surface.IsNull()) {
-      if (!CutBySurface(limit, margin + (x1 - x0) + (y1 - y0) + (z1 - z0), region, oMessage)) return;
+      if (!CutBySurface(limit, margin + (x1 - x0) + (y1 - y0) + (z1 - z0), region, oMessage)) return false;
       continue;
     }
     TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(limit.point, limit.direction)).Face();
@@ -296,10 +288,27 @@ ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletA
     BRepAlgoAPI_Common cut(region, half);
     if (!cut.IsDone()) {
       oMessage = "a limit cuts nothing";
-      return;
+      return false;
     }
     region = cut.Shape();
   }
+  oRegion = region;
+  return true;
+}
+
+ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
+                                         const std::vector<ZOVOccFilletLimit>& iLimits, std::string& oMessage)
+    : _steps(new Steps) {
+  _steps->fillet = &ioFillet;
+  const TopoDS_Shape& filleted = ioFillet.Shape();
+  // The edges the fillet rounds, which a limiting solid must meet.
+  TopoDS_Compound edges;
+  BRep_Builder builder;
+  builder.MakeCompound(edges);
+  for (int c = 1; c <= ioFillet.NbContours(); ++c)
+    for (int e = 1; e <= ioFillet.NbEdges(c); ++e) builder.Add(edges, ioFillet.Edge(c, e));
+  TopoDS_Shape region;
+  if (!ZOVOccKeptRegion(iInput, iLimits, edges, region, oMessage)) return;
   _steps->common.reset(new BRepAlgoAPI_Common(filleted, region));
   _steps->cut.reset(new BRepAlgoAPI_Cut(iInput, region));
   if (!_steps->common->IsDone() || !_steps->cut->IsDone()) {

@@ -49,7 +49,11 @@ struct ZOVOccFilletLimit {
   TopoDS_Shape solid;
   bool inside = false;
 };
-class ZOVIVebbDynAdvancedFillet;
+#include "ZOVVebbDynAdvancedFillet.h"
+// The body limits: one solid limit per body and side (its domains' solids united), a limit per domain
+// of one face (a plane, a cylinder, a sphere or a torus); the other domains described in ioUnhonoured.
+ZOV_EXPORT void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
+                                 std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured);
 // The operator's point, surface and body limits for the modeller; the body domains that limit
 // nothing are described in oUnhonoured (when given).
 ZOV_EXPORT std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,

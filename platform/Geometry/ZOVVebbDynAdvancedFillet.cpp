@@ -202,10 +202,10 @@ bool FaceLimit(const TopoDS_Face& iFace, bool iNormalSide, std::vector<ZOVOccFil
   }
 }
 
-// The body limits: one solid limit per body and side (its domains' solids united), a limit per
-// domain of one face; the other domains described in ioUnhonoured.
-void AddBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
-                   std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured) {
+}  // namespace
+
+void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
+                      std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured) {
   std::vector<std::pair<const ZOVBody*, ZOVOccFilletLimit>> solids;
   for (const auto& l : iBodies) {
     const TopoDS_Shape& domain = ZOVOccShape(l.domain);
@@ -232,7 +232,6 @@ void AddBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBod
   }
   for (const auto& s : solids) ioLimits.push_back(s.second);
 }
-}  // namespace
 
 std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,
                                                   std::vector<std::string>* oUnhonoured) {
@@ -244,7 +243,7 @@ std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFille
     limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
   }
   std::vector<std::string> unhonoured;
-  AddBodyLimits(iOperator.GetBodyLimits(), limits, unhonoured);
+  ZOVOccBodyLimits(iOperator.GetBodyLimits(), limits, unhonoured);
   if (oUnhonoured) oUnhonoured->insert(oUnhonoured->end(), unhonoured.begin(), unhonoured.end());
   return limits;
 }

@@ -9,7 +9,7 @@
 // Errors: no ribbon, a face that is no face of the body: ZOVTopOpInError 6103; faces that are not three
 // planes with a common direction, no circle inside the material, a modeller failure: ZOVTopOpIntError 28.
 // Not honoured (listed): continuity levels, further faces of a set (the first of each is used), body
-// domains that bound no solid and are no single plane or curved face.
+// domains that bound no solid and hold more than one face.
 #include "ZOVMathDirection.h"
 #include "ZOVMathPoint.h"
 #include "ZOVVebbDynAdvancedFillet.h"
@@ -42,10 +42,10 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   // Limits, as the edge fillet takes them: the round made on the kept side of each, the removed face
   // kept beyond. A plane: the side the direction points to.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
-  // A cylinder, sphere or torus: the side its face's normal points to (the other when flipped).
+  // A curved face: the side its normal points to (the other when flipped).
   void AddLimitingSurface(ZOVFace* iFace, int iFlip);
   // A domain of a body: a solid's outside (orientation 1) or inside (0), which must meet the faces;
-  // a domain of one plane or curved face as that face.
+  // a domain of one face as that face.
   void AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, short iOrientation);
   void SetPreviewOption(int iPreview) { _preview = iPreview; }
   // The round follows the faces' whole extent (what it does).

@@ -1,6 +1,8 @@
 // Variable radius laws of the modeller's fillet and the chordal radius.
 #include "ZOVOccFilletLaws.h"
 
+#include <Geom_Surface.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -195,9 +197,49 @@ bool SurfaceSolid(const TopoDS_Face& iFace, double iLength, TopoDS_Shape& oSolid
       oInner = torus.Location().Translated(gp_Vec(torus.XAxis().Direction()) * torus.MajorRadius());
       return true;
     }
+    case GeomAbs_Cone: {
+      // The nappe the face lies on, from its apex out to iLength beyond the face.
+      const gp_Cone cone = surface.Cone();
+      const gp_Pnt apex = cone.Apex();
+      gp_Dir axis = cone.Axis().Direction();
+      const gp_Pnt onFace = surface.Value(0.5 * (surface.FirstUParameter() + surface.LastUParameter()),
+                                          0.5 * (surface.FirstVParameter() + surface.LastVParameter()));
+      if (gp_Vec(apex, onFace).Dot(gp_Vec(axis)) < 0.0) axis.Reverse();
+      const double height = gp_Vec(apex, onFace).Dot(gp_Vec(axis)) + iLength;
+      const double angle = std::fabs(cone.SemiAngle());
+      if (!(height > 0.0) || !(angle > 0.0) || angle >= M_PI / 2) return false;
+      oSolid = BRepPrimAPI_MakeCone(gp_Ax2(apex, axis), 0.0, height * std::tan(angle), height).Shape();
+      oInner = apex.Translated(gp_Vec(axis) * (0.5 * height));
+      return true;
+    }
     default:
       return false;
   }
+}
+
+// The half-space a surface of another kind (B-spline, Bezier, revolution, extrusion, offset) bounds
+// over its whole natural extent, on the side its normal points away from; false when the surface
+// is unbounded in a way no face can be made of it.
+bool SurfaceHalfSpace(const TopoDS_Face& iFace, TopoDS_Shape& oSolid, gp_Pnt& oInner) {
+  Handle(Geom_Surface) underlying = BRep_Tool::Surface(iFace);
+  if (underlying.IsNull()) return false;
+  double u0, u1, v0, v1;
+  underlying->Bounds(u0, u1, v0, v1);
+  if (Precision::IsInfinite(u0) || Precision::IsInfinite(u1) || Precision::IsInfinite(v0) || Precision::IsInfinite(v1))
+    return false;
+  BRepBuilderAPI_MakeFace whole(underlying, Precision::Confusion());
+  if (!whole.IsDone()) return false;
+  BRepAdaptor_Surface face(iFace);
+  const double u = 0.5 * (face.FirstUParameter() + face.LastUParameter());
+  const double v = 0.5 * (face.FirstVParameter() + face.LastVParameter());
+  BRepLProp_SLProps props(face, u, v, 1, 1e-9);
+  if (!props.IsNormalDefined()) return false;
+  gp_Vec normal(props.Normal());
+  if (iFace.Orientation() == TopAbs_REVERSED) normal.Reverse();
+  // Behind the face, against its normal: the "inside" the normal points away from.
+  oInner = props.Value().Translated(normal * -1.0);
+  oSolid = BRepPrimAPI_MakeHalfSpace(whole.Face(), oInner).Solid();
+  return true;
 }
 
 // The region cut down to the kept side of a surface limit: inside the surface's solid when the face's
@@ -205,7 +247,7 @@ bool SurfaceSolid(const TopoDS_Face& iFace, double iLength, TopoDS_Shape& oSolid
 bool CutBySurface(const ZOVOccFilletLimit& iLimit, double iLength, TopoDS_Shape& ioRegion, std::string& oMessage) {
   TopoDS_Shape solid;
   gp_Pnt inner;
-  if (!SurfaceSolid(iLimit.surface, iLength, solid, inner)) {
+  if (!SurfaceSolid(iLimit.surface, iLength, solid, inner) && !SurfaceHalfSpace(iLimit.surface, solid, inner)) {
     oMessage = "a limit's surface bounds no solid";
     return false;
   }

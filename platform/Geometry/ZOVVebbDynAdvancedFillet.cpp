@@ -192,13 +192,10 @@ bool FaceLimit(const TopoDS_Face& iFace, bool iNormalSide, std::vector<ZOVOccFil
       ioLimits.emplace_back(props.Value(), normal);
       return true;
     }
-    case GeomAbs_Cylinder:
-    case GeomAbs_Sphere:
-    case GeomAbs_Torus:
+    default:
+      // A curved face: its surface limits, the solid or half-space it bounds (ZOVOccKeptRegion).
       ioLimits.emplace_back(iFace, !iNormalSide);
       return true;
-    default:
-      return false;
   }
 }
 
@@ -217,7 +214,7 @@ void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& i
       TopoDS_Shape face = faces.More() ? faces.Current() : TopoDS_Shape();
       if (faces.More()) faces.Next();
       if (face.IsNull() || faces.More() || !FaceLimit(TopoDS::Face(face), normalSide, ioLimits))
-        ioUnhonoured.push_back("LimitingBody: a domain bounding no solid and of no plane, cylinder, sphere or torus face limits nothing");
+        ioUnhonoured.push_back("LimitingBody: a domain bounding no solid and of more than one face limits nothing");
       continue;
     }
     auto same = std::find_if(solids.begin(), solids.end(), [&](const auto& s) {

@@ -8,6 +8,7 @@
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMbiDebugServices.h"
+#include "ZOVI2DProperties.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -339,4 +340,37 @@ TEST_F(FilletLimits, ALimitingSolidEntersTheReportFromLevel2) {
         "context " + std::string(fillet->GetName().ConvertToChar()) + " inputs " + std::to_string(c.inputs);
     EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), line)) << line;
   }
+}
+
+// The cone of a turned part limits the round of the edge y = 0, z = 10 along its surface: the two
+// sides of the cone share the round between them.
+TEST_F(FilletLimits, AConeLimitsTheRoundAlongItsSurface) {
+  double kept[2] = {0, 0};
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    filletfix::FilletScene s, other;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    // Turned about x = 30, y = 0 (along z): radius 25 + (z - 9) / 2, crossing the round near x = 5.
+    ZOVISketch_var profile =
+        other._part.Sketch(ZOVMathPoint(30, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    ZOVISpecObject_var axis = padfix::Line(profile, 0, 0, 0, 1);
+    ZOVI2DProperties_var(axis.get())->SetMode(ZOVSkmConstruction);
+    ASSERT_EQ(S_OK, profile->SetAxis(axis));
+    padfix::Polygon(profile, {{0, -20}, {10.5, -20}, {35.5, 30}, {0, 30}});
+    ZOVISpecObject_var cone = other._part.PartFactory()->CreateShaft(ZOVISpecObject_var(profile.get()));
+    ASSERT_EQ("", padfix::UpdateFailure(cone).key);
+    // The cone's face at z = 22 (radius 31.5).
+    ZOVListValZOVISpecObject_var face = other.Select(cone, {{30 - 31.5, 0, 22}}, 2);
+    ASSERT_EQ(1, face.Size());
+    Edit(fillet)->AddLimitingElement(face[1]);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, orientation));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    kept[orientation] = 1000 - padfix::Volume(body);
+    EXPECT_GT(kept[orientation], 0.5);
+    EXPECT_LT(kept[orientation], 10 * A(2) - 0.5);
+  }
+  EXPECT_NEAR(10 * A(2), kept[0] + kept[1], 1e-3);
 }

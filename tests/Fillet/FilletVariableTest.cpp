@@ -519,7 +519,7 @@ TEST_F(FilletVariable, AVariableFilletMadeWithoutEdgesHasOneEmptyVariableRibbon)
     ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
     ASSERT_EQ(2, ribbons.Size());
     // The first ribbon keeps the default radius; the fillet's radius is its last radius point's: none.
-    EXPECT_NEAR(5.0, ZOVIPrtCstEdgeRibbon_var(ribbons[1].get())->GetRadiusValue(), 1e-12);
+    EXPECT_NEAR(5.0, ZOVIPrtCstEdgeRibbon_var(ribbons[1].get())->GetRadius(), 1e-12);
     EXPECT_NEAR(0.0, Edit(fillet)->GetRadiusValue(), 1e-12);
     ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
     ASSERT_TRUE(var != NULL_var);

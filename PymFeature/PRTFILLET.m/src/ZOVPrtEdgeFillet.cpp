@@ -305,7 +305,8 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::GetRadiusParameter() {
   const int mode = propagation >= 2 && propagation <= 9 ? 0 : type;
   if (mode == 0) {
     for (int i = 1; i <= ribbons.Size(); ++i)
-      if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get())) return ribbon->GetRadius();
+      if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get()))
+        return ZOVISpecObject_var(ribbon->GetRadiusParameter().get());
     return ZOVISpecObject_var();
   }
   if ((mode == 1 || mode == 2) && ribbons.Size() > 0) {
@@ -656,7 +657,7 @@ void ZOVPrtEdgeFillet::GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, in
   if (oParameter) return;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtCstEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
-  if (first) oParameter = ZOVIVogParm_var(first->GetRadius().get());
+  if (first) oParameter = first->GetRadiusParameter();
 }
 
 ZOVIPrtVariableEdgeFilletRibbon_var ZOVPrtEdgeFillet::RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge) {
@@ -888,9 +889,10 @@ ZOVEdge_var ZOVPrtEdgeFillet::LocateRadiusPoint(const ZOVISpecObject_var& iPoint
 
 HRESULT ZOVPrtEdgeFillet::SetRadius(double iRadius) {
   if (!(iRadius > 0.0)) return S_OK;
+  // The first ribbon holds the fillet's radius (a variable first ribbon is left as it is).
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i)
-    if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get())) ribbon->SetRadius(iRadius);
+  if (ZOVIPrtCstEdgeRibbon_var first = ZOVIPrtCstEdgeRibbon_var(ribbons.Size() ? ribbons[1].get() : nullptr))
+    first->SetRadius(iRadius);
   return S_OK;
 }
 
@@ -2052,7 +2054,7 @@ double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {
   // A constant ribbon's own radius; the fillet's for every other ribbon and one without its own.
   const double filletRadius = GetRadiusValue();
   ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
-  const double radius = cst ? cst->GetRadiusValue() : filletRadius;
+  const double radius = cst ? cst->GetRadius() : filletRadius;
   return radius > 0.0 ? radius : filletRadius;
 }
 

@@ -36,6 +36,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
 
  public:
+  // --- Fast run: the fillet's own answers to the framework's tests. Activable from the current level
+  // 120 of ModifFillet1; a fast run starts from the input bodies, its operator in fast-run mode.
+  int IsFastRunActivableForTheFeature() override;
+  HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override;
   ZOVPrtEdgeFillet();
   ~ZOVPrtEdgeFillet() override;
   // The feature object of an edge fillet (no reference added), or null.

@@ -2058,6 +2058,17 @@ double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {
   return radius > 0.0 ? radius : filletRadius;
 }
 
+int ZOVPrtEdgeFillet::IsFastRunActivableForTheFeature() {
+  return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFillet1) >= 120 ? 1 : 0;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) {
+  oActive = 1;
+  oContextMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
+  oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
+  return S_OK;
+}
+
 ZOVPrtEdgeFillet* ZOVPrtEdgeFillet::Of(ZOVBaseUnknown* iFeature) {
   return iFeature ? dynamic_cast<ZOVPrtEdgeFillet*>(iFeature->GetExtension(MetaObject())) : nullptr;
 }

@@ -58,6 +58,8 @@ namespace {
 const char kSupport[] = "Support";
 const char kCellName[] = "CellName";
 const char kVersion[] = "Version";
+const char kInputOwner[] = "InputOwner";
+const char kInputName[] = "InputName";
 const char kElements[] = "Elements";
 const char kSuperFlags[] = "SuperFlags";
 
@@ -334,6 +336,33 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
     return self->SetDouble(ZOVSpecAttrKeyOf(kVersion), iVersion);
   }
 
+  HRESULT SetInputAttribute(const ZOVISpecAttribute_var& iAttribute) override {
+    ZOVSpecObject* self = Self();
+    if (!self) return E_FAIL;
+    ZOVISpecObject_var owner = iAttribute ? iAttribute->GetOwner() : ZOVISpecObject_var();
+    if (iAttribute && !owner) return E_FAIL;
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kInputOwner))) self->AddAttribute(kInputOwner, tk_specobject, sp_NEUTRAL);
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kInputName))) self->AddAttribute(kInputName, tk_string, sp_NEUTRAL);
+    if (!iAttribute) {
+      self->UnsetAttributeValue(ZOVSpecAttrKeyOf(kInputOwner));
+      return self->UnsetAttributeValue(ZOVSpecAttrKeyOf(kInputName));
+    }
+    HRESULT rc = self->SetSpecObject(ZOVSpecAttrKeyOf(kInputOwner), owner.get(), 0, 0);
+    if (SUCCEEDED(rc)) rc = self->SetString(ZOVSpecAttrKeyOf(kInputName), iAttribute->GetName(), 0);
+    return rc;
+  }
+  ZOVISpecAttribute_var GetInputAttribute() override {
+    ZOVSpecObject* self = Self();
+    ZOVISpecAttrKey* owner = ZOVSpecAttrKeyOf(kInputOwner);
+    ZOVISpecAttrKey* name = ZOVSpecAttrKeyOf(kInputName);
+    if (!self || !self->HasAttribute(owner) || !self->TestAttributeValue(owner) || !self->HasAttribute(name))
+      return ZOVISpecAttribute_var();
+    ZOVISpecObject_var holder(self->GetObject(owner, 0).get());
+    ZOVUnicodeString key;
+    if (!holder || FAILED(self->GetStringValue(name, key, 0))) return ZOVISpecAttribute_var();
+    return holder->GetAttribute(key);
+  }
+
   // ZOVIFeaturize
   ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
     if (iMode & MfFeaturizeAnyIntersection) {
@@ -368,7 +397,11 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
   }
 
   ZOVSpecObject* Context(const ZOVISpecObject_var& iContext) {
-    return iContext ? ZOVMfNaming::FeatureOf(iContext) : Feature();
+    if (iContext) return ZOVMfNaming::FeatureOf(iContext);
+    ZOVISpecAttribute_var input = GetInputAttribute();
+    ZOVBaseUnknown_var held = input && input->HasValue() ? input->GetObject(0) : ZOVBaseUnknown_var();
+    ZOVSpecObject* in = held ? ZOVMfNaming::FeatureOf(held.get()) : nullptr;
+    return in ? in : Feature();
   }
 
   virtual int Decode(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells) {

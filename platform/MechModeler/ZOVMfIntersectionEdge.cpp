@@ -489,6 +489,11 @@ int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge) {
 
 HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
                              const ZOVISpecObject_var& iFirst, ZOVListPtrZOVFace& ioFaces) {
+  return GetIntersectionFaces(iEdge, iFeature, iFirst, 1, ioFaces);
+}
+
+HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
+                             const ZOVISpecObject_var& iFirst, int iMode, ZOVListPtrZOVFace& ioFaces) {
   ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
   ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
   ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(feature)) : nullptr;
@@ -498,7 +503,49 @@ HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVI
     ZOVMfProcReportExt* own = ZOVMfProcReportExt::Of(iFirst.get());
     first.assign(own ? 1 : 0, own ? "#" + std::to_string(own->GetNamingIdentifier()) + ":" : std::string());
   }
-  if (first.empty() || Prefixes(self, kSecond).empty()) return E_FAIL;
+  const std::vector<std::string> second = Prefixes(self, kSecond);
+  if (first.empty() || second.empty()) return E_FAIL;
+  if (iMode == 3 || iMode == 4 || iMode == 10) {
+    ZOVBody* body = ZOVMfNaming::GetBody(feature);
+    if (!body) return E_FAIL;
+    // The vertices of the faces of the other side: named after an operand of the intersection other
+    // than the first ones searched, and not after those.
+    std::vector<std::string> other = Prefixes(self, kFirst);
+    other.insert(other.end(), second.begin(), second.end());
+    other.erase(std::remove_if(other.begin(), other.end(),
+                               [&](const std::string& p) { return std::find(first.begin(), first.end(), p) != first.end(); }),
+                other.end());
+    std::vector<ZOVCell*> touched;
+    const int n = body->GetNbCells(2);
+    for (int i = 1; iMode != 4 && i <= n; ++i) {
+      ZOVCell* face = body->GetCell(2, i);
+      if (!NamedAfter(report, face, other) || NamedAfter(report, face, first)) continue;
+      ZOVListPtrZOVCell edges;
+      face->GetBorderCells(edges);
+      for (ZOVCell* e : edges) {
+        ZOVListPtrZOVCell vertices;
+        e->GetBorderCells(vertices);
+        for (ZOVCell* v : vertices)
+          if (std::none_of(touched.begin(), touched.end(), [&](ZOVCell* t) { return t->IsSameCell(v); }))
+            touched.push_back(v);
+      }
+    }
+    for (int i = 1; i <= n; ++i) {
+      auto* face = dynamic_cast<ZOVFace*>(body->GetCell(2, i));
+      if (!face || ioFaces.Locate(face) || !NamedAfter(report, face, first)) continue;
+      bool meets = iMode == 4;
+      ZOVListPtrZOVCell edges;
+      face->GetBorderCells(edges);
+      for (int k = 1; !meets && k <= edges.Size(); ++k) {
+        ZOVListPtrZOVCell vertices;
+        edges[k]->GetBorderCells(vertices);
+        for (ZOVCell* v : vertices)
+          meets = meets || std::any_of(touched.begin(), touched.end(), [&](ZOVCell* t) { return t->IsSameCell(v); });
+      }
+      if (meets) ioFaces.Append(face);
+    }
+    return S_OK;
+  }
   ZOVListPtrZOVEdge edges;
   ZOVRawCollint orientations;
   if (FAILED(iEdge->GetIntersectionEdgesOriented(edges, orientations, iFeature))) return E_FAIL;

@@ -44,6 +44,13 @@ ZOV_EXPORT int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge);
 // without operands of both kinds or a named result.
 ZOV_EXPORT HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
                                         const ZOVISpecObject_var& iFirst, ZOVListPtrZOVFace& ioFaces);
+// The same faces as the resolve mode selects them: 1 and 2 (the meeting line) those bounding an edge
+// of the intersection, as above; 3 and 10 (the meeting faces) those that touch a face of the other
+// side (named after another operand of the intersection, not after those searched), along an edge or
+// at a vertex; 4 (the operands' faces) every face named after a first
+// operand. Any other mode selects as 1 does.
+ZOV_EXPORT HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
+                                        const ZOVISpecObject_var& iFirst, int iMode, ZOVListPtrZOVFace& ioFaces);
 // 1 when both intersection edges resolve to the same edges in the result of the feature (empty: each
 // its own current result); 0 otherwise, and when either resolves to none.
 ZOV_EXPORT int IsIntersectionSameResult(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVIMfIntersectionEdge_var& iOther,

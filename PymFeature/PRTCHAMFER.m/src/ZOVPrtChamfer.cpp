@@ -913,8 +913,11 @@ ZOVBody* ZOVPrtChamfer::RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBod
     }
     if (!op) continue;
     if (vertex) op->SetVertexData(vertex, edges, distances);
-    // The corner's edges are bevelled by the vertex chamfer itself, at the chamfer's length.
-    op->SetBevelLength(GetFirstValue());
+    // The corner's edges are bevelled by the vertex chamfer itself: two lengths (mode 0), a length
+    // and an angle (mode 1), else equal legs at the chamfer's length.
+    const int mode = GetMode();
+    if (mode == 0 || mode == 1) op->SetBevel(GetFirstValue(), GetSecondValue(), mode);
+    else op->SetBevelLength(GetFirstValue());
     op->Run();
     current = op->GetResult();
   }

@@ -31,6 +31,7 @@
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
@@ -56,8 +57,16 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       return S_OK;
     }
     if (!ZOVIMfPointOnEdge_var(owner.get())) return S_OK;
-    // The edge of a point on an edge stays that point's: the ribbon holds a featurized copy of it.
-    if (ZOVISpecObject_var copy = FeaturizedCopy(iObject)) children->AddChild(copy.get());
+    // The edge of a point on an edge stays that point's: the ribbon holds a featurized copy of it,
+    // which decodes in the fillet's input.
+    ZOVISpecObject_var copy = FeaturizedCopy(iObject);
+    if (!copy) return S_OK;
+    children->AddChild(copy.get());
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIShapeInOutAccess_var fillet(self->GetFather().get());
+    ZOVISpecAttribute_var input = fillet ? fillet->GetAttributeInOnCurrentContext() : ZOVISpecAttribute_var();
+    if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(copy.get()))
+      if (input) reference->SetInputAttribute(input);
     return S_OK;
   }
 

@@ -309,8 +309,10 @@ TEST(HoleStandardStorage, AResetHoleLosesItsStandardAndTheLastUserOfADefaultOneI
   ZOVIVogRelationFactory_var factory(second->GetFeatContainer().get());
   ZOVISpecObject_var own(factory->CreateDesignTable("OwnSizes", "", "", 1, 0).get()),
       far(factory->CreateDesignTable("../OwnSizes", "", "", 1, 0).get());
-  EXPECT_EQ(E_FAIL, management->SetGeometricStandard(far));
-  EXPECT_EQ("MetricTapped", StandardOf(second).str());
+  // A table is referred to whatever its name: no file is looked up by it.
+  ASSERT_EQ(S_OK, management->SetGeometricStandard(far));
+  EXPECT_EQ("../OwnSizes", StandardOf(second).str());
+  EXPECT_EQ(far.get(), ZOVPrtHoleGeometricStandardTable(second).get());
   ASSERT_EQ(S_OK, management->SetGeometricStandard(own));
   EXPECT_EQ("OwnSizes", StandardOf(second).str());
   EXPECT_TRUE(Stored(second, "OwnSizes"));

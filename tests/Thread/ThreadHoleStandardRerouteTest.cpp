@@ -2,6 +2,8 @@
 // came from keeps its own.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ZOVHoleFixture.h"
 #include "ZOVIDesignTable.h"
 #include "ZOVIMechanicalInstanciate.h"
@@ -137,6 +139,13 @@ TEST(ThreadHoleStandardReroute, AnotherPartsTableHandedToAHoleIsReplacedByItsOwn
   EXPECT_EQ(table.get(), StoredTables(hole)[1].get());
   ASSERT_EQ(1, StoredTables(source).Size());
   EXPECT_EQ(foreign.get(), StoredTables(source)[1].get());
+  // Once this part stores the standard, a second hole handed the foreign table takes the same one.
+  ZOVISpecObject_var second = to.Hole(8, 8, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVIPrtHoleManagement_var(second.get())->SetGeometricStandard(foreign));
+  EXPECT_EQ(table.get(), TableOf(second).get());
+  EXPECT_EQ(1, StoredTables(second).Size());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> users(foreign->InverseAttrLink("ZOVINewHole", strGeometricStandard));
+  ASSERT_EQ(1, users->Size());  // the source alone
 }
 
 }  // namespace

@@ -105,19 +105,19 @@ HRESULT ZOVPrtAdapterHoleManagement::GetGeometricStandard(ZOVISpecObject_var& oT
 
 HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandard(ZOVISpecObject_var& iTable) {
   ZOVISpecAttrAccess_var access(this);
-  const ZOVUnicodeString name = iTable ? iTable->GetName() : ZOVUnicodeString();
-  if (!access || (!name.IsNull() && !ZOVStdServices::IsSafeName(name))) return E_FAIL;
-  ZOVISpecObject_var hole(this), stored;
-  ZOVUnicodeString lookup = name;
-  unsigned char found = 0;
-  if (iTable) IsStandardAlreadyStoredInData(hole, lookup, stored, found);
-  if (iTable && !found) {
-    // Another part's table is never aggregated here: this part's table of the same standard is used.
+  if (!access) return E_FAIL;
+  ZOVISpecObject_var hole(this);
+  if (iTable) {
+    // Another part's table is never referred to: this part's table of the same standard is used.
     if (iTable->GetFeatContainer().get() != hole->GetFeatContainer().get()) {
       RerouteGeometricStandardInNewPart(iTable);
       return S_OK;
     }
-    AgregationOfGeomDesignTable(hole, iTable);
+    ZOVISpecObject_var stored;
+    ZOVUnicodeString name = iTable->GetName();
+    unsigned char found = 0;
+    IsStandardAlreadyStoredInData(hole, name, stored, found);
+    if (!found) AgregationOfGeomDesignTable(hole, iTable);
   }
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricStandard();
   if (ZOVISpecObject_var old = ZOVPrtHoleGeometricStandardTable(hole)) access->RemoveValue(key, old.get());

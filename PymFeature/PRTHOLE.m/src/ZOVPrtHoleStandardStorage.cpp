@@ -234,10 +234,9 @@ HRESULT CleanDefaultGeomStandardInPart(ZOVISpecObject_var& iFeature, ZOVISpecObj
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> referring(
       iTable->InverseAttrLink(ZOVINewHole::MetaObject()->IsA(), strGeometricStandard));
   if (!referring) return E_FAIL;
+  if (referring->Size() != 1) return E_FAIL;
+  const ZOVISpecObject_var user((*referring)[1].get());
   const ZOVUnicodeString name = iTable->GetName();
-  const int users = referring->Size();
-  ZOVISpecObject_var user(users == 1 ? (*referring)[1].get() : nullptr);
-  if (users != 1) return E_FAIL;
   for (int type = 0; type <= 4 && !oIsDefault; ++type) {
     ZOVListValZOVUnicodeString names;
     GetNamesOfHoleStandard(type, names);

@@ -32,8 +32,11 @@ ZOVIVogSheet_var SampleSheet(const ZOVISpecObject_var& iFeature, int iType, cons
   return sheet;
 }
 
+// The hole refers to the part's table of the standard of that name.
 void SetStandardName(const ZOVISpecObject_var& iHole, const char* iName) {
-  ZOVISpecAttrAccess_var(iHole.get())->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), ZOVUnicodeString(iName));
+  ZOVISpecObject_var table = ZOVPrtHoleStandardTableNamed(iHole, ZOVUnicodeString(iName));
+  ASSERT_TRUE(table != NULL_var) << iName;
+  ASSERT_EQ(S_OK, ZOVIPrtHoleManagement_var(iHole.get())->SetGeometricStandard(table));
 }
 
 // A table of one's own, stored in the part under the name and given to the hole (iSheet false:

@@ -31,14 +31,6 @@ ZOVPrtAdapterHoleManagement::~ZOVPrtAdapterHoleManagement() = default;
 
 namespace {
 
-HRESULT Text(ZOVBaseUnknown* iHole, ZOVISpecAttrKey* iKey, ZOVUnicodeString& oText) {
-  oText = ZOVUnicodeString();
-  ZOVISpecAttrAccess_var access(iHole);
-  if (!access) return E_FAIL;
-  if (access->HasAttribute(iKey) && access->TestAttributeValue(iKey)) access->GetStringValue(iKey, oText);
-  return S_OK;
-}
-
 ZOVIHoleLimit_var StartLimit(ZOVBaseUnknown* iHole) {
   ZOVINewHole_var hole(iHole);
   ZOVISpecObject_var limit;
@@ -84,7 +76,10 @@ bool ReadCounterdrill(ZOVBaseUnknown* iHole, Counterdrill& oValues) {
 }  // namespace
 
 HRESULT ZOVPrtAdapterHoleManagement::GetGeometricStandard(ZOVUnicodeString& oStandard) {
-  return Text(this, ZOVKeySetPym::GetKeyHoleGeometricStandard(), oStandard);
+  if (!ZOVISpecAttrAccess_var(this)) return E_FAIL;
+  ZOVISpecObject_var table = ZOVPrtHoleGeometricStandardTable(ZOVISpecObject_var(this));
+  oStandard = table ? table->GetName() : ZOVUnicodeString();
+  return S_OK;
 }
 
 HRESULT ZOVPrtAdapterHoleManagement::GetGeometricDescription(ZOVUnicodeString& oDescription) {
@@ -110,21 +105,24 @@ HRESULT ZOVPrtAdapterHoleManagement::GetGeometricStandard(ZOVISpecObject_var& oT
 
 HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandard(ZOVISpecObject_var& iTable) {
   ZOVISpecAttrAccess_var access(this);
-  const ZOVUnicodeString name = iTable ? iTable->GetName() : ZOVUnicodeString();
-  if (!access || (!name.IsNull() && !ZOVStdServices::IsSafeName(name))) return E_FAIL;
-  ZOVISpecObject_var hole(this), stored;
-  ZOVUnicodeString lookup = name;
-  unsigned char found = 0;
-  if (iTable) IsStandardAlreadyStoredInData(hole, lookup, stored, found);
-  if (iTable && !found) {
-    // Another part's table is never aggregated here: this part's table of the same standard is used.
+  if (!access) return E_FAIL;
+  ZOVISpecObject_var hole(this);
+  if (iTable) {
+    // Another part's table is never referred to: this part's table of the same standard is used.
     if (iTable->GetFeatContainer().get() != hole->GetFeatContainer().get()) {
       RerouteGeometricStandardInNewPart(iTable);
       return S_OK;
     }
-    AgregationOfGeomDesignTable(hole, iTable);
+    ZOVISpecObject_var stored;
+    ZOVUnicodeString name = iTable->GetName();
+    unsigned char found = 0;
+    IsStandardAlreadyStoredInData(hole, name, stored, found);
+    if (!found) AgregationOfGeomDesignTable(hole, iTable);
   }
-  return access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), name);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricStandard();
+  if (ZOVISpecObject_var old = ZOVPrtHoleGeometricStandardTable(hole)) access->RemoveValue(key, old.get());
+  if (!iTable) return access->UnsetAttributeValue(key), S_OK;
+  return access->SetSpecObject(key, iTable.get(), 0);
 }
 
 void ZOVPrtAdapterHoleManagement::RerouteGeometricStandardInNewPart(const ZOVISpecObject_var& iSource) {
@@ -177,9 +175,9 @@ void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVIVogParm_var& iDesc
 void ZOVPrtAdapterHoleManagement::ManageUserAccessParmGeometricStandard() {
   ZOVINewHole_var hole(this);
   if (!hole) return;
-  ZOVUnicodeString standard;
+  ZOVISpecObject_var standard;
   GetGeometricStandard(standard);
-  const int level = standard.GetLengthInChar() > 0 ? 1 : 3;
+  const int level = standard ? 1 : 3;
   ZOVIVogParm_var p;
   hole->GetDiameter(p);
   SetLevel(p, level);

@@ -5,6 +5,7 @@
 
 #include "ZOVIDescendants.h"
 #include "ZOVINewHole.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
@@ -66,9 +67,12 @@ HRESULT ZOVPrtSetHoleStandard(const ZOVISpecObject_var& iHole, const ZOVUnicodeS
   int type = 0;
   hole->GetType(type);
   if (!ListsSize(ZOVPrtHoleStandardType(type), iStandard, iDescription)) return E_FAIL;
+  ZOVIPrtHoleManagement_var management(iHole.get());
+  ZOVISpecObject_var table = ZOVPrtHoleStandardTableNamed(iHole, iStandard);
+  if (!management || !table) return E_FAIL;
   ZOVIVogParm_var parm = ZOVPrtHoleGeometricDescription(iHole, true);
   if (!parm) return E_FAIL;
-  access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), iStandard);
+  if (FAILED(management->SetGeometricStandard(table))) return E_FAIL;
   parm->Valuate(iDescription);
   ZOVISpecObject_var hold = iHole;
   ZOVUnicodeString description = iDescription;

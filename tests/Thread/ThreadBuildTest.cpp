@@ -99,16 +99,16 @@ TEST(ThreadBuild, TapsAndShaftThreadsTakeTheirValuesAndVolumes) {
     const char* description;
     double supportDiameter, volume;
   } cases[] = {
-      {"tap through, bottom at the support's end", false, 20, 20, 1, 5, 10, "", "", 1, 20, 10, 8.5, -1, "", 8.5,
+      {"tap through, bottom at the support's end", false, 20, 20, 1, 5, 10, "", "", 1, 20, 10, 0, -1, "", 8.5,
        Annulus(5, 4.25, 20)},
-      {"tap through a block padded to 30", false, 30, 30, 1, 5, 10, "", "", 1, 30, 10, 8.5, -1, "", 8.5,
+      {"tap through a block padded to 30", false, 30, 30, 1, 5, 10, "", "", 1, 30, 10, 0, -1, "", 8.5,
        Annulus(5, 4.25, 30)},
-      {"blind tap of 12 with its run-out", false, 20, 20, 0, 12, 10, "", "", 1, 12, 10, 8.5, -1, "", 8.5, 275.311},
-      {"tap sized by its standard", false, 20, 20, 1, 0, 0, "Metric_Thick_Pitch", "M10x1.5", 1, 20, 10, 8.376, 1.5,
+      {"blind tap of 12 with its run-out", false, 20, 20, 0, 12, 10, "", "", 1, 12, 10, 0, -1, "", 8.5, 275.311},
+      {"tap sized by its standard", false, 20, 20, 1, 0, 12, "Metric_Thick_Pitch", "M10x1.5", 1, 20, 10, 8.376, 1.5,
        "M10x1.5", 8.5, Annulus(5, 4.25, 20)},
-      {"shaft on the coarse standard", true, 0, 0, 0, 12, 0, "Metric_Thick_Pitch", "", 0, 12, 10, 8.376, 1.5, "M10x1.5",
+      {"shaft on the coarse standard", true, 0, 0, 0, 12, 10, "Metric_Thick_Pitch", "", 0, 12, 10, 8.376, 1.5, "M10x1.5",
        10, 298.228},
-      {"shaft without standard", true, 0, 0, 0, 12, 10, "", "", 0, 12, 10, 9, -1, "", 10, 185.646},
+      {"shaft without standard", true, 0, 0, 0, 12, 10, "", "", 0, 12, 10, 0, -1, "", 10, 185.646},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,12 +127,16 @@ TEST(ThreadBuild, TapsAndShaftThreadsTakeTheirValuesAndVolumes) {
     }
     ZOVIThread_var t(thread.get());
     ASSERT_TRUE(t != NULL_var);
-    t->SetStandard(c.standard);
-    if (c.designation[0]) t->SetDescription(c.designation);
     t->SetBottomType(c.bottomType);
     t->SetDepth(c.depth);
     t->SetDiameter(c.diameter);
     std::string diagnostic;
+    // A standard is chosen once a build has measured the support: its reactions size the thread.
+    if (c.standard[0]) {
+      ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+      t->SetStandard(c.standard);
+      if (c.designation[0]) t->SetDescription(c.designation);
+    }
     ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
     int type = -1;
     t->GetThreadType(type);

@@ -83,7 +83,7 @@ struct ShaftThread : threadfix::ShaftBlock {
     thread = part.PartFactory()->CreateThread(support, limit);
     ZOVIThread_var t(thread.get());
     t->SetDepth(12);
-    t->SetDiameter(0);
+    t->SetDiameter(10);
     std::string diagnostic;
     EXPECT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
   }
@@ -125,7 +125,7 @@ TEST(ThreadParameters, TheParametersAreMadeOnceAndWatchedOnce) {
 TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
   ShaftThread s;
   ZOVISpecObject_var thread = s.thread;
-  ExpectValues({"", "No_Std", "", 10, 1, 9, kRW, kRO}, Read(thread));
+  ExpectValues({"", "No_Std", "", 10, 1, 0, kRW, kRO}, Read(thread));
   const struct Step {
     const char* what;
     ZOVIVogParm_var (*parm)(const ZOVISpecObject_var&);
@@ -146,7 +146,7 @@ TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
       // A type that names no standard is set back; the table stays.
       {"an unknown type", &StandardType, "Whitworth", {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x1", 10, 1, 8.917, kRO, kRW}},
       // None: no table, no description, diameter and pitch kept.
-      {"no standard", &StandardType, "No_Std", {"", "No_Std", "", 10, 1, 9, kRW, kRO}},
+      {"no standard", &StandardType, "No_Std", {"", "No_Std", "", 10, 1, 0, kRW, kRO}},
       {"the coarse standard again", &StandardType, "Metric_Thick_Pitch",
        {"Metric_Thick_Pitch", "Metric_Thick_Pitch", "M10x1.5", 10, 1.5, 8.376, kRO, kRW}},
   };
@@ -335,7 +335,7 @@ TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
   ZOVISpecObject_var thread = p.part.PartFactory()->CreateThread(p.support, p.limit);
   ZOVIThread_var t(thread.get());
   t->SetDepth(12);
-  t->SetDiameter(0);
+  t->SetDiameter(10);
   ZOVIPrtPreview_var preview(thread.get());
   ASSERT_TRUE(preview != NULL_var);
   EXPECT_EQ(1, preview->ComputePreview());

@@ -486,12 +486,12 @@ void ZOVPrtAdapterThreadStandard::SetStandardTable(const ZOVISpecObject_var& iTa
   ZOVIThread_var thread(this);
   if (!iTable) {
     if (access->HasAttribute(key)) access->UnsetAttributeValue(key);
-    if (thread) thread->SetStandard(ZOVPrtStandardTypeOfTable(ZOVUnicodeString()));
+    if (thread) ZOVPrtWriteThreadStandardType(this, ZOVPrtStandardTypeOfTable(ZOVUnicodeString()));
     return;
   }
   if (!access->HasAttribute(key) && !spec->AddAttribute(key->GetName(), tk_specobject, sp_NEUTRAL)) return;
   access->SetSpecObject(key, iTable.get(), 0);
-  if (thread) thread->SetStandard(ZOVPrtStandardTypeOfTable(NameOf(iTable)));
+  if (thread) ZOVPrtWriteThreadStandardType(this, ZOVPrtStandardTypeOfTable(NameOf(iTable)));
 }
 
 void ZOVPrtAdapterThreadStandard::GetStandardTable(ZOVISpecObject_var& oTable) {
@@ -579,6 +579,14 @@ ZOVUnicodeString ZOVPrtTableOfStandardType(const ZOVUnicodeString& iType) {
   if (iType == ZOVPrtThreadStandardTypeText("Metric_Thin")) return ZOVUnicodeString(kMetricThin);
   if (iType == ZOVPrtThreadStandardTypeText("Metric_Thick")) return ZOVUnicodeString(kMetricThick);
   return iType;
+}
+
+HRESULT ZOVPrtWriteThreadStandardType(ZOVBaseUnknown* iThread, const ZOVUnicodeString& iType) {
+  ZOVISpecAttrAccess_var access(iThread);
+  ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyThreadStandardType(access) : nullptr;
+  if (!key || !access->HasAttribute(key)) return E_FAIL;
+  access->SetString(key, iType);
+  return S_OK;
 }
 
 ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName) {

@@ -72,13 +72,12 @@ HRESULT ZOVPrtThreadManagementExt::SetThreadStandardByName(const ZOVUnicodeStrin
   ZOVListValZOVUnicodeString files, paths, names;
   ts->GetListOfStandardFiles(files, paths, names);
   if (files.Size() == 0) return E_FAIL;
-  ZOVIThread_var thread(GetImpl());
   if (names.Locate(iName) == 0) {
     // No standard file's name: the part's table of that name, or none.
     ZOVISpecObject_var table;
     ts->StoreThreadDesignTable(iName, table);
+    // The table shows its standard type.
     ts->SetStandardTable(table);
-    if (thread) thread->SetStandard(table ? iName : ZOVUnicodeString());
     return iName.GetLengthInChar() == 0 ? S_OK : E_FAIL;
   }
   // The new table first: the present standard is let go only once it exists.
@@ -87,6 +86,5 @@ HRESULT ZOVPrtThreadManagementExt::SetThreadStandardByName(const ZOVUnicodeStrin
   ZOVISpecObject_var table = ZOVPrtUseThreadStandard(ts.get(), iName);
   if (!table) return E_FAIL;
   if (ZOVIPrtHole_var(GetImpl()) && held.get() != table.get()) ts->UnsetThreadDescription();
-  if (thread) thread->SetStandard(iName);
   return S_OK;
 }

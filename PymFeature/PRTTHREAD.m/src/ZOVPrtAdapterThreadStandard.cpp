@@ -138,6 +138,7 @@ ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttr
 using HoleValue = HRESULT (ZOVINewHole::*)(double&);
 using ThreadValue = void (ZOVIThread::*)(double&);
 using HoleParm = HRESULT (ZOVINewHole::*)(ZOVIVogParm_var&);
+using ThreadParm = void (ZOVIThread::*)(ZOVIVogParm_var&);
 void ValueOf(ZOVBaseUnknown* iFeature, HoleValue iHole, ThreadValue iThread, double& oValue) {
   oValue = 0.0;
   if (ZOVINewHole_var hole{iFeature}) {
@@ -146,13 +147,13 @@ void ValueOf(ZOVBaseUnknown* iFeature, HoleValue iHole, ThreadValue iThread, dou
     ((*thread).*iThread)(oValue);
   }
 }
-// Its parameter: the hole's, else the one the thread holds under the key.
-void ParmOf(ZOVBaseUnknown* iFeature, HoleParm iHole, ZOVISpecAttrKey* iThreadKey, ZOVIVogParm_var& oParm) {
+// Its parameter: the hole's, else the thread's own.
+void ParmOf(ZOVBaseUnknown* iFeature, HoleParm iHole, ThreadParm iThread, ZOVIVogParm_var& oParm) {
   oParm = ZOVIVogParm_var();
   if (ZOVINewHole_var hole{iFeature}) {
     ((*hole).*iHole)(oParm);
-  } else if (ZOVIThread_var(iFeature)) {
-    GetHeldParm(ZOVISpecAttrAccess_var(iFeature), iThreadKey, oParm);
+  } else if (ZOVIThread_var thread{iFeature}) {
+    ((*thread).*iThread)(oParm);
   }
 }
 
@@ -356,7 +357,8 @@ void ZOVPrtAdapterThreadStandard::GetThreadDiameter(double& oDiameter) {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDiameter(ZOVIVogParm_var& oDiameter) {
-  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDiameter), ZOVKeySetPym::GetKeyThreadDiameter(), oDiameter);
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDiameter), static_cast<ThreadParm>(&ZOVIThread::GetDiameter),
+         oDiameter);
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDepth(double& oDepth) {
@@ -364,7 +366,7 @@ void ZOVPrtAdapterThreadStandard::GetThreadDepth(double& oDepth) {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDepth(ZOVIVogParm_var& oDepth) {
-  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDepth), ZOVKeySetPym::GetKeyThreadDepth(), oDepth);
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDepth), static_cast<ThreadParm>(&ZOVIThread::GetDepth), oDepth);
 }
 
 void ZOVPrtAdapterThreadStandard::GetType(int& oType) {
@@ -447,7 +449,7 @@ void ZOVPrtAdapterThreadStandard::GetThreadPitch(double& oPitch) {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadPitch(ZOVIVogParm_var& oPitch) {
-  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadPitch), ZOVKeySetPym::GetKeyThreadPitch(), oPitch);
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadPitch), static_cast<ThreadParm>(&ZOVIThread::GetPitch), oPitch);
 }
 
 // A hole keeps its identifier itself; a thread under its attribute.

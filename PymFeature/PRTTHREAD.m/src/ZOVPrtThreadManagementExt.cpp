@@ -2,6 +2,7 @@
 // answer.
 #include "ZOVINewHole.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIThread.h"
 #include "ZOVIThreadManagement.h"
@@ -76,8 +77,11 @@ HRESULT ZOVPrtThreadManagementExt::SetThreadStandardByName(const ZOVUnicodeStrin
     // No standard file's name: the part's table of that name, or none.
     ZOVISpecObject_var table;
     ts->StoreThreadDesignTable(iName, table);
-    // The table shows its standard type.
-    ts->SetStandardTable(table);
+    // A thread's own setter shows the table's standard type (none clears its internal diameter).
+    if (ZOVIPrtThread_var thread{GetImpl()})
+      thread->SetStandardTable(table);
+    else
+      ts->SetStandardTable(table);
     return iName.GetLengthInChar() == 0 ? S_OK : E_FAIL;
   }
   // The new table first: the present standard is let go only once it exists.

@@ -3,8 +3,9 @@
 //
 // These reactions alone value the thread from its standard: the size by designation, else by
 // diameter; the internal diameter is that size's minor one. The build reads the values as they are.
-// A description the table does not list leaves diameter and pitch as they are. The reactions write
-// the standard type around its parameter, so that they do not run themselves again.
+// A description the table does not list leaves diameter and pitch as they are. The standard type is
+// set back through the private setter, which writes it around its parameter: the reaction does not
+// run itself again.
 #include "ZOVCallbackManager.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtThread.h"
@@ -104,26 +105,26 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     const ZOVUnicodeString wanted = ZOVPrtTableOfStandardType(type);
     if (wanted == held) {
       // The type already matches the table; the text shown is the table's own.
-      if (type != ZOVPrtStandardTypeOfTable(held)) ZOVPrtWriteThreadStandardType(GetImpl(), ZOVPrtStandardTypeOfTable(held));
+      if (type != ZOVPrtStandardTypeOfTable(held)) priv->SetStandardType(ZOVPrtStandardTypeOfTable(held));
       return;
     }
     // A type that is not a known standard is set back.
     if (wanted.GetLengthInChar() > 0 && !ZOVPrtIsStandardTypeChoice(standard.get(), type)) {
-      ZOVPrtWriteThreadStandardType(GetImpl(), ZOVPrtStandardTypeOfTable(held));
+      priv->SetStandardType(ZOVPrtStandardTypeOfTable(held));
       return;
     }
     ZOVISpecObject_var next = ZOVPrtUseThreadStandard(standard.get(), wanted);
     if (wanted.GetLengthInChar() > 0 && !next) {
       // The standard cannot be read: the thread keeps its table.
-      ZOVPrtWriteThreadStandardType(GetImpl(), ZOVPrtStandardTypeOfTable(held));
+      priv->SetStandardType(ZOVPrtStandardTypeOfTable(held));
       return;
     }
     ZOVIVogParm_var description;
     standard->GetThreadDescription(description);
     if (!next) {
-      ZOVPrtWriteThreadStandardType(GetImpl(), none);
+      // None shows and clears the internal diameter.
+      priv->SetStandardType(none);
       if (description) description->Valuate(ZOVUnicodeString());
-      priv->SetInternalDiameter(0.0);
       priv->UpdateParametersAccess();
       return;
     }

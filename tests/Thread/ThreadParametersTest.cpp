@@ -14,6 +14,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVIThread.h"
+#include "ZOVIThreadManagement.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVZARNError.h"
@@ -160,6 +161,27 @@ TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
   std::string diagnostic;
   ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
   ExpectValues(reacted, Read(thread));
+}
+
+// A table set by name shows its type on the standard-type parameter; that parameter's reaction finds
+// the type matching the table and sizes nothing.
+TEST(ThreadParameters, ATableSetByNameShowsItsTypeAndLeavesTheSize) {
+  ShaftThread s;
+  ZOVIThreadManagement_var management(s.thread.get());
+  ASSERT_TRUE(management != NULL_var);
+  const struct {
+    const char* name;
+    HRESULT rc;
+    Values after;
+  } steps[] = {
+      {"Metric_Thin_Pitch", S_OK, {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "", 10, 1, 0, kRW, kRO}},
+      {"", S_OK, {"", "No_Std", "", 10, 1, 0, kRW, kRO}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(*step.name ? step.name : "none");
+    EXPECT_EQ(step.rc, management->SetThreadStandardByName(step.name));
+    ExpectValues(step.after, Read(s.thread));
+  }
 }
 
 // A tap without description takes the size of its own diameter: its support is the drill.

@@ -484,16 +484,15 @@ void ZOVPrtAdapterThreadStandard::SetStandardTable(const ZOVISpecObject_var& iTa
   ZOVISpecObject_var spec(this);
   if (!access || !spec || !(ZOVIPrtHole_var(this) || ZOVIThread_var(this))) return;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleStandardTable(access);
-  // A thread's standard type follows its table.
-  ZOVIThread_var thread(this);
+  // A thread's standard type follows its table, through the thread's standard-type setter.
   if (!iTable) {
     if (access->HasAttribute(key)) access->UnsetAttributeValue(key);
-    if (thread) ZOVPrtWriteThreadStandardType(this, ZOVPrtStandardTypeOfTable(ZOVUnicodeString()));
+    if (ZOVIPrtThread_var priv{this}) priv->SetStandardType(ZOVPrtStandardTypeOfTable(ZOVUnicodeString()));
     return;
   }
   if (!access->HasAttribute(key) && !spec->AddAttribute(key->GetName(), tk_specobject, sp_NEUTRAL)) return;
   access->SetSpecObject(key, iTable.get(), 0);
-  if (thread) ZOVPrtWriteThreadStandardType(this, ZOVPrtStandardTypeOfTable(NameOf(iTable)));
+  if (ZOVIPrtThread_var priv{this}) priv->SetStandardType(ZOVPrtStandardTypeOfTable(NameOf(iTable)));
 }
 
 void ZOVPrtAdapterThreadStandard::GetStandardTable(ZOVISpecObject_var& oTable) {

@@ -4,8 +4,7 @@
 // These reactions alone value the thread from its standard: the size by designation, else by
 // diameter; the internal diameter is that size's minor one. The build reads the values as they are.
 // A description the table does not list leaves diameter and pitch as they are. The standard type is
-// set back through the private setter, which writes it around its parameter: the reaction does not
-// run itself again.
+// set back through the private setter: the reaction it raises finds the type matching the table.
 #include "ZOVCallbackManager.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtThread.h"

@@ -949,8 +949,8 @@ HRESULT ZOVPrtThreadPrivateExt::SetStandardType(ZOVUnicodeString iType) {
   const ZOVUnicodeString none = ZOVPrtThreadStandardTypeText("No_Std");
   ZOVIPrtThreadStandard_var standard = Standard();
   if (iType != none && !(standard && ZOVPrtIsStandardTypeChoice(standard.get(), iType))) return S_OK;
-  // Around the parameter: the standard-type reaction that calls this is not run again.
-  ZOVPrtWriteThreadStandardType(GetImpl(), iType);
+  // Its reaction, when this runs inside it, finds the type matching the table and stops.
+  if (ZOVIVogParm_var type = ParmOf(ZOVKeySetPym::GetKeyThreadStandardType())) type->Valuate(iType);
   if (iType == none) SetInternalDiameter(0.0);
   return S_OK;
 }

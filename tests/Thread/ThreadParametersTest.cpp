@@ -6,6 +6,7 @@
 #include "ZOVCallbackManager.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIParmValueList.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -161,6 +162,33 @@ TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
   std::string diagnostic;
   ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
   ExpectValues(reacted, Read(thread));
+}
+
+// A new standard type proposes the sizes of its table on the description parameter.
+TEST(ThreadParameters, TheDescriptionProposesTheSizesOfItsNewStandard) {
+  ShaftThread s;
+  const struct {
+    const char* type;
+    const char* listed;
+    const char* notListed;
+  } cases[] = {{"Metric_Thick_Pitch", "M10x1.5", "M10x1.25"}, {"Metric_Thin_Pitch", "M10x1.25", "M10x1.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_EQ(S_OK, StandardType(s.thread)->Valuate(ZOVUnicodeString(c.type)));
+    ZOVISpecObject_var table;
+    ZOVIPrtThreadStandard_var ts(s.thread.get());
+    ts->GetStandardTable(table);
+    ASSERT_TRUE(table != NULL_var);
+    ZOVListValZOVUnicodeString labels, proposed;
+    ts->FindDesignTableListValue(table, labels);
+    ZOVIParmValueList_var list(Description(s.thread).get());
+    ASSERT_TRUE(list != NULL_var);
+    EXPECT_EQ(S_OK, list->GetValueList(proposed));
+    EXPECT_EQ(labels.Size(), proposed.Size());
+    EXPECT_GT(proposed.Size(), 1);
+    EXPECT_NE(0, proposed.Locate(c.listed));
+    EXPECT_EQ(0, proposed.Locate(c.notListed));
+  }
 }
 
 // A table set by name shows its type on the standard-type parameter; that parameter's reaction finds

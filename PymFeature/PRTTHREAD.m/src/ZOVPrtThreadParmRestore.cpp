@@ -7,6 +7,7 @@
 // set back through the private setter: the reaction it raises finds the type matching the table.
 #include "ZOVCallbackManager.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIParmValueList.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVITerTechResUpdateEvents.h"
@@ -135,6 +136,12 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
       parameters.Append(tableUnit);
       parameters.Append(modelUnit);
       ZOVPrtRaiseKnowledgeError("PrtThreadInp23", user ? static_cast<ZOVBaseUnknown*>(user.get()) : GetImpl(), 1, parameters);
+    }
+    // The description proposes the new table's sizes.
+    if (ZOVIParmValueList_var values{description.get()}) {
+      ZOVListValZOVUnicodeString labels;
+      standard->FindDesignTableListValue(next, labels);
+      values->SetValueList(labels);
     }
     // The description's size in the new table, else the size of a shaft's support or of a tap's own
     // diameter (a tap's support is its drill, narrower than any size of it), else its first size.

@@ -45,7 +45,7 @@ void ReadThread(const StepReader& r, const json& j, ThreadParams& p) {
   if (j.contains("support")) p.support = r.FacePoint(j["support"], "\"support\"");
   if (j.contains("limit")) p.limit = r.FacePoint(j["limit"], "\"limit\"");
   if (j.contains("bottom_limit")) p.bottomLimit = r.FacePoint(j["bottom_limit"], "\"bottom_limit\"");
-  // A diameter of 0 takes a shaft's own.
+  // A diameter of 0 is read; the build refuses it against its support.
   if (j.contains("diameter")) p.diameter = Length(r, j["diameter"], "diameter", true);
   if (j.contains("depth")) p.depth = Length(r, j["depth"], "depth", false);
   if (j.contains("pitch")) p.pitch = Length(r, j["pitch"], "pitch", false);
@@ -114,9 +114,8 @@ void ApplyThread(Entry& e, const ThreadParams& p, const ThreadFaces& iFaces, boo
                                             ? ZOVMsgCatalog::BuildMessage("PymNLS", "No_Std", ZOVListVal<ZOVUnicodeString>(), "No_Std")
                                             : ZOVUnicodeString(p.standard->c_str())),
                          "standard");
+  // The size's diameter and pitch come from its reaction.
   if (p.designation) PartSession::Refused(e, t->SetDescription(p.designation->c_str()), "designation");
-  // A size given alone takes its diameter from the standard.
-  if (p.designation && !p.diameter) t->SetDiameter(0);
   if (p.bottom) PartSession::Refused(e, t->SetBottomType(*p.bottom), "bottom", *p.bottom);
   if (p.bottomLimit) PartSession::Refused(e, t->SetBottomLimit(iFaces.bottomLimit), "bottom_limit");
   if (p.diameter) t->SetDiameter(*p.diameter);

@@ -13,6 +13,7 @@
 #include "ZOVIType.h"
 #include "ZOVInterfaceEvents.h"
 #include "ZOVIVogLink.h"
+#include "ZOVIParmValueList.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVIZarnActivable.h"
@@ -38,6 +39,7 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
                                   public virtual ZOVIParmEvents,
                                   public virtual ZOVIParmTolerance,
                                   public virtual ZOVIParmLinks,
+                                  public virtual ZOVIParmValueList,
                                   public virtual ZOVInterfaceEventsImpl {
   ZOVDeclareClass;
 
@@ -94,6 +96,19 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
   const char* GetValueChangedEventName() override;
   const char* GetToleranceChangedEventName() override;
   const char* GetAccessChangedEventName() override;
+
+  // ZOVIParmValueList
+  HRESULT SetValueList(const ZOVListValZOVUnicodeString& iValues) override {
+    if (_kind != ZOVVogKindString) return E_FAIL;
+    _valueList = iValues;
+    return S_OK;
+  }
+  HRESULT GetValueList(ZOVListValZOVUnicodeString& oValues) override {
+    oValues = ZOVListValZOVUnicodeString();
+    if (_kind != ZOVVogKindString) return E_FAIL;
+    oValues = _valueList;
+    return S_OK;
+  }
 
   // ZOVIParmTolerance
   int HasTolerance() override { return _hasTolerance ? 1 : 0; }
@@ -168,6 +183,7 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
   int _hidden = 0;
   int _notify = 1;
   bool _hasTolerance = false;
+  ZOVListValZOVUnicodeString _valueList;  // string parameters: the texts proposed
   double _up = 0.0, _down = 0.0;
   ZOVIParmManipulator_var _manipulator;
   ZOVBaseUnknown_var _model;

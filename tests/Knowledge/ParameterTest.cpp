@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZOVCallbackManager.h"
+#include "ZOVIParmValueList.h"
 #include "ZOVISpecObject.h"
 
 namespace {
@@ -225,6 +226,33 @@ TEST_F(KnowledgeTest, ManipulatorSettingsAndBadBounds) {
   EXPECT_EQ(count->Valuate(4), S_OK);
   ZOVIVogParm_var text = parms->CreateString("S", "");
   EXPECT_EQ(text->SetManipulator(m), E_FAIL);
+}
+
+// A string parameter keeps the texts proposed for it, replaced as a whole; they restrict nothing.
+TEST_F(KnowledgeTest, AStringParameterKeepsItsValueList) {
+  ZOVIVogParm_var text = parms->CreateString("Size", "");
+  ZOVIParmValueList_var list(text.get());
+  ASSERT_TRUE(list != NULL_var);
+  ZOVListValZOVUnicodeString got;
+  EXPECT_EQ(S_OK, list->GetValueList(got));
+  EXPECT_EQ(0, got.Size());
+  ZOVListValZOVUnicodeString sizes;
+  sizes.Append("M6");
+  sizes.Append("M8");
+  EXPECT_EQ(S_OK, list->SetValueList(sizes));
+  ZOVListValZOVUnicodeString one;
+  one.Append("M10");
+  EXPECT_EQ(S_OK, list->SetValueList(one));
+  EXPECT_EQ(S_OK, list->GetValueList(got));
+  ASSERT_EQ(1, got.Size());
+  EXPECT_EQ("M10", got[1].str());
+  EXPECT_EQ(S_OK, text->Valuate(ZOVUnicodeString("M7")));
+  // Other kinds have no value list.
+  ZOVIParmValueList_var lengthList(Length("Radius", 5.0).get());
+  ASSERT_TRUE(lengthList != NULL_var);
+  EXPECT_EQ(E_FAIL, lengthList->SetValueList(one));
+  EXPECT_EQ(E_FAIL, lengthList->GetValueList(got));
+  EXPECT_EQ(0, got.Size());
 }
 
 TEST_F(KnowledgeTest, AccessLevelsGovernTheUserAndRenaming) {

@@ -19,6 +19,7 @@
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIThread.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfBRepServices.h"
@@ -99,16 +100,16 @@ TEST(ThreadBuild, TapsAndShaftThreadsTakeTheirValuesAndVolumes) {
     const char* description;
     double supportDiameter, volume;
   } cases[] = {
-      {"tap through, bottom at the support's end", false, 20, 20, 1, 5, 10, "", "", 1, 20, 10, 8.5, -1, "", 8.5,
+      {"tap through, bottom at the support's end", false, 20, 20, 1, 5, 10, "", "", 1, 20, 10, 0, -1, "", 8.5,
        Annulus(5, 4.25, 20)},
-      {"tap through a block padded to 30", false, 30, 30, 1, 5, 10, "", "", 1, 30, 10, 8.5, -1, "", 8.5,
+      {"tap through a block padded to 30", false, 30, 30, 1, 5, 10, "", "", 1, 30, 10, 0, -1, "", 8.5,
        Annulus(5, 4.25, 30)},
-      {"blind tap of 12 with its run-out", false, 20, 20, 0, 12, 10, "", "", 1, 12, 10, 8.5, -1, "", 8.5, 275.311},
-      {"tap sized by its standard", false, 20, 20, 1, 0, 0, "Metric_Thick_Pitch", "M10x1.5", 1, 20, 10, 8.376, 1.5,
+      {"blind tap of 12 with its run-out", false, 20, 20, 0, 12, 10, "", "", 1, 12, 10, 0, -1, "", 8.5, 275.311},
+      {"tap sized by its standard", false, 20, 20, 1, 0, 12, "Metric_Thick_Pitch", "M10x1.5", 1, 20, 10, 8.376, 1.5,
        "M10x1.5", 8.5, Annulus(5, 4.25, 20)},
-      {"shaft on the coarse standard", true, 0, 0, 0, 12, 0, "Metric_Thick_Pitch", "", 0, 12, 10, 8.376, 1.5, "M10x1.5",
+      {"shaft on the coarse standard", true, 0, 0, 0, 12, 10, "Metric_Thick_Pitch", "", 0, 12, 10, 8.376, 1.5, "M10x1.5",
        10, 298.228},
-      {"shaft without standard", true, 0, 0, 0, 12, 10, "", "", 0, 12, 10, 9, -1, "", 10, 185.646},
+      {"shaft without standard", true, 0, 0, 0, 12, 10, "", "", 0, 12, 10, 0, -1, "", 10, 185.646},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,12 +128,16 @@ TEST(ThreadBuild, TapsAndShaftThreadsTakeTheirValuesAndVolumes) {
     }
     ZOVIThread_var t(thread.get());
     ASSERT_TRUE(t != NULL_var);
-    t->SetStandard(c.standard);
-    if (c.designation[0]) t->SetDescription(c.designation);
     t->SetBottomType(c.bottomType);
     t->SetDepth(c.depth);
     t->SetDiameter(c.diameter);
     std::string diagnostic;
+    // A standard is chosen once a build has measured the support: its reactions size the thread.
+    if (c.standard[0]) {
+      ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+      t->SetStandard(c.standard);
+      if (c.designation[0]) t->SetDescription(c.designation);
+    }
     ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
     int type = -1;
     t->GetThreadType(type);
@@ -164,6 +169,67 @@ TEST(ThreadBuild, TapsAndShaftThreadsTakeTheirValuesAndVolumes) {
     EXPECT_NEAR(20 - std::max(c.outDiameter, 8.5) / 2, box[0], 1e-3);
     // The thread is cosmetic: its result keeps the solid.
     EXPECT_NEAR(solid, padfix::Volume(padfix::BodyOut(thread)), 1e-6);
+  }
+}
+
+// The standard and the size are valued by their parameters' reactions as soon as they are set; the
+// build reads diameter, pitch and internal diameter as they are and looks no size up itself.
+TEST(ThreadBuild, TheSizeComesFromTheStandardsReactionsNotFromTheBuild) {
+  const struct Case {
+    const char* name;
+    bool shaft;
+    double diameter;            // set before anything else
+    const char* standard;       // set through the thread, with the size
+    const char* designation;
+    const char* writtenAround;  // a description then written around its parameter ("" none)
+    // expected before and after the build
+    const char* key;  // of the build
+    double outDiameter, pitch, internal;
+    const char* description;
+  } cases[] = {
+      {"a tap sized by its designation", false, 12, "Metric_Thick_Pitch", "M10x1.5", "", "", 10, 1.5, 8.376, "M10x1.5"},
+      {"a size written around its parameter is not looked up", false, 12, "Metric_Thick_Pitch", "M10x1.5", "M12x1.75",
+       "", 10, 1.5, 8.376, "M12x1.75"},
+      // The shaft takes no diameter from its support: 0 does not fit it.
+      {"a shaft of diameter 0 without standard", true, 0, "", "", "", "PrtThreadInp3", 0, 1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TappedBlock> block;
+    std::unique_ptr<threadfix::ShaftBlock> shaft;
+    ZOVISpecObject_var thread;
+    if (c.shaft) {
+      shaft.reset(new threadfix::ShaftBlock);
+      thread = shaft->part.PartFactory()->CreateThread(shaft->support, shaft->limit);
+    } else {
+      block.reset(new TappedBlock(20, 20));
+      thread = block->part.PartFactory()->CreateThread(block->support, block->limit);
+    }
+    ZOVIThread_var t(thread.get());
+    ASSERT_TRUE(t != NULL_var);
+    t->SetDepth(12);
+    t->SetDiameter(c.diameter);
+    t->SetPitch(1);
+    if (c.standard[0]) {
+      t->SetStandard(c.standard);
+      t->SetDescription(c.designation);
+    }
+    if (c.writtenAround[0]) {
+      ZOVISpecAttrAccess_var access(thread.get());
+      access->SetString(ZOVKeySetPym::GetKeyThreadThreadDescription(), c.writtenAround);
+    }
+    auto expectValues = [&](const char* iWhen) {
+      SCOPED_TRACE(iWhen);
+      EXPECT_NEAR(c.outDiameter, Value(&ZOVIThread::GetDiameter, thread), 1e-9);
+      EXPECT_NEAR(c.pitch, Value(&ZOVIThread::GetPitch, thread), 1e-9);
+      EXPECT_NEAR(c.internal, Value(&ZOVIThread::GetInternalDiameter, thread), 1e-9);
+      ZOVUnicodeString description;
+      t->GetDescription(description);
+      EXPECT_EQ(c.description, description.str());
+    };
+    expectValues("before the build");
+    EXPECT_EQ(c.key, UpdateKey(thread));
+    expectValues("after the build");
   }
 }
 

@@ -142,15 +142,17 @@ TEST(ThreadFeature, AShaftOnAStandardAndTheNextThreadStartsFromTheLast) {
     ZOVIThread_var t(thread.get());
     ASSERT_TRUE(t != NULL_var);
     // The part's last thread: depth 12, diameter 10, its standard and description.
+    std::string diagnostic;
     if (c.standard[0]) {
+      // The standard is chosen on the measured support: its size is the shaft's.
       t->SetDepth(12);
-      t->SetDiameter(0);
+      t->SetDiameter(10);
+      ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
       t->SetStandard(c.standard);
     } else {
       EXPECT_NEAR(12.0, Value(&ZOVIThread::GetDepth, thread), 1e-9);
       EXPECT_NEAR(10.0, Value(&ZOVIThread::GetDiameter, thread), 1e-9);
     }
-    std::string diagnostic;
     ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
     int type = -1;
     t->GetThreadType(type);

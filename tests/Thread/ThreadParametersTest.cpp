@@ -6,6 +6,7 @@
 #include "ZOVCallbackManager.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIParmValueList.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -14,6 +15,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVIThread.h"
+#include "ZOVIThreadManagement.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVZARNError.h"
@@ -83,7 +85,7 @@ struct ShaftThread : threadfix::ShaftBlock {
     thread = part.PartFactory()->CreateThread(support, limit);
     ZOVIThread_var t(thread.get());
     t->SetDepth(12);
-    t->SetDiameter(0);
+    t->SetDiameter(10);
     std::string diagnostic;
     EXPECT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
   }
@@ -125,7 +127,7 @@ TEST(ThreadParameters, TheParametersAreMadeOnceAndWatchedOnce) {
 TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
   ShaftThread s;
   ZOVISpecObject_var thread = s.thread;
-  ExpectValues({"", "No_Std", "", 10, 1, 9, kRW, kRO}, Read(thread));
+  ExpectValues({"", "No_Std", "", 10, 1, 0, kRW, kRO}, Read(thread));
   const struct Step {
     const char* what;
     ZOVIVogParm_var (*parm)(const ZOVISpecObject_var&);
@@ -146,7 +148,7 @@ TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
       // A type that names no standard is set back; the table stays.
       {"an unknown type", &StandardType, "Whitworth", {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x1", 10, 1, 8.917, kRO, kRW}},
       // None: no table, no description, diameter and pitch kept.
-      {"no standard", &StandardType, "No_Std", {"", "No_Std", "", 10, 1, 9, kRW, kRO}},
+      {"no standard", &StandardType, "No_Std", {"", "No_Std", "", 10, 1, 0, kRW, kRO}},
       {"the coarse standard again", &StandardType, "Metric_Thick_Pitch",
        {"Metric_Thick_Pitch", "Metric_Thick_Pitch", "M10x1.5", 10, 1.5, 8.376, kRO, kRW}},
   };
@@ -160,6 +162,54 @@ TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
   std::string diagnostic;
   ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
   ExpectValues(reacted, Read(thread));
+}
+
+// A new standard type proposes the sizes of its table on the description parameter.
+TEST(ThreadParameters, TheDescriptionProposesTheSizesOfItsNewStandard) {
+  ShaftThread s;
+  const struct {
+    const char* type;
+    const char* listed;
+    const char* notListed;
+  } cases[] = {{"Metric_Thick_Pitch", "M10x1.5", "M10x1.25"}, {"Metric_Thin_Pitch", "M10x1.25", "M10x1.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_EQ(S_OK, StandardType(s.thread)->Valuate(ZOVUnicodeString(c.type)));
+    ZOVISpecObject_var table;
+    ZOVIPrtThreadStandard_var ts(s.thread.get());
+    ts->GetStandardTable(table);
+    ASSERT_TRUE(table != NULL_var);
+    ZOVListValZOVUnicodeString labels, proposed;
+    ts->FindDesignTableListValue(table, labels);
+    ZOVIParmValueList_var list(Description(s.thread).get());
+    ASSERT_TRUE(list != NULL_var);
+    EXPECT_EQ(S_OK, list->GetValueList(proposed));
+    EXPECT_EQ(labels.Size(), proposed.Size());
+    EXPECT_GT(proposed.Size(), 1);
+    EXPECT_NE(0, proposed.Locate(c.listed));
+    EXPECT_EQ(0, proposed.Locate(c.notListed));
+  }
+}
+
+// A table set by name shows its type on the standard-type parameter; that parameter's reaction finds
+// the type matching the table and sizes nothing.
+TEST(ThreadParameters, ATableSetByNameShowsItsTypeAndLeavesTheSize) {
+  ShaftThread s;
+  ZOVIThreadManagement_var management(s.thread.get());
+  ASSERT_TRUE(management != NULL_var);
+  const struct {
+    const char* name;
+    HRESULT rc;
+    Values after;
+  } steps[] = {
+      {"Metric_Thin_Pitch", S_OK, {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "", 10, 1, 0, kRW, kRO}},
+      {"", S_OK, {"", "No_Std", "", 10, 1, 0, kRW, kRO}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(*step.name ? step.name : "none");
+    EXPECT_EQ(step.rc, management->SetThreadStandardByName(step.name));
+    ExpectValues(step.after, Read(s.thread));
+  }
 }
 
 // A tap without description takes the size of its own diameter: its support is the drill.
@@ -335,7 +385,7 @@ TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
   ZOVISpecObject_var thread = p.part.PartFactory()->CreateThread(p.support, p.limit);
   ZOVIThread_var t(thread.get());
   t->SetDepth(12);
-  t->SetDiameter(0);
+  t->SetDiameter(10);
   ZOVIPrtPreview_var preview(thread.get());
   ASSERT_TRUE(preview != NULL_var);
   EXPECT_EQ(1, preview->ComputePreview());

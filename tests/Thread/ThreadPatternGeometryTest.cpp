@@ -525,7 +525,7 @@ TEST(ThreadPatternGeometry, AFailedRepresentationLeavesNoPatternMode) {
   ZOVFace_var face;
   EXPECT_EQ(E_FAIL, Standard(thread)->GetPatternSymbolicRep(ZOVMathTransformation(), body, face, NULL_var, 0));
   ZOVIThread_var(thread.get())->SetDepth(12);
-  ZOVIThread_var(thread.get())->SetDiameter(0);
+  ZOVIThread_var(thread.get())->SetDiameter(10);
   p.Translate(30);
   EXPECT_EQ("", UpdateKey(thread));
   ZOVIPrtThread_var(thread.get())->CreateThreadBody(body, 2);

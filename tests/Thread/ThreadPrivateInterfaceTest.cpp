@@ -139,8 +139,9 @@ TEST(ThreadPrivateInterface, ParametersAndAttributes) {
   ZOVIVogParm_var parm;
   priv->GetSupportDiameter(parm);
   EXPECT_TRUE(parm != NULL_var);
+  // Without standard the internal diameter is 0.
   priv->GetInternalDiameter(value);
-  EXPECT_NEAR(9.0, value, 1e-9);
+  EXPECT_NEAR(0.0, value, 1e-9);
 
   // Standard types: only known names are taken; none zeroes the internal diameter.
   const struct Case {

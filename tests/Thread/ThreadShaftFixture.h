@@ -47,14 +47,16 @@ struct ShaftBlock {
     support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(25, 20, 30), 2);
     limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(20, 20, 40), 2);
   }
-  // A thread of the depth on the standard (none for ""), updated.
+  // A Ø10 thread of the depth, updated, then put on the standard (none for "") and updated again: the
+  // standard's reaction takes the size of the support that the first build measured.
   ZOVISpecObject_var Thread(double iDepth, const char* iStandard = "") {
     ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
     ZOVIThread_var t(thread.get());
     t->SetDepth(iDepth);
-    t->SetDiameter(0);
-    t->SetStandard(iStandard);
+    t->SetDiameter(10);
     std::string diagnostic;
+    EXPECT_EQ("", holefix::UpdateKey(thread, &diagnostic)) << diagnostic;
+    t->SetStandard(iStandard);
     EXPECT_EQ("", holefix::UpdateKey(thread, &diagnostic)) << diagnostic;
     return thread;
   }

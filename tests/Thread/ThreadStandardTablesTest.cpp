@@ -214,7 +214,9 @@ TEST(ThreadStandardTables, SizesAreFoundByRowDesignationOrDiameter) {
 TEST(ThreadStandardTables, DrawingsAndUnitsFollowTheStandardsHeadings) {
   ShaftPart p;
   // The user standard asks drawings to show the description; the coarse one does not.
-  ZOVISpecObject_var user = p.Thread(12, "User_Thread");
+  // The user standard lists no size of the Ø10 shaft: its table is set by name, which sizes nothing.
+  ZOVISpecObject_var user = p.Thread(12);
+  ASSERT_EQ(S_OK, ZOVIThreadManagement_var(user.get())->SetThreadStandardByName("User_Thread"));
   ZOVIThread_var(user.get())->SetDescription("M10.5");
   ZOVIPrtThreadStandard_var ts(user.get());
   EXPECT_EQ("DESC_IN_DRAFTING", SheetOf(TableOf(user))->CellAsString(1, 5).str());

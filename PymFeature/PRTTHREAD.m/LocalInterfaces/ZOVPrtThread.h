@@ -35,9 +35,6 @@ class ZOVPrtThread : public ZOVBaseUnknown {
   bool SupportIsRevolved(const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iFeatureIn, int iLevel);
   // The thread or one of its fathers is a user feature.
   bool InUserFeature();
-  // Diameter, pitch and description from the standard's size (a shaft's thread without diameter
-  // takes the support's), the internal diameter and the parameters' access.
-  void ApplyStandardSize(int iKind, double iSupportDiameter);
   // A depth beyond the support's, on the part's synchronisation-failure report (the thread's only
   // entry there).
   void ReportDepthWarning(bool iTooDeep);

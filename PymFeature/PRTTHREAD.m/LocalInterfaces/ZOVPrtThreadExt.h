@@ -15,6 +15,8 @@
 #include "ZOVPrtModifyNotification.h"
 #include "ZOVPrtModifyRevNotification.h"
 #include "ZOVIPrtThread.h"
+#include "ZOVPrtThreadStandardTables.h"
+#include "ZOVVogLiterals.h"
 
 class ZOVPrtThread;
 
@@ -157,10 +159,15 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
     return iType == 0 || iType == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), iType) : E_FAIL;
   }
   HRESULT GetThreadType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), oType); }
-  HRESULT SetStandard(const ZOVUnicodeString& iName) { return SetText(ZOVKeySetPym::GetKeyThreadStandardType(), iName); }
+  // The standard by its table's name or its type text, valuated on the standard-type parameter: its
+  // reaction sets the table, the description and the sizes.
+  HRESULT SetStandard(const ZOVUnicodeString& iName) {
+    return ValuateText(ZOVKeySetPym::GetKeyThreadStandardType(), ZOVPrtStandardTypeOfTable(iName));
+  }
   HRESULT GetStandard(ZOVUnicodeString& oName) { return GetText(ZOVKeySetPym::GetKeyThreadStandardType(), oName); }
+  // Valuated on the description parameter: its reaction sets the diameter and pitch of that size.
   HRESULT SetDescription(const ZOVUnicodeString& iText) {
-    return SetText(ZOVKeySetPym::GetKeyThreadThreadDescription(), iText);
+    return ValuateText(ZOVKeySetPym::GetKeyThreadThreadDescription(), iText);
   }
   HRESULT GetDescription(ZOVUnicodeString& oText) {
     return GetText(ZOVKeySetPym::GetKeyThreadThreadDescription(), oText);
@@ -220,11 +227,11 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
     oValue = access->GetInteger(iKey);
     return S_OK;
   }
-  HRESULT SetText(ZOVISpecAttrKey* iKey, const ZOVUnicodeString& iText) {
+  // Through the attribute's parameter, so that its watchers react; E_FAIL without it.
+  HRESULT ValuateText(ZOVISpecAttrKey* iKey, const ZOVUnicodeString& iText) {
     ZOVISpecAttrAccess_var access = Access();
-    if (!access) return E_FAIL;
-    access->SetString(iKey, iText);
-    return S_OK;
+    ZOVIVogParm_var parm = access && access->HasAttribute(iKey) ? ZOVVog_GetParm(access.get(), iKey, 0) : ZOVIVogParm_var();
+    return parm ? parm->Valuate(iText) : E_FAIL;
   }
   HRESULT GetText(ZOVISpecAttrKey* iKey, ZOVUnicodeString& oText) {
     oText = ZOVUnicodeString();

@@ -42,5 +42,8 @@ ZOVUnicodeString ZOVPrtStandardTypeOfTable(const ZOVUnicodeString& iTableName);
 // The table name of a standard type: the metric tables' names for the thin and thick texts, empty
 // for the none text and the empty text, else the type itself.
 ZOVUnicodeString ZOVPrtTableOfStandardType(const ZOVUnicodeString& iType);
+// Writes a thread's standard-type text into its attribute, as before its parameter is made: no
+// value-change event. E_FAIL without the attribute.
+HRESULT ZOVPrtWriteThreadStandardType(ZOVBaseUnknown* iThread, const ZOVUnicodeString& iType);
 
 #endif

@@ -138,6 +138,7 @@ ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttr
 using HoleValue = HRESULT (ZOVINewHole::*)(double&);
 using ThreadValue = void (ZOVIThread::*)(double&);
 using HoleParm = HRESULT (ZOVINewHole::*)(ZOVIVogParm_var&);
+using ThreadParm = void (ZOVIThread::*)(ZOVIVogParm_var&);
 void ValueOf(ZOVBaseUnknown* iFeature, HoleValue iHole, ThreadValue iThread, double& oValue) {
   oValue = 0.0;
   if (ZOVINewHole_var hole{iFeature}) {
@@ -146,13 +147,13 @@ void ValueOf(ZOVBaseUnknown* iFeature, HoleValue iHole, ThreadValue iThread, dou
     ((*thread).*iThread)(oValue);
   }
 }
-// Its parameter: the hole's, else the one the thread holds under the key.
-void ParmOf(ZOVBaseUnknown* iFeature, HoleParm iHole, ZOVISpecAttrKey* iThreadKey, ZOVIVogParm_var& oParm) {
+// Its parameter: the hole's, else the thread's own.
+void ParmOf(ZOVBaseUnknown* iFeature, HoleParm iHole, ThreadParm iThread, ZOVIVogParm_var& oParm) {
   oParm = ZOVIVogParm_var();
   if (ZOVINewHole_var hole{iFeature}) {
     ((*hole).*iHole)(oParm);
-  } else if (ZOVIThread_var(iFeature)) {
-    GetHeldParm(ZOVISpecAttrAccess_var(iFeature), iThreadKey, oParm);
+  } else if (ZOVIThread_var thread{iFeature}) {
+    ((*thread).*iThread)(oParm);
   }
 }
 
@@ -356,7 +357,8 @@ void ZOVPrtAdapterThreadStandard::GetThreadDiameter(double& oDiameter) {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDiameter(ZOVIVogParm_var& oDiameter) {
-  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDiameter), ZOVKeySetPym::GetKeyThreadDiameter(), oDiameter);
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDiameter), static_cast<ThreadParm>(&ZOVIThread::GetDiameter),
+         oDiameter);
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDepth(double& oDepth) {
@@ -364,7 +366,7 @@ void ZOVPrtAdapterThreadStandard::GetThreadDepth(double& oDepth) {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDepth(ZOVIVogParm_var& oDepth) {
-  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDepth), ZOVKeySetPym::GetKeyThreadDepth(), oDepth);
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDepth), static_cast<ThreadParm>(&ZOVIThread::GetDepth), oDepth);
 }
 
 void ZOVPrtAdapterThreadStandard::GetType(int& oType) {
@@ -457,7 +459,7 @@ void ZOVPrtAdapterThreadStandard::GetThreadPitch(double& oPitch) {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadPitch(ZOVIVogParm_var& oPitch) {
-  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadPitch), ZOVKeySetPym::GetKeyThreadPitch(), oPitch);
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadPitch), static_cast<ThreadParm>(&ZOVIThread::GetPitch), oPitch);
 }
 
 // A hole keeps its identifier itself; a thread under its attribute.
@@ -492,16 +494,15 @@ void ZOVPrtAdapterThreadStandard::SetStandardTable(const ZOVISpecObject_var& iTa
   ZOVISpecObject_var spec(this);
   if (!access || !spec || !(ZOVIPrtHole_var(this) || ZOVIThread_var(this))) return;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleStandardTable(access);
-  // A thread's standard type follows its table.
-  ZOVIThread_var thread(this);
+  // A thread's standard type follows its table, through the thread's standard-type setter.
   if (!iTable) {
     if (access->HasAttribute(key)) access->UnsetAttributeValue(key);
-    if (thread) thread->SetStandard(ZOVPrtStandardTypeOfTable(ZOVUnicodeString()));
+    if (ZOVIPrtThread_var priv{this}) priv->SetStandardType(ZOVPrtStandardTypeOfTable(ZOVUnicodeString()));
     return;
   }
   if (!access->HasAttribute(key) && !spec->AddAttribute(key->GetName(), tk_specobject, sp_NEUTRAL)) return;
   access->SetSpecObject(key, iTable.get(), 0);
-  if (thread) thread->SetStandard(ZOVPrtStandardTypeOfTable(NameOf(iTable)));
+  if (ZOVIPrtThread_var priv{this}) priv->SetStandardType(ZOVPrtStandardTypeOfTable(NameOf(iTable)));
 }
 
 void ZOVPrtAdapterThreadStandard::GetStandardTable(ZOVISpecObject_var& oTable) {
@@ -591,6 +592,14 @@ ZOVUnicodeString ZOVPrtTableOfStandardType(const ZOVUnicodeString& iType) {
   if (iType == ZOVPrtThreadStandardTypeText("Metric_Thin")) return ZOVUnicodeString(kMetricThin);
   if (iType == ZOVPrtThreadStandardTypeText("Metric_Thick")) return ZOVUnicodeString(kMetricThick);
   return iType;
+}
+
+HRESULT ZOVPrtWriteThreadStandardType(ZOVBaseUnknown* iThread, const ZOVUnicodeString& iType) {
+  ZOVISpecAttrAccess_var access(iThread);
+  ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyThreadStandardType(access) : nullptr;
+  if (!key || !access->HasAttribute(key)) return E_FAIL;
+  access->SetString(key, iType);
+  return S_OK;
 }
 
 ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName) {

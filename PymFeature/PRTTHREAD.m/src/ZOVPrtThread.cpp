@@ -192,7 +192,6 @@ void ZOVPrtThread::Run(int iMode) {
   double radius = 0.0;
   priv->GetSupportRadiusAtPosition(radius);
   const double supportDiameter = 2.0 * radius;
-  ApplyStandardSize(kind, supportDiameter);
   double diameter = 0.0;
   t.GetDiameter(diameter);
   double supportLength = 0.0;
@@ -217,36 +216,6 @@ void ZOVPrtThread::Run(int iMode) {
   UpdatePartThreadData();
 }
 
-void ZOVPrtThread::ApplyStandardSize(int iKind, double iSupportDiameter) {
-  ZOVPrtThreadExt& t = *_owner;
-  ZOVISpecObject_var spec = t.GetSpecObject();
-  double diameter = 0.0, pitch = 0.0;
-  t.GetDiameter(diameter);
-  t.GetPitch(pitch);
-  // A shaft's thread without diameter takes the shaft's.
-  if (diameter == 0.0 && iKind == 0) diameter = iSupportDiameter;
-  // A named standard: the part's design table of it, whose sizes give the values.
-  ZOVUnicodeString standardName, designation;
-  t.GetStandard(standardName);
-  ZOVIPrtThreadStandard_var tables(spec.get());
-  ZOVISpecObject_var table = ZOVPrtUseThreadStandard(tables.get(), ZOVPrtTableOfStandardType(standardName));
-  ZOVThreadStandardTable sizes;
-  const bool standard = table && ZOVPrtReadThreadTable(table, sizes);
-  double minor = 0.0;
-  if (standard) {
-    t.GetDescription(designation);
-    if (ZOVPrtThreadGeometry::ResolveSize(sizes, designation, diameter, pitch, minor, t.GetLengthTolerance()))
-      t.SetDescription(designation);
-  } else {
-    t.SetDescription(ZOVUnicodeString());
-  }
-  t.SetDiameter(diameter);
-  t.SetPitch(pitch);
-  t.SetLength(ZOVKeySetPym::GetKeyThreadInternalDiameter(),
-              ZOVPrtThreadGeometry::InternalDiameter(iKind, diameter, iSupportDiameter, minor));
-  if (ZOVIPrtThread_var priv{spec.get()}) priv->UpdateParametersAccess();
-}
-
 void ZOVPrtThread::KeepPlacement(int iKind, double iSupportDiameter, bool iTooDeep) {
   ZOVPrtThreadExt& t = *_owner;
   ZOVISpecObject_var spec = t.GetSpecObject();
@@ -267,7 +236,10 @@ void ZOVPrtThread::KeepPlacement(int iKind, double iSupportDiameter, bool iTooDe
   t.GetDiameter(r.diameter);
   t.GetDepth(r.depth);
   t.GetPitch(r.pitch);
-  t.GetInternalDiameter(r.internalDiameter);
+  // The volume's inner diameter: the standard's minor one, else one from the diameters.
+  double internal = 0.0;
+  t.GetInternalDiameter(internal);
+  r.internalDiameter = ZOVPrtThreadGeometry::InternalDiameter(iKind, r.diameter, iSupportDiameter, internal);
   t.GetDescription(r.description);
   if (iTooDeep) r.warning = "PrtThreadInp4";
   t._last = r;

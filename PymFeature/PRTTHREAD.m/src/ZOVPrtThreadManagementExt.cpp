@@ -2,6 +2,7 @@
 // answer.
 #include "ZOVINewHole.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIThread.h"
 #include "ZOVIThreadManagement.h"
@@ -72,13 +73,15 @@ HRESULT ZOVPrtThreadManagementExt::SetThreadStandardByName(const ZOVUnicodeStrin
   ZOVListValZOVUnicodeString files, paths, names;
   ts->GetListOfStandardFiles(files, paths, names);
   if (files.Size() == 0) return E_FAIL;
-  ZOVIThread_var thread(GetImpl());
   if (names.Locate(iName) == 0) {
     // No standard file's name: the part's table of that name, or none.
     ZOVISpecObject_var table;
     ts->StoreThreadDesignTable(iName, table);
-    ts->SetStandardTable(table);
-    if (thread) thread->SetStandard(table ? iName : ZOVUnicodeString());
+    // A thread's own setter shows the table's standard type (none clears its internal diameter).
+    if (ZOVIPrtThread_var thread{GetImpl()})
+      thread->SetStandardTable(table);
+    else
+      ts->SetStandardTable(table);
     return iName.GetLengthInChar() == 0 ? S_OK : E_FAIL;
   }
   // The new table first: the present standard is let go only once it exists.
@@ -87,6 +90,5 @@ HRESULT ZOVPrtThreadManagementExt::SetThreadStandardByName(const ZOVUnicodeStrin
   ZOVISpecObject_var table = ZOVPrtUseThreadStandard(ts.get(), iName);
   if (!table) return E_FAIL;
   if (ZOVIPrtHole_var(GetImpl()) && held.get() != table.get()) ts->UnsetThreadDescription();
-  if (thread) thread->SetStandard(iName);
   return S_OK;
 }

@@ -1,11 +1,13 @@
 // Restores a thread's knowledge parameters: it watches the description, the standard type and the
 // rotation side, and re-values the thread when one of them changes.
 //
-// The values come from the same resolution as the thread's build (its standard table's size by
-// designation, else by diameter; the internal diameter from that size), so a reaction leaves what
-// the next build finds. A description the table does not list leaves diameter and pitch as they are.
+// These reactions alone value the thread from its standard: the size by designation, else by
+// diameter; the internal diameter is that size's minor one. The build reads the values as they are.
+// A description the table does not list leaves diameter and pitch as they are. The standard type is
+// set back through the private setter: the reaction it raises finds the type matching the table.
 #include "ZOVCallbackManager.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIParmValueList.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVITerTechResUpdateEvents.h"
@@ -87,7 +89,7 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     standard->GetThreadDiameter(parm);
     if (diameter == before)
       if (ZOVIParmEvents_var events{parm.get()}) events->NotifyValueChanged(ZOVVog::True);
-    UpdateInternalDiameter(minor);
+    if (ZOVIPrtThread_var priv{GetImpl()}) priv->UpdateInternalDiameter(table, diameter);
   }
 
   void OnStandardTypeChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
@@ -103,26 +105,26 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     const ZOVUnicodeString wanted = ZOVPrtTableOfStandardType(type);
     if (wanted == held) {
       // The type already matches the table; the text shown is the table's own.
-      if (type != ZOVPrtStandardTypeOfTable(held)) thread->SetStandard(ZOVPrtStandardTypeOfTable(held));
+      if (type != ZOVPrtStandardTypeOfTable(held)) priv->SetStandardType(ZOVPrtStandardTypeOfTable(held));
       return;
     }
     // A type that is not a known standard is set back.
     if (wanted.GetLengthInChar() > 0 && !ZOVPrtIsStandardTypeChoice(standard.get(), type)) {
-      thread->SetStandard(ZOVPrtStandardTypeOfTable(held));
+      priv->SetStandardType(ZOVPrtStandardTypeOfTable(held));
       return;
     }
     ZOVISpecObject_var next = ZOVPrtUseThreadStandard(standard.get(), wanted);
     if (wanted.GetLengthInChar() > 0 && !next) {
       // The standard cannot be read: the thread keeps its table.
-      thread->SetStandard(ZOVPrtStandardTypeOfTable(held));
+      priv->SetStandardType(ZOVPrtStandardTypeOfTable(held));
       return;
     }
     ZOVIVogParm_var description;
     standard->GetThreadDescription(description);
     if (!next) {
-      thread->SetStandard(none);
+      // None shows and clears the internal diameter.
+      priv->SetStandardType(none);
       if (description) description->Valuate(ZOVUnicodeString());
-      UpdateInternalDiameter(0.0);
       priv->UpdateParametersAccess();
       return;
     }
@@ -134,6 +136,12 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
       parameters.Append(tableUnit);
       parameters.Append(modelUnit);
       ZOVPrtRaiseKnowledgeError("PrtThreadInp23", user ? static_cast<ZOVBaseUnknown*>(user.get()) : GetImpl(), 1, parameters);
+    }
+    // The description proposes the new table's sizes.
+    if (ZOVIParmValueList_var values{description.get()}) {
+      ZOVListValZOVUnicodeString labels;
+      standard->FindDesignTableListValue(next, labels);
+      values->SetValueList(labels);
     }
     // The description's size in the new table, else the size of a shaft's support or of a tap's own
     // diameter (a tap's support is its drill, narrower than any size of it), else its first size.
@@ -206,20 +214,6 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
       }
     }
     priv->UpdateParametersAccess();
-  }
-
-  // The internal diameter the build gives for the thread's diameter and that size's minor diameter.
-  void UpdateInternalDiameter(double iMinor) {
-    ZOVIThread_var thread(GetImpl());
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!thread || !access) return;
-    int kind = 0;
-    double diameter = 0.0, support = 0.0;
-    thread->GetThreadType(kind);
-    thread->GetDiameter(diameter);
-    thread->GetSupportDiameter(support);
-    SetHeldParmStoredValue(access, ZOVKeySetPym::GetKeyThreadInternalDiameter(),
-                           ZOVPrtThreadGeometry::InternalDiameter(kind, diameter, support, iMinor));
   }
 
   ZOVCallback _description = 0, _standardType = 0, _rotationSide = 0;

@@ -824,7 +824,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
       ZOVUnicodeString text;
       if (standard) standard->GetThreadDescription(text);
       if (text.GetLengthInChar() > 0) {
-        thread->SetDescription(text);
+        access->SetString(description, text);
         for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyThreadDiameter(), ZOVKeySetPym::GetKeyThreadPitch()}) {
           ZOVIVogParm_var parm;
           if (SUCCEEDED(GetHeldParm(access, key, parm)) && parm) parm->SetAccessLevel(ZOVVogAccessReadOnly);
@@ -840,7 +840,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
     if (FAILED(thread->GetStandard(text)) || text.GetLengthInChar() == 0) {
       ZOVISpecObject_var table;
       if (standard) standard->GetStandardTable(table);
-      thread->SetStandard(ZOVPrtStandardTypeOfTable(table ? table->GetName() : ZOVUnicodeString()));
+      ZOVPrtWriteThreadStandardType(GetImpl(), ZOVPrtStandardTypeOfTable(table ? table->GetName() : ZOVUnicodeString()));
     }
     ZOVVog_MakeParm(strStandardType, access.get(), type, ZOVParmDictionary::StringType());
   }
@@ -949,7 +949,8 @@ HRESULT ZOVPrtThreadPrivateExt::SetStandardType(ZOVUnicodeString iType) {
   const ZOVUnicodeString none = ZOVPrtThreadStandardTypeText("No_Std");
   ZOVIPrtThreadStandard_var standard = Standard();
   if (iType != none && !(standard && ZOVPrtIsStandardTypeChoice(standard.get(), iType))) return S_OK;
-  thread->SetStandard(iType);
+  // Its reaction, when this runs inside it, finds the type matching the table and stops.
+  if (ZOVIVogParm_var type = ParmOf(ZOVKeySetPym::GetKeyThreadStandardType())) type->Valuate(iType);
   if (iType == none) SetInternalDiameter(0.0);
   return S_OK;
 }

@@ -249,3 +249,40 @@ TEST_F(FilletOperatorRibbons, TheRunIsCompletedOnceAfterItsResult) {
 }
 
 }  // namespace
+
+// A constant ribbon's element gives its edges as its implementation value: under the propagations
+// that follow one meeting line, an edge that a later boss cut into two pieces touching nowhere is
+// refused with "PrtFilletInp54" before any run; the edge in one piece and a face (its bounding edges)
+// give operator ribbons and a round.
+TEST_F(FilletOperatorRibbons, AnElementInPiecesTouchingNowhereIsRefused) {
+  const struct {
+    const char* name;
+    padfix::P at;
+    int dimension, propagation;
+    const char* key;
+  } cases[] = {
+      {"an edge in two pieces, propagation 4", {10, 2, 10}, 1, 4, "PrtFilletInp54"},
+      {"an edge in two pieces, propagation 7", {10, 2, 10}, 1, 7, "PrtFilletInp54"},
+      {"an edge of the boss in one piece", {12, 5, 12}, 1, 0, ""},
+      {"a face of the boss", {12, 5, 6}, 2, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var boss = s.Box(8, 4, 12, 6, 12);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(boss, {c.at}, c.dimension), 0.5, c.propagation);
+    ASSERT_TRUE(fillet != NULL_var);
+    std::string key;
+    const Seen seen = Run(fillet, &key);
+    EXPECT_EQ(c.key, key);
+    if (*c.key) {
+      EXPECT_EQ(0, seen.runs);
+      continue;
+    }
+    EXPECT_GE(seen.ribbons, 1);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_LT(padfix::Volume(body), padfix::Volume(padfix::BodyOut(boss)) - 1e-3);
+  }
+}

@@ -59,6 +59,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVReportConnexityError.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVIShapeUtilities.h"
@@ -117,6 +118,39 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
       }
     }
   }
+}
+
+// The cells of the body an element's implementation value lists of that class (each once). An edge
+// reference in pieces touching nowhere is refused: "PrtFilletInp54" under the propagations that
+// follow one meeting line (4, 7), its connexity error otherwise; any other error of the host leaves
+// the element without cells.
+void ImplementationCells(const ZOVISpecObject_var& iElement, const char* iClassName, ZOVBody* iBody, int iPropagation,
+                         ZOVListPtrZOVCell& ioCells) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> values;
+  try {
+    values.reset(iElement->GetImplementationValue(iClassName));
+  } catch (ZOVError* e) {
+    if (!dynamic_cast<ZOVReportConnexityError*>(e)) {
+      e->Flush();
+      return;
+    }
+    if (iPropagation != 4 && iPropagation != 7) throw;
+    e->Flush();
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+  }
+  for (int k = 1; values && k <= values->Size(); ++k) {
+    auto* cell = dynamic_cast<ZOVCell*>((*values)[k].get());
+    ZOVCell* own = cell && iBody ? iBody->FindSameCell(cell) : nullptr;
+    if (own && !ioCells.Locate(own)) ioCells.Append(own);
+  }
+}
+
+// An element's cells in the body: its edges, or for an element with none (a face reference) its faces.
+void DecodedCells(const ZOVISpecObject_var& iElement, ZOVBody* iBody, int iPropagation, ZOVListPtrZOVCell& ioCells) {
+  if (!iElement) return;
+  const int before = ioCells.Size();
+  ImplementationCells(iElement, "ZOVEdge", iBody, iPropagation, ioCells);
+  if (ioCells.Size() == before) ImplementationCells(iElement, "ZOVFace", iBody, iPropagation, ioCells);
 }
 
 }  // namespace
@@ -1152,7 +1186,8 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   const int propagation = ribbon->GetPropagation();
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVListPtrZOVCell own;
-    ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
+    if (ZOVIMfIntersectionEdge_var((*objects)[i].get())) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
+    else DecodedCells((*objects)[i], iInputBody, propagation, own);
     // Under the propagations that follow one meeting line, an intersection edge must be one run.
     if ((propagation == 4 || propagation == 7) && ZOVIMfIntersectionEdge_var((*objects)[i].get())) {
       ZOVListPtrZOVCell rest;

@@ -1380,14 +1380,15 @@ bool EdgesConnect(const std::vector<ZOVEdge*>& iEdges) {
   return count == iEdges.size();
 }
 
-void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
+void DecodedImplementationIn(ZOVSpecObject* iObject, const ZOVISpecObject_var& iContext, const char* iClassName,
+                             ZOVListValZOVBaseUnknown_var& ioList) {
   if (!iObject || !iClassName || !IsCellClass(iClassName) || KindOfObject(iObject) == MfBRepKindNone) return;
   ZOVIMfBRep_var brep(AsUnknown(iObject));
   if (!brep) return;
   // A reference that does not resolve designates nothing.
   ZOVListPtrZOVCell cells;
   HRESULT hr = E_FAIL;
-  ZOVTry { hr = brep->ListCells(ZOVISpecObject_var(), cells); }
+  ZOVTry { hr = brep->ListCells(iContext, cells); }
   ZOVCatch(ZOVError, e) { e->Flush(); }
   ZOVEndTry;
   if (FAILED(hr)) return ReleaseCells(cells);
@@ -1407,8 +1408,17 @@ void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVLi
   }
 }
 
+void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
+  DecodedImplementationIn(iObject, ZOVISpecObject_var(), iClassName, ioList);
+}
+
 struct ImplementationInstaller {
   ImplementationInstaller() { ZOVSpecObject::SetImplementationHandler(&DecodedImplementation); }
 } g_implementationInstaller;
 
 }  // namespace
+
+void ZOVBRepImplementationValue(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, const char* iClassName,
+                                ZOVListValZOVBaseUnknown_var& ioList) {
+  DecodedImplementationIn(ZOVSpecObject::NativeOf(iReference), ZOVISpecObject_var(iContext), iClassName, ioList);
+}

@@ -120,15 +120,15 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
   }
 }
 
-// The cells of the body an element's implementation value lists of that class (each once). An edge
-// reference in pieces touching nowhere is refused: "PrtFilletInp54" under the propagations that
-// follow one meeting line (4, 7), its connexity error otherwise; any other error of the host leaves
-// the element without cells.
-void ImplementationCells(const ZOVISpecObject_var& iElement, const char* iClassName, ZOVBody* iBody, int iPropagation,
-                         ZOVListPtrZOVCell& ioCells) {
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> values;
+// The cells of the body an element's implementation value lists of that class, decoded in the
+// fillet's input (each once). An edge reference in pieces touching nowhere is refused:
+// "PrtFilletInp54" under the propagations that follow one meeting line (4, 7), its connexity error
+// otherwise; any other error of the host leaves the element without cells.
+void ImplementationCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, const char* iClassName,
+                         ZOVBody* iBody, int iPropagation, ZOVListPtrZOVCell& ioCells) {
+  ZOVListValZOVBaseUnknown_var values;
   try {
-    values.reset(iElement->GetImplementationValue(iClassName));
+    ZOVBRepImplementationValue(iElement.get(), iContext.get(), iClassName, values);
   } catch (ZOVError* e) {
     if (!dynamic_cast<ZOVReportConnexityError*>(e)) {
       e->Flush();
@@ -138,19 +138,20 @@ void ImplementationCells(const ZOVISpecObject_var& iElement, const char* iClassN
     e->Flush();
     ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
   }
-  for (int k = 1; values && k <= values->Size(); ++k) {
-    auto* cell = dynamic_cast<ZOVCell*>((*values)[k].get());
+  for (int k = 1; k <= values.Size(); ++k) {
+    auto* cell = dynamic_cast<ZOVCell*>(values[k].get());
     ZOVCell* own = cell && iBody ? iBody->FindSameCell(cell) : nullptr;
     if (own && !ioCells.Locate(own)) ioCells.Append(own);
   }
 }
 
 // An element's cells in the body: its edges, or for an element with none (a face reference) its faces.
-void DecodedCells(const ZOVISpecObject_var& iElement, ZOVBody* iBody, int iPropagation, ZOVListPtrZOVCell& ioCells) {
+void DecodedCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
+                  int iPropagation, ZOVListPtrZOVCell& ioCells) {
   if (!iElement) return;
   const int before = ioCells.Size();
-  ImplementationCells(iElement, "ZOVEdge", iBody, iPropagation, ioCells);
-  if (ioCells.Size() == before) ImplementationCells(iElement, "ZOVFace", iBody, iPropagation, ioCells);
+  ImplementationCells(iElement, iContext, "ZOVEdge", iBody, iPropagation, ioCells);
+  if (ioCells.Size() == before) ImplementationCells(iElement, iContext, "ZOVFace", iBody, iPropagation, ioCells);
 }
 
 }  // namespace
@@ -1187,7 +1188,7 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVListPtrZOVCell own;
     if (ZOVIMfIntersectionEdge_var((*objects)[i].get())) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
-    else DecodedCells((*objects)[i], iInputBody, propagation, own);
+    else DecodedCells((*objects)[i], featureIn, iInputBody, propagation, own);
     // Under the propagations that follow one meeting line, an intersection edge must be one run.
     if ((propagation == 4 || propagation == 7) && ZOVIMfIntersectionEdge_var((*objects)[i].get())) {
       ZOVListPtrZOVCell rest;

@@ -106,7 +106,7 @@ void ApplyThread(Entry& e, const ThreadParams& p, const ThreadFaces& iFaces, boo
   }
   if (iFacesGiven && p.support) t->SetSupport(iFaces.support);
   if (iFacesGiven && p.limit) t->SetLimit(iFaces.limit);
-  if (p.type) PartSession::Refused(e, t->SetType(*p.type), "type", *p.type);
+  if (p.type) t->SetType(*p.type);
   // No standard shows as the name catalog's "No_Std", as a new thread does.
   if (p.standard)
     PartSession::Refused(e,
@@ -119,11 +119,11 @@ void ApplyThread(Entry& e, const ThreadParams& p, const ThreadFaces& iFaces, boo
   if (p.designation && !p.diameter) t->SetDiameter(0);
   if (p.bottom) PartSession::Refused(e, t->SetBottomType(*p.bottom), "bottom", *p.bottom);
   if (p.bottomLimit) PartSession::Refused(e, t->SetBottomLimit(iFaces.bottomLimit), "bottom_limit");
-  if (p.diameter) PartSession::Refused(e, t->SetDiameter(*p.diameter), "diameter", *p.diameter);
-  if (p.depth) PartSession::Refused(e, t->SetDepth(*p.depth), "depth", *p.depth);
-  if (p.pitch) PartSession::Refused(e, t->SetPitch(*p.pitch), "pitch", *p.pitch);
-  if (p.side) PartSession::Refused(e, t->SetSide(*p.side), "side", *p.side);
-  if (p.reverse) PartSession::Refused(e, t->SetDirection(*p.reverse ? 1 : 0), "reverse");
+  if (p.diameter) t->SetDiameter(*p.diameter);
+  if (p.depth) t->SetDepth(*p.depth);
+  if (p.pitch) t->SetPitch(*p.pitch);
+  if (p.side) t->SetSide(*p.side);
+  if (p.reverse) t->SetDirection(*p.reverse ? 1 : 0);
 }
 
 void RunThread(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
@@ -157,10 +157,12 @@ bool ReadThreadValue(const Entry& e, const std::string& iKey, double& oValue) {
   oValue = 0;
   HRESULT rc = E_FAIL;
   int type = 0;
-  if (iKey == "type") rc = t->GetType(type), oValue = type;
-  else if (iKey == "diameter") rc = t->GetDiameter(oValue);
-  else if (iKey == "depth") rc = t->GetDepth(oValue);
-  else if (iKey == "pitch") rc = t->GetPitch(oValue);
+  // The values the interface reads without a status exist once their parameter does.
+  ZOVIVogParm_var parm;
+  if (iKey == "type") t->GetType(type), oValue = type, rc = type < 0 ? E_FAIL : S_OK;
+  else if (iKey == "diameter") t->GetDiameter(parm), t->GetDiameter(oValue), rc = parm ? S_OK : E_FAIL;
+  else if (iKey == "depth") t->GetDepth(parm), t->GetDepth(oValue), rc = parm ? S_OK : E_FAIL;
+  else if (iKey == "pitch") t->GetPitch(parm), t->GetPitch(oValue), rc = parm ? S_OK : E_FAIL;
   else if (iKey == "support_diameter") rc = t->GetSupportDiameter(oValue);
   else if (iKey == "internal_diameter") rc = t->GetInternalDiameter(oValue);
   return SUCCEEDED(rc);

@@ -133,6 +133,9 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   // Stores the result: result-out of an update (store type as the contextual build services take
   // it), the manager's result in a preview.
   void Store(ZOVBody* iResult, int iStoreType = 0);
+  // Stores the result of an update with the elements it keeps, each under its name (a preview: the
+  // manager's result).
+  void Store(ZOVBody* iResult, const ZOVListValZOVBaseUnknown_var& iElements, const ZOVListValZOVUnicodeString& iNames);
 
   // One run of the body in the own-report frame (OwnReport); the error reaches the host through
   // the common policy.

@@ -9,7 +9,7 @@ class ZOV_EXPORT ZOVPrtFEdgeWirePropagation {
   ZOVPrtFEdgeWirePropagation();
   virtual ~ZOVPrtFEdgeWirePropagation();
   // A new propagation object, not inserted and without attributes, or NULL_var.
-  virtual ZOVISpecObject_var& Create(ZOVISpecObject_var& oPropagation, const ZOVBaseUnknown_var& iContainer);
+  virtual ZOVISpecObject_var& CreateEdgeWirePropagation(ZOVISpecObject_var& oPropagation, const ZOVBaseUnknown_var& iContainer);
   // The "EdgeWirePropagation" start-up of "Pym.feat", or NULL_var.
   virtual ZOVISpecObject_var& LoadStartUp(ZOVISpecObject_var& oStartUp, const ZOVBaseUnknown_var& iContainer);
 };

@@ -8,8 +8,8 @@
 // n is 7, 9, 9, 11, 10 for the simple, tapered, counterbored, countersunk and counterdrilled
 // types; sheets of an older layout (12, 13, 14, 15, 15 columns) have n = 6, 7, 8, 9, 9.
 //
-// Statuses: S_OK (0) or E_FAIL. The hole's geometric standard is stored on the hole by name; its
-// table is the part's stored table of that name (ZOVPrtHoleGeometricStandardTable).
+// Statuses: S_OK (0) or E_FAIL. A hole refers to its geometric standard's design table through its
+// "GeometricStandard" attribute (ZOVPrtHoleGeometricStandardTable).
 #include "ZOVIDesignTable.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParmFactory.h"
@@ -143,8 +143,11 @@ ZOV_EXPORT HRESULT DestroyStandardTable(ZOVISpecObject_var& iTable);
 // Takes the standard away from the hole (standard, description, thread).
 ZOV_EXPORT HRESULT ResetHoleModelGeometricStandard(ZOVISpecObject_var& iHole);
 
-// The part's table of the hole's geometric standard, stored there (CreateUserDesignTable) when it
-// is not yet; null for a hole without standard or a standard that cannot be read.
+// The design table the hole refers to as its geometric standard; null when none.
 ZOV_EXPORT ZOVISpecObject_var ZOVPrtHoleGeometricStandardTable(const ZOVISpecObject_var& iHole);
+// The part's table of the standard of that name, stored there (CreateUserDesignTable) when it is not
+// yet; null for a non-hole, an empty name or a standard that cannot be read.
+ZOV_EXPORT ZOVISpecObject_var ZOVPrtHoleStandardTableNamed(const ZOVISpecObject_var& iHole,
+                                                           const ZOVUnicodeString& iName);
 
 #endif

@@ -8,13 +8,13 @@
 #include "ZOVIVogParm.h"
 #include "ZOVString.h"
 
-// The parameter of a feature held under the old key, or else, when iUseNewKey is set and the
-// feature has the new key's attribute, the parameter of that attribute.
+// The parameter of a feature held under the old key, or else, when iUseNewKey is set and the new
+// key's attribute is valued, the literal parameter made for that attribute.
 //   E_INVALIDARG  a null argument (*oParm untouched);
 //   status of the ZOVIVogParm query of the object under the old key, when there is one;
-//   S_FALSE       nothing under the old key and the new key not to be used or missing;
+//   S_FALSE       nothing under the old key and the new key not to be used, missing or unvalued;
 //   S_OK          the new key's parameter, with one reference for the caller;
-//   E_FAIL        the knowledge engine gives no parameter for the new key.
+//   E_FAIL        no literal parameter was made for the new key.
 // *oParm is null unless a parameter is handed out.
 ZOV_EXPORT HRESULT GetParamFromKeys(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iOldKey, ZOVISpecAttrKey* iNewKey,
                                     ZOVIVogParm** oParm, unsigned char iUseNewKey);

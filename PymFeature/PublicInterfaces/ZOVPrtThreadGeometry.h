@@ -55,6 +55,8 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // without checks; false, nothing written beyond the reset, for a support neither cylinder nor cone
   // or a limit that is not planar.
   static bool Place(ZOVFace* iSupport, ZOVFace* iLimit, int iReverse, double iTolerance, ZOVPrtThreadResult& oResult);
+  // The same from the limit's plane (a plane feature's geometry, or a planar face's surface).
+  static bool Place(ZOVFace* iSupport, ZOVPlane* iLimit, int iReverse, double iTolerance, ZOVPrtThreadResult& oResult);
 
   // The size of the standard a thread takes: the one of its designation, else (no designation) the
   // one of its nominal diameter. A size found writes its label, nominal diameter, pitch and minor

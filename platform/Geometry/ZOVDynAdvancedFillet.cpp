@@ -2,6 +2,8 @@
 #include "ZOVDynAdvancedFillet.h"
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
@@ -12,6 +14,8 @@
 
 #include "ZOVOccAccess.h"
 #include "ZOVOccFaceFillets.h"
+#include "ZOVOccFilletLaws.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRibbonHomotopy.h"
 
@@ -31,7 +35,17 @@ void ZOVDynAdvancedFillet::Append(ZOVDynRemoveFaceFilletRibbon* iRibbon) {
   if (iRibbon) _ribbons.Append(iRibbon);
 }
 
-void ZOVDynAdvancedFillet::AddPointLimit(const ZOVMathPoint&, const ZOVMathDirection&) { ++_limitingBodies; }
+void ZOVDynAdvancedFillet::AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection) {
+  _pointLimits.emplace_back(iPoint, iDirection);
+}
+
+void ZOVDynAdvancedFillet::AddLimitingSurface(ZOVFace* iFace, int iFlip) {
+  if (iFace) _surfaceLimits.emplace_back(ZOVBaseUnknown_var(iFace), iFlip);
+}
+
+void ZOVDynAdvancedFillet::AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, short iOrientation) {
+  if (iBody && iDomain) _bodyLimits.push_back({ZOVBody_var(iBody), iDomain, iOrientation});
+}
 
 void ZOVDynAdvancedFillet::RunOperator() {
   if (!_body || _ribbons.Size() != 1) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
@@ -47,7 +61,14 @@ void ZOVDynAdvancedFillet::RunOperator() {
     if (sets[i]->Size() > 1) RecordUnhonoured("Faces: the first face of each set is used");
   }
   if (_continuity) RecordUnhonoured("ContinuityLevel: the round is tangent");
-  if (_limitingBodies) RecordUnhonoured("PointLimits: a tritangent round is not limited");
+  // The limits as the edge fillet's: the round's sweep kept on their side, meeting the three faces.
+  std::vector<ZOVOccFilletLimit> limits;
+  for (const auto& l : _pointLimits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  for (const auto& l : _surfaceLimits)
+    if (auto* face = dynamic_cast<ZOVFace*>(l.first.get())) limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
+  std::vector<std::string> unhonoured;
+  ZOVOccBodyLimits(_bodyLimits, limits, unhonoured);
+  for (const std::string& u : unhonoured) RecordUnhonoured(u.c_str());
   for (int i = 0; i < 3; ++i)
     if (BRepAdaptor_Surface(TopoDS::Face(ZOVOccShape(faces[i]))).GetType() != GeomAbs_Plane)
       ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "a tritangent round of faces that are not planar"));
@@ -78,10 +99,23 @@ void ZOVDynAdvancedFillet::RunOperator() {
   bool common = ZOVOccCommonExtent(supports, axis, from, to);
   ZOVBody* result = nullptr;
   std::string message = "faces without common extent";
+  TopoDS_Shape kept;
+  if (common && !limits.empty()) {
+    TopoDS_Compound meeting;
+    BRep_Builder builder;
+    builder.MakeCompound(meeting);
+    for (const TopoDS_Shape& f : supports) builder.Add(meeting, f);
+    if (!ZOVOccKeptRegion(ZOVOccShape(_body.get()), limits, meeting, kept, message)) {
+      GetFactory()->Remove(sectionBody);
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str()));
+    }
+  }
   ZOVOccFaceRoundStatus status = common ? ZOVOccSweptSectionBoolean(GetFactory(), _body, region, axis, from, to, false,
-                                                                    GetJournal(), result, message)
+                                                                    GetJournal(), result, message,
+                                                                    limits.empty() ? nullptr : &kept)
                                         : ZOVOccFaceRoundFailure;
   GetFactory()->Remove(sectionBody);
+  if (status == ZOVOccFaceRoundNotMade && !limits.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str()));
   if (status != ZOVOccFaceRoundDone) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, message.c_str()));
   SetResult(result);
 }

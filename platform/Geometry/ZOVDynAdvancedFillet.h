@@ -8,7 +8,8 @@
 // Journal: from the boolean (round faces created, 21; trimmed faces modified; the removed face deleted).
 // Errors: no ribbon, a face that is no face of the body: ZOVTopOpInError 6103; faces that are not three
 // planes with a common direction, no circle inside the material, a modeller failure: ZOVTopOpIntError 28.
-// Not honoured (listed): limits, continuity levels, further faces of a set (the first of each is used).
+// Not honoured (listed): continuity levels, further faces of a set (the first of each is used), body
+// domains that bound no solid and hold more than one face.
 #include "ZOVMathDirection.h"
 #include "ZOVMathPoint.h"
 #include "ZOVVebbDynAdvancedFillet.h"
@@ -38,12 +39,14 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   }
   // The ribbon is the caller's and must outlive the run.
   void Append(ZOVDynRemoveFaceFilletRibbon* iRibbon);
-  // A plane limiting the round: the round kept on the side the direction points to.
+  // Limits, as the edge fillet takes them: the round made on the kept side of each, the removed face
+  // kept beyond. A plane: the side the direction points to.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
-  // A curved surface limiting the round (not honoured: listed like the planes).
-  void AddLimitingSurface(ZOVFace*, int) { ++_limitingBodies; }
-  // A domain of a body limiting the round (not honoured: listed like the planes).
-  void AddLimitingBody(ZOVBody*, ZOVDomain*, short) { ++_limitingBodies; }
+  // A curved face: the side its normal points to (the other when flipped).
+  void AddLimitingSurface(ZOVFace* iFace, int iFlip);
+  // A domain of a body: a solid's outside (orientation 1) or inside (0), which must meet the faces;
+  // a domain of one face as that face.
+  void AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, short iOrientation);
   void SetPreviewOption(int iPreview) { _preview = iPreview; }
   // The round follows the faces' whole extent (what it does).
   void SetFilletLongPropagation() { _longPropagation = 1; }
@@ -62,7 +65,10 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
  private:
   ZOVBody_var _body;
   ZOVListPtrZOVDynFilletRibbon _ribbons;
-  int _limitingBodies = 0, _preview = 0, _longPropagation = 0, _continuity = 0;
+  std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _pointLimits;
+  std::vector<std::pair<ZOVBaseUnknown_var, int>> _surfaceLimits;
+  std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit> _bodyLimits;
+  int _preview = 0, _longPropagation = 0, _continuity = 0;
   double _radius = 0.0;
 };
 

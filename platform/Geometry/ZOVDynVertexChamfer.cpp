@@ -1,6 +1,8 @@
 // Vertex chamfer: a half-space cut through the setback points of a corner.
 #include "ZOVDynVertexChamfer.h"
 
+#include <cmath>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -80,6 +82,8 @@ void ZOVDynVertexChamfer::RunOperator() {
   const gp_Pln plane(points[0], gp_Dir(normal));
 
   if (_bevel < 0.0) BadCorner("a bevel length below 0");
+  if (_bevel > 0.0 && (!(_second > 0.0) || (_angle && !(_second < 90.0))))
+    BadCorner("a bevel's second leg not above 0, or its angle not below 90 degrees");
   const TopoDS_Shape input = ZOVOccSolidToModify(_body);
   ZOVOccHistory history;
   TopoDS_Shape solid = input;
@@ -92,10 +96,26 @@ void ZOVDynVertexChamfer::RunOperator() {
       TopTools_IndexedMapOfShape cells;
       TopExp::MapShapes(input, cells);
       BRepFilletAPI_MakeChamfer bevels(input);
-      for (ZOVEdge* e : _edges) {
-        const TopoDS_Shape edge = ZOVOccShape(e);
+      TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+      TopExp::MapShapesAndAncestors(input, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+      const int n = _edges.Size();
+      for (int i = 1; i <= n; ++i) {
+        const TopoDS_Shape edge = ZOVOccShape(_edges[i]);
         if (!cells.Contains(edge)) BadCorner("a bevelled edge is not of the body");
-        bevels.Add(_bevel, TopoDS::Edge(edge));
+        if (_bevel == _second && !_angle) {
+          bevels.Add(_bevel, TopoDS::Edge(edge));
+          continue;
+        }
+        // The first leg on the face shared with the next edge.
+        const TopoDS_Shape next = ZOVOccShape(_edges[i % n + 1]);
+        TopoDS_Face reference;
+        const int at = edgeFaces.FindIndex(edge), nextAt = edgeFaces.FindIndex(next);
+        for (const TopoDS_Shape& f : at ? edgeFaces(at) : TopTools_ListOfShape())
+          for (const TopoDS_Shape& g : nextAt ? edgeFaces(nextAt) : TopTools_ListOfShape())
+            if (reference.IsNull() && f.IsSame(g)) reference = TopoDS::Face(f);
+        if (reference.IsNull()) BadCorner("two edges of the corner share no face");
+        if (_angle) bevels.AddDA(_bevel, _second * M_PI / 180.0, TopoDS::Edge(edge), reference);
+        else bevels.Add(_bevel, _second, TopoDS::Edge(edge), reference);
       }
       bevels.Build();
       if (!bevels.IsDone()) {

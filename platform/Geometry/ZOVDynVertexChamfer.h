@@ -12,7 +12,8 @@
 //
 // Errors: no vertex, not exactly three edges, distances not one per edge or not above 0, an edge that
 // does not end at the vertex or is shorter than its distance, three points in a line, a bevel length
-// below 0, a bevelled edge not of the body: ZOVTopOpInError 6113; bevels the modeller cannot make:
+// below 0, a second leg not above 0 or an angle not in ]0, 90[, a bevelled edge not of the body:
+// ZOVTopOpInError 6113; bevels the modeller cannot make:
 // ZOVTopOpInError 6111; a cut that removes nothing (without bevels; bevels reaching past the setbacks
 // are the result alone) or everything: ZOVTopOpInError 7505
 // ("TopOpInAllTopo_ERR_7505"); a modeller exception or an invalid result: ZOVTopOpIntError.
@@ -27,8 +28,22 @@ class ZOV_EXPORT ZOVDynVertexChamfer : public ZOVTopOperator {
   // The corner: its vertex, its edges and one distance per edge, in the same order.
   void SetVertexData(ZOVVertex* iVertex, const ZOVListPtrZOVEdge& iEdges, const std::vector<double>& iDistances);
   // The legs of the bevel of the corner's edges; 0 (the default) bevels none.
-  void SetBevelLength(double iLength) { _bevel = iLength; }
+  void SetBevelLength(double iLength) {
+    _bevel = iLength;
+    _second = iLength;
+    _angle = 0;
+  }
+  // A bevel of two legs (iAngle 0: iSecond is the second length) or of a length and an angle in
+  // degrees (iAngle 1, above 0 and below 90). The first leg lies on each edge's face that it shares
+  // with the next edge of the corner (the last edge's with the first), so the corner turns one way.
+  void SetBevel(double iFirst, double iSecond, int iAngle) {
+    _bevel = iFirst;
+    _second = iSecond;
+    _angle = iAngle ? 1 : 0;
+  }
   double GetBevelLength() const { return _bevel; }
+  double GetBevelSecondValue() const { return _second; }
+  int IsBevelAngle() const { return _angle; }
   ZOVVertex* GetVertex() const { return _vertex; }
   const ZOVListPtrZOVEdge& GetEdges() const { return _edges; }
   const std::vector<double>& GetDistances() const { return _distances; }
@@ -42,7 +57,8 @@ class ZOV_EXPORT ZOVDynVertexChamfer : public ZOVTopOperator {
   ZOVListPtrZOVEdge _edges;
   ZOVListVal<ZOVEdge_var> _held;
   std::vector<double> _distances;
-  double _bevel = 0.0;
+  double _bevel = 0.0, _second = 0.0;
+  int _angle = 0;
 };
 
 // Null without factory or body.

@@ -2,6 +2,7 @@
 #include "ZOVOccFaceFillets.h"
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -64,7 +65,7 @@ bool ZOVOccCommonExtent(const std::vector<TopoDS_Shape>& iShapes, const gp_Dir& 
 ZOVOccFaceRoundStatus ZOVOccSweptSectionBoolean(ZOVGeoFactory* iFactory, ZOVBody* iBody, const TopoDS_Shape& iSection,
                                                 const gp_Dir& iAxis, double iFrom, double iTo, bool iAdd,
                                                 ZOVRoxJournalList* iJournal, ZOVBody*& oResult,
-                                                std::string& oMessage) {
+                                                std::string& oMessage, const TopoDS_Shape* iKept) {
   oResult = nullptr;
   try {
     TopExp_Explorer vertex(iSection, TopAbs_VERTEX);
@@ -77,6 +78,15 @@ ZOVOccFaceRoundStatus ZOVOccSweptSectionBoolean(ZOVGeoFactory* iFactory, ZOVBody
     move.SetTranslation(gp_Vec(iAxis) * (iFrom - at));
     TopoDS_Shape placed = BRepBuilderAPI_Transform(iSection, move, Standard_True).Shape();
     TopoDS_Shape tool = BRepPrimAPI_MakePrism(placed, gp_Vec(iAxis) * (iTo - iFrom)).Shape();
+    if (iKept) {
+      BRepAlgoAPI_Common kept(tool, *iKept);
+      TopExp_Explorer any(kept.IsDone() ? kept.Shape() : TopoDS_Shape(), TopAbs_SOLID);
+      if (!kept.IsDone() || !any.More()) {
+        oMessage = "the limits keep nothing of the round";
+        return ZOVOccFaceRoundNotMade;
+      }
+      tool = kept.Shape();
+    }
     TopoDS_Shape solid = ZOVOccSolidToModify(iBody);
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> boolean;
     if (iAdd) boolean.reset(new BRepAlgoAPI_Fuse(solid, tool));

@@ -46,10 +46,10 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
 bool ZOVOccCommonExtent(const std::vector<TopoDS_Shape>& iShapes, const gp_Dir& iAxis, double& oMin, double& oMax);
 
 // A planar section normal to iAxis swept from the axial coordinate iFrom to iTo and fused with (iAdd)
-// or cut from the solid of the body.
+// or cut from the solid of the body; with a kept region, only the sweep's part inside it.
 ZOVOccFaceRoundStatus ZOVOccSweptSectionBoolean(ZOVGeoFactory* iFactory, ZOVBody* iBody, const TopoDS_Shape& iSection,
                                                 const gp_Dir& iAxis, double iFrom, double iTo, bool iAdd,
                                                 ZOVRoxJournalList* iJournal, ZOVBody*& oResult,
-                                                std::string& oMessage);
+                                                std::string& oMessage, const TopoDS_Shape* iKept = nullptr);
 
 #endif

@@ -1,6 +1,8 @@
 // Variable radius laws of the modeller's fillet and the chordal radius.
 #include "ZOVOccFilletLaws.h"
 
+#include <Geom_Surface.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -195,9 +197,49 @@ bool SurfaceSolid(const TopoDS_Face& iFace, double iLength, TopoDS_Shape& oSolid
       oInner = torus.Location().Translated(gp_Vec(torus.XAxis().Direction()) * torus.MajorRadius());
       return true;
     }
+    case GeomAbs_Cone: {
+      // The nappe the face lies on, from its apex out to iLength beyond the face.
+      const gp_Cone cone = surface.Cone();
+      const gp_Pnt apex = cone.Apex();
+      gp_Dir axis = cone.Axis().Direction();
+      const gp_Pnt onFace = surface.Value(0.5 * (surface.FirstUParameter() + surface.LastUParameter()),
+                                          0.5 * (surface.FirstVParameter() + surface.LastVParameter()));
+      if (gp_Vec(apex, onFace).Dot(gp_Vec(axis)) < 0.0) axis.Reverse();
+      const double height = gp_Vec(apex, onFace).Dot(gp_Vec(axis)) + iLength;
+      const double angle = std::fabs(cone.SemiAngle());
+      if (!(height > 0.0) || !(angle > 0.0) || angle >= M_PI / 2) return false;
+      oSolid = BRepPrimAPI_MakeCone(gp_Ax2(apex, axis), 0.0, height * std::tan(angle), height).Shape();
+      oInner = apex.Translated(gp_Vec(axis) * (0.5 * height));
+      return true;
+    }
     default:
       return false;
   }
+}
+
+// The half-space a surface of another kind (B-spline, Bezier, revolution, extrusion, offset) bounds
+// over its whole natural extent, on the side its normal points away from; false when the surface
+// is unbounded in a way no face can be made of it.
+bool SurfaceHalfSpace(const TopoDS_Face& iFace, TopoDS_Shape& oSolid, gp_Pnt& oInner) {
+  Handle(Geom_Surface) underlying = BRep_Tool::Surface(iFace);
+  if (underlying.IsNull()) return false;
+  double u0, u1, v0, v1;
+  underlying->Bounds(u0, u1, v0, v1);
+  if (Precision::IsInfinite(u0) || Precision::IsInfinite(u1) || Precision::IsInfinite(v0) || Precision::IsInfinite(v1))
+    return false;
+  BRepBuilderAPI_MakeFace whole(underlying, Precision::Confusion());
+  if (!whole.IsDone()) return false;
+  BRepAdaptor_Surface face(iFace);
+  const double u = 0.5 * (face.FirstUParameter() + face.LastUParameter());
+  const double v = 0.5 * (face.FirstVParameter() + face.LastVParameter());
+  BRepLProp_SLProps props(face, u, v, 1, 1e-9);
+  if (!props.IsNormalDefined()) return false;
+  gp_Vec normal(props.Normal());
+  if (iFace.Orientation() == TopAbs_REVERSED) normal.Reverse();
+  // Behind the face, against its normal: the "inside" the normal points away from.
+  oInner = props.Value().Translated(normal * -1.0);
+  oSolid = BRepPrimAPI_MakeHalfSpace(whole.Face(), oInner).Solid();
+  return true;
 }
 
 // The region cut down to the kept side of a surface limit: inside the surface's solid when the face's
@@ -205,7 +247,7 @@ bool SurfaceSolid(const TopoDS_Face& iFace, double iLength, TopoDS_Shape& oSolid
 bool CutBySurface(const ZOVOccFilletLimit& iLimit, double iLength, TopoDS_Shape& ioRegion, std::string& oMessage) {
   TopoDS_Shape solid;
   gp_Pnt inner;
-  if (!SurfaceSolid(iLimit.surface, iLength, solid, inner)) {
+  if (!SurfaceSolid(iLimit.surface, iLength, solid, inner) && !SurfaceHalfSpace(iLimit.surface, solid, inner)) {
     oMessage = "a limit's surface bounds no solid";
     return false;
   }
@@ -239,14 +281,9 @@ bool CutBySurface(const ZOVOccFilletLimit& iLimit, double iLength, TopoDS_Shape&
 
 // The region cut down to the kept side of a limiting solid (its inside, or its outside); false when
 // the solid meets none of the fillet's edges.
-bool CutBySolid(const ZOVOccFilletLimit& iLimit, BRepFilletAPI_MakeFillet& iFillet, TopoDS_Shape& ioRegion,
+bool CutBySolid(const ZOVOccFilletLimit& iLimit, const TopoDS_Shape& iMeeting, TopoDS_Shape& ioRegion,
                 std::string& oMessage) {
-  TopoDS_Compound edges;
-  BRep_Builder builder;
-  builder.MakeCompound(edges);
-  for (int c = 1; c <= iFillet.NbContours(); ++c)
-    for (int e = 1; e <= iFillet.NbEdges(c); ++e) builder.Add(edges, iFillet.Edge(c, e));
-  BRepExtrema_DistShapeShape distance(iLimit.solid, edges);
+  BRepExtrema_DistShapeShape distance(iLimit.solid, iMeeting);
   if (!distance.IsDone() || distance.Value() > Precision::Confusion()) {
     oMessage = "a limiting body does not meet the edges the fillet rounds";
     return false;
@@ -267,12 +304,9 @@ bool CutBySolid(const ZOVOccFilletLimit& iLimit, BRepFilletAPI_MakeFillet& iFill
 
 }  // namespace
 
-ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
-                                         const std::vector<ZOVOccFilletLimit>& iLimits, std::string& oMessage)
-    : _steps(new Steps) {
-  _steps->fillet = &ioFillet;
-  const TopoDS_Shape& filleted = ioFillet.Shape();
-  // The kept region: a box around the input cut down to the kept side of every limit.
+bool ZOVOccKeptRegion(const TopoDS_Shape& iInput, const std::vector<ZOVOccFilletLimit>& iLimits,
+                      const TopoDS_Shape& iMeeting, TopoDS_Shape& oRegion, std::string& oMessage) {
+  // A box around the input cut down to the kept side of every limit.
   Bnd_Box box;
   BRepBndLib::Add(iInput, box);
   double x0, y0, z0, x1, y1, z1;
@@ -283,11 +317,11 @@ ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletA
                             .Shape();
   for (const auto& limit : iLimits) {
     if (!limit.solid.IsNull()) {
-      if (!CutBySolid(limit, ioFillet, region, oMessage)) return;
+      if (!CutBySolid(limit, iMeeting, region, oMessage)) return false;
       continue;
     }
     if (!limit.surface.IsNull()) {
-      if (!CutBySurface(limit, margin + (x1 - x0) + (y1 - y0) + (z1 - z0), region, oMessage)) return;
+      if (!CutBySurface(limit, margin + (x1 - x0) + (y1 - y0) + (z1 - z0), region, oMessage)) return false;
       continue;
     }
     TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(limit.point, limit.direction)).Face();
@@ -296,10 +330,27 @@ ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletA
     BRepAlgoAPI_Common cut(region, half);
     if (!cut.IsDone()) {
       oMessage = "a limit cuts nothing";
-      return;
+      return false;
     }
     region = cut.Shape();
   }
+  oRegion = region;
+  return true;
+}
+
+ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
+                                         const std::vector<ZOVOccFilletLimit>& iLimits, std::string& oMessage)
+    : _steps(new Steps) {
+  _steps->fillet = &ioFillet;
+  const TopoDS_Shape& filleted = ioFillet.Shape();
+  // The edges the fillet rounds, which a limiting solid must meet.
+  TopoDS_Compound edges;
+  BRep_Builder builder;
+  builder.MakeCompound(edges);
+  for (int c = 1; c <= ioFillet.NbContours(); ++c)
+    for (int e = 1; e <= ioFillet.NbEdges(c); ++e) builder.Add(edges, ioFillet.Edge(c, e));
+  TopoDS_Shape region;
+  if (!ZOVOccKeptRegion(iInput, iLimits, edges, region, oMessage)) return;
   _steps->common.reset(new BRepAlgoAPI_Common(filleted, region));
   _steps->cut.reset(new BRepAlgoAPI_Cut(iInput, region));
   if (!_steps->common->IsDone() || !_steps->cut->IsDone()) {

@@ -17,6 +17,11 @@
 bool ZOVOccAddVariableContour(BRepFilletAPI_MakeFillet& ioFillet, const ZOVOccFilletContour& iContour,
                               std::string& oMessage);
 
+// The region on the kept side of every limit (a plane, a surface, a solid that must meet iMeeting),
+// within a box well around the input; false (oMessage tells why) when a limit cannot be applied.
+bool ZOVOccKeptRegion(const TopoDS_Shape& iInput, const std::vector<ZOVOccFilletLimit>& iLimits,
+                      const TopoDS_Shape& iMeeting, TopoDS_Shape& oRegion, std::string& oMessage);
+
 // The fillet kept on the side of every limit (a plane through the point, the side its direction
 // points to; a surface; a solid), the input elsewhere: (fillet common kept region) fused with (input cut by it), the fuse
 // simplified. Its Modified/Generated/IsDeleted go from the input's sub-shapes to the final ones

@@ -29,10 +29,10 @@ ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody*
                                            int iCreatedInfo);
 
 // A limit of a fillet: the plane through the point normal to the direction, the side the direction
-// points to kept; or, when the face is set, its surface (a cylinder, a sphere or a torus, whatever
-// part of it the face covers), the side the face's normal points to kept (the other when flipped);
-// or, when the solid is set, the solid (its inside kept, or its outside), which must meet the edges
-// the fillet rounds.
+// points to kept; or, when the face is set, its surface (a cylinder, a sphere, a torus or the nappe of
+// a cone, whatever part of it the face covers; another surface over its whole natural extent), the
+// side the face's normal points to kept (the other when flipped); or, when the solid is set, the
+// solid (its inside kept, or its outside), which must meet the edges the fillet rounds.
 struct ZOVOccFilletLimit {
   ZOVOccFilletLimit(const gp_Pnt& iPoint, const gp_Dir& iDirection) : point(iPoint), direction(iDirection) {}
   ZOVOccFilletLimit(const TopoDS_Face& iFace, bool iFlip) : surface(iFace), flip(iFlip) {}
@@ -49,7 +49,11 @@ struct ZOVOccFilletLimit {
   TopoDS_Shape solid;
   bool inside = false;
 };
-class ZOVIVebbDynAdvancedFillet;
+#include "ZOVVebbDynAdvancedFillet.h"
+// The body limits: one solid limit per body and side (its domains' solids united), a limit per domain
+// of one face (its plane, or its curved surface); the other domains described in ioUnhonoured.
+ZOV_EXPORT void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
+                                 std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured);
 // The operator's point, surface and body limits for the modeller; the body domains that limit
 // nothing are described in oUnhonoured (when given).
 ZOV_EXPORT std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,

@@ -192,20 +192,17 @@ bool FaceLimit(const TopoDS_Face& iFace, bool iNormalSide, std::vector<ZOVOccFil
       ioLimits.emplace_back(props.Value(), normal);
       return true;
     }
-    case GeomAbs_Cylinder:
-    case GeomAbs_Sphere:
-    case GeomAbs_Torus:
+    default:
+      // A curved face: its surface limits, the solid or half-space it bounds (ZOVOccKeptRegion).
       ioLimits.emplace_back(iFace, !iNormalSide);
       return true;
-    default:
-      return false;
   }
 }
 
-// The body limits: one solid limit per body and side (its domains' solids united), a limit per
-// domain of one face; the other domains described in ioUnhonoured.
-void AddBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
-                   std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured) {
+}  // namespace
+
+void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
+                      std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured) {
   std::vector<std::pair<const ZOVBody*, ZOVOccFilletLimit>> solids;
   for (const auto& l : iBodies) {
     const TopoDS_Shape& domain = ZOVOccShape(l.domain);
@@ -217,7 +214,7 @@ void AddBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBod
       TopoDS_Shape face = faces.More() ? faces.Current() : TopoDS_Shape();
       if (faces.More()) faces.Next();
       if (face.IsNull() || faces.More() || !FaceLimit(TopoDS::Face(face), normalSide, ioLimits))
-        ioUnhonoured.push_back("LimitingBody: a domain bounding no solid and of no plane, cylinder, sphere or torus face limits nothing");
+        ioUnhonoured.push_back("LimitingBody: a domain bounding no solid and of more than one face limits nothing");
       continue;
     }
     auto same = std::find_if(solids.begin(), solids.end(), [&](const auto& s) {
@@ -232,7 +229,6 @@ void AddBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBod
   }
   for (const auto& s : solids) ioLimits.push_back(s.second);
 }
-}  // namespace
 
 std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,
                                                   std::vector<std::string>* oUnhonoured) {
@@ -244,7 +240,7 @@ std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFille
     limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
   }
   std::vector<std::string> unhonoured;
-  AddBodyLimits(iOperator.GetBodyLimits(), limits, unhonoured);
+  ZOVOccBodyLimits(iOperator.GetBodyLimits(), limits, unhonoured);
   if (oUnhonoured) oUnhonoured->insert(oUnhonoured->end(), unhonoured.begin(), unhonoured.end());
   return limits;
 }

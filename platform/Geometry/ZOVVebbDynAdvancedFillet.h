@@ -70,6 +70,10 @@ typedef ZOVListPtr<ZOVDynFilletRadius> ZOVListPtrZOVDynFilletRadius;
 
 // Fill functions of a ribbon's reconfiguration.
 enum ZOVDynFillFunction { ZOVDynC1SingleFaceFilling = 1 };
+// A ribbon's automatic propagation, its kept edges and their convexity (see the setters).
+enum ZOVDynPropagAutoMode { ZOVDynPropagAutoOff = 0, ZOVDynPropagAutoOn = 1 };
+enum ZOVDynKeepEdgeMode { ZOVDynKeepEdgeOff = 0, ZOVDynKeepEdgeOn = 1 };
+enum ZOVDynKeepEdgeSameConvexityMode { ZOVDynKeepEdgeAnyConvexity = 0, ZOVDynKeepEdgeSameConvexity = 1 };
 
 // Settings common to the ribbons of the advanced fillet. The radii are the caller's (not deleted here).
 class ZOV_EXPORT ZOVDynFilletRibbon {
@@ -82,7 +86,7 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   int GetPropagation() const { return _propagation; }
   void SetVariable(int iVariable) { _variable = iVariable; }
   int IsVariable() const { return _variable; }
-  void SetKeepEdgeMode(int iMode) { _keepEdgeMode = iMode; }
+  void SetKeepEdgeMode(ZOVDynKeepEdgeMode iMode) { _keepEdgeMode = iMode; }
   int GetKeepEdgeMode() const { return _keepEdgeMode; }
   void SetKeepEdges(const ZOVListPtrZOVCell& iEdges) { _keepEdges = iEdges; }
   const ZOVListPtrZOVCell& GetKeepEdges() const { return _keepEdges; }
@@ -95,11 +99,11 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   int GetRelimitationMode() const { return _relimitation; }
   void SetFillMode(int iMode) { _fill = iMode; }
   int GetFillMode() const { return _fill; }
-  void SetPropagAutoMode(int iMode) { _auto = iMode; }
+  void SetPropagAutoMode(ZOVDynPropagAutoMode iMode) { _auto = iMode; }
   int GetPropagAutoMode() const { return _auto; }
   // Kept edges limited to those of the convexity of the filleted edge (1) or of any convexity (0);
   // moot while no edge is kept (see KeepEdges).
-  void SetKeepEdgeSameConvexityMode(int iMode) { _sameConvexity = iMode; }
+  void SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexityMode iMode) { _sameConvexity = iMode; }
   int GetKeepEdgeSameConvexityMode() const { return _sameConvexity; }
   // Edges the round would consume kept by the modeller on its own (1); recorded with the kept edges.
   void SetAutomaticKeepEdgeMode(int iMode) { _autoKeep = iMode; }

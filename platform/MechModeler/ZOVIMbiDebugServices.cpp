@@ -40,6 +40,10 @@ void ZOVIMbiDebugServices::ReportOperation(const ZOVListValZOVBaseUnknown_var& i
       (iResult ? "yes" : "no"));
 }
 
+void ZOVIMbiDebugServices::ReportContextInputs(ZOVBaseUnknown* iFeature, const ZOVListValZOVBaseUnknown_var& iInputs) {
+  Add("context " + NameOf(iFeature) + " inputs " + std::to_string(iInputs.Size()));
+}
+
 void ZOVIMbiDebugServices::SetRecording(int iOn) {
   gRecording = iOn ? 1 : 0;
   Trace().clear();

@@ -36,6 +36,9 @@ class ZOV_EXPORT ZOVIMbiDebugServices : public ZOVBaseUnknown {
     ReportOperation(iInputs, iName, iResult, iTopData);
   }
 
+  // The objects a contextual build's report takes beside the feature (its result-in first).
+  void ReportContextInputs(ZOVBaseUnknown* iFeature, const ZOVListValZOVBaseUnknown_var& iInputs);
+
   // Recording of the trace (off by default); turning it on or off clears it.
   static void SetRecording(int iOn);
   static int IsRecording();

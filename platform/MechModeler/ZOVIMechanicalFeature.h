@@ -20,6 +20,8 @@
   X(HRESULT, ListMechanicalFathers, (ZOVListValZOVISpecObject_var & ioFathers), (ioFathers))      \
   /* The object before it among its father's children; null for the first or without father. */   \
   X(ZOVISpecObject_var, GetPrevious, (), ())                                                     \
+  /* The object after it among its father's children; null for the last or without father. */     \
+  X(ZOVISpecObject_var, GetNext, (), ())                                                         \
   /* Brought up to date as by its update (its inputs first), unless it is one of iHeldBack (0, left \
      as it is): the update's status. A build error is thrown. */                                   \
   X(int, UpdateFeature, (const ZOVListValZOVISpecObject_var& iHeldBack), (iHeldBack))

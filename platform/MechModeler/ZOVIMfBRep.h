@@ -23,6 +23,7 @@
 //   "MfVolume"  volume of a result       ZOVIMfVolume
 //
 // Cells handed out carry one reference each, which the receiver releases (cell->Release()).
+#include "ZOVISpecAttribute.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 #include "ZOVIRSur.h"
@@ -108,7 +109,13 @@ ZOVDeclareInterface(ZOVIMfBRepFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZO
   /* The cells in a context as decoded accesses (ZOVIBRepAccess) of the context's result (the           \
      selecting feature's for an empty context), one per name, appended: E_FAIL when none decodes. */    \
   X(HRESULT, GetBRepAccesses, (const ZOVISpecObject_var& iContext, ZOVListValZOVBaseUnknown_var& ioAccesses), \
-    (iContext, ioAccesses))
+    (iContext, ioAccesses))                                                                             \
+  /* The input attribute of the feature holding the reference (its result-in on the current context): \
+     without a context of its own the reference decodes in the feature that attribute holds, else in \
+     its selecting feature. Kept by the owner and the attribute's name; null unsets it. E_FAIL without \
+     attribute access or for an attribute of no owner. */                                            \
+  X(HRESULT, SetInputAttribute, (const ZOVISpecAttribute_var& iAttribute), (iAttribute))               \
+  X(ZOVISpecAttribute_var, GetInputAttribute, (), ())
 #define ZOVIMfBRep_ALLOPS(X) ZOVIMfBRepFeature_ALLOPS(X) ZOVIMfBRep_OPS(X)
 ZOVDeclareInterface(ZOVIMfBRep, ZOVIMfBRepFeature, ZOVIMfBRepFeature_ALLOPS, ZOVIMfBRep_OPS, "")
 

@@ -1,8 +1,11 @@
 #ifndef ZOVIMfIntersectionEdge_h
 #define ZOVIMfIntersectionEdge_h
 // An intersection edge: an edge specification made where the results of two sets of features meet
-// (their first and second operands). Its type: 0 a plain intersection, 1 and 2 blend corners, 3 a
-// smooth (C1) intersection; types other than 0 keep the initial B-rep reference they were made from.
+// (their first and second operands). Its type: 0 a plain intersection, 1 and 2 blend corners (an edge
+// bounding a face a blend made, an edge a blend modified), 3 a smooth (C1) intersection; types other
+// than 0 keep the initial B-rep reference they were made from (the edge picked). Every intersection edge also answers
+// ZOVIMfBRepFeature: its cells are its edges, and it is the same as another of its type over the same
+// operands (a blend corner: of the same initial edge).
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 

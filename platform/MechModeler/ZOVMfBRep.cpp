@@ -38,6 +38,9 @@
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 #include "ZOVSpecRoles.h"
+#include "ZOVSpecTransient.h"
+#include "ZOVTopData.h"
+#include "ZOVTopSkin.h"
 
 const char MfBRepType[] = "MfBRep";
 const char MfRsurType[] = "MfRsur";
@@ -55,6 +58,8 @@ namespace {
 const char kSupport[] = "Support";
 const char kCellName[] = "CellName";
 const char kVersion[] = "Version";
+const char kInputOwner[] = "InputOwner";
+const char kInputName[] = "InputName";
 const char kElements[] = "Elements";
 const char kSuperFlags[] = "SuperFlags";
 
@@ -331,6 +336,33 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
     return self->SetDouble(ZOVSpecAttrKeyOf(kVersion), iVersion);
   }
 
+  HRESULT SetInputAttribute(const ZOVISpecAttribute_var& iAttribute) override {
+    ZOVSpecObject* self = Self();
+    if (!self) return E_FAIL;
+    ZOVISpecObject_var owner = iAttribute ? iAttribute->GetOwner() : ZOVISpecObject_var();
+    if (iAttribute && !owner) return E_FAIL;
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kInputOwner))) self->AddAttribute(kInputOwner, tk_specobject, sp_NEUTRAL);
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kInputName))) self->AddAttribute(kInputName, tk_string, sp_NEUTRAL);
+    if (!iAttribute) {
+      self->UnsetAttributeValue(ZOVSpecAttrKeyOf(kInputOwner));
+      return self->UnsetAttributeValue(ZOVSpecAttrKeyOf(kInputName));
+    }
+    HRESULT rc = self->SetSpecObject(ZOVSpecAttrKeyOf(kInputOwner), owner.get(), 0, 0);
+    if (SUCCEEDED(rc)) rc = self->SetString(ZOVSpecAttrKeyOf(kInputName), iAttribute->GetName(), 0);
+    return rc;
+  }
+  ZOVISpecAttribute_var GetInputAttribute() override {
+    ZOVSpecObject* self = Self();
+    ZOVISpecAttrKey* owner = ZOVSpecAttrKeyOf(kInputOwner);
+    ZOVISpecAttrKey* name = ZOVSpecAttrKeyOf(kInputName);
+    if (!self || !self->HasAttribute(owner) || !self->TestAttributeValue(owner) || !self->HasAttribute(name))
+      return ZOVISpecAttribute_var();
+    ZOVISpecObject_var holder(self->GetObject(owner, 0).get());
+    ZOVUnicodeString key;
+    if (!holder || FAILED(self->GetStringValue(name, key, 0))) return ZOVISpecAttribute_var();
+    return holder->GetAttribute(key);
+  }
+
   // ZOVIFeaturize
   ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
     if (iMode & MfFeaturizeAnyIntersection) {
@@ -365,7 +397,11 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
   }
 
   ZOVSpecObject* Context(const ZOVISpecObject_var& iContext) {
-    return iContext ? ZOVMfNaming::FeatureOf(iContext) : Feature();
+    if (iContext) return ZOVMfNaming::FeatureOf(iContext);
+    ZOVISpecAttribute_var input = GetInputAttribute();
+    ZOVBaseUnknown_var held = input && input->HasValue() ? input->GetObject(0) : ZOVBaseUnknown_var();
+    ZOVSpecObject* in = held ? ZOVMfNaming::FeatureOf(held.get()) : nullptr;
+    return in ? in : Feature();
   }
 
   virtual int Decode(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells) {
@@ -1380,9 +1416,81 @@ bool EdgesConnect(const std::vector<ZOVEdge*>& iEdges) {
   return count == iEdges.size();
 }
 
+// A face reference's own body: a skin of the faces it selects in its feature's result (the cells
+// themselves), made in the factory holding that result. It stays with the reference while the
+// decoding gives the same faces of the same result, and leaves the factory when the decoding
+// changes or the reference goes.
+const char kOwnBody[] = "MfOwnBody";
+
+struct OwnBody : public ZOVSpecTransient {
+  ZOVGeoFactory_var factory;
+  ZOVBody_var body;
+  std::vector<unsigned int> key;  // the result's tag, then its faces'
+  ~OwnBody() override {
+    if (factory && body) factory->Remove(body.get(), 1);
+  }
+};
+
+ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
+  ZOVIMfBRep_var brep(AsUnknown(iObject));
+  if (!brep || brep->GetDimension() != 2) return ZOVBody_var();
+  ZOVListPtrZOVCell cells;
+  HRESULT hr = E_FAIL;
+  ZOVTry { hr = brep->ListCells(ZOVISpecObject_var(), cells); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVBody* result = SUCCEEDED(hr) ? brep->GetBody(ZOVISpecObject_var()) : nullptr;
+  ZOVGeoFactory* factory = result ? result->GetFactory() : nullptr;
+  std::vector<unsigned int> key;
+  if (factory) key.push_back(result->GetPersistentTag());
+  ZOVListPtrZOVCell faces;
+  for (ZOVCell* c : cells)
+    if (factory && c->GetDimension() == 2) {
+      faces.Append(c);
+      key.push_back(c->GetPersistentTag());
+    }
+  auto* kept = dynamic_cast<OwnBody*>(ZOVSpecGetTransient(iObject, kOwnBody));
+  if (kept && kept->factory.get() == factory && kept->key == key && kept->body && factory->Contains(kept->body)) {
+    ReleaseCells(cells);
+    return kept->body;
+  }
+  // The decoding changed (or the reference resolves no more): the former body goes first.
+  ZOVSpecSetTransient(iObject, kOwnBody, nullptr);
+  ZOVBody_var body;
+  if (faces.Size()) {
+    ZOVTopData data;
+    ZOVTry {
+      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(factory, &data, faces));
+      if (skin) {
+        skin->Run();
+        body = ZOVBody_var(skin->GetResult());
+      }
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      body = ZOVBody_var();
+    }
+    ZOVEndTry;
+  }
+  ReleaseCells(cells);
+  if (!body) return body;
+  auto* own = new OwnBody;
+  own->factory = ZOVGeoFactory_var(factory);
+  own->body = body;
+  own->key = key;
+  ZOVSpecSetTransient(iObject, kOwnBody, own);
+  return body;
+}
+
 void DecodedImplementationIn(ZOVSpecObject* iObject, const ZOVISpecObject_var& iContext, const char* iClassName,
                              ZOVListValZOVBaseUnknown_var& ioList) {
-  if (!iObject || !iClassName || !IsCellClass(iClassName) || KindOfObject(iObject) == MfBRepKindNone) return;
+  if (!iObject || !iClassName || KindOfObject(iObject) == MfBRepKindNone) return;
+  if (std::strcmp(iClassName, "ZOVBody") == 0) {
+    ZOVBaseUnknown_var body(ReferenceOwnBody(iObject).get());
+    if (body && ioList.Locate(body) == 0) ioList.Append(body);
+    return;
+  }
+  if (!IsCellClass(iClassName)) return;
   ZOVIMfBRep_var brep(AsUnknown(iObject));
   if (!brep) return;
   // A reference that does not resolve designates nothing.

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVMetaClass.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
@@ -21,6 +26,24 @@ const char kSecond[] = "SecondOperands";
 const char kMode[] = "ResolveMode";
 const char kC1[] = "C1Mode";
 const char kFunctional[] = "ResolveFunctionalObject";
+const char kKind[] = "IntersectionType";
+const char kInit[] = "InitialBRep";
+const char kPicked[] = "PickedOn";
+
+ZOVMfBlendFeatureTest g_isBlend = nullptr;
+
+// The object held under the key, or empty.
+ZOVISpecObject_var Held(ZOVSpecObject* iSelf, const char* iName) {
+  ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
+  if (!iSelf || !iSelf->HasAttribute(key) || !iSelf->TestAttributeValue(key)) return ZOVISpecObject_var();
+  return iSelf->GetSpecObject(key);
+}
+
+int KindOf(ZOVSpecObject* iSelf) {
+  int kind = 0;
+  if (iSelf && iSelf->HasAttribute(ZOVSpecAttrKeyOf(kKind))) iSelf->GetIntegerValue(ZOVSpecAttrKeyOf(kKind), kind);
+  return kind;
+}
 
 struct LateType {
   LateType() { ZOVDeclareLateType(kType, nullptr); }
@@ -52,18 +75,31 @@ bool NamedAfter(ZOVMfProcReportExt* iReport, ZOVCell* iFace, const std::vector<s
 
 }  // namespace
 
-class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge {
+class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public virtual ZOVIMfBRepFeature {
   ZOVDeclareClass;
 
  public:
   HRESULT GetIntersectionEdgeType(int& oType) override {
-    oType = 0;
+    oType = KindOf(ZOVSpecObject::NativeOf(GetImpl()));
     return S_OK;
   }
   HRESULT GetIntersectionEdgesOriented(ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint& ioOrientations,
                                        const ZOVISpecObject_var& iFeature) override {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
-    ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
+    // A blend corner: its initial edge, found again in the feature's result.
+    if (ZOVIMfRedge_var own = ZOVIMfRedge_var(KindOf(self) ? Held(self, kInit).get() : nullptr)) {
+      ZOVISpecObject_var context = iFeature ? iFeature : own->GetSelectingFeature();
+      ZOVListPtrZOVEdge edges;
+      ZOVRawCollint orientations;
+      if (FAILED(own->GetEdges(context, edges, &orientations))) return E_FAIL;
+      for (int i = 1; i <= edges.Size(); ++i) {
+        ioEdges.Append(edges[i]);
+        ioOrientations.Append(i <= orientations.Size() ? orientations[i] : 1);
+      }
+      return S_OK;
+    }
+    // Without a feature: the one whose result the edge was picked in.
+    ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature ? iFeature.get() : Held(self, kPicked).get());
     ZOVBody* body = feature ? ZOVMfNaming::GetBody(feature) : nullptr;
     ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(feature) : nullptr;
     if (!self || !body || !report) return E_FAIL;
@@ -86,21 +122,70 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge {
   }
   HRESULT GetFirstOperands(ZOVListValZOVISpecObject_var& ioOperands) override { return List(kFirst, ioOperands); }
   HRESULT GetSecondOperands(ZOVListValZOVISpecObject_var& ioOperands) override { return List(kSecond, ioOperands); }
-  ZOVISpecObject_var GetInitialBRep() override { return ZOVISpecObject_var(); }
+  ZOVISpecObject_var GetInitialBRep() override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    return KindOf(self) ? Held(self, kInit) : ZOVISpecObject_var();
+  }
+
+  // ZOVIMfBRepFeature
+  // The feature the edge was picked in (empty for one made over operands only).
+  ZOVISpecObject_var GetSelectingFeature() override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    ZOVIMfBRepFeature_var own(KindOf(self) ? Held(self, kInit).get() : nullptr);
+    return own ? own->GetSelectingFeature() : Held(self, kPicked);
+  }
+  ZOVListPtrZOVCell* GetCells(const ZOVISpecObject_var& iContext) override {
+    ZOVListPtrZOVEdge edges;
+    ZOVRawCollint orientations;
+    if (FAILED(GetIntersectionEdgesOriented(edges, orientations, iContext)) || !edges.Size()) {
+      for (ZOVEdge* e : edges) e->Release();
+      ZOVThrow(new ZOVReportInternalError("MfBRepBroken", "IntersectionEdge", ""));
+    }
+    auto* cells = new ZOVListPtrZOVCell;
+    for (ZOVEdge* e : edges) cells->Append(e);
+    return cells;
+  }
+  // Another intersection edge of the same kind: blend corners of the same initial edge, plain ones
+  // over the same operands.
+  int IsSameAs(ZOVBaseUnknown* iOther) override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    ZOVSpecObject* other = ZOVIMfIntersectionEdge_var(iOther) ? ZOVSpecObject::NativeOf(iOther) : nullptr;
+    if (!self || !other) return 0;
+    if (self == other) return 1;
+    if (KindOf(self) != KindOf(other)) return 0;
+    if (KindOf(self)) {
+      ZOVISpecObject_var a = Held(self, kInit), b = Held(other, kInit);
+      return a && b && ZOVMfIsSameBRep(a.get(), b.get()) ? 1 : 0;
+    }
+    for (const char* side : {kFirst, kSecond}) {
+      ZOVListValZOVISpecObject_var mine, theirs;
+      List(self, side, mine);
+      List(other, side, theirs);
+      if (!mine.Size() || mine.Size() != theirs.Size()) return 0;
+      for (int i = 1; i <= mine.Size(); ++i)
+        if (!theirs.Locate(mine[i])) return 0;
+    }
+    return 1;
+  }
 
  private:
+  static void List(ZOVSpecObject* iSelf, const char* iName, ZOVListValZOVISpecObject_var& ioOperands) {
+    ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
+    int n = iSelf->HasAttribute(key) ? iSelf->GetListSize(key) : 0;
+    for (int i = 1; i <= n; ++i) ioOperands.Append(iSelf->GetSpecObject(key, i));
+  }
+
   HRESULT List(const char* iName, ZOVListValZOVISpecObject_var& ioOperands) {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
     if (!self) return E_FAIL;
-    ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
-    int n = self->HasAttribute(key) ? self->GetListSize(key) : 0;
-    for (int i = 1; i <= n; ++i) ioOperands.Append(self->GetSpecObject(key, i));
+    List(self, iName, ioOperands);
     return S_OK;
   }
 };
 
 ZOVImplementClass(ZOVMfIntersectionEdgeImpl, CodeExtension, ZOVBaseUnknown, kType);
 ZOVImplementBOA(ZOVIMfIntersectionEdge, ZOVMfIntersectionEdgeImpl);
+ZOVImplementBOA(ZOVIMfBRepFeature, ZOVMfIntersectionEdgeImpl);
 
 namespace {
 // A new intersection edge without operands in the container of the object.
@@ -205,30 +290,157 @@ int IsIntersectionSameResult(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVI
 
 namespace {
 
+// The member of the feature's container whose report has that naming identifier, or null.
+ZOVSpecObject* MemberOfId(ZOVSpecObject* iFeature, unsigned long iId) {
+  ZOVSpecContainer* container = iFeature->GetContainer();
+  if (!container) return nullptr;
+  ZOVListValZOVISpecObject_var members;
+  container->ListMembersHere(nullptr, members);
+  for (int m = 1; m <= members.Size(); ++m) {
+    ZOVSpecObject* member = ZOVSpecObject::NativeOf(members[m]);
+    ZOVMfProcReportExt* report = member ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(member)) : nullptr;
+    if (report && report->GetGivenNamingIdentifier() == iId) return member;
+  }
+  return nullptr;
+}
+
 // The features of the container whose reports created the face (first name first), without repeats.
 std::vector<ZOVSpecObject*> Makers(ZOVSpecObject* iFeature, ZOVMfProcReportExt* iReport, ZOVCell* iFace) {
   std::vector<ZOVSpecObject*> makers;
   ZOVListValZOVUnicodeString names;
-  ZOVSpecContainer* container = iFeature->GetContainer();
-  if (!container || FAILED(iReport->GetCellNames(iFace, names, MfResultReport))) return makers;
-  ZOVListValZOVISpecObject_var members;
-  container->ListMembersHere(nullptr, members);
+  if (FAILED(iReport->GetCellNames(iFace, names, MfResultReport))) return makers;
   for (int i = 1; i <= names.Size(); ++i) {
     const std::string identity = ZOVMfNaming::Identity(names[i].str());
     if (identity.size() < 3 || identity[0] != '#') continue;
-    const unsigned long id = std::strtoul(identity.c_str() + 1, nullptr, 10);
-    for (int m = 1; m <= members.Size(); ++m) {
-      ZOVSpecObject* member = ZOVSpecObject::NativeOf(members[m]);
-      ZOVMfProcReportExt* report = member ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(member)) : nullptr;
-      if (!report || report->GetGivenNamingIdentifier() != id) continue;
-      if (std::find(makers.begin(), makers.end(), member) == makers.end()) makers.push_back(member);
-      break;
-    }
+    ZOVSpecObject* member = MemberOfId(iFeature, std::strtoul(identity.c_str() + 1, nullptr, 10));
+    if (member && std::find(makers.begin(), makers.end(), member) == makers.end()) makers.push_back(member);
   }
   return makers;
 }
 
 }  // namespace
+
+namespace {
+
+bool IsBlend(ZOVSpecObject* iFeature) { return iFeature && g_isBlend && g_isBlend(static_cast<ZOVISpecObject*>(iFeature)); }
+
+// "X~m#N" (a cell X that feature #N modified): X and N.
+bool StripModifier(const std::string& iName, std::string& oBefore, unsigned long& oId) {
+  const size_t at = iName.rfind("~m#");
+  if (at == std::string::npos || at == 0 || at + 3 >= iName.size()) return false;
+  if (iName.find_first_not_of("0123456789", at + 3) != std::string::npos) return false;
+  oBefore = iName.substr(0, at);
+  oId = std::strtoul(iName.c_str() + at + 3, nullptr, 10);
+  return true;
+}
+
+// "#N:Role(args)": N.
+bool CreatorOf(const std::string& iCore, unsigned long& oId) {
+  if (iCore.size() < 3 || iCore[0] != '#') return false;
+  const size_t colon = iCore.find(':');
+  if (colon == std::string::npos || colon < 2 || iCore.find_first_not_of("0123456789", 1) != colon) return false;
+  oId = std::strtoul(iCore.c_str() + 1, nullptr, 10);
+  return true;
+}
+
+// The input of the blend when an edge of its result carries the name.
+ZOVISpecObject_var InputWithEdge(ZOVSpecObject* iBlend, const std::string& iName) {
+  ZOVIShapeInOutAccess_var io(static_cast<ZOVISpecObject*>(iBlend));
+  ZOVISpecObject_var in = io ? io->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVSpecObject* input = in ? ZOVMfNaming::FeatureOf(in.get()) : nullptr;
+  ZOVBody* body = input ? ZOVMfNaming::GetBody(input) : nullptr;
+  ZOVMfProcReportExt* report = input ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(input)) : nullptr;
+  if (!body || !report) return ZOVISpecObject_var();
+  for (int i = 1, n = body->GetNbCells(1); i <= n; ++i) {
+    ZOVListValZOVUnicodeString names;
+    if (FAILED(report->GetCellNames(body->GetCell(1, i), names, MfResultReport))) continue;
+    for (int k = 1; k <= names.Size(); ++k)
+      if (ZOVMfNaming::Designates(iName, names[k].str())) return ZOVSpecObject::Dispatch(input);
+  }
+  return ZOVISpecObject_var();
+}
+
+// Where a blend (an edge fillet or a chamfer) made the edge: 2 an edge it modified, 1 an edge bounding
+// a face it made along an edge of its input (the last blend's when several did); with that blend, its
+// input and the name of that edge of its input.
+struct BlendOrigin {
+  int kind = 0;
+  ZOVSpecObject* blend = nullptr;
+  ZOVISpecObject_var input;
+  std::string edge;
+};
+
+BlendOrigin FindBlendOrigin(ZOVSpecObject* iFeature, ZOVMfProcReportExt* iReport, ZOVCell* iEdge,
+                            const ZOVListPtrZOVCell& iFaces) {
+  BlendOrigin origin;
+  if (!g_isBlend) return origin;
+  ZOVListValZOVUnicodeString names;
+  if (SUCCEEDED(iReport->GetCellNames(iEdge, names, MfResultReport)))
+    for (int i = 1; i <= names.Size(); ++i) {
+      std::string core = names[i].str(), before;
+      unsigned long id = 0;
+      while (StripModifier(core, before, id)) {
+        ZOVSpecObject* blend = MemberOfId(iFeature, id);
+        if (IsBlend(blend))
+          if (ZOVISpecObject_var in = InputWithEdge(blend, before)) {
+            origin.kind = 2;
+            origin.blend = blend;
+            origin.input = in;
+            origin.edge = before;
+            return origin;
+          }
+        core = before;
+      }
+    }
+  unsigned long latest = 0;
+  for (ZOVCell* face : iFaces) {
+    ZOVListValZOVUnicodeString faceNames;
+    if (FAILED(iReport->GetCellNames(face, faceNames, MfResultReport))) continue;
+    for (int i = 1; i <= faceNames.Size(); ++i) {
+      std::string core, suffix;
+      ZOVMfNaming::SplitIdentity(faceNames[i].str(), core, suffix);
+      unsigned long id = 0;
+      if (!CreatorOf(core, id) || (origin.kind && id <= latest)) continue;
+      ZOVSpecObject* blend = MemberOfId(iFeature, id);
+      if (!IsBlend(blend)) continue;
+      for (const std::string& source : ZOVMfNaming::Sources(core))
+        if (ZOVISpecObject_var in = InputWithEdge(blend, source)) {
+          origin.kind = 1;
+          origin.blend = blend;
+          origin.input = in;
+          origin.edge = source;
+          latest = id;
+          break;
+        }
+    }
+  }
+  return origin;
+}
+
+// An intersection edge of a blend corner: the features that made the edge's faces (the blend's input
+// when the blend made both) against the blend, its kind and its initial edge, the edge picked.
+ZOVISpecObject_var CreateBlendCornerEdge(ZOVSpecObject* iFeature, ZOVCell* iEdge, const BlendOrigin& iOrigin,
+                                         const std::vector<ZOVSpecObject*>& iMakers) {
+  ZOVISpecObject_var initial = ZOVMfCreateBRep(static_cast<ZOVISpecObject*>(iFeature), iEdge);
+  if (!ZOVIMfRedge_var(initial.get())) return ZOVISpecObject_var();
+  ZOVListValZOVISpecObject_var firsts, seconds;
+  for (ZOVSpecObject* maker : iMakers)
+    if (maker != iOrigin.blend) firsts.Append(ZOVSpecObject::Dispatch(maker));
+  if (!firsts.Size()) firsts.Append(iOrigin.input);
+  seconds.Append(ZOVSpecObject::Dispatch(iOrigin.blend));
+  ZOVISpecObject_var made = CreateIntersectionEdge(firsts, seconds);
+  ZOVSpecObject* self = made ? ZOVSpecObject::NativeOf(made.get()) : nullptr;
+  if (!self) return made;
+  self->AddAttribute(kKind, tk_integer, sp_NEUTRAL);
+  self->SetInteger(ZOVSpecAttrKeyOf(kKind), iOrigin.kind);
+  self->AddAttribute(kInit, tk_specobject, sp_IN);
+  self->SetSpecObject(ZOVSpecAttrKeyOf(kInit), initial.get());
+  return made;
+}
+
+}  // namespace
+
+void ZOVMfSetBlendFeatureTest(ZOVMfBlendFeatureTest iTest) { g_isBlend = iTest; }
 
 ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* iEdge) {
   ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature);
@@ -238,13 +450,25 @@ ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* i
   iEdge->GetBoundedCells(faces);
   if (faces.Size() != 2) return ZOVISpecObject_var();
   const std::vector<ZOVSpecObject*> a = Makers(feature, report, faces[1]), b = Makers(feature, report, faces[2]);
+  const BlendOrigin origin = FindBlendOrigin(feature, report, iEdge, faces);
+  if (origin.kind) {
+    std::vector<ZOVSpecObject*> makers = a;
+    for (ZOVSpecObject* m : b)
+      if (std::find(makers.begin(), makers.end(), m) == makers.end()) makers.push_back(m);
+    return CreateBlendCornerEdge(feature, iEdge, origin, makers);
+  }
   for (ZOVSpecObject* first : a)
     for (ZOVSpecObject* second : b) {
       if (first == second) continue;
       ZOVListValZOVISpecObject_var firsts, seconds;
       firsts.Append(ZOVSpecObject::Dispatch(first));
       seconds.Append(ZOVSpecObject::Dispatch(second));
-      return CreateIntersectionEdge(firsts, seconds);
+      ZOVISpecObject_var made = CreateIntersectionEdge(firsts, seconds);
+      if (ZOVSpecObject* self = made ? ZOVSpecObject::NativeOf(made.get()) : nullptr) {
+        self->AddAttribute(kPicked, tk_specobject, sp_NEUTRAL);
+        self->SetSpecObject(ZOVSpecAttrKeyOf(kPicked), static_cast<ZOVISpecObject*>(feature));
+      }
+      return made;
     }
   return ZOVISpecObject_var();
 }
@@ -265,6 +489,11 @@ int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge) {
 
 HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
                              const ZOVISpecObject_var& iFirst, ZOVListPtrZOVFace& ioFaces) {
+  return GetIntersectionFaces(iEdge, iFeature, iFirst, 1, ioFaces);
+}
+
+HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
+                             const ZOVISpecObject_var& iFirst, int iMode, ZOVListPtrZOVFace& ioFaces) {
   ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
   ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
   ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(feature)) : nullptr;
@@ -274,7 +503,49 @@ HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVI
     ZOVMfProcReportExt* own = ZOVMfProcReportExt::Of(iFirst.get());
     first.assign(own ? 1 : 0, own ? "#" + std::to_string(own->GetNamingIdentifier()) + ":" : std::string());
   }
-  if (first.empty() || Prefixes(self, kSecond).empty()) return E_FAIL;
+  const std::vector<std::string> second = Prefixes(self, kSecond);
+  if (first.empty() || second.empty()) return E_FAIL;
+  if (iMode == 3 || iMode == 4 || iMode == 10) {
+    ZOVBody* body = ZOVMfNaming::GetBody(feature);
+    if (!body) return E_FAIL;
+    // The vertices of the faces of the other side: named after an operand of the intersection other
+    // than the first ones searched, and not after those.
+    std::vector<std::string> other = Prefixes(self, kFirst);
+    other.insert(other.end(), second.begin(), second.end());
+    other.erase(std::remove_if(other.begin(), other.end(),
+                               [&](const std::string& p) { return std::find(first.begin(), first.end(), p) != first.end(); }),
+                other.end());
+    std::vector<ZOVCell*> touched;
+    const int n = body->GetNbCells(2);
+    for (int i = 1; iMode != 4 && i <= n; ++i) {
+      ZOVCell* face = body->GetCell(2, i);
+      if (!NamedAfter(report, face, other) || NamedAfter(report, face, first)) continue;
+      ZOVListPtrZOVCell edges;
+      face->GetBorderCells(edges);
+      for (ZOVCell* e : edges) {
+        ZOVListPtrZOVCell vertices;
+        e->GetBorderCells(vertices);
+        for (ZOVCell* v : vertices)
+          if (std::none_of(touched.begin(), touched.end(), [&](ZOVCell* t) { return t->IsSameCell(v); }))
+            touched.push_back(v);
+      }
+    }
+    for (int i = 1; i <= n; ++i) {
+      auto* face = dynamic_cast<ZOVFace*>(body->GetCell(2, i));
+      if (!face || ioFaces.Locate(face) || !NamedAfter(report, face, first)) continue;
+      bool meets = iMode == 4;
+      ZOVListPtrZOVCell edges;
+      face->GetBorderCells(edges);
+      for (int k = 1; !meets && k <= edges.Size(); ++k) {
+        ZOVListPtrZOVCell vertices;
+        edges[k]->GetBorderCells(vertices);
+        for (ZOVCell* v : vertices)
+          meets = meets || std::any_of(touched.begin(), touched.end(), [&](ZOVCell* t) { return t->IsSameCell(v); });
+      }
+      if (meets) ioFaces.Append(face);
+    }
+    return S_OK;
+  }
   ZOVListPtrZOVEdge edges;
   ZOVRawCollint orientations;
   if (FAILED(iEdge->GetIntersectionEdgesOriented(edges, orientations, iFeature))) return E_FAIL;

@@ -191,6 +191,16 @@ ZOVISpecObject_var ZOVMfMechanicalFeature::GetPrevious() {
   return position > 1 ? children->GetChildAt(position - 1) : ZOVISpecObject_var();
 }
 
+ZOVISpecObject_var ZOVMfMechanicalFeature::GetNext() {
+  ZOVSpecObject* self = GetNative();
+  ZOVSpecObject* father = self ? self->GetFatherObject() : nullptr;
+  ZOVIDescendants_var children(father ? ZOVSpecObject::Dispatch(father).get() : nullptr);
+  if (!children) return ZOVISpecObject_var();
+  const int position = children->GetPosition(ZOVSpecObject::Dispatch(self).get());
+  return position >= 1 && position < children->GetChildrenCount() ? children->GetChildAt(position + 1)
+                                                                    : ZOVISpecObject_var();
+}
+
 HRESULT ZOVMfMechanicalFeature::GetParents(ZOVListValZOVISpecObject_var& ioParents) {
   ListParents(GetNative(), ioParents);
   return S_OK;

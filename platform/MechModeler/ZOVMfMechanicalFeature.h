@@ -55,6 +55,7 @@ class ZOV_EXPORT ZOVMfMechanicalFeature : public ZOVSpecObjectExt,
   HRESULT GetParents(ZOVListValZOVISpecObject_var& ioParents) override;
   HRESULT ListMechanicalFathers(ZOVListValZOVISpecObject_var& ioFathers) override;
   ZOVISpecObject_var GetPrevious() override;
+  ZOVISpecObject_var GetNext() override;
   int UpdateFeature(const ZOVListValZOVISpecObject_var& iHeldBack) override;
   // iLeaveOut: an input not to follow (its features count only when reached otherwise).
   static void ListParents(ZOVSpecObject* iFeature, ZOVListValZOVISpecObject_var& ioParents,

@@ -4,12 +4,13 @@
 #include "ZOVIContainer.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalRootFactory.h"
+#include "ZOVIMechanicalRootFactoryPriv.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMechModNames.h"
 
-class ZOVMfRootFactory : public virtual ZOVIMechanicalRootFactory {
+class ZOVMfRootFactory : public virtual ZOVIMechanicalRootFactory, public virtual ZOVIMechanicalRootFactoryPriv {
   ZOVDeclareClass;
 
  public:
@@ -32,6 +33,15 @@ class ZOVMfRootFactory : public virtual ZOVIMechanicalRootFactory {
     return CreateAt(MfOrderedGeometricalSet, iName, oSet, iPosition);
   }
 
+  HRESULT CreateGeometricalSet(const ZOVUnicodeString& iName, ZOVBaseUnknown* iPart, int iOrdered,
+                               ZOVISpecObject_var& oSet) override {
+    return CreateIn(iPart, iOrdered == 1 ? MfOrderedGeometricalSet : MfGeometricalSet, iName, oSet);
+  }
+  HRESULT CreateBody(const ZOVUnicodeString& iName, ZOVBaseUnknown* iPart, int iHybrid,
+                     ZOVISpecObject_var& oBody) override {
+    return CreateIn(iPart, iHybrid == 1 ? MfHybridBody : MfTool, iName, oBody);
+  }
+
  private:
   ZOVISpecObject_var Part() {
     ZOVIPrtContainer_var container(GetImpl());
@@ -45,6 +55,11 @@ class ZOVMfRootFactory : public virtual ZOVIMechanicalRootFactory {
       children->SetPosition(oTool.get(), iPosition);
     return 0;
   }
+  HRESULT CreateIn(ZOVBaseUnknown* iPart, const char* iType, const ZOVUnicodeString& iName, ZOVISpecObject_var& oTool) {
+    ZOVISpecObject_var part = Part();
+    oTool = part && iPart && ZOVISpecObject_var(iPart).get() == part.get() ? Create(iType, iName) : ZOVISpecObject_var();
+    return oTool ? 0 : E_FAIL;
+  }
   ZOVISpecObject_var Create(const char* iType, const ZOVUnicodeString& iName) {
     ZOVIPrtPart_var part(Part().get());
     ZOVISpecObject_var tool = part ? part->CreateTool(iType) : ZOVISpecObject_var();
@@ -54,3 +69,4 @@ class ZOVMfRootFactory : public virtual ZOVIMechanicalRootFactory {
 };
 ZOVImplementClass(ZOVMfRootFactory, DataExtension, ZOVBaseUnknown, "ZOVFeatCont");
 ZOVImplementBOA(ZOVIMechanicalRootFactory, ZOVMfRootFactory);
+ZOVImplementBOA(ZOVIMechanicalRootFactoryPriv, ZOVMfRootFactory);

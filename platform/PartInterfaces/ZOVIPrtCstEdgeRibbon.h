@@ -1,15 +1,18 @@
 #ifndef ZOVIPrtCstEdgeRibbon_h
 #define ZOVIPrtCstEdgeRibbon_h
-// A constant-radius ribbon of an edge fillet: its radius parameter (a length, in millimetres).
+// A constant-radius ribbon of an edge fillet: the fillet's radius parameter (a length, in millimetres),
+// held by its first ribbon.
 #include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVIVogParm.h"
 
 #define ZOVIPrtCstEdgeRibbon_OPS(X)                                                                     \
-  /* The radius parameter, or empty. */                                                                \
-  X(ZOVISpecObject_var, GetRadius, (), ())                                                             \
-  /* Its stored value; 0.0 without parameter. */                                                       \
-  X(double, GetRadiusValue, (), ())                                                                    \
-  /* Values the radius parameter (E_FAIL without one). */                                              \
-  X(HRESULT, SetRadius, (double iRadius), (iRadius))
+  /* Values this ribbon's radius parameter, made (5.0, at least 0) for the first ribbon of a fillet   \
+     when it has none; S_OK, E_FAIL when it has none to value. */                                       \
+  X(HRESULT, SetRadius, (double iRadius), (iRadius))                                                   \
+  /* The stored value of the radius parameter; 0.0 without one. */                                     \
+  X(double, GetRadius, (), ())                                                                         \
+  /* The fillet's radius: the radius parameter of its first ribbon, or empty. */                       \
+  X(ZOVIVogParm_var, GetRadiusParameter, (), ())
 #define ZOVIPrtCstEdgeRibbon_ALLOPS(X) ZOVIPrtEdgeRibbon_ALLOPS(X) ZOVIPrtCstEdgeRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtCstEdgeRibbon, ZOVIPrtEdgeRibbon, ZOVIPrtEdgeRibbon_ALLOPS, ZOVIPrtCstEdgeRibbon_OPS, "")
 

@@ -5,31 +5,32 @@
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtEdgeRibbon_OPS(X)                                                                        \
+  /* Stored propagation 0 to 9; any other stored value reads 0. */                                     \
+  X(HRESULT, SetPropagation, (int iPropagation), (iPropagation))                                       \
+  /* Appends the objects; each B-rep reference becomes a child of the ribbon. */                       \
+  X(HRESULT, AddObjects, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))                   \
+  /* Kept edges: appended (each checked against the fillet's input body, "PrtFilletInp1"); removed     \
+     from this ribbon's those designating the same cells as the given ones. */                         \
+  X(HRESULT, AddKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
+  X(HRESULT, RemoveKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                  \
+  /* The ribbon's spine (a B-rep spine becomes its child). */                                          \
+  X(HRESULT, SetSpine, (const ZOVISpecObject_var& iSpine), (iSpine))                                   \
+  X(int, GetFilletType, (), ())                                                                        \
+  X(int, GetPropagation, (), ())                                                                       \
+  /* A new list of the B-rep references among the objects, in order (the caller deletes it). */        \
+  X(ZOVListValZOVISpecObject_var*, GetObjects, (), ())                                                 \
+  /* A new list of the first ribbon's kept edges (the caller deletes it). */                           \
+  X(ZOVListValZOVISpecObject_var*, GetKeepEdges, (), ())                                             \
+  /* The spine, or empty. */                                                                            \
+  X(ZOVISpecObject_var, GetSpine, (), ())                                                               \
+  /* Takes off the fillet the limiting points that lie on one of the edges. */                         \
+  X(void, RemoveLimitingElementsOnEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))       \
   /* The first edge specification, or empty. */                                                        \
   X(ZOVISpecObject_var, GetFirstEdge, (), ())                                                          \
   X(HRESULT, GetEdges, (ZOVListValZOVISpecObject_var & ioEdges), (ioEdges))                            \
-  /* A new list of the B-rep references among the objects, in order (the caller deletes it). */        \
-  X(ZOVListValZOVISpecObject_var*, GetObjects, (), ())                                                 \
-  /* Appends the objects; each B-rep reference becomes a child of the ribbon. */                       \
-  X(HRESULT, AddObjects, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))                   \
   /* Removes the object at a position (1-based) and its child. */                                      \
   X(HRESULT, RemoveObject, (int iPosition), (iPosition))                                               \
-  /* Stored propagation 0 to 9; any other stored value reads 0. */                                     \
-  X(int, GetPropagation, (), ())                                                                       \
-  X(HRESULT, SetPropagation, (int iPropagation), (iPropagation))                                       \
-  X(int, GetFilletType, (), ())                                                                        \
-  X(HRESULT, SetFilletType, (int iType), (iType))                                                      \
-  /* Kept edges: appended (each checked against the fillet's input body, "PrtFilletInp1"), read (a new  \
-     list of the first ribbon's, the caller deletes it). */                                            \
-  X(HRESULT, AddKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
-  X(ZOVListValZOVISpecObject_var*, GetKeepEdges, (), ())                                             \
-  /* Removes from this ribbon's kept edges those designating the same cells as the given ones. */      \
-  X(HRESULT, RemoveKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                  \
-  /* The ribbon's spine (a B-rep spine becomes its child), or empty. */                                \
-  X(HRESULT, SetSpine, (const ZOVISpecObject_var& iSpine), (iSpine))                                   \
-  X(ZOVISpecObject_var, GetSpine, (), ())                                                               \
-  /* Takes off the fillet the limiting points that lie on one of the edges. */                         \
-  X(void, RemoveLimitingElementsOnEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))
+  X(HRESULT, SetFilletType, (int iType), (iType))
 #define ZOVIPrtEdgeRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeRibbon_OPS, "")
 

@@ -53,8 +53,8 @@
   X(HRESULT, CheckDiameterCDSHole, (unsigned char* oProfile, unsigned char* oDiameter), (oProfile, oDiameter)) \
   X(HRESULT, CheckDepthCDHole, (unsigned char* oProfile), (oProfile))                                 \
   X(HRESULT, CheckDiameterCDHole, (unsigned char* oProfile, unsigned char* oSink), (oProfile, oSink)) \
-  /* The standard's name (its file, without extension, in the folder of the hole's type); empty     \
-     without one. */                                                                                  \
+  /* The name of the standard's design table the hole refers to (its file without extension);     \
+     empty without one. */                                                                            \
   X(HRESULT, GetGeometricStandard, (ZOVUnicodeString & oStandard), (oStandard))                       \
   /* Gives the hole the standard and the size and values its parameters from that size. */          \
   X(HRESULT, SetGeometricStandardAndDescription, (const ZOVUnicodeString& iStandard,                 \

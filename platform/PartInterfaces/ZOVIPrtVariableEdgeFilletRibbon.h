@@ -5,7 +5,9 @@
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtVariableEdgeFilletRibbon_OPS(X)                                                          \
-  X(void, AddEdge, (const ZOVISpecObject_var& iEdge), (iEdge))                                          \
+  /* Appends an object (an edge, an intersection edge or a point on an edge) to the ribbon's objects;  \
+     E_FAIL when the ribbon takes none. */                                                             \
+  X(HRESULT, AddObject, (const ZOVISpecObject_var& iObject), (iObject))                                 \
   /* Radius objects at the point by its kind: a geometric point or plane takes the link, an edge of the \
      body gets one at each end, anything else one at the point ("PrtFilletInp4" when one stands there   \
      already, while the fillet's validation state is 1). The position and the edge may be empty. */     \

@@ -1,11 +1,11 @@
 #include "ZOVPrtBooleanNames.h"
 
-const char strBooleanOperation[] = "BooleanOperation";
+const char PrtBooleanOperation[] = "BooleanOperation";
 const char strAdd[] = "Add";
 const char strAssemble[] = "Assemble";
-const char strIntersect[] = "Intersect";
+const char PrtIntersect[] = "Intersect";
 const char strRemove[] = "Remove";
-const char strTrim[] = "Trim";
+const char PrtTrim[] = "Trim";
 
 const char PrtToolList[] = "ToolList";
 const char PrtContext[] = "Context";

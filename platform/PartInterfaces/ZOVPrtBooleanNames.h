@@ -5,12 +5,12 @@
 #include "ZOVTypes.h"
 
 // Start-up types.
-extern ZOV_EXPORT const char strBooleanOperation[];  // "BooleanOperation"
+extern ZOV_EXPORT const char PrtBooleanOperation[];  // "BooleanOperation"
 extern ZOV_EXPORT const char strAdd[];               // "Add"
 extern ZOV_EXPORT const char strAssemble[];          // "Assemble"
-extern ZOV_EXPORT const char strIntersect[];         // "Intersect"
+extern ZOV_EXPORT const char PrtIntersect[];         // "Intersect"
 extern ZOV_EXPORT const char strRemove[];            // "Remove"
-extern ZOV_EXPORT const char strTrim[];              // "Trim"
+extern ZOV_EXPORT const char PrtTrim[];              // "Trim"
 
 // Attribute names of a boolean operation.
 extern ZOV_EXPORT const char PrtToolList[];  // "ToolList"

@@ -1,5 +1,6 @@
 #include "ZOVPrtContextualBuildServices.h"
 
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -38,6 +39,10 @@ ZOVBody* ZOVPrtContextualBuildServices::CleanContextualFeature(ZOVBaseUnknown* i
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ReportInputs(iFeature, &iElements, &iNames, objects, keys);
+  if (ZOVIMbiDebugServices* debug = ZOVCreateZOVIMbiDebugServices()) {
+    debug->ReportContextInputs(iFeature, objects);
+    debug->Release();
+  }
   ZOVPrtGeneralBuildServices::CreateProcReport(iFeature, objects, keys, kContextualScope, 0, iTopData);
   return GetBodyforContextualFeature(iFeature);
 }

@@ -34,6 +34,10 @@ inline const char* const StrNr = strRadialPosition;
 inline const char* const StrNa = strAngularPosition;
 inline const char* const StrLengthr = strRadialLength;
 inline const char* const StrLengtha = strAngularLength;
+// The pattern spacing's start-up and its two parameters.
+inline const char* const StrPatternSpacing = strPatternSpacing;
+inline const char* const StrInstanceSpacing = strInstanceSpacing;
+inline const char* const StrInstanceNumber = strInstanceNumber;
 extern ZOV_EXPORT const char StrLstSpec[];      // "ListSpec"
 extern ZOV_EXPORT const char StrLstSpecItem[];  // "ListSpecItem"
 

@@ -1,5 +1,6 @@
 #include "ZOVSpecObject.h"
 #include "ZOVSpecRoles.h"
+#include "ZOVSpecTransient.h"
 
 #include <algorithm>
 #include <memory>
@@ -27,6 +28,21 @@ std::unordered_map<const ZOVSpecObject*, std::string>& Roles() {
   return *roles;
 }
 void ClearRole(const ZOVSpecObject* iObject) { Roles().erase(iObject); }
+
+// Transient data, by object then name.
+using TransientSlots = std::map<std::string, std::unique_ptr<ZOVSpecTransient>>;
+std::unordered_map<const ZOVSpecObject*, TransientSlots>& Transients() {
+  static auto* transients = new std::unordered_map<const ZOVSpecObject*, TransientSlots>;  // outlives every object
+  return *transients;
+}
+// The slots leave the table before their data goes: deleting it may release other objects.
+void ClearTransients(const ZOVSpecObject* iObject) {
+  auto it = Transients().find(iObject);
+  if (it == Transients().end()) return;
+  TransientSlots slots;
+  slots.swap(it->second);
+  Transients().erase(it);
+}
 
 bool IsObjectKind(int iKind) { return iKind == tk_specobject || iKind == tk_component || iKind == tk_link; }
 
@@ -135,9 +151,38 @@ ZOVSpecObject* ZOVSpecObject::Create(const char* iType, ZOVSpecContainer* iConta
 ZOVSpecObject::~ZOVSpecObject() {
   ClearAll();
   ClearRole(this);
+  ClearTransients(this);
+}
+
+ZOVSpecTransient::~ZOVSpecTransient() = default;
+
+ZOVSpecTransient* ZOVSpecGetTransient(const ZOVSpecObject* iObject, const char* iName) {
+  auto it = iObject && iName ? Transients().find(iObject) : Transients().end();
+  if (it == Transients().end()) return nullptr;
+  auto slot = it->second.find(iName);
+  return slot == it->second.end() ? nullptr : slot->second.get();
+}
+
+void ZOVSpecSetTransient(const ZOVSpecObject* iObject, const char* iName, ZOVSpecTransient* iData) {
+  std::unique_ptr<ZOVSpecTransient> data(iData), old;
+  if (!iObject || !iName) return;
+  if (data) {
+    std::unique_ptr<ZOVSpecTransient>& slot = Transients()[iObject][iName];
+    old.swap(slot);
+    slot.swap(data);
+    return;
+  }
+  auto it = Transients().find(iObject);
+  if (it == Transients().end()) return;
+  auto slot = it->second.find(iName);
+  if (slot == it->second.end()) return;
+  old.swap(slot->second);
+  it->second.erase(slot);
+  if (it->second.empty()) Transients().erase(it);
 }
 
 void ZOVSpecObject::ClearAll() {
+  ClearTransients(this);
   for (Attr& a : _attrs) DropValues(a);
   std::vector<ZOVSpecObject*> children;
   children.swap(_children);

@@ -51,7 +51,7 @@ TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
   const Case cases[] = {
       {strAssemble, ModifAssembleID, 209, 2, 0}, {strAssemble, ModifAssembleID, 210, 2, 1},
       {strAdd, ModifAddID, 309, 2, 0},           {strAdd, ModifAddID, 310, 2, 1},
-      {strRemove, ModifRemoveID, 310, 2, 1},     {strIntersect, ModifIntersectionID, 210, 2, 1},
+      {strRemove, ModifRemoveID, 310, 2, 1},     {PrtIntersect, ModifIntersectionID, 210, 2, 1},
       {strAdd, ModifAddID, 310, 1, 0},  // the part's graphic mode is not 2
   };
   for (const Case& c : cases) {
@@ -197,7 +197,7 @@ TEST_F(BooleanPart, TheResultBehaviourFollowsTheScopeAndTheThinPart) {
 }
 
 TEST_F(BooleanPart, TheNamingScopeOfABooleanIsThatOfItsResultOut) {
-  for (const char* type : {strAdd, strRemove, strIntersect, strAssemble}) {
+  for (const char* type : {strAdd, strRemove, PrtIntersect, strAssemble}) {
     SCOPED_TRACE(type);
     Scene s;
     s.TwoCubes();
@@ -223,7 +223,7 @@ TEST_F(BooleanPart, TheGeometricalElementOfABooleanDescribesItsResult) {
     const char* type;
     double volume;
   };
-  for (const Case& c : {Case{strAdd, 1875.0}, Case{strRemove, 875.0}, Case{strIntersect, 125.0}}) {
+  for (const Case& c : {Case{strAdd, 1875.0}, Case{strRemove, 875.0}, Case{PrtIntersect, 125.0}}) {
     SCOPED_TRACE(c.type);
     Scene s;
     s.TwoCubes();
@@ -263,7 +263,7 @@ TEST_F(BooleanPart, TheGeometricalElementOfABooleanDescribesItsResult) {
 }
 
 TEST_F(BooleanPart, TheApplicativeOperandsAreTheToolAndTheTwoOperandsByRole) {
-  for (const char* type : {strAdd, strRemove, strIntersect}) {
+  for (const char* type : {strAdd, strRemove, PrtIntersect}) {
     SCOPED_TRACE(type);
     boolfix::Scene s;
     s.TwoCubes();
@@ -387,7 +387,7 @@ TEST_F(BooleanPart, ABooleanReportsTheContributionOfTheBodyItBringsIn) {
     double bodyShare;
     HRESULT rc;
     double value;
-  } cases[] = {{strAdd, 16.5, S_OK, 16.5},      {strAssemble, 2.0, S_OK, 2.0}, {strIntersect, 3.0, S_OK, 3.0},
+  } cases[] = {{strAdd, 16.5, S_OK, 16.5},      {strAssemble, 2.0, S_OK, 2.0}, {PrtIntersect, 3.0, S_OK, 3.0},
                {strAdd, -1, S_OK, 0.0}};  // a body reporting nothing: 0
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.bodyShare));

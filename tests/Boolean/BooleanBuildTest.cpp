@@ -28,7 +28,7 @@ TEST_F(BooleanPart, EachBooleanOfTwoCubesCombinesThemIntoAValidSolid) {
     int faces;
   };
   const Case cases[] = {{strAdd, PrtAdd, 1875, 12},     {strRemove, PrtAdd, 875, 9},
-                        {strIntersect, PrtAdd, 125, 6}, {strAssemble, PrtAdd, 1875, 12},
+                        {PrtIntersect, PrtAdd, 125, 6}, {strAssemble, PrtAdd, 1875, 12},
                         {strAssemble, PrtRemove, 875, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " of a body " + c.toolPolarity);
@@ -228,7 +228,7 @@ TEST_F(BooleanPart, ErrorsOfTheBuildsByKeyAndIdentifier) {
          s._bodyB = s.Body("Body.2");
          s.Cube(20);
          s.Current(s.MainBody());
-         return s.Make(strIntersect, s._bodyB);
+         return s.Make(PrtIntersect, s._bodyB);
        },
        "PrtInp5", 0x20001},
       {"remove leaving nothing",
@@ -503,7 +503,7 @@ TEST_F(BooleanPart, AnOperationInABodyIsASolidAVolumeOperationAShape) {
 
 TEST_F(BooleanPart, TheUpdateDataCollectorOfABooleanAnalysesBasically) {
   TwoCubes();
-  for (const char* type : {strAdd, strRemove, strIntersect, strAssemble}) {
+  for (const char* type : {strAdd, strRemove, PrtIntersect, strAssemble}) {
     Scene s;
     s.TwoCubes();
     ZOVIMbiUpdateDataCollector_var collector(s.Make(type, s._bodyB).get());

@@ -73,7 +73,7 @@ struct Scene {
     ZOVISpecObject_var first = MainBody();
     if (iType == strAdd) return f->CreateAdd(first, iTool, 0);
     if (iType == strRemove) return f->CreateRemove(first, iTool, 0);
-    if (iType == strIntersect) return f->CreateIntersect(first, iTool, 0);
+    if (iType == PrtIntersect) return f->CreateIntersect(first, iTool, 0);
     return f->CreateAssembleOperation(first, iTool, 0);
   }
 

@@ -37,7 +37,7 @@ TEST_F(BooleanTrace, EachBuildReportsItsStartItsOperatorAndItsEnd) {
     double volume;
   } cases[] = {{strAdd, "ZOVCreateDynBoolean<Union>", 1875},
                {strRemove, "ZOVCreateDynBoolean<Removal>", 875},
-               {strIntersect, "ZOVCreateDynBoolean<Intersection>", 125}};
+               {PrtIntersect, "ZOVCreateDynBoolean<Intersection>", 125}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     boolfix::Scene s;
@@ -62,7 +62,7 @@ TEST_F(BooleanTrace, AFailedBuildReportsItsErrorAndNothingIsTracedWhileRecording
   _bodyB = Body("Body.2");
   _b = Cube(20);  // disjoint from A
   Current(MainBody());
-  ZOVISpecObject_var op = Make(strIntersect, _bodyB);
+  ZOVISpecObject_var op = Make(PrtIntersect, _bodyB);
   ZOVIMbiDebugServices::SetRecording(1);
   EXPECT_EQ("PrtInp5", Update(op));
   std::string name = op->GetName().ConvertToChar();
@@ -97,7 +97,7 @@ TEST_F(BooleanTrace, AFailedBuildTracesTheCaughtErrorAndClosesItsTransactionOnce
     int failureFlag;       // of the transaction's close
   } cases[] = {
       {strAdd, 5, 10, "TopOpInNotClosedSkin", "TopOpInNotClosedSkin", 1},
-      {strIntersect, 5, 10, "TopOpInNotClosedSkin", "TopOpInNotClosedSkin", 0},
+      {PrtIntersect, 5, 10, "TopOpInNotClosedSkin", "TopOpInNotClosedSkin", 0},
       {strRemove, -5, 20, "TopOpInEmptyResult", "PrtInt4", 0},
   };
   for (const Case& c : cases) {

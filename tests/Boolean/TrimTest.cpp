@@ -215,7 +215,7 @@ TEST_F(Trim, ReplaceOperationMakesATrimOnlyWithAFirstOperandBody) {
   ASSERT_EQ("", Update(add));
   ZOVISpecObject_var trim = ReplaceOperation(add, "TrimOperation");
   ASSERT_TRUE(trim != NULL_var);
-  EXPECT_TRUE(trim->IsSubTypeOf(strTrim));
+  EXPECT_TRUE(trim->IsSubTypeOf(PrtTrim));
   ASSERT_EQ("", Update(trim));
   EXPECT_NEAR(1875, VolumeOf(trim), kTol);
 

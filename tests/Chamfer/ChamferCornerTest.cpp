@@ -1,6 +1,8 @@
 // Corner vertices of a chamfer: where three chamfered edges meet, one vertex chamfer bevels the edges
 // and cuts the corner at its setbacks.
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ChamferFixture.h"
 #include "ZOVIParmManipulator.h"
@@ -20,6 +22,8 @@
 #include "TstRecordingDimProvider.h"
 
 namespace {
+
+double Pi() { return std::acos(-1.0); }
 
 class ChamferCorner : public chamferfix::ChamferPart {
  protected:
@@ -119,6 +123,41 @@ TEST_F(ChamferCorner, ACornerChamferIsItsVertexChamferAlone) {
   corners->GetCornerVertices(vertices);
   ASSERT_EQ(S_OK, corners->RemoveCornerVertex(vertices[1]));
   EXPECT_EQ("PrtFilletInp2", padfix::UpdateFailure(chamfer).key);
+}
+
+// The corner's bevel takes the chamfer's two lengths, or its length and angle: a length of 1 at 45
+// degrees is the bevel of equal legs; legs of 1 and 2 take off more than 1 and 1, less than 2 and 2.
+TEST_F(ChamferCorner, TheCornersBevelTakesBothValuesOfTheChamfer) {
+  const struct {
+    const char* name;
+    int mode;
+    double first, second;
+  } cases[] = {
+      {"lengths 1, 1", chamferfix::kLengths, 1, 1},
+      {"length 1, 45 degrees", chamferfix::kLengthAngle, 1, 45},
+      {"lengths 1, 2", chamferfix::kLengths, 1, 2},
+      {"length 1, 63.43 degrees (second leg 2)", chamferfix::kLengthAngle, 1, std::atan(2.0) * 180 / Pi()},
+      {"lengths 2, 2", chamferfix::kLengths, 2, 2},
+  };
+  std::vector<double> volumes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var chamfer =
+        s.Chamfer(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), c.mode, c.first, c.second);
+    double setback = 4;
+    ASSERT_EQ(S_OK, ZOVIPrtChamfer_var(chamfer.get())->CreateCornerVertices(&setback));
+    ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+    ZOVBody* body = padfix::BodyOut(chamfer);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(10, padfix::Faces(body));
+    volumes.push_back(padfix::Volume(body));
+  }
+  EXPECT_NEAR(volumes[0], volumes[1], 1e-3);
+  EXPECT_LT(volumes[2], volumes[0] - 1e-2);
+  EXPECT_GT(volumes[2], volumes[4] + 1e-2);
+  EXPECT_NEAR(volumes[2], volumes[3], 1e-3);
 }
 
 TEST_F(ChamferCorner, TwoEdgesMakeNoCornerAndFourRefuse) {

@@ -309,6 +309,12 @@ TEST(DraftForms, EveryCreationFormGivesADraftOfItsKind) {
     EXPECT_EQ(S_OK, part->GetAngleParm(first, 1));
     EXPECT_EQ(f.angles == 2 ? S_OK : E_FAIL, part->GetAngleParm(second, 2));
     ASSERT_TRUE(first != NULL_var);
+    // The angles are the draft's own parameters, named for their side.
+    EXPECT_EQ(ZOVUnicodeString("DraftAngle"), first->GetName());
+    if (f.angles == 2) {
+      ASSERT_TRUE(second != NULL_var);
+      EXPECT_EQ(ZOVUnicodeString("DraftAngle2"), second->GetName());
+    }
     // Every form bounds its angle to -90 to 90 degrees.
     ZOVIParmManipulator_var m = first->GetManipulator();
     ASSERT_TRUE(m != NULL_var);

@@ -200,3 +200,32 @@ TEST_F(FaceFilletGeometry, AnInfinitePlaneLimitsATritangentFilletOnASurfaceByThe
   }
   ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
 }
+
+// A solid crossing the rib over y in [-1, 8] limits the tritangent round: made outside it
+// (orientation 0) or inside it (1), the rib's top kept beyond.
+TEST_F(FaceFilletGeometry, ALimitingSolidCutsTheTritangentRoundOff) {
+  const double perLength = 18 - 9 * kPi / 2;  // the rib's top section less the half disc
+  const struct {
+    int orientation;
+    double rounded;  // length of the rib rounded
+  } cases[] = {{0, 12.0}, {1, 8.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    facefilletfix::Scene s, other;
+    s.Box(0, 0, 30, 20, 5);
+    ZOVISpecObject_var rib = s.Box(12, 0, 18, 20, 10, 5);
+    ZOVISpecObject_var fillet =
+        s.Tritangent(s.Face(rib, 12, 10, 10), s.Face(rib, 18, 10, 10), s.Face(rib, 15, 10, 15));
+    ZOVISpecObject_var limit = other.Box(0, -1, 30, 8, 30, -5);
+    ASSERT_EQ("", padfix::UpdateFailure(limit).key);
+    ZOVIFillet_var edit(fillet.get());
+    edit->AddLimitingElement(limit);
+    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, c.orientation));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(4200 - c.rounded * perLength, padfix::Volume(body), 1e-3);
+    // The rib's top stays where the round is not made.
+    EXPECT_NEAR(15.0, padfix::Box(body)[5], 1e-6);
+  }
+}

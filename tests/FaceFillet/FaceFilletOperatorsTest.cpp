@@ -91,12 +91,14 @@ TEST(FaceFilletOperators, TritangentSettingsNotHonouredAreListedAndTheRoundStays
     std::function<void(ZOVDynAdvancedFillet&)> set;
     bool twoFirstFaces;
     const char* listed;
+    double rounded = 20.0;  // length of the rib rounded
   };
   const Case cases[] = {
       {"three faces", [](ZOVDynAdvancedFillet&) {}, false, ""},
       {"a continuity level", [](ZOVDynAdvancedFillet& o) { o.SetContinuityLevel(1, 0.0); }, false, "ContinuityLevel"},
-      {"a limit", [](ZOVDynAdvancedFillet& o) { o.AddPointLimit(ZOVMathPoint(0, 0, 5), ZOVMathDirection(0, 0, 1)); },
-       false, "PointLimits"},
+      {"a plane limit: rounded above it",
+       [](ZOVDynAdvancedFillet& o) { o.AddPointLimit(ZOVMathPoint(0, 0, 5), ZOVMathDirection(0, 0, 1)); }, false, "",
+       15.0},
       {"two faces in the first set", [](ZOVDynAdvancedFillet&) {}, true, "Faces"},
   };
   for (const Case& c : cases) {
@@ -119,7 +121,7 @@ TEST(FaceFilletOperators, TritangentSettingsNotHonouredAreListedAndTheRoundStays
     ZOVBody* result = op->GetResult();
     ASSERT_NE(nullptr, result);
     EXPECT_TRUE(ZOVVebbTopTools::IsValid(result));
-    EXPECT_NEAR(4200 - 20 * (18 - 9 * kPi / 2), Volume(result), 1e-3);
+    EXPECT_NEAR(4200 - c.rounded * (18 - 9 * kPi / 2), Volume(result), 1e-3);
     ExpectListed(*op, c.listed);
   }
 }

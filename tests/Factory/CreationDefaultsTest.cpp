@@ -77,7 +77,7 @@ double FirstRibbonRadius(const ZOVISpecObject_var& iFillet) {
   ZOVISpecAttrAccess_var access(iFillet.get());
   ZOVIPrtCstEdgeRibbon_var ribbon(access ? access->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), 1).get()
                                          : nullptr);
-  return ribbon ? ribbon->GetRadiusValue() : -1.0;
+  return ribbon ? ribbon->GetRadius() : -1.0;
 }
 
 ZOVIPrtChamferRibbon_var FirstChamferRibbon(const ZOVISpecObject_var& iChamfer) {

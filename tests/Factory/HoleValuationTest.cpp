@@ -3,6 +3,7 @@
 // behind for its position sketch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "FactoryFixture.h"
@@ -16,7 +17,10 @@
 #include "ZOVLudDatumElements.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIParmManipulator.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtSimpleLimit.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVPrtHoleDefaults.h"
 #include "ZOVISketch.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
@@ -64,41 +68,108 @@ TEST(HoleValuation, TheLimitsAreMadeValuedAndHeld) {
   EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
 }
 
-// The parameters are the hole's children under its keys, in both storage forms: the diameter
-// ranged from 0 and free, the thread depth named "ThreadingDepth", the thread diameter and pitch
-// read-only on a hole not threaded and without standard.
-TEST(HoleValuation, TheParametersAreTheHolesChildrenUnderItsKeys) {
-  for (int literal : {0, 1}) {
-    SCOPED_TRACE(literal);
-    ZOVPrtSwitchOverride form("prt_newlit_hole", literal);
-    HolePart part(20);
-    ZOVISpecObject_var hole = part.Hole(10, 10);
-    const struct {
-      ZOVISpecAttrKey* key;
-      const char* name;
-      int access;
-      double value;
-    } rows[] = {
-        {ZOVKeySetPym::GetKeyHoleDiameter(), strDiameter, ZOVVogAccessReadWrite, 10.0},
-        {ZOVKeySetPym::GetKeyHoleThreadDepth(), "ThreadingDepth", -1, 10.0},
-        {ZOVKeySetPym::GetKeyHoleDiameterThread(), strDiameterThread, ZOVVogAccessReadOnly, 11.0},
-        {ZOVKeySetPym::GetKeyHolePas(), strPas, ZOVVogAccessReadOnly, 1.0},
-    };
-    for (const auto& row : rows) {
-      SCOPED_TRACE(row.name);
-      ZOVIVogParm_var parm = factoryfix::ParmUnder(hole, row.key);
-      ASSERT_TRUE(parm != NULL_var);
-      EXPECT_EQ(std::string(row.name), parm->GetName().ConvertToChar());
-      EXPECT_TRUE(IsChild(hole, parm.get()));
-      if (row.access >= 0) EXPECT_EQ(row.access, parm->GetAccessLevel());
-      EXPECT_NEAR(row.value, ZOVIParmAsStored_var(parm.get())->ValueStored(), 1e-9);
+// The knowledge parameters in the two storage forms. Aggregated: objects under the older keys, the
+// hole's children, the thread depth named "ThreadingDepth", and both descriptions. Literal: held in
+// the "New" attributes (no child, nothing under the older keys), the thread depth named
+// "ThreadDepth", no geometric description. The user access follows the thread standard and type.
+TEST(HoleValuation, TheParametersFollowTheStorageFormAndTheThreadStandard) {
+  const int RW = ZOVVogAccessReadWrite, RO = ZOVVogAccessReadOnly;
+  struct Row {
+    ZOVISpecAttrKey* older;
+    ZOVISpecAttrKey* literal;  // null: the aggregated form only
+    const char* aggregatedName;
+    const char* literalName;
+    int plainAccess, standardAccess;  // no table and type 0; a table and type 1
+    double plainValue;                // < 0: a text
+  };
+  const Row rows[] = {
+      {ZOVKeySetPym::GetKeyHoleDiameter(), ZOVKeySetPym::GetKeyHoleNewDiameter(), strDiameter, strDiameter, RW, RO, 10.0},
+      {ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth(), "ThreadingDepth", "ThreadDepth",
+       RW, RW, 10.0},
+      {ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread(), strDiameterThread,
+       strDiameterThread, RO, RO, 11.0},
+      {ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas(), strPas, strPas, RO, RO, 1.0},
+      {ZOVKeySetPym::GetKeyHoleThreadDescription(), ZOVKeySetPym::GetKeyHoleNewThreadDescription(),
+       strThreadDescription, strThreadDescription, RO, RW, -1},
+      {ZOVKeySetPym::GetKeyHoleGeometricDescription(), nullptr, strGeometricDescription, nullptr, RW, RW, -1},
+  };
+  for (int literal : {0, 1})
+    for (bool standard : {false, true}) {
+      SCOPED_TRACE(std::string(literal ? "literal" : "aggregated") + (standard ? ", thread table" : ""));
+      ZOVPrtSwitchOverride form("prt_newlit_hole", literal);
+      HolePart part(20);
+      if (standard) {
+        // The part's record: a threaded hole of a thread table, with its size.
+        ZOVISpecObject_var first = part.Hole(5, 5);
+        ZOVISpecAttrAccess_var record(ZOVPrtHoleDefaultsRecord(first).get());
+        ASSERT_TRUE(record != NULL_var);
+        record->SetInteger(record->GetAttrKey(strHole_ThreadType), 1);
+        record->SetSpecObject(record->GetAttrKey(strHole_StandardTable), part.block.get(), 0);
+        record->SetString(record->GetAttrKey(strHole_THDescription), "M6x1");
+      }
+      ZOVISpecObject_var hole = part.Hole(10, 10);
+      ZOVISpecAttrAccess_var access(hole.get());
+      for (const Row& row : rows) {
+        SCOPED_TRACE(row.aggregatedName);
+        ZOVIVogParm_var held = factoryfix::ParmUnder(hole, row.older);
+        ZOVIVogParm_var parm;
+        if (literal) {
+          EXPECT_TRUE(held == NULL_var);
+          if (!row.literal) continue;
+          parm = ZOVVog_GetParm(access.get(), row.literal, 0);
+          ASSERT_TRUE(parm != NULL_var);
+          EXPECT_EQ(std::string(row.literalName), parm->GetName().ConvertToChar());
+          EXPECT_FALSE(IsChild(hole, parm.get()));
+        } else {
+          parm = held;
+          ASSERT_TRUE(parm != NULL_var);
+          EXPECT_EQ(std::string(row.aggregatedName), parm->GetName().ConvertToChar());
+          EXPECT_TRUE(IsChild(hole, parm.get()));
+          if (row.literal) EXPECT_TRUE(ZOVVog_GetParm(access.get(), row.literal, 0) == NULL_var);
+        }
+        EXPECT_EQ(standard ? row.standardAccess : row.plainAccess, parm->GetAccessLevel());
+        if (row.plainValue >= 0) {
+          EXPECT_EQ(int(ZOVVogKindLength), parm->GetKnowledgeType()->GetTypeKind());
+          if (!standard) EXPECT_NEAR(row.plainValue, ZOVIParmAsStored_var(parm.get())->ValueStored(), 1e-9);
+        } else if (row.older == ZOVKeySetPym::GetKeyHoleThreadDescription()) {
+          ZOVUnicodeString text("unread");
+          ASSERT_EQ(S_OK, parm->GetValueAsString(text));
+          EXPECT_EQ(standard ? "M6x1" : "", text.str());
+        }
+      }
+      // The hole's readers find the same parameters.
+      ZOVIVogParm_var diameter, threadDepth, description;
+      H(hole)->GetDiameter(diameter);
+      H(hole)->GetThreadDepth(threadDepth);
+      ZOVIPrtThreadStandard_var(hole.get())->GetThreadDescription(description);
+      ASSERT_TRUE(diameter != NULL_var && threadDepth != NULL_var && description != NULL_var);
+      ZOVISpecAttrKey* d = literal ? ZOVKeySetPym::GetKeyHoleNewDiameter() : ZOVKeySetPym::GetKeyHoleDiameter();
+      ZOVIVogParm_var expected = literal ? ZOVVog_GetParm(access.get(), d, 0) : factoryfix::ParmUnder(hole, d);
+      EXPECT_EQ(expected->GetImpl(), diameter->GetImpl());
+      EXPECT_EQ(literal ? std::string("ThreadDepth") : std::string("ThreadingDepth"),
+                threadDepth->GetName().ConvertToChar());
+      ZOVUnicodeString text;
+      ZOVIPrtThreadStandard_var(hole.get())->GetThreadDescription(text);
+      EXPECT_EQ(standard ? "M6x1" : "", text.str());
+      ZOVIVogParm_var geometric;
+      EXPECT_EQ(literal ? E_FAIL : S_OK, ZOVIPrtHoleManagement_var(hole.get())->GetGeometricDescription(geometric));
+      ASSERT_TRUE(diameter->GetManipulator() != NULL_var);
+      if (standard) continue;
+      // The thread's size written through the hole is its description parameter's value.
+      ZOVIPrtThreadStandard_var(hole.get())->SetThreadDescription(ZOVUnicodeString("M8x1.25"));
+      ZOVUnicodeString written;
+      ASSERT_EQ(S_OK, description->GetValueAsString(written));
+      EXPECT_EQ("M8x1.25", written.str());
+      // Drilled as valued, then as the diameter parameter says.
+      ASSERT_EQ("", holefix::UpdateKey(hole));
+      EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+      ASSERT_EQ(S_OK, ZOVIParmAsStored_var(diameter.get())->ValuateStored(6.0));
+      double read = 0;
+      H(hole)->GetDiameter(read);
+      EXPECT_DOUBLE_EQ(6.0, read);
+      ASSERT_EQ("", holefix::UpdateKey(hole));
+      EXPECT_NEAR(8000.0 - 90.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
     }
-    ZOVIParmManipulator_var range = factoryfix::ParmUnder(hole, ZOVKeySetPym::GetKeyHoleDiameter())->GetManipulator();
-    ASSERT_TRUE(range != NULL_var);
-    EXPECT_TRUE(factoryfix::ParmUnder(hole, ZOVKeySetPym::GetKeyHoleGeometricDescription()) == NULL_var);
-    ASSERT_EQ("", holefix::UpdateKey(hole));
-    EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
-  }
 }
 
 // A direction edge that belongs to a feature is held through a duplicate, a child of the hole; an
@@ -168,6 +239,96 @@ TEST(HoleValuation, ACurvedFaceLeavesThePointThatPlacesThePlane) {
   ASSERT_EQ("", holefix::UpdateKey(hole));
   EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
   EXPECT_LT(padfix::Volume(padfix::BodyOut(hole)), padfix::Volume(padfix::BodyOut(post)) - 1.0);
+}
+
+// The volume a flat-bottomed drill of radius r and depth h, entering a vertical cylinder of radius
+// R where it touches it, takes away: over the drill's disc, from the wall to the bottom plane.
+double DrilledFromCylinder(double r, double h, double R) {
+  const int n = 2000;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = -r + (i + 0.5) * (2 * r / n);
+    sum += 2 * std::sqrt(r * r - t * t) * (std::sqrt(R * R - t * t) - (R - h)) * (2 * r / n);
+  }
+  return sum;
+}
+
+// On a curved face the sketch is carried by the touching plane; the hole drills along the face's
+// inner normal from its point. Moved round the post, the hole's sketch and plane are re-seated at
+// the new point once: the sketch's origin is the point itself and the hole drills there.
+TEST(HoleValuation, AHoleOnACylinderDrillsAlongItsNormalAndMovesRoundIt) {
+  HolePart part(10);
+  ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
+  const double full = padfix::Volume(padfix::BodyOut(post));
+  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(34, 30, 3), 2);
+  ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(34, 30, 3), wall, NULL_var, 0);
+  ASSERT_TRUE(hole != NULL_var);
+  H(hole)->SetDiameter(2);
+  ZOVISpecObject_var limit;
+  H(hole)->GetLimit(limit);
+  ZOVIHoleLimit_var(limit.get())->SetLength(3);
+  const double removed = DrilledFromCylinder(1, 3, 4);
+  ZOVISketch_var sketch(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+  ASSERT_TRUE(sketch != NULL_var);
+  const struct {
+    const char* name;
+    ZOVMathPoint at;
+    ZOVMathVector outer;
+  } cases[] = {{"made", {34, 30, 3}, {1, 0, 0}}, {"moved", {30, 34, 2}, {0, 1, 0}}, {"moved again", {30, 26, 4}, {0, -1, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) != "made") ASSERT_EQ(S_OK, H(hole)->SetOrigin(c.at));
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    ZOVMathPoint o;
+    ZOVMathDirection h, v;
+    sketch->GetAbsoluteAxis(o, h, v);
+    EXPECT_NEAR(0, o.DistanceTo(c.at), 1e-6);
+    EXPECT_NEAR(0, ((ZOVMathVector(h) ^ ZOVMathVector(v)) - c.outer).Norm(), 1e-6);
+    ZOVMathPoint origin;
+    ZOVMathVector direction;
+    ASSERT_EQ(S_OK, H(hole)->GetOriginAndDirection(origin, direction));
+    EXPECT_NEAR(0, origin.DistanceTo(c.at), 1e-6);
+    direction.Normalize();
+    EXPECT_NEAR(0, (direction + c.outer).Norm(), 1e-6);
+    ZOVBody_var body = padfix::BodyOut(hole);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(full - removed, padfix::Volume(body), 1e-3 * removed);
+  }
+}
+
+// Moved on a planar face, the sketch is re-seated at the new point with the axes it was made with,
+// its point at the origin; the hole drills there.
+TEST(HoleValuation, AHoleMovedOnAPlanarFaceKeepsItsSketchsAxes) {
+  const struct {
+    const char* name;
+    ZOVMathPoint at, moved;
+    ZOVMathVector outer;
+  } cases[] = {{"top", {10, 10, 20}, {4, 15, 20}, {0, 0, 1}}, {"side", {20, 10, 10}, {20, 5, 14}, {1, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(c.at, part.Face(c.at.GetX(), c.at.GetY(), c.at.GetZ()), NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    H(hole)->SetDiameter(4);
+    ZOVISketch_var sketch(factoryfix::Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+    ASSERT_TRUE(sketch != NULL_var);
+    ZOVMathPoint o0, o;
+    ZOVMathDirection h0, v0, h, v;
+    sketch->GetAbsoluteAxis(o0, h0, v0);
+    ASSERT_EQ(S_OK, H(hole)->SetOrigin(c.moved));
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    sketch->GetAbsoluteAxis(o, h, v);
+    EXPECT_NEAR(0, o.DistanceTo(c.moved), 1e-9);
+    EXPECT_NEAR(0, (ZOVMathVector(h) - ZOVMathVector(h0)).Norm(), 1e-12);
+    EXPECT_NEAR(0, (ZOVMathVector(v) - ZOVMathVector(v0)).Norm(), 1e-12);
+    ZOVMathPoint origin;
+    ZOVMathVector direction;
+    ASSERT_EQ(S_OK, H(hole)->GetOriginAndDirection(origin, direction));
+    EXPECT_NEAR(0, origin.DistanceTo(c.moved), 1e-9);
+    direction.Normalize();
+    EXPECT_NEAR(0, (direction + c.outer).Norm(), 1e-9);
+    EXPECT_NEAR(8000.0 - 40.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+  }
 }
 
 // On a planar face the sketch's normal is the plane's normal turned to the face's outer side in

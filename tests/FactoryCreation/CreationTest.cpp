@@ -97,8 +97,8 @@ TEST_F(FactoryCreation, StartUpLookups) {
 TEST_F(FactoryCreation, BareSubFeaturesAreDistinctAndNotInserted) {
   ZOVISpecObject_var first, second, vertex, none;
   ZOVPrtFEdgeWirePropagation propagation;
-  propagation.Create(first, _container);
-  propagation.Create(second, _container);
+  propagation.CreateEdgeWirePropagation(first, _container);
+  propagation.CreateEdgeWirePropagation(second, _container);
   ASSERT_TRUE(first != NULL_var);
   ASSERT_TRUE(second != NULL_var);
   EXPECT_FALSE(first == second);
@@ -109,7 +109,7 @@ TEST_F(FactoryCreation, BareSubFeaturesAreDistinctAndNotInserted) {
   ASSERT_TRUE(vertex != NULL_var);
   EXPECT_STREQ(strBlendVertex, vertex->GetType().ConvertToChar());
   EXPECT_TRUE(ZOVPrtFBlendVertex().CreateBlendVertex(none, _noFactory) == NULL_var);
-  EXPECT_TRUE(propagation.Create(none, _noFactory) == NULL_var);
+  EXPECT_TRUE(propagation.CreateEdgeWirePropagation(none, _noFactory) == NULL_var);
 }
 
 TEST_F(FactoryCreation, AlignInProceduralView) {

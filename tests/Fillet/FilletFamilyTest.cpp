@@ -147,5 +147,5 @@ TEST_F(FilletFamily, RibbonShowsItsEdgesAndHidesItsRadius) {
   // The first ribbon carries the fillet-wide radius; a B-rep reference is shown wherever it comes from.
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(_fillet)->GetObjectsToFillet());
   famcheck::ExpectChildCode(ribbon, ZOVBaseUnknown_var((*objects)[1].get()), 1);
-  famcheck::ExpectChildCode(ribbon, ZOVBaseUnknown_var(ZOVIPrtCstEdgeRibbon_var(ribbon.get())->GetRadius().get()), 0);
+  famcheck::ExpectChildCode(ribbon, ZOVBaseUnknown_var(ZOVIPrtCstEdgeRibbon_var(ribbon.get())->GetRadiusParameter().get()), 0);
 }

@@ -9,6 +9,8 @@
 #include "ZOVIFillet.h"
 #include "ZOVIMbiDebugServices.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
+#include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtSetBack.h"
@@ -393,3 +395,29 @@ TEST(FilletInterfaceFaceFillet, AFaceFaceRoundSetsItsOperatorUpForAFastUpdate) {
 }
 
 }  // namespace
+
+// The edge fillet answers the fast-run tests itself: activable without builder from the current
+// level 120 of ModifFillet1, its fast run started from the input bodies in fast-run mode.
+TEST(FilletInterfaceEdgeFillet, ItsFastRunAnswersFollowItsLevel) {
+  const struct {
+    int level, activable;
+  } cases[] = {{119, 0}, {120, 1}, {1000, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ZOVIApplicativeFastRunBehavior_var fast(fillet.get());
+    ASSERT_TRUE(fast != NULL_var);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    int activable = -1;
+    EXPECT_EQ(0, fast->IsImplicitBooleanFastRunActivable(activable));
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_EQ(c.activable, activable);
+    int active = 0, context = 0, mode = 0;
+    EXPECT_EQ(S_OK, fast->GetFastRunInitContext(active, context, mode));
+    EXPECT_EQ(1, active);
+    EXPECT_EQ(ZOVMbiInitFastRunContext_OnlyInputBodies, context);
+    EXPECT_EQ(ZOVMbiTopoOperatorMode_FastRun, mode);
+  }
+}

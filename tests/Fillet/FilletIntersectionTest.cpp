@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
@@ -239,6 +242,59 @@ TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
   EXPECT_EQ(4, faces.Size());
 }
 
+// A reference given a feature's input attribute decodes, without a context of its own, in the
+// feature that attribute holds: the base's top face as the boss left it.
+TEST_F(FilletIntersection, AReferenceWithAnInputAttributeDecodesInThatInput) {
+  ZOVISpecObject_var fillet = Fillet(Select(_boss, {{20, 10, 5}}), 1.0);
+  ZOVISpecObject_var covered = Select(_base, {{5, 10, 5}}, 2)[1];  // the base's top face
+  ZOVIMfBRep_var reference(covered.get());
+  ASSERT_TRUE(reference != NULL_var);
+  const int onBase = reference->GetStatus(ZOVISpecObject_var()), onBoss = reference->GetStatus(_boss);
+  ASSERT_EQ(MfBRepValid, onBoss);
+  ZOVISpecAttribute_var input = ZOVIShapeInOutAccess_var(fillet.get())->GetAttributeInOnCurrentContext();
+  ASSERT_EQ(S_OK, reference->SetInputAttribute(input));
+  EXPECT_EQ(onBoss, reference->GetStatus(ZOVISpecObject_var()));
+  ZOVListPtrZOVCell* inBoss = reference->GetStatus(_boss) == 0 ? reference->GetCells(_boss) : nullptr;
+  ZOVListPtrZOVCell* asGiven = reference->GetStatus(ZOVISpecObject_var()) == 0 ? reference->GetCells(ZOVISpecObject_var()) : nullptr;
+  ASSERT_TRUE(inBoss && asGiven);
+  {
+    ASSERT_EQ(inBoss->Size(), asGiven->Size());
+    for (int i = 1; i <= inBoss->Size(); ++i) EXPECT_TRUE((*inBoss)[i]->IsSameCell((*asGiven)[i]));
+  }
+  for (auto* list : {inBoss, asGiven}) {
+    for (int i = 1; list && i <= list->Size(); ++i) (*list)[i]->Release();
+    delete list;
+  }
+  ASSERT_EQ(S_OK, reference->SetInputAttribute(ZOVISpecAttribute_var()));
+  EXPECT_TRUE(reference->GetInputAttribute() == NULL_var);
+  EXPECT_EQ(onBase, reference->GetStatus(ZOVISpecObject_var()));
+}
+
+// The propagation chooses how the faces are searched: along the meeting line (7), the faces meeting
+// the second operands' (the default), or every face of the first operand (3).
+TEST_F(FilletIntersection, ThePropagationChoosesTheFacesSearched) {
+  const struct {
+    int propagation;
+    int base, boss;  // faces found with the base, then the boss, as first operand
+  } cases[] = {{0, 4, 4}, {7, 4, 4}, {3, 6, 5}, {4, 4, 4}};
+  ZOVISpecObject_var fillet = Fillet(Select(_boss, {{20, 10, 5}}), 1.0);
+  ZOVISpecObject_var held;
+  ASSERT_EQ("", Featurize(fillet, 8, Select(_boss, {{10, 10, 5}})[1], held));
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.propagation);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetPropagation(c.propagation));
+    ZOVListPtrZOVFace faces;
+    ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, _base));
+    EXPECT_EQ(c.base, faces.Size());
+    faces.RemoveAll();
+    ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, _boss));
+    EXPECT_EQ(c.boss, faces.Size());
+    // Without functional propagation the mode is set and the update answers E_FAIL.
+    EXPECT_EQ(E_FAIL, ext->UpdateIntersectionResolveMode());
+  }
+}
+
 // An edge that a point on an edge owns joins a variable ribbon as a copy aggregated under it (an
 // intersection copy made while corners are blended is smooth, C1); the ribbon lists the edge itself,
 // which stays the point's.
@@ -263,7 +319,7 @@ TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
     ASSERT_TRUE(edge->GetFather() != NULL_var);
     ZOVListValZOVISpecObject_var before;
     ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", before);
-    ribbon->AddEdge(edge);
+    ribbon->AddObject(edge);
     ZOVListValZOVISpecObject_var after;
     ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", after);
     ASSERT_EQ(before.Size() + 1, after.Size());
@@ -277,6 +333,13 @@ TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
     } else {
       EXPECT_EQ(ZOVIMfBRep_var(edge.get())->GetCellName(), ZOVIMfBRep_var(copy.get())->GetCellName());
     }
+    // The copy decodes in the fillet's input: it holds the fillet's input attribute.
+    ZOVISpecAttribute_var input = ZOVIShapeInOutAccess_var(fillet.get())->GetAttributeInOnCurrentContext();
+    ASSERT_TRUE(input != NULL_var);
+    ZOVISpecAttribute_var held = ZOVIMfBRep_var(copy.get())->GetInputAttribute();
+    ASSERT_TRUE(held != NULL_var);
+    EXPECT_EQ(input->GetName(), held->GetName());
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(held->GetOwner().get()) == ZOVSpecObject::NativeOf(fillet.get()));
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ZOVIPrtEdgeRibbon_var(ribbon.get())->GetObjects());
     bool listed = false;
     for (int i = 1; i <= objects->Size(); ++i)

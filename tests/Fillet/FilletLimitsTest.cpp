@@ -1,11 +1,14 @@
 // Fillets cut off by limiting bodies of one domain, on the side the orientation hands the fillet,
 // and what the operator does with a domain it cannot take.
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "FilletFixture.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVI2DProperties.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVISketch.h"
@@ -347,4 +350,73 @@ TEST_F(FilletLimits, AnInfinitePlaneLimitsAFilletOnASurfaceByAPointOrADisc) {
     const bool disc = c.level >= 9 && !(c.planeFillet && c.level >= 130);
     EXPECT_EQ(disc ? 1 : 0, related);
   }
+}
+
+// From level 2 a limiting solid enters the fillet's report beside the body it rounds; a point on an
+// edge never does, and at level 1 neither does the solid.
+TEST_F(FilletLimits, ALimitingSolidEntersTheReportFromLevel2) {
+  const struct {
+    const char* name;
+    int level;
+    bool point;
+    int inputs;  // objects of the report
+  } cases[] = {
+      {"solid, level 2", 2, false, 2},
+      {"solid, current level", 1000, false, 2},
+      {"solid, level 1", 1, false, 1},
+      {"point on an edge", 1000, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    filletfix::FilletScene s, other;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{5, 0, 10}});
+    ZOVISpecObject_var fillet = s.Fillet(edge, 2.0);
+    ZOVISpecObject_var limit = c.point ? ZOVMfCreatePointOnEdge(edge[1], 0.3) : Boxes(other, {{-1, 2}});
+    Edit(fillet)->AddLimitingElement(limit);
+    ZOVIMbiDebugServices::SetRecording(1);
+    const double volume = UpdatedVolume(fillet);
+    const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+    ZOVIMbiDebugServices::SetRecording(0);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_LT(1000 - 10 * A(2), volume);
+    EXPECT_GT(1000.0, volume);
+    const std::string line =
+        "context " + std::string(fillet->GetName().ConvertToChar()) + " inputs " + std::to_string(c.inputs);
+    EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), line)) << line;
+  }
+}
+
+// The cone of a turned part limits the round of the edge y = 0, z = 10 along its surface: the two
+// sides of the cone share the round between them.
+TEST_F(FilletLimits, AConeLimitsTheRoundAlongItsSurface) {
+  double kept[2] = {0, 0};
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    filletfix::FilletScene s, other;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    // Turned about x = 30, y = 0 (along z): radius 25 + (z - 9) / 2, crossing the round near x = 5.
+    ZOVISketch_var profile =
+        other._part.Sketch(ZOVMathPoint(30, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    ZOVISpecObject_var axis = padfix::Line(profile, 0, 0, 0, 1);
+    ZOVI2DProperties_var(axis.get())->SetMode(ZOVSkmConstruction);
+    ASSERT_EQ(S_OK, profile->SetAxis(axis));
+    padfix::Polygon(profile, {{0, -20}, {10.5, -20}, {35.5, 30}, {0, 30}});
+    ZOVISpecObject_var cone = other._part.PartFactory()->CreateShaft(ZOVISpecObject_var(profile.get()));
+    ASSERT_EQ("", padfix::UpdateFailure(cone).key);
+    // The cone's face at z = 22 (radius 31.5).
+    ZOVListValZOVISpecObject_var face = other.Select(cone, {{30 - 31.5, 0, 22}}, 2);
+    ASSERT_EQ(1, face.Size());
+    Edit(fillet)->AddLimitingElement(face[1]);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, orientation));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    kept[orientation] = 1000 - padfix::Volume(body);
+    EXPECT_GT(kept[orientation], 0.5);
+    EXPECT_LT(kept[orientation], 10 * A(2) - 0.5);
+  }
+  EXPECT_NEAR(10 * A(2), kept[0] + kept[1], 1e-3);
 }

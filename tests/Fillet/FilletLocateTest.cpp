@@ -3,6 +3,7 @@
 // intersection edge a template copy of the fillet takes along.
 #include <memory>
 #include <cmath>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVEnvironment.h"
@@ -180,12 +181,21 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
   }
   // Without element there is no edge to lie on.
   EXPECT_EQ("PrtFilletInp10", Locate(fillet, onIt, ZOVISpecObject_var()).key);
-  // A planar face of the part is no plane feature: it is not taken as the plane it lies on, which
-  // would place the position at the edge's end on it.
+  // A planar face of the part is no plane feature: it is located by the first vertex of its own body,
+  // a corner of the face at x = 10 whose foot is the edge's end.
   {
-    Located found = Locate(fillet, Select(cube, {{10, 5, 5}}, 2)[1].get(), edge[1]);
-    EXPECT_FALSE(found.point != NULL_var && found.point->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)) < 1e-6);
-    if (found.point != NULL_var) factory->Remove(found.point.get());
+    ZOVISpecObject_var side = Select(cube, {{10, 5, 5}}, 2)[1];
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(side->GetImplementationValue("ZOVBody"));
+    ASSERT_TRUE(own && own->Size() == 1);
+    ZOVBody* sideBody = dynamic_cast<ZOVBody*>((*own)[1].get());
+    ZOVVertex* first = sideBody ? dynamic_cast<ZOVVertex*>(sideBody->GetCell(0, 1)) : nullptr;
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(10, first->GetMathPoint().GetX(), 1e-9);
+    Located found = Locate(fillet, side.get(), edge[1]);
+    EXPECT_EQ("", found.key);
+    ASSERT_TRUE(found.point != NULL_var);
+    EXPECT_NEAR(0.0, found.point->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)), 1e-6);
+    factory->Remove(found.point.get());
   }
   for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, pastTheEnd, wellPast, plane, pastThePlane})
     factory->Remove(g);
@@ -343,6 +353,67 @@ TEST_F(FilletLocate, ATemplateCopyTakesTheIntersectionEdgeAlongInModes2And10) {
     EXPECT_EQ(S_OK, ZOVIUdfExternalView_var(f.get())->GetDuplicateComponentsAndExtParent(components, list, parents, 0, 0, others));
     EXPECT_TRUE(list == nullptr);
   }
+}
+
+// Everything else a template copy asks of a fillet is the host adapter's answer: no further
+// feature, parent attribute, specific input or substitute; any kind of component and output, not
+// shared, under any destination.
+TEST_F(FilletLocate, ATemplateCopyGetsTheAdapterAnswersForTheOtherQuestions) {
+  ZOVISpecObject_var base = Box(0, 0, 20, 20, 5);
+  ZOVISpecObject_var fillet = Fillet(Select(base, {{10, 0, 5}}), 1.0);
+  ZOVIUdfExternalView_var view(fillet.get());
+  ASSERT_TRUE(view != NULL_var);
+  ZOVListValZOVISpecObject_var components;
+  components.Append(fillet);
+  ZOVListValZOVISpecObject_var* added = nullptr;
+  EXPECT_EQ(S_OK, view->AddNecessaryFeatures(components, added));
+  EXPECT_TRUE(added == nullptr);
+  for (int form = 0; form < 2; ++form) {
+    SCOPED_TRACE(form);
+    ZOVListValZOVISpecObject_var* computed = nullptr;
+    EXPECT_EQ(S_OK, form ? view->ComputeNecessaryFeatures(components, computed, 1)
+                         : view->ComputeNecessaryFeatures(components, computed));
+    std::unique_ptr<ZOVListValZOVISpecObject_var> owned(computed);
+    ASSERT_TRUE(owned != nullptr);
+    EXPECT_EQ(0, owned->Size());
+  }
+  ZOVListValZOVUnicodeString parents, external;
+  EXPECT_EQ(S_OK, view->GetParentsAttributes(parents));
+  EXPECT_EQ(S_OK, view->GetExternalParentsAttributes(external));
+  EXPECT_EQ(0, parents.Size());
+  EXPECT_EQ(0, external.Size());
+  ZOVListValZOVISpecObject_var* inputs = nullptr;
+  EXPECT_EQ(S_OK, view->GetSpecificInputs(inputs));
+  EXPECT_TRUE(inputs == nullptr);
+  EXPECT_EQ(S_OK, view->RestoreOnInstanciation(fillet));
+  const int kinds[] = {view->CanBeComponent(), view->CanBeRootComponent(), view->CanBeMainOutput(),
+                       view->CanBeSecondaryOutput(), view->CanBeShared()};
+  EXPECT_EQ((std::vector<int>{1, 1, 1, 1, 0}), std::vector<int>(std::begin(kinds), std::end(kinds)));
+  ZOVISpecObject_var substitute = base;
+  EXPECT_EQ(S_OK, view->GetSubstituteFeature(substitute));
+  EXPECT_TRUE(substitute == NULL_var);
+  EXPECT_EQ(1, view->IsDestValid(base));
+}
+
+// The external parents are the parent attributes the view does not exclude, in their order.
+TEST(UdfExternalViewAdapter, ExternalParentsLeaveOutTheExcludedAttributes) {
+  struct View : ZOVMmrUdfExternalViewAdapter {
+    HRESULT GetParentsAttributes(ZOVListValZOVUnicodeString& ioNames) override {
+      for (const char* n : {"Support", "Limit", "Axis"}) ioNames.Append(n);
+      return S_OK;
+    }
+    int ExcludeThisAttributeFromExternalParentsAttributs(const ZOVUnicodeString& iName) override {
+      return iName.Compare("Limit") == 2 ? 1 : 0;
+    }
+  };
+  ZOVVar<View> view;
+  view.Attach(new View);
+  ZOVListValZOVUnicodeString external;
+  external.Append("Kept");
+  ASSERT_EQ(S_OK, ZOVIUdfExternalView_var(view.get())->GetExternalParentsAttributes(external));
+  ASSERT_EQ(3, external.Size());
+  EXPECT_EQ(2, external[2].Compare("Support"));
+  EXPECT_EQ(2, external[3].Compare("Axis"));
 }
 
 }  // namespace

@@ -304,8 +304,8 @@ TEST_F(FilletOptions, TheOldRibbonLayoutMakesOneRibbonPerElement) {
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
     ASSERT_EQ(1, objects->Size());
     EXPECT_TRUE((*objects)[1].get() == edges[i].get());
-    // Only the first carries the radius and the kept edges.
-    EXPECT_NEAR(i == 1 ? 2.0 : 0.0, ribbon->GetRadiusValue(), 1e-12);
+    // Only the first carries the kept edges; every ribbon answers the first's radius.
+    EXPECT_NEAR(2.0, ribbon->GetRadius(), 1e-12);
     ZOVISpecAttrAccess_var access(ribbons[i].get());
     ZOVISpecAttrKey* keyKeep = ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList();
     EXPECT_EQ(i == 1 ? 1 : 0, access->HasAttribute(keyKeep) ? access->GetListSize(keyKeep) : 0);

@@ -5,6 +5,7 @@
 #include "FilletFixture.h"
 #include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIPad.h"
+#include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVISketch.h"
@@ -289,6 +290,33 @@ TEST_F(FilletVariable, AVariableFilletOfOneRadiusIsConstant) {
   EXPECT_EQ(1, Edit(s.Fillet(s.Select(s.Box(0, 0, 10, 10, 10), {{10, 5, 10}}), 2.0))->IsRadiusConstant());
 }
 
+// The fillet's radius: a constant fillet's first constant ribbon; a variable one the last radius of
+// its last ribbon, unless its ribbons propagate (2 to 9), when its first constant ribbon answers.
+TEST_F(FilletVariable, TheFilletsRadiusFollowsItsType) {
+  const struct {
+    const char* name;
+    bool variable;
+    int propagation;
+    double radius;
+  } cases[] = {
+      {"constant, tangency", false, 0, 2.0},
+      {"constant, propagation 2", false, 2, 2.0},
+      {"variable, tangency: last radius point", true, 0, 3.0},
+      {"variable, minimal: last radius point", true, 1, 3.0},
+      {"variable, propagation 2: its first constant ribbon's", true, 2, 5.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet =
+        c.variable ? s.LinearFillet(cube, 1.0, 3.0) : s.Fillet(s.Select(cube, {{10, 5, 10}}), 2.0);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetPropagation(c.propagation));
+    EXPECT_NEAR(c.radius, Edit(fillet)->GetRadiusValue(), 1e-12);
+    EXPECT_EQ(c.radius > 0.0, Edit(fillet)->GetRadiusParameter() != NULL_var);
+  }
+}
+
 TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
@@ -490,7 +518,9 @@ TEST_F(FilletVariable, AVariableFilletMadeWithoutEdgesHasOneEmptyVariableRibbon)
     EXPECT_EQ(1, Edit(fillet)->GetFilletType());
     ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
     ASSERT_EQ(2, ribbons.Size());
-    EXPECT_NEAR(5.0, Edit(fillet)->GetRadiusValue(), 1e-12);
+    // The first ribbon keeps the default radius; the fillet's radius is its last radius point's: none.
+    EXPECT_NEAR(5.0, ZOVIPrtCstEdgeRibbon_var(ribbons[1].get())->GetRadius(), 1e-12);
+    EXPECT_NEAR(0.0, Edit(fillet)->GetRadiusValue(), 1e-12);
     ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
     ASSERT_TRUE(var != NULL_var);
     EXPECT_EQ(0, var->GetVariation());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
+#include "LifeCycleObject.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVIShape.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVPrtHoleDefaults.h"
@@ -162,6 +164,18 @@ TEST(HoleDefaults, LimitsBottomsAndThreadsAreRecordedAsTheNextHoleCanTakeThem) {
   ASSERT_TRUE(standard != NULL_var);
   EXPECT_EQ(ZOVPrtHoleGeometricStandardTable(hole).get(), standard.get());
   EXPECT_EQ("M6", r.Text(strHole_GeomDescription));
+  // The next hole refers to that table, at that size, and drills as the first.
+  ZOVISpecObject_var next = part.Hole(4, 4);
+  EXPECT_EQ(standard.get(), ZOVPrtHoleGeometricStandardTable(next).get());
+  ZOVUnicodeString size;
+  ZOVIPrtHoleManagement_var(next.get())->GetGeometricDescription(size);
+  EXPECT_EQ("M6", size.str());
+  double diameter = 0, expected = 0;
+  H(next)->GetDiameter(diameter);
+  H(hole)->GetDiameter(expected);
+  EXPECT_DOUBLE_EQ(expected, diameter);
+  ASSERT_EQ("", UpdateKey(next));
+  ASSERT_EQ(S_OK, LifeCycleObject_var(next.get())->remove(0));
 
   // Without hole standard nor thread table, a threaded hole records no description; an object
   // the record held is let go.

@@ -2,6 +2,8 @@
 // holes, the user access of the parameters a standard drives, depth and the description upgrade.
 #include <gtest/gtest.h>
 
+#include "ZOVIDescendants.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParmFactory.h"
 
 #include "ZOVHoleFixture.h"
@@ -100,7 +102,15 @@ TEST(HoleManagement, DepthAccessAndDescriptionUpgradeWorkOnTheHolesOwnValues) {
   EXPECT_EQ(3, bore->GetAccessLevel());
   EXPECT_EQ(3, length->GetAccessLevel());
 
+  // A new hole has its (empty) size; one made before sizes existed gets it from the upgrade.
   unsigned char compliant = 9;
+  m->IsCompliantWithGeometricStandard(compliant);
+  EXPECT_EQ(1, compliant);
+  ZOVISpecAttrAccess_var access(hole.get());
+  ZOVISpecObject_var made = access->GetSpecObject(ZOVKeySetPym::GetKeyHoleGeometricDescription());
+  ASSERT_TRUE(made != NULL_var);
+  ZOVIDescendants_var(hole.get())->RemoveChild(made);
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleGeometricDescription());
   m->IsCompliantWithGeometricStandard(compliant);
   EXPECT_EQ(0, compliant);
   m->UpgradeHoleCreatedBeforeGant();
@@ -123,16 +133,24 @@ TEST(HoleManagement, DepthAccessAndDescriptionUpgradeWorkOnTheHolesOwnValues) {
   ZOVIVogParm_var source =
       ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(part.Container()))->CreateString("Size", "M8");
   ASSERT_TRUE(source != NULL_var);
+  // A parameter given becomes the hole's description; none takes it away and leaves a read as it was.
   m->SetGeometricDescription(source);
   m->GetGeometricDescription(description);
   EXPECT_EQ(ZOVUnicodeString("M8"), description);
+  ASSERT_EQ(S_OK, m->GetGeometricDescription(other));
+  EXPECT_EQ(source->GetImpl(), other->GetImpl());
+  ZOVUnicodeString size("M10");
+  m->SetGeometricDescription(size);
   ZOVUnicodeString shown;
-  ASSERT_EQ(S_OK, text->GetValueAsString(shown));
-  EXPECT_EQ(ZOVUnicodeString("M8"), shown);
+  ASSERT_EQ(S_OK, source->GetValueAsString(shown));
+  EXPECT_EQ(ZOVUnicodeString("M10"), shown);
+  m->GetGeometricDescription(description);
+  EXPECT_EQ(ZOVUnicodeString("M10"), description);
   ZOVIVogParm_var none;
   m->SetGeometricDescription(none);
+  EXPECT_EQ(E_FAIL, m->GetGeometricDescription(other));
   m->GetGeometricDescription(description);
-  EXPECT_EQ(ZOVUnicodeString("M8"), description);
+  EXPECT_EQ(ZOVUnicodeString("M10"), description);
 }
 
 }  // namespace

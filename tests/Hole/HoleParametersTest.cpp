@@ -2,6 +2,10 @@
 // range, the descriptions that re-value the hole, the diagnostic inside a user feature.
 #include <gtest/gtest.h>
 
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVIThreadManagement.h"
+#include "ZOVIVogParmFactory.h"
+
 #include "ZOVIDescendants.h"
 #include "ZOVIDesignTable.h"
 #include "ZOVIVogParmFactory.h"
@@ -26,8 +30,10 @@ bool Holds(const ZOVListValZOVBaseUnknown_var& iList, const ZOVBaseUnknown_var& 
   return false;
 }
 
+// The parameter object the hole holds under the key.
 ZOVIVogParm_var ParmOf(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
-  return ZOVVog_GetParm(ZOVISpecAttrAccess_var(iHole.get()).get(), iKey, 1);
+  ZOVISpecAttrAccess_var access(iHole.get());
+  return ZOVIVogParm_var(access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey).get() : nullptr);
 }
 
 TEST(HoleParameters, ThePublisherHidesTheProfileAndTheTopologyStorage) {
@@ -148,12 +154,19 @@ TEST(HoleParameters, ChangedDescriptionsReValueTheHoleFromItsStandards) {
   H(hole)->GetDiameter(diameter);
   EXPECT_NEAR(6.647, diameter, 1e-12);
 
-  // The size from the geometric standard: M8's drill and depth.
+  // The size from the geometric standard: M8's depth and thread; the thread's size it writes is a
+  // change of the thread description, which takes the drill from the thread table.
+  ASSERT_EQ(S_OK, ParmOf(hole, ZOVKeySetPym::GetKeyHoleThreadDescription())->Valuate(ZOVUnicodeString("M10x1.5")));
   ASSERT_EQ(S_OK, ParmOf(hole, ZOVKeySetPym::GetKeyHoleGeometricDescription())->Valuate(ZOVUnicodeString("M8")));
+  ZOVUnicodeString size;
+  ZOVIPrtThreadStandard_var(hole.get())->GetThreadDescription(size);
+  EXPECT_EQ("M8x1.25", size.str());
   H(hole)->GetDiameter(diameter);
   H(hole)->GetThreadDiameter(thread);
-  EXPECT_DOUBLE_EQ(6.8, diameter);
+  H(hole)->GetThreadPitch(pitch);
+  EXPECT_NEAR(6.647, diameter, 1e-12);
   EXPECT_DOUBLE_EQ(8, thread);
+  EXPECT_DOUBLE_EQ(1.25, pitch);
   EXPECT_DOUBLE_EQ(20, Limit(hole)->GetLength());
   std::string diagnostic;
   ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
@@ -179,6 +192,13 @@ TEST(HoleParameters, ADescriptionWithoutStandardInAUserFeatureIsReported) {
       if (c.inUserFeature) {
         ASSERT_EQ(S_OK, ZOVIDescendants_var(user.get())->AddChild(hole.get()));
       }
+      // The two description parameters, as the factory gives them.
+      for (ZOVISpecAttrKey* held : {ZOVKeySetPym::GetKeyHoleThreadDescription(), ZOVKeySetPym::GetKeyHoleGeometricDescription()}) {
+        ZOVIVogParm_var parm = ZOVIVogParmFactory_var(hole->GetFeatContainer().get())->CreateString(held->GetName(), "");
+        ASSERT_TRUE(parm != NULL_var);
+        ZOVISpecAttrAccess_var(hole.get())->SetSpecObject(held, ZOVISpecObject_var(parm.get()).get(), 0);
+        ZOVIDescendants_var(hole.get())->AddChild(ZOVISpecObject_var(parm.get()));
+      }
       // Restored twice: each description is watched once, and reported once.
       ZOVIParmRestore_var(hole.get())->RestoreParameters();
       ZOVIParmRestore_var(hole.get())->RestoreParameters();
@@ -196,6 +216,37 @@ TEST(HoleParameters, ADescriptionWithoutStandardInAUserFeatureIsReported) {
       manager->ClearErrors();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A hole's thread size is its description parameter's text; a threaded hole whose parameter is gone
+// is named by its table's size of its thread diameter, an unthreaded one by nothing.
+TEST(HoleParameters, TheThreadSizeTextIsTheParametersElseTheTablesLabel) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 8.376, 15);
+  H(hole)->SetThreadType(1);
+  ZOVIThreadManagement_var management(hole.get());
+  ASSERT_TRUE(management != NULL_var);
+  ASSERT_EQ(S_OK, management->SetThreadStandardByName("Metric_Thick_Pitch"));
+  ZOVIPrtThreadStandard_var standard(hole.get());
+  standard->SetThreadDescription("M8x1.25");
+  H(hole)->SetThreadDiameter(10);
+  ZOVUnicodeString text;
+  standard->GetThreadDescription(text);
+  EXPECT_EQ("M8x1.25", text.str());
+  ZOVISpecAttrAccess_var access(hole.get());
+  ZOVISpecObject_var parm = access->GetSpecObject(ZOVKeySetPym::GetKeyHoleThreadDescription());
+  ASSERT_TRUE(parm != NULL_var);
+  ZOVIDescendants_var(hole.get())->RemoveChild(parm.get());
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleThreadDescription());
+  standard->GetThreadDescription(text);
+  EXPECT_EQ("M10x1.5", text.str());
+  H(hole)->SetThreadType(0);
+  standard->GetThreadDescription(text);
+  EXPECT_EQ("", text.str());
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleTypes.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVVogLiterals.h"
+#include "ZOVVogTypes.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVZARNError.h"
@@ -239,8 +241,9 @@ TEST(HolePrivate, AnOlderCountersunkHoleGetsTheDiameterItsConeReaches) {
   EXPECT_DOUBLE_EQ(20, value);
 }
 
+// An older countersunk hole without countersink diameter, upgraded with literal parameters: the
+// diameter is the literal of the type object's "NewDiameter", where the readers find it.
 TEST(HolePrivate, WithLiteralParametersTheUpgradedDiameterIsReadBack) {
-  ZOVPrtSwitchOverride literal("prt_newlit_hole", 1);
   HolePart part(30);
   ZOVISpecObject_var hole = part.Hole(15, 15);
   ASSERT_EQ(S_OK, H(hole)->SetType(3));
@@ -252,12 +255,24 @@ TEST(HolePrivate, WithLiteralParametersTheUpgradedDiameterIsReadBack) {
   ASSERT_EQ(S_OK, P(hole)->GetTypeObject(type));
   ZOVISpecAttrAccess_var typeAccess(type.get());
   typeAccess->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter());
+  ZOVPrtSwitchOverride literal("prt_newlit_hole", 1);
   ZOVIVogParm_var diameter;
-  cs->GetCounterSunkDiameter(diameter);
-  ASSERT_TRUE(diameter == NULL_var);
+  EXPECT_TRUE(ZOVVog_GetParm(typeAccess.get(), ZOVKeySetPym::GetKeyHoleCounterSunkTypeNewDiameter(), 0) == NULL_var);
+  ZOVListValZOVISpecObject_var before;
+  ZOVIDescendants_var(type.get())->GetDirectChildren("", before);
   P(hole)->UpgradeCounterSunkDiameter();
-  // ceil(10 + 2 * 3 * tan 45); the catalog's newer attribute holds objects, not a literal, so the
-  // parameter is made where the readers find it.
+  // ceil(10 + 2 * 3 * tan 45).
+  ZOVIVogParm_var made = ZOVVog_GetParm(typeAccess.get(), ZOVKeySetPym::GetKeyHoleCounterSunkTypeNewDiameter(), 0);
+  ASSERT_TRUE(made != NULL_var);
+  EXPECT_EQ(std::string(strDiameter), made->GetName().ConvertToChar());
+  EXPECT_EQ(int(ZOVVogKindLength), made->GetKnowledgeType()->GetTypeKind());
+  EXPECT_FALSE(typeAccess->TestAttributeValue(ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter()));
+  ZOVListValZOVISpecObject_var after;
+  ZOVIDescendants_var(type.get())->GetDirectChildren("", after);
+  EXPECT_EQ(before.Size(), after.Size());
+  cs->GetCounterSunkDiameter(diameter);
+  ASSERT_TRUE(diameter != NULL_var);
+  EXPECT_EQ(made->GetImpl(), diameter->GetImpl());
   double value = 0;
   cs->GetCounterSunkDiameter(value);
   EXPECT_DOUBLE_EQ(16, value);

@@ -28,7 +28,7 @@ std::vector<std::string> Texts(const ZOVListValZOVUnicodeString& iList) {
 
 ZOVUnicodeString StandardOf(const ZOVISpecObject_var& iHole) {
   ZOVUnicodeString text;
-  ZOVISpecAttrAccess_var(iHole.get())->GetStringValue(ZOVKeySetPym::GetKeyHoleGeometricStandard(), text);
+  ZOVIPrtHoleManagement_var(iHole.get())->GetGeometricStandard(text);
   return text;
 }
 
@@ -139,7 +139,8 @@ TEST_F(HoleStandardCollections, ABrokenFileOrAMissingColumnGivesADiagnosticNotAC
   EXPECT_EQ(S_OK, CreateUserDesignTable(hole, type, path, broken, table));
   EXPECT_TRUE(table == NULL_var);
   EXPECT_NE("", ZOVMfGetStandardManager(hole.get())->GetLastDiagnostic().str());  // the part's manager
-  ZOVISpecAttrAccess_var(hole.get())->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), broken);
+  EXPECT_TRUE(ZOVPrtHoleStandardTableNamed(hole, broken) == NULL_var);
+  EXPECT_EQ("", StandardOf(hole).str());
   int flag = -1;
   EXPECT_EQ(E_FAIL, IsThreadStandardIncludedInHoleStandard(hole, flag));
   ZOVUnicodeString size("U5");
@@ -153,7 +154,10 @@ TEST_F(HoleStandardCollections, ABrokenFileOrAMissingColumnGivesADiagnosticNotAC
     EXPECT_TRUE(none == NULL_var);
   }
   // Without "Pitch" the standard gives no thread: the hole is valuated untapped.
-  ZOVISpecAttrAccess_var(hole.get())->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), ZOVUnicodeString("Untapped"));
+  ZOVISpecObject_var untapped = ZOVPrtHoleStandardTableNamed(hole, ZOVUnicodeString("Untapped"));
+  ASSERT_TRUE(untapped != NULL_var);
+  ASSERT_EQ(S_OK, ZOVIPrtHoleManagement_var(hole.get())->SetGeometricStandard(untapped));
+  EXPECT_EQ("Untapped", StandardOf(hole).str());
   H(hole)->SetThreadType(1);
   EXPECT_EQ(S_OK, IsThreadStandardIncludedInHoleStandard(hole, flag));
   EXPECT_EQ(0, flag);
@@ -213,6 +217,61 @@ TEST(HoleStandardStorage, DeletingTheLastUserOfADefaultStandardDetachesItsTable)
   EXPECT_FALSE(Stored(anchor, "MetricTapped"));
 }
 
+// A hole refers to its standard's table itself; the clean-up finds the table's users through those
+// references and detaches a default table only for its one referring hole.
+TEST(HoleStandardStorage, ADefaultTableIsDetachedOnlyForItsOneReferringHole) {
+  HolePart part(30);
+  ZOVISpecObject_var first = part.Hole(8, 8), second = part.Hole(20, 20);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(first, "MetricTapped", "M6"));
+  ZOVISpecObject_var table = ZOVPrtHoleGeometricStandardTable(first);
+  ASSERT_TRUE(table != NULL_var);
+  ZOVISpecAttrAccess_var access(first.get());
+  EXPECT_EQ(table.get(), access->GetSpecObject(ZOVKeySetPym::GetKeyHoleGeometricStandard()).get());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> users(table->InverseAttrLink("ZOVINewHole", strGeometricStandard));
+  ASSERT_EQ(1, users->Size());
+  EXPECT_EQ(first->GetBaseObject(), ZOVISpecObject_var((*users)[1].get())->GetBaseObject());
+  EXPECT_TRUE(ZOVPrtHoleGeometricStandardTable(second) == NULL_var);
+
+  ZOVIVogRelationFactory_var factory(first->GetFeatContainer().get());
+  ZOVISpecObject_var own(factory->CreateDesignTable("OwnSizes", "", "", 1, 0).get()), unused;
+  int type = 2;
+  ZOVUnicodeString path, name("SocketHeadCapScrew");
+  ASSERT_EQ(S_OK, CreateUserDesignTable(first, type, path, name, unused));
+  ASSERT_TRUE(unused != NULL_var);
+  const struct {
+    const char* what;
+    ZOVISpecObject_var feature, table;
+    int isDefault;
+    bool stays;
+  } cases[] = {
+      {"a default table asked by a hole that does not use it", second, table, 1, true},
+      {"a table no hole refers to", first, unused, 0, true},
+      {"a default table asked by its one user", first, table, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZOVISpecObject_var feature = c.feature, t = c.table;
+    unsigned char isDefault = 9;
+    EXPECT_EQ(E_FAIL, CleanDefaultGeomStandardInPart(feature, t, isDefault));
+    EXPECT_EQ(c.isDefault, isDefault);
+    EXPECT_EQ(c.stays, Stored(first, t->GetName().str().c_str()));
+  }
+  // A user table of one hole is never detached.
+  ZOVIPrtHoleManagement_var management(second.get());
+  ASSERT_EQ(S_OK, management->SetGeometricStandard(own));
+  unsigned char isDefault = 9;
+  EXPECT_EQ(E_FAIL, CleanDefaultGeomStandardInPart(second, own, isDefault));
+  EXPECT_EQ(0, isDefault);
+  EXPECT_TRUE(Stored(second, "OwnSizes"));
+  // A table handed over replaces the one held: the old table loses its referring hole.
+  ZOVISpecObject_var shared = ZOVPrtHoleStandardTableNamed(first, ZOVUnicodeString("SocketHeadCapScrew"));
+  EXPECT_EQ(unused.get(), shared.get());
+  ASSERT_EQ(S_OK, management->SetGeometricStandard(shared));
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> left(own->InverseAttrLink("ZOVINewHole", strGeometricStandard));
+  EXPECT_EQ(0, left->Size());
+  EXPECT_EQ("SocketHeadCapScrew", StandardOf(second).str());
+}
+
 TEST(HoleStandardStorage, AResetHoleLosesItsStandardAndTheLastUserOfADefaultOneItsTable) {
   HolePart part(30);
   ZOVISpecObject_var first = part.Hole(8, 8), second = part.Hole(20, 20);
@@ -250,8 +309,10 @@ TEST(HoleStandardStorage, AResetHoleLosesItsStandardAndTheLastUserOfADefaultOneI
   ZOVIVogRelationFactory_var factory(second->GetFeatContainer().get());
   ZOVISpecObject_var own(factory->CreateDesignTable("OwnSizes", "", "", 1, 0).get()),
       far(factory->CreateDesignTable("../OwnSizes", "", "", 1, 0).get());
-  EXPECT_EQ(E_FAIL, management->SetGeometricStandard(far));
-  EXPECT_EQ("MetricTapped", StandardOf(second).str());
+  // A table is referred to whatever its name: no file is looked up by it.
+  ASSERT_EQ(S_OK, management->SetGeometricStandard(far));
+  EXPECT_EQ("../OwnSizes", StandardOf(second).str());
+  EXPECT_EQ(far.get(), ZOVPrtHoleGeometricStandardTable(second).get());
   ASSERT_EQ(S_OK, management->SetGeometricStandard(own));
   EXPECT_EQ("OwnSizes", StandardOf(second).str());
   EXPECT_TRUE(Stored(second, "OwnSizes"));

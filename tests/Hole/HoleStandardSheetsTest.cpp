@@ -32,8 +32,11 @@ ZOVIVogSheet_var SampleSheet(const ZOVISpecObject_var& iFeature, int iType, cons
   return sheet;
 }
 
+// The hole refers to the part's table of the standard of that name.
 void SetStandardName(const ZOVISpecObject_var& iHole, const char* iName) {
-  ZOVISpecAttrAccess_var(iHole.get())->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), ZOVUnicodeString(iName));
+  ZOVISpecObject_var table = ZOVPrtHoleStandardTableNamed(iHole, ZOVUnicodeString(iName));
+  ASSERT_TRUE(table != NULL_var) << iName;
+  ASSERT_EQ(S_OK, ZOVIPrtHoleManagement_var(iHole.get())->SetGeometricStandard(table));
 }
 
 // A table of one's own, stored in the part under the name and given to the hole (iSheet false:
@@ -346,9 +349,8 @@ struct Values {
     H(iHole)->GetThreadDiameter(threadDiameter);
     H(iHole)->GetThreadPitch(pitch);
     H(iHole)->GetThreadDepth(threadDepth);
-    ZOVISpecAttrAccess_var access(iHole.get());
     ZOVUnicodeString text;
-    access->GetStringValue(ZOVKeySetPym::GetKeyHoleGeometricDescription(), text);
+    ZOVIPrtHoleManagement_var(iHole.get())->GetGeometricDescription(text);
     geometric = text.str();
     int kind = 0;
     H(iHole)->GetType(kind);

@@ -211,7 +211,7 @@ TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
   EXPECT_NEAR(kPi * 0.75 * 8, padfix::Volume(relimited.get()), 1e-6);
   // Intersected with the cube below, what is left of it: from z = 10 down to 7.
   Current(MainBody());
-  ZOVISpecObject_var common = Make(strIntersect, _bodyB);
+  ZOVISpecObject_var common = Make(PrtIntersect, _bodyB);
   ASSERT_EQ("", Update(common));
   priv->RelimitBySolid(symbol, relimited, nullptr);
   ASSERT_TRUE(relimited != NULL_var);
@@ -236,7 +236,7 @@ TEST_F(HoleThreadSymbolInBodies, AViewLeavesTheSolidOfABodyNoOperationConsumes) 
   ZOVISpecObject_var hole = TappedHoleInB();
   ASSERT_EQ("", Update(hole));
   Current(MainBody());
-  ZOVISpecObject_var common = Make(strIntersect, _bodyB);
+  ZOVISpecObject_var common = Make(PrtIntersect, _bodyB);
   ASSERT_EQ("", Update(common));
   // A block over the thread's side, padded after the operation.
   ZOVISpecObject_var block = Cube(8, 4);

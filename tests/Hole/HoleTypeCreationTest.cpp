@@ -7,7 +7,12 @@
 
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVICounterBoredHole.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVVogTypes.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPart.h"
@@ -81,12 +86,74 @@ TEST(HoleTypeCreation, EachTypeMakesItsDimensionsInItsOrderAndItsMode) {
     for (int code : {0, 5, -1}) EXPECT_TRUE(part.PartFactory()->CreateHoleType(code) == NULL_var) << code;
     EXPECT_EQ(members, container->GetMemberCount());
   }
-  // With the literal parameters asked for: this catalog's literal attributes hold objects, so the
-  // dimensions are still parameters of their own.
+}
+
+// With the literal parameters asked for, each dimension lives in its "New" attribute, of the
+// attribute's magnitude: the type object has no parameter child and nothing under the older keys.
+TEST(HoleTypeCreation, LiteralDimensionsLiveInTheirNewAttributes) {
   ZOVPrtSwitchOverride literal("prt_newlit_hole", 1);
   HolePart part(10);
-  const std::vector<Dimension> expected = {{strDiameter, 15, 1}, {strDepth, 5, 1}};
-  EXPECT_EQ(expected, Dimensions(part.PartFactory()->CreateHoleType(2)));
+  struct Literal {
+    const char* attribute;
+    const char* older;
+    Dimension dimension;
+    int kind;
+  };
+  const Literal angle{strNewAngle, strAngle, {strAngle, 90, 10}, ZOVVogKindAngle};
+  const Literal depth{strNewDepth, strDepth, {strDepth, 5, 1}, ZOVVogKindLength};
+  const Literal diameter{strNewDiameter, strDiameter, {strDiameter, 15, 1}, ZOVVogKindLength};
+  const Literal sink{"NewCounterSunkDiameter", "CounterSunkDiameter", {strCDSDiameter, 12, 1}, ZOVVogKindLength};
+  const struct {
+    int code;
+    std::vector<Literal> literals;
+  } cases[] = {{1, {angle}}, {2, {diameter, depth}}, {3, {angle, depth, diameter}}, {4, {diameter, depth, angle, sink}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ZOVISpecObject_var type = part.PartFactory()->CreateHoleType(c.code);
+    ASSERT_TRUE(type != NULL_var);
+    EXPECT_TRUE(Dimensions(type).empty());
+    ZOVISpecAttrAccess_var access(type.get());
+    for (const Literal& l : c.literals) {
+      SCOPED_TRACE(l.attribute);
+      ZOVISpecAttrKey* key = access->GetAttrKey(l.attribute);
+      ASSERT_TRUE(key != nullptr && access->HasAttribute(key));
+      ZOVIVogParm_var parm = ZOVVog_GetParm(access.get(), key, 0);
+      ASSERT_TRUE(parm != NULL_var);
+      ZOVIParmManipulator_var range = parm->GetManipulator();
+      const Dimension made{parm->GetName().ConvertToChar(), ZOVIParmAsStored_var(parm.get())->ValueStored(),
+                           range ? range->GetStep() : -1.0};
+      EXPECT_EQ(l.dimension, made);
+      EXPECT_EQ(l.kind, parm->GetKnowledgeType()->GetTypeKind());
+      ZOVISpecAttrKey* older = access->GetAttrKey(l.older);
+      EXPECT_FALSE(older && access->HasAttribute(older) && access->TestAttributeValue(older));
+    }
+  }
+}
+
+// A counterbored hole drills the same in both storage forms, its dimensions read and written
+// through the hole.
+TEST(HoleTypeCreation, ACounterboredHoleDrillsTheSameInBothForms) {
+  double volumes[2] = {0, 0};
+  for (int literal : {0, 1}) {
+    SCOPED_TRACE(literal);
+    ZOVPrtSwitchOverride form("prt_newlit_hole", literal);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10, 2, 6, 12);
+    ZOVICounterBoredHole_var bored(hole.get());
+    ASSERT_TRUE(bored != NULL_var);
+    bored->SetCounterBoredDiameter(10);
+    bored->SetCounterBoredDepth(4);
+    double d = 0, h = 0;
+    bored->GetCounterBoredDiameter(d);
+    bored->GetCounterBoredDepth(h);
+    EXPECT_DOUBLE_EQ(10, d);
+    EXPECT_DOUBLE_EQ(4, h);
+    ASSERT_EQ("", UpdateKey(hole));
+    volumes[literal] = padfix::Volume(padfix::BodyOut(hole));
+    // A flat counterbore 10 x 4 over a drill 6 x 12 from the top (the counterbore within the depth).
+    EXPECT_NEAR(8000.0 - kPi * (25.0 * 4 + 9.0 * 8), volumes[literal], 1e-3);
+  }
+  EXPECT_NEAR(volumes[0], volumes[1], 1e-9);
 }
 
 TEST(HoleTypeCreation, ThePartsHoleDefaultsComeFirst) {

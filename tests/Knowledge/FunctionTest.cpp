@@ -43,22 +43,26 @@ ZOVIVogFunction_var Make(const char* iName, ZOVIVogType* iReturns, ZOVVogEvaluat
 TEST(KnowledgeFunctions, PackagesHoldTheirSignaturesInOrder) {
   ZOVIVogTypeDictionary* d = ZOVGlobalFunctions::GetTypeDictionary();
   ASSERT_NE(nullptr, d);
+  // Packages live as long as the process: each run of the test makes a package of its own.
+  static int run = 0;
+  const std::string packageName = "TestPackageA" + std::to_string(++run);
+  const char* const package = packageName.c_str();
   ZOVListValZOVUnicodeString none, unknown;
   unknown.Append("NoSuchPackage");
-  EXPECT_EQ(S_OK, d->CreatePackage("TestPackageA", none));
-  EXPECT_EQ(S_FALSE, d->CreatePackage("TestPackageA", none));
+  EXPECT_EQ(S_OK, d->CreatePackage(package, none));
+  EXPECT_EQ(S_FALSE, d->CreatePackage(package, none));
   EXPECT_EQ(E_INVALIDARG, d->CreatePackage("", none));
   EXPECT_EQ(E_INVALIDARG, d->CreatePackage("TestPackageB", unknown));
   EXPECT_FALSE(d->HasPackage("TestPackageB"));
 
-  EXPECT_EQ(S_OK, d->AddSignatureToPackage(Make("Sum", ZOVParmDictionary::RealType(), &Sum, 2), "TestPackageA"));
-  EXPECT_EQ(S_OK, d->AddSignatureToPackage(Make("Leaves", ZOVParmDictionary::RealType(), &Leaves, 0), "TestPackageA"));
-  EXPECT_EQ(E_INVALIDARG, d->AddSignatureToPackage(nullptr, "TestPackageA"));
+  EXPECT_EQ(S_OK, d->AddSignatureToPackage(Make("Sum", ZOVParmDictionary::RealType(), &Sum, 2), package));
+  EXPECT_EQ(S_OK, d->AddSignatureToPackage(Make("Leaves", ZOVParmDictionary::RealType(), &Leaves, 0), package));
+  EXPECT_EQ(E_INVALIDARG, d->AddSignatureToPackage(nullptr, package));
   EXPECT_EQ(E_FAIL, d->AddSignatureToPackage(Make("Sum", ZOVParmDictionary::RealType(), &Sum, 2), "NoSuchPackage"));
   // The same name again replaces the signature in its place.
-  EXPECT_EQ(S_OK, d->AddSignatureToPackage(Make("Sum", ZOVParmDictionary::RealType(), &Sum, 3), "TestPackageA"));
+  EXPECT_EQ(S_OK, d->AddSignatureToPackage(Make("Sum", ZOVParmDictionary::RealType(), &Sum, 3), package));
   ZOVListValZOVIVogFunction_var functions;
-  ASSERT_EQ(S_OK, d->ListFunctions("TestPackageA", functions));
+  ASSERT_EQ(S_OK, d->ListFunctions(package, functions));
   ASSERT_EQ(2, functions.Size());
   EXPECT_EQ(std::string("Sum"), functions[1]->GetName().ConvertToChar());
   EXPECT_EQ(3, functions[1]->GetArgumentCount());

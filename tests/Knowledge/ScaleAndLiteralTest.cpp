@@ -178,8 +178,10 @@ TEST_F(LiteralTest, LiteralParametersTakePartInRelations) {
 
 namespace {
 
+// The feature is of a kind of its own: a part's kind ("Pad") is a real feature with its build once a
+// part's catalog has placed it in the type tree, which stays for the process.
 TEST_F(KnowledgeTest, ChangedParametersMakeTheirFeatureOutOfDate) {
-  ZOVSpecObject* pad = ZOVSpecObject::Create("Pad", container);
+  ZOVSpecObject* pad = ZOVSpecObject::Create("ParameterUser", container);
   ZOVISpecObject* spec = pad;
   spec->AddAttribute("SecondLength", tk_specobject, sp_IN);
   ZOVIVogParm_var first = Length("Length", 20.0);

@@ -1,5 +1,5 @@
 // What a B-rep reference designates when asked for objects of a class: the cells it resolves to in
-// its feature's result, for a cell class only.
+// its feature's result, for a cell class (a face reference's own body: ReferenceBodyTest.cpp).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,7 +27,7 @@ TEST(BRepDesignation, AReferenceAnswersTheCellsItResolvesToForACellClass) {
       {"a face reference's cell", top, "ZOVCell", 1, 2},
       {"a face reference has no edge", top, "ZOVEdge", 0, 0},
       {"no cell class: nothing designated", top, "ZOVGeometry", 0, 0},
-      {"no body designated", top, "ZOVBody", 0, 0},
+      {"a face reference has no volume", top, "ZOVVolume", 0, 0},
       {"an edge reference's edge", edge, "ZOVEdge", 1, 1},
       {"an edge reference has no face", edge, "ZOVFace", 0, 0},
       {"a broken reference designates nothing", broken, "ZOVFace", 0, 0},

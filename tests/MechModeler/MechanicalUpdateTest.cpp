@@ -7,6 +7,7 @@
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalRootFactory.h"
+#include "ZOVIMechanicalRootFactoryPriv.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMmiGeometricalSet.h"
 #include "ZOVIMmiOrderedGeometricalSet.h"
@@ -167,6 +168,45 @@ TEST_F(PartFixture, TheRootFactoryMakesPlainAndOrderedSetsAtTheirPosition) {
       EXPECT_EQ(position == -1 ? children->GetChildrenCount() : 1, children->GetPosition(set.get()));
     }
   }
+}
+
+// The private root factory's creations by kind: a solid or hybrid body, a plain or ordered set, last
+// under the part; another object than the container's part gets nothing.
+TEST_F(PartFixture, ThePrivateRootFactoryMakesBodiesAndSetsByKind) {
+  ZOVIMechanicalRootFactoryPriv_var root(static_cast<ZOVBaseUnknown*>(_cont));
+  ASSERT_TRUE(root != NULL_var);
+  ZOVBaseUnknown* part = static_cast<ZOVBaseUnknown*>(_part.get());
+  ZOVIDescendants_var children(part);
+  const struct {
+    const char* name;
+    bool body;
+    int kind;
+    int hybrid, ogs, gs;
+  } cases[] = {{"Solid", true, 0, 0, 0, 0}, {"Hybrid", true, 1, 1, 0, 0},
+               {"Plain", false, 0, 0, 0, 1}, {"Ordered", false, 1, 0, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var made;
+    ASSERT_EQ(0, c.body ? root->CreateBody(c.name, part, c.kind, made) : root->CreateGeometricalSet(c.name, part, c.kind, made));
+    ASSERT_TRUE(made != NULL_var);
+    EXPECT_EQ(ZOVUnicodeString(c.name), made->GetName());
+    EXPECT_EQ(c.body ? 1 : 0, ZOVMecModServices::IsASolidTool(made.get()));
+    EXPECT_EQ(c.hybrid, ZOVMecModServices::IsAnHybridTool(made.get()));
+    EXPECT_EQ(c.ogs, ZOVMecModServices::IsAnOGS(made.get()));
+    EXPECT_EQ(c.gs, ZOVMecModServices::IsAGS(made.get()));
+    EXPECT_EQ(children->GetChildrenCount(), children->GetPosition(made.get()));
+  }
+  ZOVISpecObject_var none, block = Block("B1", 10);
+  EXPECT_EQ(E_FAIL, root->CreateBody("", block.get(), 0, none));
+  EXPECT_TRUE(none == NULL_var);
+}
+
+// A feature's next is the object after it among its father's children.
+TEST_F(PartFixture, AFeaturesNextIsTheFollowingChildOfItsFather) {
+  ZOVISpecObject_var b1 = Block("B1", 10), b2 = Block("B2", 5);
+  EXPECT_TRUE(ZOVIMechanicalFeature_var(b1.get())->GetNext() == b2);
+  EXPECT_TRUE(ZOVIMechanicalFeature_var(b2.get())->GetNext() == NULL_var);
+  EXPECT_TRUE(ZOVIMechanicalFeature_var(b2.get())->GetPrevious() == b1);
 }
 
 TEST_F(PartFixture, PartHasMainBodyAndFeaturesGoToTheCurrentPosition) {

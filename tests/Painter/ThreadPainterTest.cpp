@@ -53,7 +53,8 @@ std::vector<ZOVISpecObject_var> ShaftThreads(HolePart& ioPart, const std::vector
   return threads;
 }
 
-double Value(HRESULT (ZOVIThread::*iGet)(double&), const ZOVIThread_var& iThread) {
+template <class R>
+double Value(R (ZOVIThread::*iGet)(double&), const ZOVIThread_var& iThread) {
   double v = -1.0;
   (iThread.get()->*iGet)(v);
   return v;

@@ -315,9 +315,16 @@ TEST_F(ParmFromKeys, OldKeyFirst) {
   found->Release();
 }
 
+// The newer key's literal, once made, when the older key holds nothing and the newer one is valued.
 TEST_F(ParmFromKeys, NewKeyWhenTheOldOneHoldsNothing) {
+  ZOVIVogParm* found = reinterpret_cast<ZOVIVogParm*>(0x1);
+  EXPECT_EQ(S_FALSE, GetParamFromKeys(_hole, K("Diameter"), K("NewDiameter"), &found, 1));  // not valued
+  EXPECT_EQ(nullptr, found);
   ASSERT_EQ(S_OK, _hole->SetDouble(K("NewDiameter"), 12.0));
-  ZOVIVogParm* found = nullptr;
+  EXPECT_EQ(E_FAIL, GetParamFromKeys(_hole, K("Diameter"), K("NewDiameter"), &found, 1));  // no literal made
+  EXPECT_EQ(nullptr, found);
+  EXPECT_TRUE(ZOVVog_GetParm(_hole, K("NewDiameter"), 0) == NULL_var);
+  ASSERT_TRUE(ZOVVog_GetParm(_hole, K("NewDiameter"), 1) != NULL_var);
   EXPECT_EQ(S_OK, GetParamFromKeys(_hole, K("Diameter"), K("NewDiameter"), &found, 1));
   ASSERT_NE(nullptr, found);
   double value = 0;

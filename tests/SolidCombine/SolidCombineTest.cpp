@@ -237,9 +237,10 @@ TEST(SolidCombine, AFaceComponentIsExtrudedAsItsSketchWouldBe) {
   EXPECT_EQ(faces[1], faces[0]);
 }
 
-// A face reference in a profile gives a new body of that face: on the owner's input, and on a
-// feature of the part's main body under a later one. The face's own body keeps its cells.
-TEST(SolidCombine, AFaceInAProfileGivesANewBodyOfTheFace) {
+// A face reference in a profile gives its own body (a skin of that face): on the owner's input, and
+// on a feature of the part's main body under a later one. Reading the profile again makes no body;
+// the body stays with the reference.
+TEST(SolidCombine, AFaceInAProfileGivesTheFacesOwnBody) {
   for (bool later : {false, true}) {
     SCOPED_TRACE(later ? "a pad on top of the face's pad" : "the face on the input");
     padfix::PadPart part;
@@ -267,19 +268,22 @@ TEST(SolidCombine, AFaceInAProfileGivesANewBodyOfTheFace) {
     ZOVBody_var body;
     profile->GetBody(0, body);
     ASSERT_TRUE(body != NULL_var);
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(face->GetImplementationValue("ZOVBody"));
+    ASSERT_TRUE(own && own->Size() == 1);
+    EXPECT_EQ(static_cast<ZOVBaseUnknown*>(body.get()), (*own)[1].get()) << "the reference's own body";
     ASSERT_EQ(1, body->GetNbCells(2));
     EXPECT_EQ(0, body->GetNbCells(3));
-    auto* copy = static_cast<ZOVFace*>(body->GetCell(2, 1));
-    EXPECT_NEAR(100 * M_PI, copy->GetArea(), 1e-6);
+    auto* skinFace = static_cast<ZOVFace*>(body->GetCell(2, 1));
+    EXPECT_NEAR(100 * M_PI, skinFace->GetArea(), 1e-6);
     ZOVBody* padBody = padfix::BodyOut(base);
-    EXPECT_EQ(nullptr, padBody->FindSameCell(copy)) << "a copy, not the pad's face";
+    EXPECT_TRUE(padBody->FindSameCell(skinFace) != nullptr) << "the pad's face itself";
     std::vector<double> box = padfix::Box(body);
     const double expected[6] = {2490, 2510, 2490, 2510, 2405, 2405};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(expected[i], box[i], 1e-3);
     ZOVMathBox profileBox;
     profile->GetBoundingBox(profileBox);
     EXPECT_NEAR(2405, profileBox.GetHigh().GetZ(), 1e-3);
-    // The bodies made for reading the profile go with their last holder.
+    // Reading the profile again makes no body; the reference keeps its own.
     ZOVGeoFactory* factory = padBody->GetFactory();
     ZOVListPtrZOVBody before, after;
     factory->GetBodies(before);
@@ -293,7 +297,7 @@ TEST(SolidCombine, AFaceInAProfileGivesANewBodyOfTheFace) {
     body = NULL_var;
     ZOVListPtrZOVBody released;
     factory->GetBodies(released);
-    EXPECT_EQ(before.Size() - 1, released.Size());
+    EXPECT_EQ(before.Size(), released.Size());
   }
 }
 

@@ -259,7 +259,8 @@ TEST(SplitData, VolumesAreListedOnceAndTheSplittingElementStandsBehindItsKey) {
 // The element behind the split's faces is valid when its body is one cell of its own dimension;
 // from split level 2 on, when its cells are all that the decoded first of them stands for: a datum
 // plane is, a two-face sheet is not, a single face that does not decode (held unnamed) is not from
-// level 2; a face reference, by which a split cuts too, gives no body of its own.
+// level 2; a face reference, by which a split cuts too, is valid below level 2 by its own body, that
+// face, which from level 2 decodes in no named result of its own.
 TEST(Split, TheSpecificElementIsValidWhenItsCellsAreWhatItsFirstCellDecodesTo) {
   const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
   for (int level : {1, 2, 1000}) {
@@ -298,7 +299,7 @@ TEST(Split, TheSpecificElementIsValidWhenItsCellsAreWhatItsFirstCellDecodesTo) {
         {"a datum plane", cut._plane, 1},
         {"a sheet of two faces", sheet, 0},
         {"a face held unnamed", unnamed, level >= 2 ? 0 : 1},
-        {"a face reference", cut.Face(50, 30, 40), 0},
+        {"a face reference", cut.Face(50, 30, 40), level >= 2 ? 0 : 1},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
@@ -311,7 +312,7 @@ TEST(Split, TheSpecificElementIsValidWhenItsCellsAreWhatItsFirstCellDecodesTo) {
     ZOVISpecificElement_var(byFace.get())->GetSpecificElements(MfKeyNone, elements, managed);
     ASSERT_EQ(1, elements.Size());
     EXPECT_EQ(1, managed);
-    EXPECT_EQ(0, ZOVISpecificElement_var(byFace.get())->IsValidSpecificElement(elements[1], MfKeyNone));
+    EXPECT_EQ(level >= 2 ? 0 : 1, ZOVISpecificElement_var(byFace.get())->IsValidSpecificElement(elements[1], MfKeyNone));
     EXPECT_EQ(1, ZOVISpecificElement_var(byFace.get())
                      ->IsValidSpecificElement(ZOVBaseUnknown_var(cut._plane.get()), MfKeyNone));
   }

@@ -10,7 +10,10 @@
 
 #include "ThreadShaftFixture.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIShape.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtPreview.h"
@@ -44,7 +47,8 @@ struct TappedBlock {
 };
 
 // The thread's value read through its interface.
-double Value(HRESULT (ZOVIThread::*iGet)(double&), const ZOVISpecObject_var& iThread) {
+template <class R>
+double Value(R (ZOVIThread::*iGet)(double&), const ZOVISpecObject_var& iThread) {
   double v = -1.0;
   (ZOVIThread_var(iThread.get()).get()->*iGet)(v);
   return v;
@@ -305,6 +309,111 @@ TEST(ThreadBuild, TheNodeLevelDecidesTheBodyCheckAndTheResult) {
     }
     t->SetSupport(foreign);
     EXPECT_EQ(c.keyFromAnotherBody, UpdateKey(thread));
+  }
+}
+
+// Only a face of a result names the feature whose body the support must share: a functional face
+// fails the body check as soon as the level asks for it.
+TEST(ThreadBuild, TheBodyCheckTakesOnlyAFaceOfAResult) {
+  const struct Case {
+    int level;
+    bool functional;
+    bool bodyCheckFails;
+  } cases[] = {
+      {2, false, false}, {2, true, true}, {103, true, true}, {100, true, false}, {1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.functional ? " functional" : " result face"));
+    TappedBlock block(20, 20);
+    ZOVISpecObject_var support =
+        c.functional ? ZOVMfCreateBRepNearPoint(block.hole, ZOVMathPoint(24.25, 20, 10), 2, MfFunctionalBRep)
+                     : block.support;
+    ASSERT_TRUE(support != NULL_var);
+    ZOVISpecObject_var thread = block.part.PartFactory()->CreateThread(support, block.limit);
+    ZOVIThread_var t(thread.get());
+    t->SetDiameter(10);
+    t->SetBottomType(1);
+    SetNodeLevel(thread, c.level);
+    const std::string key = UpdateKey(thread);
+    if (c.bodyCheckFails)
+      EXPECT_EQ("PrtFilletInp7", key);
+    else
+      EXPECT_NE("PrtFilletInp7", key);
+  }
+}
+
+// The feature object's build answers 1 whatever its build object does, and lets its errors through;
+// the thread makes no shape of its own, so its shape step checks nothing.
+TEST(ThreadBuild, TheFeatureObjectAnswersOneAndItsShapeStepDoesNothing) {
+  TappedBlock block(20, 20);
+  ZOVISpecObject_var thread = block.part.PartFactory()->CreateThread(block.support, block.limit);
+  ZOVIThread_var t(thread.get());
+  t->SetDiameter(10);
+  t->SetBottomType(1);
+  EXPECT_EQ(1, t->Build());
+  ZOVBody* first = padfix::BodyOut(thread);
+  ASSERT_NE(nullptr, first);
+  EXPECT_NEAR(padfix::Volume(padfix::BodyOut(block.hole)), padfix::Volume(first), 1e-6);
+  t->SetLimit(NULL_var);
+  EXPECT_EQ(1, t->BuildShape());
+  EXPECT_EQ(first, padfix::BodyOut(thread));
+  EXPECT_EQ("PrtThreadInp8", Thrown([&] { t->Build(); }).key);
+}
+
+// A deactivated thread's preview answers 1 and leaves every value as it was: no check runs, the
+// support values and the part's thread data are not written.
+TEST(ThreadBuild, ADeactivatedThreadsPreviewChecksAndWritesNothing) {
+  TappedBlock block(20, 20);
+  ZOVISpecObject_var thread = block.part.PartFactory()->CreateThread(block.support, block.limit);
+  ZOVIThread_var t(thread.get());
+  t->SetDiameter(10);
+  t->SetBottomType(0);
+  t->SetDepth(12);
+  ASSERT_EQ("", UpdateKey(thread));
+  ZOVIShape_var shape(thread.get());
+  double held = 0;
+  shape->GetDoubleAttribute(strThread_Thdepth, held);
+  ASSERT_NEAR(12, held, 1e-9);
+  ASSERT_EQ(S_OK, ZOVIMechanicalProperties_var(thread.get())->Deactivate());
+  t->SetDepth(7);
+  t->SetLimit(NULL_var);
+  EXPECT_EQ("", Preview(thread).key);
+  shape->GetDoubleAttribute(strThread_Thdepth, held);
+  EXPECT_NEAR(12, held, 1e-9);
+  // Active again, the same preview checks and fails on the missing limit.
+  ASSERT_EQ(S_OK, ZOVIMechanicalProperties_var(thread.get())->Activate());
+  EXPECT_EQ("PrtThreadInp8", Preview(thread).key);
+}
+
+// A thread stored without its node takes the running level of it at its build; a build that then
+// makes no result of its own (running level 0) does not store its configuration back.
+TEST(ThreadBuild, AConfigurationIsStoredOnlyWithTheThreadsOwnResult) {
+  const struct Case {
+    int current;  // the running software's level of the node
+    bool stored;
+  } cases[] = {{0, false}, {1000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.current);
+    TappedBlock block(20, 20);
+    ZOVISpecObject_var thread = block.part.PartFactory()->CreateThread(block.support, block.limit);
+    ZOVIThread_var t(thread.get());
+    t->SetDiameter(10);
+    t->SetBottomType(1);
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(thread);
+    ASSERT_NE(nullptr, config);
+    config->RemoveModification(ModifThreadCreateNode);
+    ZOVMfAlgoConfigServices::StoreConfiguration(thread, config);
+    config->Release();
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifThreadCreateNode, c.current);
+    const std::string key = UpdateKey(thread);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    ASSERT_EQ("", key);
+    EXPECT_EQ(c.stored, padfix::BodyOut(thread) != nullptr);
+    config = ZOVMfAlgoConfigServices::GetConfiguration(thread);
+    ASSERT_NE(nullptr, config);
+    EXPECT_EQ(c.stored ? 1 : 0, config->HasModification(ModifThreadCreateNode));
+    EXPECT_EQ(c.current, config->GetModificationLevel(ModifThreadCreateNode));
+    config->Release();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ThreadShaftFixture.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -35,7 +36,7 @@ TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
   const Case cases[] = {{1, S_OK, 1, 1}, {0, S_OK, 0, 1}, {2, E_FAIL, 0, 0}, {-1, E_FAIL, 0, 0}};
   for (const Case& c : cases) {
     log.Clear();
-    EXPECT_EQ(c.rc, t->SetDirection(c.value)) << c.value;
+    t->SetDirection(c.value);
     int direction = -5;
     t->GetDirection(direction);
     EXPECT_EQ(c.stored, direction) << c.value;
@@ -44,7 +45,7 @@ TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
   for (const Case& c : cases) {
     const int before = ExplicitPolarity(thread);
     log.Clear();
-    EXPECT_EQ(c.rc, t->SetType(c.value)) << c.value;
+    t->SetType(c.value);
     EXPECT_EQ(c.notified, log.Count("ZOVPrtModifyThreadTypeNotification")) << c.value;
     EXPECT_EQ(c.rc == S_OK ? 1 : before, ExplicitPolarity(thread)) << c.value;
   }
@@ -55,23 +56,120 @@ TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
   EXPECT_EQ(1, direction);
 }
 
+// A new limit is a new position and limit; a new support also a new type (the support decides it).
+// The old face leaves the thread's children, the new one joins them.
+TEST(ThreadDirectionType, NewFacesAreNotifiedAndTakeTheOldOnesPlaceAmongTheChildren) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  ZOVIDescendants_var children(thread.get());
+  ASSERT_TRUE(children != NULL_var);
+  partfix::NotificationLog log(thread.get());
+  const struct Case {
+    const char* name;
+    bool support;
+    std::vector<std::pair<const char*, int>> notified;
+  } cases[] = {
+      {"limit", false, {{"ZOVPrtModifyThreadPositionNotification", 1}, {"ZOVPrtModifyThreadLimitNotification", 1}}},
+      {"support", true,
+       {{"ZOVPrtModifyThreadTypeNotification", 1},
+        {"ZOVPrtModifyThreadPositionNotification", 1},
+        {"ZOVPrtModifyThreadSupportNotification", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var old;
+    c.support ? t->GetSupport(old) : t->GetLimit(old);
+    ASSERT_TRUE(old != NULL_var);
+    ASSERT_GT(children->GetPosition(old), 0);
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(s.post, c.support ? ZOVMathPoint(25, 20, 30) : ZOVMathPoint(20, 20, 40), 2);
+    log.Clear();
+    c.support ? t->SetSupport(face) : t->SetLimit(face);
+    for (const auto& n : c.notified) EXPECT_EQ(n.second, log.Count(n.first)) << n.first;
+    EXPECT_EQ((int)c.notified.size(), log.Total());
+    ZOVISpecObject_var now;
+    c.support ? t->GetSupport(now) : t->GetLimit(now);
+    EXPECT_EQ(face.get(), now.get());
+    EXPECT_EQ(0, children->GetPosition(old));
+    EXPECT_GT(children->GetPosition(face), 0);
+  }
+  EXPECT_EQ("", holefix::UpdateKey(thread));
+}
+
+// Diameter, depth and pitch are read and written through their parameters; without a parameter
+// a value reads 0 and a setter changes nothing. An unset bottom type reads 0 with S_FALSE, and the
+// support values are the private services' own.
+TEST(ThreadDirectionType, ValuesGoThroughTheirParametersAndTheSupportValuesThroughThePrivateServices) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  ZOVISpecAttrAccess_var access(thread.get());
+  using Get = void (ZOVIThread::*)(ZOVIVogParm_var&);
+  using Read = void (ZOVIThread::*)(double&);
+  using Write = void (ZOVIThread::*)(double);
+  const struct Case {
+    const char* name;
+    ZOVISpecAttrKey* key;
+    Get parm;
+    Read read;
+    Write write;
+  } cases[] = {
+      {"diameter", ZOVKeySetPym::GetKeyThreadDiameter(), &ZOVIThread::GetDiameter, &ZOVIThread::GetDiameter, &ZOVIThread::SetDiameter},
+      {"depth", ZOVKeySetPym::GetKeyThreadDepth(), &ZOVIThread::GetDepth, &ZOVIThread::GetDepth, &ZOVIThread::SetDepth},
+      {"pitch", ZOVKeySetPym::GetKeyThreadPitch(), &ZOVIThread::GetPitch, &ZOVIThread::GetPitch, &ZOVIThread::SetPitch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIVogParm_var parm;
+    ((*t).*c.parm)(parm);
+    ASSERT_TRUE(parm != NULL_var);
+    EXPECT_EQ(GetHeldObject(access, c.key).get(), ZOVISpecObject_var(parm.get()).get());
+    ((*t).*c.write)(7.25);
+    double value = -1;
+    ((*t).*c.read)(value);
+    EXPECT_DOUBLE_EQ(7.25, value);
+    EXPECT_DOUBLE_EQ(7.25, ZOVIParmAsStored_var(parm.get())->ValueStored());
+    // Without its parameter.
+    access->UnsetAttributeValue(c.key);
+    ((*t).*c.write)(3.0);
+    value = -1;
+    ((*t).*c.read)(value);
+    EXPECT_DOUBLE_EQ(0.0, value);
+    ZOVIVogParm_var none;
+    ((*t).*c.parm)(none);
+    EXPECT_TRUE(none == NULL_var);
+  }
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyThreadThdBottomType());
+  int bottom = 9;
+  EXPECT_EQ(S_FALSE, t->GetBottomType(bottom));
+  EXPECT_EQ(0, bottom);
+  ZOVIPrtThread_var priv(thread.get());
+  priv->SetSupportDepth(17.5);
+  priv->SetSupportDiameter(9.5);
+  double depth = 0, diameter = 0;
+  EXPECT_EQ(S_OK, t->GetSupportDepth(depth));
+  EXPECT_EQ(S_OK, t->GetSupportDiameter(diameter));
+  EXPECT_DOUBLE_EQ(17.5, depth);
+  EXPECT_DOUBLE_EQ(9.5, diameter);
+}
+
 TEST(ThreadDirectionType, TheFactoryAndTheBuildWriteTheTypeWithoutMarkingIt) {
   threadfix::ShaftBlock s;
   ZOVISpecObject_var thread = s.Thread(12);
   ZOVIThread_var t(thread.get());
   int type = -5;
-  EXPECT_EQ(S_OK, t->GetType(type));
+  t->GetType(type);
   EXPECT_EQ(0, type);  // a shaft's
   EXPECT_EQ(0, ExplicitPolarity(thread));
   // The factory's type is no choice of the user's; a set type and polarity are.
   ZOVISpecAttrAccess_var access(thread.get());
   EXPECT_EQ(0, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadTypeThread()));
-  EXPECT_EQ(S_OK, t->SetType(0));
+  t->SetType(0);
   EXPECT_EQ(1, ExplicitPolarity(thread));
   EXPECT_EQ(1, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadTypeThread()));
   EXPECT_EQ(1, access->GetAttributeFlag(ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity()));
   EXPECT_EQ("", holefix::UpdateKey(thread));
-  EXPECT_EQ(S_OK, t->GetType(type));
+  t->GetType(type);
   EXPECT_EQ(0, type);
 }
 
@@ -102,7 +200,7 @@ TEST(ThreadDirectionType, WithoutAStoredTypeGetTypeGivesMinusOne) {
   ZOVISpecObject_var thread = s.Thread(12);
   ZOVISpecAttrAccess_var(thread.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyThreadTypeThread());
   int type = 7;
-  EXPECT_EQ(E_FAIL, ZOVIThread_var(thread.get())->GetType(type));
+  ZOVIThread_var(thread.get())->GetType(type);
   EXPECT_EQ(-1, type);
 }
 

@@ -32,7 +32,8 @@ struct TapPart {
   ZOVISpecObject_var hole, support, limit, bottom;
 };
 
-double Value(HRESULT (ZOVIThread::*iGet)(double&), const ZOVISpecObject_var& iThread) {
+template <class R>
+double Value(R (ZOVIThread::*iGet)(double&), const ZOVISpecObject_var& iThread) {
   double v = -1.0;
   (ZOVIThread_var(iThread.get()).get()->*iGet)(v);
   return v;

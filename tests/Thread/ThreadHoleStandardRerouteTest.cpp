@@ -2,6 +2,8 @@
 // came from keeps its own.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ZOVHoleFixture.h"
 #include "ZOVIDesignTable.h"
 #include "ZOVIMechanicalInstanciate.h"
@@ -31,19 +33,22 @@ ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iHole) {
   return table;
 }
 
-ZOVUnicodeString Text(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
-  ZOVUnicodeString text;
-  ZOVISpecAttrAccess_var access(iHole.get());
-  if (access->HasAttribute(iKey) && access->TestAttributeValue(iKey)) access->GetStringValue(iKey, text);
-  return text;
+// The name of the hole's geometric standard; empty without one.
+ZOVUnicodeString StandardName(const ZOVISpecObject_var& iHole) {
+  ZOVUnicodeString name;
+  ZOVIPrtHoleManagement_var(iHole.get())->GetGeometricStandard(name);
+  return name;
 }
 
-// The copy of a hole into another part carries its standard's name and size.
+// The copy of a hole into another part refers to its source's standard table and carries its size.
 ZOVISpecObject_var CopyInto(HolePart& ioPart, const ZOVISpecObject_var& iSource) {
   ZOVISpecObject_var copy = ioPart.Hole(15, 15, 0, 4, 5);
   ZOVISpecAttrAccess_var access(copy.get());
-  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyHoleGeometricStandard(), ZOVKeySetPym::GetKeyHoleGeometricDescription()})
-    if (access->HasAttribute(key)) access->SetString(key, Text(iSource, key));
+  ZOVISpecObject_var table = TableOf(iSource);
+  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleGeometricStandard(), table.get(), 0);
+  ZOVUnicodeString size;
+  ZOVIPrtHoleManagement_var(iSource.get())->GetGeometricDescription(size);
+  ZOVIPrtHoleManagement_var(copy.get())->SetGeometricDescription(size);
   return copy;
 }
 
@@ -95,11 +100,11 @@ TEST(ThreadHoleStandardReroute, TheRerouteFindsOrMakesThePartsTableOfTheSourcesN
   ZOVIPrtHoleManagement_var management(first.get());
   // A null source changes nothing.
   management->RerouteGeometricStandardInNewPart(none);
-  EXPECT_EQ("", Text(first, ZOVKeySetPym::GetKeyHoleGeometricStandard()).str());
+  EXPECT_EQ("", StandardName(first).str());
   EXPECT_EQ(0, StoredTables(first).Size());
   // Made from the standard file the first time, found the next.
   management->RerouteGeometricStandardInNewPart(sourceTable);
-  EXPECT_EQ("MetricTapped", Text(first, ZOVKeySetPym::GetKeyHoleGeometricStandard()).str());
+  EXPECT_EQ("MetricTapped", StandardName(first).str());
   ASSERT_EQ(1, StoredTables(first).Size());
   ZOVISpecObject_var made = StoredTables(first)[1];
   EXPECT_NE(sourceTable.get(), made.get());
@@ -112,7 +117,7 @@ TEST(ThreadHoleStandardReroute, TheRerouteFindsOrMakesThePartsTableOfTheSourcesN
   ZOVISpecObject_var own(factory->CreateDesignTable("OwnSizes", "", "", 1, 0).get());
   ZOVISpecObject_var third = to.Hole(22, 8, 0, 4, 5);
   ZOVIPrtHoleManagement_var(third.get())->RerouteGeometricStandardInNewPart(own);
-  EXPECT_EQ("", Text(third, ZOVKeySetPym::GetKeyHoleGeometricStandard()).str());
+  EXPECT_EQ("", StandardName(third).str());
   EXPECT_EQ(1, StoredTables(third).Size());
 }
 
@@ -134,6 +139,13 @@ TEST(ThreadHoleStandardReroute, AnotherPartsTableHandedToAHoleIsReplacedByItsOwn
   EXPECT_EQ(table.get(), StoredTables(hole)[1].get());
   ASSERT_EQ(1, StoredTables(source).Size());
   EXPECT_EQ(foreign.get(), StoredTables(source)[1].get());
+  // Once this part stores the standard, a second hole handed the foreign table takes the same one.
+  ZOVISpecObject_var second = to.Hole(8, 8, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVIPrtHoleManagement_var(second.get())->SetGeometricStandard(foreign));
+  EXPECT_EQ(table.get(), TableOf(second).get());
+  EXPECT_EQ(1, StoredTables(second).Size());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> users(foreign->InverseAttrLink("ZOVINewHole", strGeometricStandard));
+  ASSERT_EQ(1, users->Size());  // the source alone
 }
 
 }  // namespace

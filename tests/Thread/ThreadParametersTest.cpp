@@ -221,7 +221,7 @@ TEST(ThreadParameters, TheSideSetsTheRotationSideAndBothReadBack) {
   ZOVIPrtThread_var priv(s.thread.get());
   for (int side : {1, 0, 1}) {
     SCOPED_TRACE(side);
-    ASSERT_EQ(S_OK, t->SetSide(side));
+    t->SetSide(side);
     int back = -1;
     t->GetSide(back);
     EXPECT_EQ(side, back);
@@ -233,7 +233,10 @@ TEST(ThreadParameters, TheSideSetsTheRotationSideAndBothReadBack) {
     ASSERT_TRUE(parm != NULL_var);
     EXPECT_EQ(ZOVVogKindBoolean, parm->GetParmKind());
   }
-  EXPECT_EQ(E_FAIL, t->SetSide(2));
+  t->SetSide(2);
+  int kept = -1;
+  t->GetSide(kept);
+  EXPECT_EQ(1, kept);
 
   threadfix::ShaftBlock p;
   // A thread of an older part: its rotation side an integer parameter.

@@ -129,7 +129,7 @@ TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {
   EXPECT_EQ(S_OK, Standard(unbuilt)->GetBrepForPattern(NULL_var, none));
   ASSERT_EQ(1, none.Size());
   EXPECT_TRUE(none[1] == NULL_var);
-  // A thread stored at level 0 gives the first face of its support's body (whichever face that is).
+  // A thread stored at level 0 gives the first face of its support's own body: the post's side.
   ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(thread);
   ASSERT_NE(nullptr, config);
   config->ForceModification(ModifThreadCreateNode, 0);
@@ -140,9 +140,12 @@ TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {
   ASSERT_EQ(1, old.Size());
   ZOVFace* face = dynamic_cast<ZOVFace*>(old[1].get());
   ASSERT_TRUE(face);
-  ZOVBody* supportBody = ZOVIMfBRep_var(shaft.support.get())->GetBody(NULL_var);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> supportBodies(shaft.support->GetImplementationValue("ZOVBody"));
+  ASSERT_TRUE(supportBodies && supportBodies->Size() == 1);
+  ZOVBody* supportBody = dynamic_cast<ZOVBody*>((*supportBodies)[1].get());
   ASSERT_NE(nullptr, supportBody);
   EXPECT_EQ(supportBody->GetCell(2, 1), face);
+  EXPECT_NEAR(2 * kPi * 5 * 20, Area(face), 1e-6);
 }
 
 // An older hole (relimitation level 100 and below) gives the face swept from one element of its

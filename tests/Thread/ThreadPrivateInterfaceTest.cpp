@@ -14,6 +14,7 @@
 #include "ZOVIThread.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVMechModNames.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVUuid.h"
 
@@ -323,6 +324,25 @@ TEST(ThreadPrivateInterface, DepthFromTheBottomAndTheBottomPlane) {
   EXPECT_NEAR(20.0, depth, 1e-9);
   thread->SetBottomLimit(ZOVMfCreateBRepNearPoint(t.block.post, ZOVMathPoint(40, 20, 10), 2));
   EXPECT_EQ(E_FAIL, priv->CheckBottomLimitPlane(nullptr));
+  // A plane feature is planar by its own geometry: across the axis 12 below the limit, or along it.
+  ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(t.block.part.Container());
+  ZOVGeoFactory* factory = t.block.part.Factory();
+  const struct {
+    const char* name;
+    ZOVMathVector normal;
+    HRESULT check;
+  } planes[] = {{"across the axis", ZOVMathVector(0, 0, 1), S_OK}, {"along the axis", ZOVMathVector(1, 0, 0), E_FAIL}};
+  for (const auto& c : planes) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var datum = ZOVLudDatumElements::CreatePlane(container, factory, ZOVMathPoint(20, 20, 28), c.normal, 50.0);
+    ASSERT_TRUE(datum != NULL_var);
+    thread->SetBottomLimit(datum);
+    EXPECT_EQ(c.check, priv->CheckBottomLimitPlane(nullptr));
+    thread->SetDepth(5);
+    EXPECT_EQ(S_OK, priv->ComputeDepthFromBottomLimit());
+    thread->GetDepth(depth);
+    if (c.check == S_OK) EXPECT_NEAR(12.0, depth, 1e-9);
+  }
 }
 
 TEST(ThreadPrivateInterface, InARemovingBodyAShaftThreadIsATapAndATapAThread) {
@@ -362,4 +382,122 @@ TEST(ThreadPrivateInterface, NoViewPlaneIsAnswered) {
   }
 }
 
+// The view planes are checked against the support's axis, built thread or not: a plane holding
+// the post's axis answers, a plane across it does not, and a turn given with the list counts first.
+TEST(ThreadPrivateInterface, AViewPlaneAnswersWhenItHoldsTheSupportsAxis) {
+  Threads t;
+  ZOVISpecObject_var fresh = t.block.part.PartFactory()->CreateThread(t.block.support, t.block.limit);
+  ZOVMathPlane front(ZOVMathPoint(0, 20, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+  ZOVMathPlane top(ZOVMathPoint(0, 0, 40), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVMathTransformation turn =
+      ZOVMathTransformation::Rotation(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0)), M_PI / 2);
+  const struct {
+    const char* name;
+    const ZOVMathPlane* plane;
+    const ZOVMathTransformation* extra;
+    HRESULT expected;
+  } cases[] = {
+      {"a front view", &front, nullptr, S_OK},
+      {"a top view", &top, nullptr, E_FAIL},
+      {"a top view of the turned thread", &top, &turn, S_OK},
+      {"a front view of the turned thread", &front, &turn, E_FAIL},
+  };
+  for (const ZOVISpecObject_var& thread : {t.shaft, fresh})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      ZOVRawCollPV planes;
+      planes.Append(const_cast<ZOVMathPlane*>(c.plane));
+      EXPECT_EQ(c.expected, Priv(thread)->CheckViewPlane(&planes, c.extra));
+    }
+}
+
 }  // namespace
+
+namespace {
+// The support's own bodies, and the area of their faces.
+std::vector<ZOVBody_var> OwnBodies(const ZOVISpecObject_var& iSupport, double& oArea) {
+  std::vector<ZOVBody_var> out;
+  oArea = 0.0;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(iSupport->GetImplementationValue("ZOVBody"));
+  for (int i = 1; list && i <= list->Size(); ++i)
+    if (auto* body = dynamic_cast<ZOVBody*>((*list)[i].get())) {
+      out.push_back(body);
+      for (int k = 1; k <= body->GetNbCells(2); ++k) oArea += static_cast<ZOVFace*>(body->GetCell(2, k))->GetArea();
+    }
+  return out;
+}
+}  // namespace
+
+// The tap reads its hole's side through the support reference's own body: its readings leave the
+// factory as they found it, that body in it; once the hole is made shallower the reference's body is
+// the new side and the support's extent follows it.
+TEST(ThreadPrivateInterface, TheTapReadsItsHolesSideThroughTheSupportsOwnBody) {
+  Threads t;
+  ZOVISpecObject_var support;
+  ZOVIThread_var(t.tap.get())->GetSupport(support);
+  ASSERT_TRUE(support != NULL_var);
+  ZOVGeoFactory* factory = padfix::BodyOut(t.drill)->GetFactory();
+  ZOVIPrtThread_var priv = Priv(t.tap);
+  double area = 0.0;
+  std::vector<ZOVBody_var> own = OwnBodies(support, area);
+  ASSERT_EQ(1u, own.size());
+  EXPECT_NEAR(2 * M_PI * 4.25 * 20, area, 1e-6);
+  const int before = BodiesIn(factory);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    priv->ComputeThreadType();
+    int type = -1;
+    EXPECT_EQ(1, priv->GetThreadType(type));
+    priv->ComputeHeightAndMinAndMax();
+    double height = 0.0;
+    priv->GetSupportHeight(height);
+    EXPECT_NEAR(20.0, height, 1e-6);
+    int on = -1;
+    priv->CheckThreadOnSupport(on);
+    EXPECT_EQ(1, on);
+    EXPECT_EQ(before, BodiesIn(factory)) << "no stray bodies";
+    EXPECT_EQ(1, factory->Contains(own[0].get())) << "the reference keeps its body";
+  }
+  ZOVISpecObject_var limit;
+  H(t.drill)->GetLimit(limit);
+  ZOVIHoleLimit_var(limit.get())->SetLength(12);
+  ASSERT_EQ("", UpdateKey(t.drill));
+  std::vector<ZOVBody_var> rebuilt = OwnBodies(support, area);
+  ASSERT_EQ(1u, rebuilt.size());
+  EXPECT_NE(own[0].get(), rebuilt[0].get());
+  EXPECT_EQ(0, factory->Contains(own[0].get())) << "the former body left the factory";
+  EXPECT_NEAR(2 * M_PI * 4.25 * 12, area, 1e-6);
+  priv->ComputeHeightAndMinAndMax();
+  double height = 0.0;
+  priv->GetSupportHeight(height);
+  EXPECT_NEAR(12.0, height, 1e-6);
+  priv->ComputeThreadType();
+  int type = -1;
+  EXPECT_EQ(1, priv->GetThreadType(type));
+}
+
+// A plane feature limits a thread by its own plane: the readings are those of the post's top face.
+TEST(ThreadPrivateInterface, APlaneFeatureLimitsByItsPlane) {
+  Threads t;
+  ZOVBaseUnknown* container = static_cast<ZOVIContainer*>(t.block.part.Container());
+  ZOVISpecObject_var datum = ZOVLudDatumElements::CreatePlane(container, t.block.part.Factory(), ZOVMathPoint(0, 0, 40),
+                                                              ZOVMathVector(0, 0, 1), 100.0);
+  ASSERT_TRUE(datum != NULL_var);
+  ZOVISpecObject_var thread = t.block.part.PartFactory()->CreateThread(t.block.support, datum);
+  ASSERT_TRUE(thread != NULL_var);
+  ZOVIThread_var(thread.get())->SetDepth(12);
+  ZOVIPrtThread_var priv = Priv(thread);
+  ZOVMathPoint p;
+  priv->GetPositionPoint(p);
+  EXPECT_NEAR(0.0, p.DistanceTo(ZOVMathPoint(20, 20, 40)), 1e-6);
+  priv->ComputeThreadType();
+  int type = -1;
+  EXPECT_EQ(0, priv->GetThreadType(type));
+  priv->ComputeHeightAndMinAndMax();
+  double height = 0.0;
+  priv->GetSupportHeight(height);
+  EXPECT_NEAR(20.0, height, 1e-6);
+  int on = -1;
+  priv->CheckThreadOnSupport(on);
+  EXPECT_EQ(1, on);
+}

@@ -231,6 +231,26 @@ TEST_F(ThreadTexture, EveryThreadedFaceShowsOneEffectWhileTheSettingAsksForIt) {
   EXPECT_EQ(E_FAIL, ResetThreadTapTextureEffect(thread));
 }
 
+// A new support takes the texture off the faces of the old one at once, before any build.
+TEST_F(ThreadTexture, ANewSupportTakesTheTextureOffTheOldOne) {
+  ZOVISpecObject_var thread = Tap(20, 0);
+  ASSERT_EQ(1, Created(thread));
+  ZOVFace* support = padfix::NearestFace(padfix::BodyOut(thread), ZOVMathPoint(24.25, 20, 10));
+  std::unique_ptr<ZOVUuid> id = Id(thread);
+  ASSERT_TRUE(id);
+  ASSERT_EQ(id->ToText().str(), EffectOn(thread, support));
+  ZOVIThread_var t(thread.get());
+  t->SetSupport(ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(24.25, 20, 5), 2));
+  EXPECT_EQ(0, Created(thread));
+  EXPECT_EQ(0, Effects()->GetEffectCount());
+  EXPECT_EQ("", EffectOn(thread, support));
+  // A limit changes no texture.
+  ASSERT_EQ("", UpdateKey(thread));
+  ASSERT_EQ(1, Created(thread));
+  t->SetLimit(ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(5, 5, 20), 2));
+  EXPECT_EQ(1, Created(thread));
+}
+
 TEST_F(ThreadTexture, ThePictureStacksOneTurnAPitchOfDepthOnAPitchARowOfSupport) {
   const struct Case {
     const char* name;

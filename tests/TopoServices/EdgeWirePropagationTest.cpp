@@ -66,6 +66,8 @@ class TsSuperBRep : public virtual ZOVIMfSuperBRep, public virtual ZOVIMfBRep {
   int GetFlags() override { return MfSBNone; }
   HRESULT SetFlags(int) override { return E_NOTIMPL; }
   // B-rep reference
+  HRESULT SetInputAttribute(const ZOVISpecAttribute_var&) override { return E_NOTIMPL; }
+  ZOVISpecAttribute_var GetInputAttribute() override { return ZOVISpecAttribute_var(); }
   ZOVISpecObject_var GetSelectingFeature() override { return NULL_var; }
   ZOVListPtrZOVCell* GetCells(const ZOVISpecObject_var&) override {
     ZOVListPtrZOVCell* l = new ZOVListPtrZOVCell;

@@ -39,10 +39,10 @@ class ZOVPrtBooleanFactory : public ZOVBaseUnknown {
     return CreateOperation(iFirst, iSecond, 0, strRemove, iFlag);
   }
   SO CreateIntersect(SO iFirst, SO iSecond, int iContext) {
-    return CreateOperation(iFirst, iSecond, iContext, strIntersect, 1);
+    return CreateOperation(iFirst, iSecond, iContext, PrtIntersect, 1);
   }
   SO CreateIntersect(SO iFirst, SO iSecond, unsigned char iFlag) {
-    return CreateOperation(iFirst, iSecond, 0, strIntersect, iFlag);
+    return CreateOperation(iFirst, iSecond, 0, PrtIntersect, iFlag);
   }
   SO CreateAssembleOperation(SO iFirst, SO iSecond, int iContext) {
     return CreateOperation(iFirst, iSecond, iContext, strAssemble, 1);
@@ -50,17 +50,17 @@ class ZOVPrtBooleanFactory : public ZOVBaseUnknown {
   SO CreateAssembleOperation(SO iFirst, SO iSecond, unsigned char iFlag) {
     return CreateOperation(iFirst, iSecond, 0, strAssemble, iFlag);
   }
-  SO GetBooleanOperationStartUp(const ZOVBaseUnknown_var& iContainer) { return StartUp(iContainer, strBooleanOperation); }
+  SO GetBooleanOperationStartUp(const ZOVBaseUnknown_var& iContainer) { return StartUp(iContainer, PrtBooleanOperation); }
   SO GetAddStartUp(const ZOVBaseUnknown_var& iContainer) { return StartUp(iContainer, strAdd); }
   SO GetRemoveStartUp(const ZOVBaseUnknown_var& iContainer) { return StartUp(iContainer, strRemove); }
-  SO GetIntersectStartUp(const ZOVBaseUnknown_var& iContainer) { return StartUp(iContainer, strIntersect); }
+  SO GetIntersectStartUp(const ZOVBaseUnknown_var& iContainer) { return StartUp(iContainer, PrtIntersect); }
   SO GetAssembleStartUp(const ZOVBaseUnknown_var& iContainer) { return StartUp(iContainer, strAssemble); }
   SO CreateVolumeAdd(SO iFirst, SO iSecond, unsigned char iFlag) { return CreateOperation(iFirst, iSecond, 4, strAdd, iFlag); }
   SO CreateVolumeRemove(SO iFirst, SO iSecond, unsigned char iFlag) {
     return CreateOperation(iFirst, iSecond, 4, strRemove, iFlag);
   }
   SO CreateVolumeIntersect(SO iFirst, SO iSecond, unsigned char iFlag) {
-    return CreateOperation(iFirst, iSecond, 4, strIntersect, iFlag);
+    return CreateOperation(iFirst, iSecond, 4, PrtIntersect, iFlag);
   }
 
   SO CreateOperation(SO iFirst, SO iSecond, int iContext, const char* iType, unsigned char iAggregate);

@@ -50,8 +50,8 @@ class ZOVPrtBooleanOperationGraphicProperties : public ZOVIPrtBooleanOperationGr
     if (type == strAssemble) oFlag = level(ModifAssembleID) >= 210;
     else if (type == strAdd) oFlag = level(ModifAddID) >= 310;
     else if (type == strRemove) oFlag = level(ModifRemoveID) >= 310;
-    else if (type == strIntersect) oFlag = level(ModifIntersectionID) >= 210;
-    else if (type == strTrim) {
+    else if (type == PrtIntersect) oFlag = level(ModifIntersectionID) >= 210;
+    else if (type == PrtTrim) {
       ZOVIPrtBooleanOperation_var operation(GetImpl());
       oFlag = operation && operation->GetSecondOperandBody() ? level(ModifUnionTrim) >= 20 : level(ModifRemoveLump1) >= 10;
     }

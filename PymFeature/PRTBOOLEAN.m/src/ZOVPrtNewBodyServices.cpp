@@ -11,6 +11,9 @@
 #include "ZOVILudSymmetry.h"
 #include "ZOVILudTool.h"
 #include "ZOVILudTranslate.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalRootFactory.h"
+#include "ZOVIMechanicalRootFactoryPriv.h"
 #include "ZOVIMfBiDimResult.h"
 #include "ZOVIMfMonoDimResult.h"
 #include "ZOVIMfTriDimResult.h"
@@ -50,12 +53,8 @@ ZOVISpecObject_var NextOf(const ZOVISpecObject_var& iFeature, bool iHybrid) {
     ZOVIShapeFeatureBody_var body(iFeature.get());
     return body ? body->GetNextShape() : ZOVISpecObject_var();
   }
-  ZOVIMechanicalTool_var tool(iFeature->GetFather().get());
-  ZOVListValZOVISpecObject_var features;
-  if (tool) tool->ListFeatures(features);
-  for (int i = 1; i < features.Size(); ++i)
-    if (features[i].get() == iFeature.get()) return features[i + 1];
-  return ZOVISpecObject_var();
+  ZOVIMechanicalFeature_var feature(iFeature.get());
+  return feature ? feature->GetNext() : ZOVISpecObject_var();
 }
 
 
@@ -256,7 +255,13 @@ unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOV
 
   ZOVISpecObject_var newBody;
   bool hybrid = ZOVMecModServices::IsAnHybridTool(oldBody) != 0;
-  if (!oldBody || ZOVIMechanicalTool_var(oldBody.get())) newBody = part->CreateTool(hybrid ? MfHybridBody : MfTool);
+  if (!oldBody) {
+    if (ZOVIMechanicalRootFactory_var root = ZOVIMechanicalRootFactory_var(container.get()))
+      root->CreatePartBody("", iPart.get(), newBody, 0);
+  } else if (ZOVIMechanicalTool_var(oldBody.get())) {
+    if (ZOVIMechanicalRootFactoryPriv_var root = ZOVIMechanicalRootFactoryPriv_var(container.get()))
+      root->CreateBody("", iPart.get(), hybrid ? 1 : 0, newBody);
+  }
   if (!newBody) {
     ZOVIContainer_var currentContainer = current ? current->GetFeatContainer() : ZOVIContainer_var();
     if (currentContainer.get() != container.get()) oCode = 2;

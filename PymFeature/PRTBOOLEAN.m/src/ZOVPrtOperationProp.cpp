@@ -44,7 +44,7 @@ class ZOVPrtOperationProp : public ZOVPrtAdapterShapeFeatureProperties {
       } else {
         polarity = ToolPolarity(operation);
       }
-    } else if (spec->IsSubTypeOf(strIntersect) || spec->IsSubTypeOf(strTrim)) {
+    } else if (spec->IsSubTypeOf(PrtIntersect) || spec->IsSubTypeOf(PrtTrim)) {
       polarity = PrtAdd;
     } else if (spec->IsSubTypeOf(strRemove)) {
       polarity = PrtRemove;
@@ -77,7 +77,7 @@ class ZOVPrtOperationProp : public ZOVPrtAdapterShapeFeatureProperties {
 
   int CanBePatterned() override {
     ZOVISpecObject_var spec(GetImpl());
-    return ZOVPrtAdapterShapeFeatureProperties::CanBePatterned() && spec && !spec->IsSubTypeOf(strTrim);
+    return ZOVPrtAdapterShapeFeatureProperties::CanBePatterned() && spec && !spec->IsSubTypeOf(PrtTrim);
   }
 
  private:
@@ -92,7 +92,7 @@ class ZOVPrtOperationProp : public ZOVPrtAdapterShapeFeatureProperties {
     ZOVListValZOVISpecObject_var faces;
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtBooleanOperation_var operation(GetImpl());
-    if (spec && operation && spec->IsSubTypeOf(strTrim)) {
+    if (spec && operation && spec->IsSubTypeOf(PrtTrim)) {
       operation->GetTrimFaces(PrtRemoveFaces, faces);
       operation->GetTrimFaces(PrtKeepFaces, faces);
     }

@@ -36,7 +36,7 @@ class ZOVPrtTrimFactory : public virtual ZOVIPrtTrimFactory {
   ZOVISpecObject_var GetTrimStartUp(const ZOVBaseUnknown_var& iContainer) override {
     ZOVITeskFeatureFactory_var factory(iContainer.get());
     ZOVISpecObject_var startUp;
-    if (factory) factory->GetStartUp(strTrim, ZOVPrtCatalog, startUp);
+    if (factory) factory->GetStartUp(PrtTrim, ZOVPrtCatalog, startUp);
     return startUp;
   }
 };
@@ -120,7 +120,7 @@ ZOVISpecObject_var ZOVPrtTrimFactory::CreateTrim(ZOVISpecObject_var iFirst, ZOVI
                                                     secondTool->GetCurrentFeature().get() == iFirst.get())))
     tool = nullptr;
   ZOVITeskFeatureFactory_var featureFactory(container);
-  ZOVISpecObject_var trim = featureFactory ? featureFactory->InstanciateStartUp(strTrim, "") : ZOVISpecObject_var();
+  ZOVISpecObject_var trim = featureFactory ? featureFactory->InstanciateStartUp(PrtTrim, "") : ZOVISpecObject_var();
   if (!trim) return trim;
   ZOVIMmiInsertionOperation_var insertion;
   ZOVMmiServicesAccess::CreateMmiInsertionOperation(insertion);

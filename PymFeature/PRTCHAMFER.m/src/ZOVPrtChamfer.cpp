@@ -471,8 +471,9 @@ int ZOVPrtChamfer::IsChamferableEdge(const ZOVISpecObject_var& iElement, const Z
                                      ZOVBody* iBody, ZOVTopData& iTopData) {
   ZOVISpecObject_var edge = iElement;
   if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iElement.get())) {
-    ZOVISpecObject_var initial;
-    if (FAILED(GetIntersectionEdgeInit(intersection, initial)) || !initial) {
+    // One that reports an initial edge is tested through it (none when it cannot be had).
+    int type = 0;
+    if (FAILED(intersection->GetIntersectionEdgeType(type)) || type == 0) {
       // Its first edge, sharp on the support's body (the body worked on when the support has none).
       ZOVISpecObject_var support;
       GetChamferSupport(support);
@@ -490,7 +491,7 @@ int ZOVPrtChamfer::IsChamferableEdge(const ZOVISpecObject_var& iElement, const Z
       for (ZOVEdge* e : edges) e->Release();
       return sharp;
     }
-    edge = initial;
+    GetIntersectionEdgeInit(intersection, edge);
   }
   // An edge reference: its own sharpness test, in the feature it selects.
   ZOVIMfRedge_var reference(edge.get());
@@ -912,8 +913,11 @@ ZOVBody* ZOVPrtChamfer::RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBod
     }
     if (!op) continue;
     if (vertex) op->SetVertexData(vertex, edges, distances);
-    // The corner's edges are bevelled by the vertex chamfer itself, at the chamfer's length.
-    op->SetBevelLength(GetFirstValue());
+    // The corner's edges are bevelled by the vertex chamfer itself: two lengths (mode 0), a length
+    // and an angle (mode 1), else equal legs at the chamfer's length.
+    const int mode = GetMode();
+    if (mode == 0 || mode == 1) op->SetBevel(GetFirstValue(), GetSecondValue(), mode);
+    else op->SetBevelLength(GetFirstValue());
     op->Run();
     current = op->GetResult();
   }

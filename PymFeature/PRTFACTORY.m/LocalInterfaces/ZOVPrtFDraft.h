@@ -5,6 +5,7 @@
 // one or two pulling-direction sub-features ("PullDir", "PullDir2") that hold its directions, or,
 // when the surface-design resource "Yub_LudDRAFT_Nobrel" was set at loading, by the surface-design
 // library itself (first two forms and the default draft; it places the draft).
+#include "ZOVIPrtDraft.h"
 #include "ZOVPrtFBase.h"
 
 class ZOVPrtFDraft : public ZOVPrtFBase {
@@ -39,8 +40,24 @@ class ZOVPrtFDraft : public ZOVPrtFBase {
   ZOVISpecObject_var CreateDefaultDraft(ZOVIContainer_var iContainer);
   // The same draft, under the name the private factory uses.
   ZOVISpecObject_var CreateDraftWithTwoAngles(ZOVIContainer_var iContainer);
+  // The draft catalog's start-ups of a draft's parameters, resulting curves and sub-domains
+  // ("ZOVLudDraft.feat"); NULL_var in oStartUp when the container makes none.
+  static void LoadParamStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer);
+  static void LoadResultingCurveStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer);
+  static void LoadSubDomainStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer);
+
+  // The length of a tenth of the model's scale, bounded below by 0.
+  static void InitLengthParm(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft);
+  // Turns the draft round when its first direction points away from the wanted one.
+  static void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted);
 
  private:
+  // The draft's angle parameter of side iIndex (1 or 2): the one it has, else a new one holding iValue
+  // ("DraftAngle", "DraftAngle2"), aggregated under the draft.
+  static void CreateAngleParm(ZOVIVogParm_var& oParm, const ZOVIPrtDraft_var& iDraft, double iValue, int iIndex);
+  // Both angles at iAngle, each bounded to -90..90 with its steps and proposed values; the second
+  // one's secondary state is set to 0.
+  static void CreateAngleParms(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft, double iAngle);
   // The draft of "Pym.feat" with its pulling-direction sub-features, one per direction asked.
   static ZOVISpecObject_var InstanciateDraft(const ZOVIContainer_var& iContainer, int iDirections);
   // The surface-design library's draft (ZOVILudPrivateFactory); NULL_var when none is made.

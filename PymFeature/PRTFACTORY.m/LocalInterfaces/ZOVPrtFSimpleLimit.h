@@ -18,7 +18,7 @@ class ZOVPrtFSimpleLimit {
   // iTypeName (it answers ZOVIEnumere), the parameter is named iTypeName, at position 1, locked
   // for the user, written under GetKeySimpleLimitType and aggregated under the limit. The host's
   // null-pointer error without a parameter factory.
-  void CreateType(const ZOVIContainer_var& iContainer, const ZOVIVogParmFactory_var& iParmFactory,
+  void CreateLimitType(const ZOVIContainer_var& iContainer, const ZOVIVogParmFactory_var& iParmFactory,
                   const ZOVISpecObject_var& iLimit, const ZOVUnicodeString& iTypeName);
 };
 

@@ -30,45 +30,11 @@ void BoundAngle(const ZOVIVogParmFactory_var& iFactory, const ZOVIVogParm_var& i
   iParm->SetManipulator(m.get());
 }
 
-// The draft's angle of a side, made when it has none, and its manipulator.
-void AngleParm(const ZOVIPrtDraft_var& iDraft, const ZOVIVogParmFactory_var& iFactory, double iAngle, int iSide) {
-  iDraft->SetAngle(iAngle, iSide);
-  ZOVIVogParm_var angle;
-  iDraft->GetAngleParm(angle, iSide);
-  if (angle && iSide == 2) angle->SetSecondaryState(0);
-  BoundAngle(iFactory, angle);
-}
-
-// The length of a tenth of the model's scale, bounded below by 0.
-void LengthParm(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft) {
-  iDraft->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
-  ZOVIVogParm_var length;
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  if (SUCCEEDED(iDraft->GetLengthParm(length)) && parms)
-    if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
-      m->SetBounds(0, 2, 0, 0);
-      length->SetManipulator(m.get());
-    }
-}
-
-// Turns the draft round when its first direction points away from the wanted one.
-void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted) {
-  if (!iDraft || !iWanted) return;
-  double v[3] = {1, 0, 0};
-  if (FAILED(iDraft->GetPullingDirection(1, v, 0))) return;
-  const float dot = (float)(v[0] * iWanted[0] + v[1] * iWanted[1] + v[2] * iWanted[2]);
-  if (dot < 0.0f) {
-    iDraft->StartDirectionChange();
-    iDraft->SetDirectionReversal(1);
-    iDraft->EndDirectionChange();
-  }
-}
-
 // The end of a creation: configuration, creation state, orientation along the wanted direction.
 ZOVISpecObject_var Complete(const ZOVISpecObject_var& iDraft, const ZOVIPrtDraft_var& iPart, const double* iWanted) {
   ZOVPrtFRecipe::Stamp(iDraft);
   iPart->SetCreationState(0, 1);
-  OrientPullingDirection(iPart, iWanted);
+  ZOVPrtFDraft::OrientPullingDirection(iPart, iWanted);
   return iDraft;
 }
 
@@ -85,6 +51,64 @@ void SetOneAngleDefinition(const ZOVIPrtDraft_var& iDraft, const ZOVListValZOVIS
 }
 
 }  // namespace
+
+void ZOVPrtFDraft::InitLengthParm(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft) {
+  iDraft->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
+  ZOVIVogParm_var length;
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  if (SUCCEEDED(iDraft->GetLengthParm(length)) && parms)
+    if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
+      m->SetBounds(0, 2, 0, 0);
+      length->SetManipulator(m.get());
+    }
+}
+
+void ZOVPrtFDraft::OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted) {
+  if (!iDraft || !iWanted) return;
+  double v[3] = {1, 0, 0};
+  if (FAILED(iDraft->GetPullingDirection(1, v, 0))) return;
+  const float dot = (float)(v[0] * iWanted[0] + v[1] * iWanted[1] + v[2] * iWanted[2]);
+  if (dot < 0.0f) {
+    iDraft->StartDirectionChange();
+    iDraft->SetDirectionReversal(1);
+    iDraft->EndDirectionChange();
+  }
+}
+
+void ZOVPrtFDraft::CreateAngleParm(ZOVIVogParm_var& oParm, const ZOVIPrtDraft_var& iDraft, double iValue, int iIndex) {
+  iDraft->GetAngleParm(oParm, iIndex);
+  if (oParm) return;
+  iDraft->SetAngle(iValue, iIndex);
+  iDraft->GetAngleParm(oParm, iIndex);
+}
+
+void ZOVPrtFDraft::CreateAngleParms(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft, double iAngle) {
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVIVogParm_var first, second;
+  CreateAngleParm(first, iDraft, iAngle, 1);
+  CreateAngleParm(second, iDraft, iAngle, 2);
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(first.get())) {
+    stored->ValuateStored(iAngle);
+    BoundAngle(parms, first);
+  }
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(second.get())) {
+    second->SetSecondaryState(0);
+    stored->ValuateStored(iAngle);
+    BoundAngle(parms, second);
+  }
+}
+
+void ZOVPrtFDraft::LoadParamStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer) {
+  oStartUp = LookUpStartUp(iContainer, strLudDraftParam, ZOVPrtDraftCatalog);
+}
+
+void ZOVPrtFDraft::LoadResultingCurveStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer) {
+  oStartUp = LookUpStartUp(iContainer, strLudDraftResultingCurve, ZOVPrtDraftCatalog);
+}
+
+void ZOVPrtFDraft::LoadSubDomainStartUp(ZOVISpecObject_var& oStartUp, ZOVIContainer_var iContainer) {
+  oStartUp = LookUpStartUp(iContainer, strLudDraftSubDomain, ZOVPrtDraftCatalog);
+}
 
 ZOVISpecObject_var ZOVPrtFDraft::InstanciateDraft(const ZOVIContainer_var& iContainer, int iDirections) {
   MakeSureOfGenericStartUp(iContainer, "MfContextualFeature");
@@ -143,7 +167,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   }
   if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  for (int side : {1, 2}) AngleParm(part, parms, iAngle, side);
+  CreateAngleParms(iContainer, part, iAngle);
   if (iDraftForm != 0) part->SetDraftForm(iDraftForm, 1);
   part->SetFirstOption(iFirstOption);
   if (iFaces && iFaces->Size()) part->SetElementList(iFaces);
@@ -152,7 +176,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   part->SetFifthOption(iFifthOption);
   part->SetIndexedOption(iIndexedOption, 1);
   if (iThirdElement) part->SetThirdElement(iThirdElement);
-  LengthParm(iContainer, part);
+  InitLengthParm(iContainer, part);
   return Complete(draft, part, iPullingDirection);
 }
 
@@ -171,13 +195,13 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   if (iPullingDirection) part->SetPullingDirection(iPullingDirection, 1, 1);
   if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  for (int side : {1, 2}) AngleParm(part, parms, iAngle, side);
+  CreateAngleParms(iContainer, part, iAngle);
   if (iDraftMode == 0) {
     part->SetDraftForm(iDraftForm == 0 && iFormSwitch == 1 ? 3 : iDraftForm, 1);
     part->SetFirstOption(iFirstOption);
   }
   if (iSecondOption != 0) part->SetSecondOption(iSecondOption);
-  LengthParm(iContainer, part);
+  InitLengthParm(iContainer, part);
   if (iSecondFaces && iSecondFaces->Size()) part->SetSecondElementList(iSecondFaces, 1);
   part->SetFifthOption(iFifthOption);
   part->SetIndexedOption(iIndexedOption, 1);
@@ -196,9 +220,9 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   InsertionScope insertion(draft);
   ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
   part->SetPullingDirection(iPullingDirection, 1, 0);
-  part->SetAngle(iAngle, 1);
   ZOVIVogParm_var angle;
-  part->GetAngleParm(angle, 1);
+  CreateAngleParm(angle, part, iAngle, 1);
+  part->SetAngle(iAngle, 1);
   ZOVIVogParmFactory_var parms(iContainer.get());
   if (angle && parms)
     if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
@@ -224,7 +248,10 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   }
   part->SetReferenceElement(iReferenceElement, 1, 1);
   part->SetPullingDirection(iPullingDirection, 1, 0);
-  AngleParm(part, ZOVIVogParmFactory_var(iContainer.get()), iAngle, 1);
+  ZOVIVogParm_var angle;
+  CreateAngleParm(angle, part, iAngle, 1);
+  part->SetAngle(iAngle, 1);
+  BoundAngle(ZOVIVogParmFactory_var(iContainer.get()), angle);
   part->SetFirstOption(iFirstOption);
   SetOneAngleDefinition(part, iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iDraftForm);
   return Complete(draft, part, iPullingDirection);

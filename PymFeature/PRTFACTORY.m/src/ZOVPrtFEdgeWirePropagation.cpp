@@ -8,7 +8,7 @@
 ZOVPrtFEdgeWirePropagation::ZOVPrtFEdgeWirePropagation() {}
 ZOVPrtFEdgeWirePropagation::~ZOVPrtFEdgeWirePropagation() {}
 
-ZOVISpecObject_var& ZOVPrtFEdgeWirePropagation::Create(ZOVISpecObject_var& oPropagation,
+ZOVISpecObject_var& ZOVPrtFEdgeWirePropagation::CreateEdgeWirePropagation(ZOVISpecObject_var& oPropagation,
                                                         const ZOVBaseUnknown_var& iContainer) {
   oPropagation = nullptr;
   oPropagation = ZOVPrtFBase::Instanciate(ZOVIContainer_var(iContainer), strEdgeWirePropagation);

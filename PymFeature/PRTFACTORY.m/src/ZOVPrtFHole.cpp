@@ -18,6 +18,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIHole.h"
 #include "ZOVMathLine.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogLiterals.h"
 #include "ZOVIVogParm.h"
@@ -672,9 +673,9 @@ ZOVISketch_var ZOVPrtFHole::_CreatePositionSketch(const ZOVISpecObject_var& iHol
     }
   }
   result = sketches->CreateSketch(origin, u, v, 0);
-  // The sketch lies on the touching plane: moving the hole's point re-seats both at once.
+  // The sketch is carried by the touching plane.
   if (result && referencePlane)
-    result->SetPlanarSupport(referencePlane, 1, 1);
+    result->SetPlanarSupport(referencePlane, 0, -1);
   else if (!result)
     result = sketches->CreateSketch(origin, u, v, 0);
   if (ZOVIHole_var holeAccess{iHole.get()}) holeAccess->SetSupport(iSupport, referencePlane);
@@ -822,9 +823,36 @@ void ZOVPrtFHole::_Valuate(ZOVISpecObject_var iHole, ZOVISketch_var iSketch, ZOV
     auto restricted = [](const ZOVIVogParm_var& iParm, bool iWhen) {
       if (iWhen) iParm->SetAccessLevel(ZOVVogAccessReadOnly);
     };
-    {
-      // The parameters are the hole's children, held under its attributes (the readers of both
-      // storage forms find them there; the descriptions stay the hole's texts).
+    const bool threadReadOnly = table || d.threadType == 0;
+    if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) {
+      // The literal form: each parameter lives in its attribute.
+      ZOVPrtDeclareHoleLiterals();
+      auto literal = [&](const char* iName, ZOVISpecAttrKey* iKey) {
+        return ZOVVog_MakeParm(iName, access.get(), iKey);
+      };
+      if (ZOVIVogParm_var p = literal(strDiameter, ZOVKeySetPym::GetKeyHoleNewDiameter())) {
+        stored(p, d.diameter);
+        ranged(p);
+        restricted(p, table && d.threadType == 1);
+      }
+      if (ZOVIVogParm_var p = literal(strTHDepth, ZOVKeySetPym::GetKeyHoleNewThreadDepth())) {
+        stored(p, d.threadDepth);
+        ranged(p);
+      }
+      if (ZOVIVogParm_var p = literal(strDiameterThread, ZOVKeySetPym::GetKeyHoleNewDiameterThread())) {
+        stored(p, d.threadDiameter);
+        restricted(p, threadReadOnly);
+      }
+      if (ZOVIVogParm_var p = literal(strPas, ZOVKeySetPym::GetKeyHoleNewPas())) {
+        stored(p, d.pitch);
+        restricted(p, threadReadOnly);
+      }
+      if (ZOVIVogParm_var p = literal(strThreadDescription, ZOVKeySetPym::GetKeyHoleNewThreadDescription())) {
+        p->Valuate(d.threadDescription);
+        restricted(p, !table || d.threadType == 0);
+      }
+    } else {
+      // The aggregated form: the parameters are the hole's children, held under its attributes.
       auto hold = [&](const ZOVIVogParm_var& iParm, ZOVISpecAttrKey* iKey) {
         const ZOVISpecObject_var parm(iParm.get());
         access->SetSpecObject(iKey, parm.get(), 0);
@@ -836,7 +864,7 @@ void ZOVPrtFHole::_Valuate(ZOVISpecObject_var iHole, ZOVISketch_var iSketch, ZOV
         ranged(p);
         restricted(p, table && d.threadType == 1);
       }
-      if (ZOVIVogParm_var p = parameters->CreateLength("ThreadingDepth", 1.0 * scale)) {
+      if (ZOVIVogParm_var p = parameters->CreateLength(strThreadingDepth, 1.0 * scale)) {
         hold(p, ZOVKeySetPym::GetKeyHoleThreadDepth());
         if (ZOVINewHole_var hole{iHole.get()}) hole->SetThreadDepth(d.threadDepth);
         ranged(p);
@@ -844,13 +872,19 @@ void ZOVPrtFHole::_Valuate(ZOVISpecObject_var iHole, ZOVISketch_var iSketch, ZOV
       if (ZOVIVogParm_var p = parameters->CreateLength(strDiameterThread, 0.0)) {
         stored(p, d.threadDiameter);
         hold(p, ZOVKeySetPym::GetKeyHoleDiameterThread());
-        restricted(p, table || d.threadType == 0);
+        restricted(p, threadReadOnly);
       }
       if (ZOVIVogParm_var p = parameters->CreateLength(strPas, 0.0)) {
         stored(p, d.pitch);
         hold(p, ZOVKeySetPym::GetKeyHolePas());
-        restricted(p, table || d.threadType == 0);
+        restricted(p, threadReadOnly);
       }
+      if (ZOVIVogParm_var p = parameters->CreateString(strThreadDescription, d.threadDescription)) {
+        hold(p, ZOVKeySetPym::GetKeyHoleThreadDescription());
+        restricted(p, !table || d.threadType == 0);
+      }
+      if (ZOVIVogParm_var p = parameters->CreateString(strGeometricDescription, d.geometricDescription))
+        hold(p, ZOVKeySetPym::GetKeyHoleGeometricDescription());
     }
   }
 

@@ -30,7 +30,7 @@ ZOVISpecObject_var ZOVPrtFHoleLimit::CreateHoleLimit(const ZOVIContainer_var& iC
   double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVISpecObject_var limit = ZOVPrtFBase::Instanciate(iContainer, strHoleLimit);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  CreateType(iContainer, parms, limit, strHoleLimitType);
+  CreateLimitType(iContainer, parms, limit, strHoleLimitType);
   CreateLength(parms, limit, 0.0 * scale, strDepth);
 
   ZOVIVogParm_var depth;

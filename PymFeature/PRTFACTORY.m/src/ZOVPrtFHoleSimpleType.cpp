@@ -8,6 +8,7 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogLiterals.h"
@@ -94,8 +95,10 @@ void ZOVPrtFHoleSimpleType::CreateParameter(ZOVISpecObject_var& ioType, ZOVICont
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVIVogParmFactory_var parms(iContainer.get());
   ZOVIVogParm_var parm;
-  if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && row.literal && access->HasAttribute(row.literal))
+  if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && row.literal && access->HasAttribute(row.literal)) {
+    ZOVPrtDeclareHoleLiterals();
     parm = ZOVVog_MakeParm(row.name, access.get(), row.literal);
+  }
   if (!parm) {
     // The older form, also where the literal attribute cannot hold the parameter.
     parm = row.angle ? parms->CreateAngle(row.name, 1.0) : parms->CreateLength(row.name, 1.0 * scale);

@@ -15,7 +15,7 @@ ZOVISpecObject_var ZOVPrtFLimit::CreateLimit(const ZOVIContainer_var& iContainer
   ZOVISpecObject_var limit = ZOVPrtFBase::Instanciate(iContainer, strLimit);
   if (!limit) return limit;
   ZOVIVogParmFactory_var parms(iContainer.get());
-  CreateType(iContainer, parms, limit, iTypeName);
+  CreateLimitType(iContainer, parms, limit, iTypeName);
   CreateLength(parms, limit, iLength, iParmName);
   return limit;
 }

@@ -10,6 +10,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVPrtFPattern.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtStartUpNames.h"
 
 namespace {
@@ -37,18 +38,18 @@ ZOVISpecObject_var ZOVPrtFPatternSpacing::CreateRectPattSpacing(const ZOVIContai
 
 ZOVISpecObject_var ZOVPrtFPatternSpacing::Create(const ZOVIContainer_var& iContainer, bool iLength) {
   CreatePatternSpacingStartUp(iContainer);
-  ZOVISpecObject_var spacing = Instanciate(iContainer, strPatternSpacing);
+  ZOVISpecObject_var spacing = Instanciate(iContainer, StrPatternSpacing);
   ZOVIVogParmFactory_var parms(iContainer.get());
   if (!spacing || !parms || !ZOVISpecAttrAccess_var(spacing.get())) return spacing;
   const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   // The spacing starts at 0: an angle of one turn at most, or a length.
-  ZOVIVogParm_var value = iLength ? parms->CreateLength(strInstanceSpacing, 1.0 * s) : parms->CreateAngle(strInstanceSpacing, 45);
+  ZOVIVogParm_var value = iLength ? parms->CreateLength(StrInstanceSpacing, 1.0 * s) : parms->CreateAngle(StrInstanceSpacing, 45);
   if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(0);
   if (iLength)
     Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, false, 0.02 * s, 1.0 * s);
   else
     Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, false, 2.0 * M_PI, 5);
-  ZOVIVogParm_var number = parms->CreateInteger(strInstanceNumber, 1);
+  ZOVIVogParm_var number = parms->CreateInteger(StrInstanceNumber, 1);
   if (number) number->Valuate(1);
   Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceNumber(), number, parms, 1, true, 2, 1);
   return spacing;

@@ -23,7 +23,7 @@ ZOVIMfPropagation_var ZOVPrtFPropagationFactory::CreatePropagation(const ZOVICon
     made = startUp->Instanciate("", iContainer.get(), 0);
   } else if (iType == strEdgeWirePropagation) {
     ZOVPrtFEdgeWirePropagation creation;
-    creation.Create(made, ZOVBaseUnknown_var(iContainer.get()));
+    creation.CreateEdgeWirePropagation(made, ZOVBaseUnknown_var(iContainer.get()));
   } else {
     return NULL_var;
   }

@@ -12,7 +12,7 @@ ZOVISpecObject_var ZOVPrtFRevolLimit::CreateLimit(const ZOVIContainer_var& iCont
                                                   const ZOVUnicodeString& iParmName) {
   ZOVISpecObject_var limit = ZOVPrtFBase::Instanciate(iContainer, strLimit);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  if (parms) CreateType(iContainer, parms, limit, iTypeName);
+  if (parms) CreateLimitType(iContainer, parms, limit, iTypeName);
   CreateAngleParameter(parms, limit, iAngle, iParmName);
   return limit;
 }

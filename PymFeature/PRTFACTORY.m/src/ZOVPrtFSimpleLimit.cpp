@@ -12,7 +12,7 @@ ZOVISpecObject_var ZOVPrtFSimpleLimit::CreateSimpleLimit(const ZOVIContainer_var
                                                          const ZOVUnicodeString& iTypeName) {
   ZOVISpecObject_var limit = ZOVPrtFBase::Instanciate(iContainer, strSimpleLimit);
   if (!limit) return limit;
-  CreateType(iContainer, ZOVIVogParmFactory_var(iContainer.get()), limit, iTypeName);
+  CreateLimitType(iContainer, ZOVIVogParmFactory_var(iContainer.get()), limit, iTypeName);
   return limit;
 }
 
@@ -20,7 +20,7 @@ ZOVISpecObject_var ZOVPrtFSimpleLimit::GetStartUp(const ZOVIContainer_var& iCont
   return ZOVPrtFBase::LookUpStartUp(iContainer, strSimpleLimit);
 }
 
-void ZOVPrtFSimpleLimit::CreateType(const ZOVIContainer_var& iContainer, const ZOVIVogParmFactory_var& iParmFactory,
+void ZOVPrtFSimpleLimit::CreateLimitType(const ZOVIContainer_var& iContainer, const ZOVIVogParmFactory_var& iParmFactory,
                                     const ZOVISpecObject_var& iLimit, const ZOVUnicodeString& iTypeName) {
   ZOVISpecObject_var startUp = ZOVPrtFBase::LookUpStartUp(iContainer, iTypeName);
   ZOVIVogType_var type(startUp.get());

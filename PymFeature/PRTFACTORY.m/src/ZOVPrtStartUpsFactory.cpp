@@ -1,5 +1,7 @@
 // The part's start-ups factory.
 #include "ZOVPrtStartUpsFactory.h"
+
+#include "ZOVPrtFDraft.h"
 #include "ZOVPrtFFillet.h"
 #include "ZOVPrtFRevol.h"
 
@@ -251,15 +253,18 @@ void ZOVPrtStartUpsFactory::CreateGenerativeToolStartUp(const ZOVIContainer_var&
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftSubDomainStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strLudDraftSubDomain, ZOVPrtDraftCatalog);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFDraft::LoadSubDomainStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftParamStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strLudDraftParam, ZOVPrtDraftCatalog);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFDraft::LoadParamStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftResultingCurveStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strLudDraftResultingCurve, ZOVPrtDraftCatalog);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFDraft::LoadResultingCurveStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateLimitingElementStartUp(const ZOVIContainer_var& iContainer) {

@@ -25,10 +25,21 @@ class ZOVDynFilletRadius;
 
 class ZOVRoxJournalList;
 
+class ZOVPrtEdgeFilletExt;
+
+// The extension's operator ribbon of a variable ribbon (ZOVPrtEdgeFilletExt::CreateVariableDynRibbon)
+// for the feature's object, or null.
+ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iRibbon,
+                                                  ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
 
  public:
+  // --- Fast run: the fillet's own answers to the framework's tests. Activable from the current level
+  // 120 of ModifFillet1; a fast run starts from the input bodies, its operator in fast-run mode.
+  int IsFastRunActivableForTheFeature() override;
+  HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override;
   ZOVPrtEdgeFillet();
   ~ZOVPrtEdgeFillet() override;
   // The feature object of an edge fillet (no reference added), or null.
@@ -176,6 +187,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   }
 
  private:
+  friend class ZOVPrtEdgeFilletExt;
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
   ZOVIPrtEdgeRibbon_var FirstRibbon();
@@ -233,17 +245,13 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The operator run on the ribbons and corners; for itself the ribbon tracks and the cliff-edge warning.
   ZOVBody* RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody, OperatorInputs& ioInputs,
                        const FilletOptions& iOptions, int iLevel, bool iForItself, ZOVTopData* iTopData);
-  // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
-  // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
-  // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
-  // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   // The operator radius of a radius point located at iAt on the chain's edge iEdge: its value, the
   // edge and the ratio along it; for the smooth law (variation 0) between exactly two chain limits,
   // the further value 0.0 unless the point stands on both.
   ZOVDynFilletRadius* CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint, int iVariation,
                                             ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits);
-  ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                              const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+  // A point made for a placement, removed from its factory.
+  static void RemovePoint(ZOVPointOnCurve_var& ioPoint);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two
   // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
   // older than the current version ("PrtFilletInp13").
@@ -284,6 +292,14 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     return ComputeFilletBody(iFactory, iInputBody, &ioTopData);
   }
   void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
+  // From level 2 the limiting elements other than face references and points on edges, the parting
+  // element and the spine enter the report; the limiting elements (with result-in when the support is
+  // trimmed) are stored with the result.
+  void CleanElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) override;
+  bool StoreElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) override;
+  // A propagated fillet (other than 0, 1, 8, 9) that made no body keeps a copy of its input.
+  ZOVBody* ResultWithoutBody(ZOVBody* iInputBody) override;
+  int FilletLevel();
   ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) override;
   // A vertex-blend failure of the operator: recorded as failure reason 1, or, when reason 2 asked for
   // it, its location bodies kept as the fillet's failure geometry (reason back to 0). The number of

@@ -167,6 +167,12 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   virtual bool CheckBuildInputs(bool iForItself) = 0;
   // The features the body entering the fillet is cleaned against, with their names.
   virtual void CleanElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) {}
+  // The features stored with the result, with their names; false stores by store type alone.
+  virtual bool StoreElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) {
+    return false;
+  }
+  // The body stored when the operator made none (null: result-in passed on).
+  virtual ZOVBody* ResultWithoutBody(ZOVBody* iInputBody) { return nullptr; }
   // The rounded body, or null; the operator may replace the build's data.
   virtual ZOVBody* ComputeResult(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData*& ioTopData,
                                  bool iForItself) = 0;

@@ -1,7 +1,7 @@
 // Children of a constant edge ribbon: its B-rep references shown (1), its radius parameter and its
 // spine hidden (0).
 #include "ZOVISpecAttrAccess.h"
-#include "ZOVKeySetPym.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtAdapterSpecVisibleChild.h"
 
 class ZOVPrtCstEdgeRibbonSVChild : public ZOVPrtAdapterSpecVisibleChild {
@@ -12,9 +12,11 @@ class ZOVPrtCstEdgeRibbonSVChild : public ZOVPrtAdapterSpecVisibleChild {
     if (!iChild) return E_FAIL;
     if (ClassifyReferenceOrParameter(iChild, oCode)) return S_OK;
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (access &&
-        SUCCEEDED(ClassifyKeyedChildAsHidden(ZOVKeySetPym::GetKeyEdgeRibbonRibbonSpine(), access, iChild, oCode)))
-      return S_OK;
+    if (!access) return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
+    // The spine's key is found by its name and given back by the holder.
+    ZOVISpecAttrKey_var spine;
+    spine.Attach(access->FindAttrKey(strRibbonSpine));
+    if (spine && SUCCEEDED(ClassifyKeyedChildAsHidden(spine.get(), access, iChild, oCode))) return S_OK;
     return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
   }
 };

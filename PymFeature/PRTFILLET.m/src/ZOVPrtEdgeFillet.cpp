@@ -25,6 +25,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfTopoServices.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -61,6 +62,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVReportConnexityError.h"
 #include "ZOVPrtFilletAttributes.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVIShapeUtilities.h"
 #include "ZOVISpecAttribute.h"
@@ -330,10 +332,26 @@ int ZOVPrtEdgeFillet::GetPropagationType() {
   return last->GetPropagation();
 }
 
+// A propagated fillet, and a constant one, answer its first constant ribbon's radius; a variable
+// (1) or rolling (2) fillet the last radius of its last ribbon.
 ZOVISpecObject_var ZOVPrtEdgeFillet::GetRadiusParameter() {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i)
-    if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get())) return ribbon->GetRadius();
+  const int type = GetFilletType();
+  const int propagation = GetCommonPropagation();
+  const int mode = propagation >= 2 && propagation <= 9 ? 0 : type;
+  if (mode == 0) {
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get()))
+        return ZOVISpecObject_var(ribbon->GetRadiusParameter().get());
+    return ZOVISpecObject_var();
+  }
+  if ((mode == 1 || mode == 2) && ribbons.Size() > 0) {
+    ZOVIPrtVarEdgeRibbon_var last(ribbons[ribbons.Size()].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(last ? last->GetRadii() : nullptr);
+    const int k = radii ? radii->Size() : 0;
+    ZOVIPrtFilletRadius_var radius(k > 0 ? (*radii)[k].get() : nullptr);
+    if (radius) return radius->GetRadius();
+  }
   return ZOVISpecObject_var();
 }
 
@@ -675,7 +693,7 @@ void ZOVPrtEdgeFillet::GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, in
   if (oParameter) return;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtCstEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
-  if (first) oParameter = ZOVIVogParm_var(first->GetRadius().get());
+  if (first) oParameter = first->GetRadiusParameter();
 }
 
 ZOVIPrtVariableEdgeFilletRibbon_var ZOVPrtEdgeFillet::RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge) {
@@ -748,7 +766,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
   ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  first->AddEdge(onEdge->GetEdgeReference());
+  first->AddObject(onEdge->GetEdgeReference());
   first->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
@@ -806,11 +824,12 @@ bool ObjectPoint(ZOVBaseUnknown* iObject, ZOVMathPoint& oPoint) {
   return vertex != nullptr;
 }
 
-void RemovePoint(ZOVPointOnCurve_var& ioPoint) {
+}  // namespace
+
+void ZOVPrtEdgeFillet::RemovePoint(ZOVPointOnCurve_var& ioPoint) {
   if (ioPoint && ioPoint->GetFactory()) ioPoint->GetFactory()->Remove(ioPoint.get());
   ioPoint = ZOVPointOnCurve_var();
 }
-}  // namespace
 
 void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue,
                                              const ZOVISpecObject_var& iFormer, bool iGeometry) {
@@ -866,7 +885,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVTry {
     // An edge the ribbon reaches only by propagation becomes one of its own.
     if (featureIn && !RibbonHoldsEdge(ribbons[found], nearest.get()))
-      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
+      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddObject(edge);
     // Geometry the part cannot hold stays as the point on the edge where it was located.
     if (iGeometry || !point) {
       ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
@@ -906,9 +925,10 @@ ZOVEdge_var ZOVPrtEdgeFillet::LocateRadiusPoint(const ZOVISpecObject_var& iPoint
 
 HRESULT ZOVPrtEdgeFillet::SetRadius(double iRadius) {
   if (!(iRadius > 0.0)) return S_OK;
+  // The first ribbon holds the fillet's radius (a variable first ribbon is left as it is).
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i)
-    if (ZOVIPrtCstEdgeRibbon_var ribbon = ZOVIPrtCstEdgeRibbon_var(ribbons[i].get())) ribbon->SetRadius(iRadius);
+  if (ZOVIPrtCstEdgeRibbon_var first = ZOVIPrtCstEdgeRibbon_var(ribbons.Size() ? ribbons[1].get() : nullptr))
+    first->SetRadius(iRadius);
   return S_OK;
 }
 
@@ -917,7 +937,8 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
     if (ZOVIPrtEdgeRibbon_var ribbon = ZOVIPrtEdgeRibbon_var(ribbons[i].get())) ribbon->SetPropagation(iPropagation);
-  return UpdateIntersectionResolveMode();
+  UpdateIntersectionResolveMode();
+  return S_OK;
 }
 
 HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
@@ -927,13 +948,16 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
   // Functional propagation: the resolution goes with the container's functional object.
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var functional;
+  // The answer is the functional services' (propagation 5 and 6), E_FAIL otherwise.
+  HRESULT rc = E_FAIL;
   if (propagation == 5 || propagation == 6) {
     ZOVIPrtFunctionalMPDServices* services = nullptr;
-    if (SUCCEEDED(ZOVCreateZOVIPrtFunctionalMPDServices(&services)) && services) {
+    rc = ZOVCreateZOVIPrtFunctionalMPDServices(&services);
+    if (SUCCEEDED(rc) && services) {
       ZOVBaseUnknown_var object;
       ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
-      if (SUCCEEDED(services->GetFunctionalObject(container.get(), propagation == 6 ? 1 : 0, object)))
-        functional = ZOVISpecObject_var(object.get());
+      rc = services->GetFunctionalObject(container.get(), propagation == 6 ? 1 : 0, object);
+      if (SUCCEEDED(rc)) functional = ZOVISpecObject_var(object.get());
       services->Release();
     }
   }
@@ -941,7 +965,7 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection();
   ZOVISpecObject_var held = access && access->TestAttributeValue(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
   ZOVIMfIntersectionEdge_var edge(held.get());
-  if (!edge) return S_OK;
+  if (!edge) return rc;
   // The reference's one managed child is the functional object of its resolution.
   if (ZOVIDescendants_var children = ZOVIDescendants_var(held.get())) {
     ZOVListValZOVISpecObject_var all;
@@ -949,7 +973,8 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
     if (all.Size()) children->RemoveChild(all[1].get());
     if (functional) children->AddChild(functional.get());
   }
-  return SetIntersectionResolveMode(edge, mode, functional);
+  SetIntersectionResolveMode(edge, mode, functional);
+  return rc;
 }
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
@@ -963,9 +988,18 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   ZOVIPrtEdgeFillet_var ext(spec.get());
   int mode = 1;
   if (ext && ext->IsFeatureKeepUnset()) mode = GetFilletType();
-  ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  const int commonPropagation = GetCommonPropagation();
+  // The body worked on: the previous shape's result, else the body-in; it may stay empty.
+  ZOVBody_var body;
+  ZOVIShapeFeatureBody_var shape(spec.get());
+  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
+  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+  if (resultOut) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(resultOut->GetImplementationValue("ZOVBody"));
+    if (bodies && bodies->Size()) body = ZOVBody_var(dynamic_cast<ZOVBody*>((*bodies)[1].get()));
+  } else if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(spec.get())) {
+    body = ZOVBody_var(dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()));
+  }
   for (int i = 1; i <= objects.Size(); ++i)
     if (ZOVIMfRsur_var(objects[i].get())) mode = 0;
 
@@ -974,19 +1008,37 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
   if (!kept) kept.reset(new ZOVListValZOVISpecObject_var);
   if (current->Size() || kept->Size()) {
+    const bool blendCorner = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
     for (int i = 1; i <= objects.Size(); ++i) {
       const ZOVISpecObject_var& object = objects[i];
-      ZOVIMfRedge_var edge(object.get());
-      if (body && edge) {
-        int valid = edge->IsValid(featureIn);
-        if (valid == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
-        if (valid != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp31"));
+      ZOVIMfIntersectionEdge_var intersection(object.get());
+      // An intersection edge of a blend corner is tested through the edge it comes from.
+      ZOVISpecObject_var initial;
+      if (intersection) GetIntersectionEdgeInit(intersection, initial);
+      if (body) {
+        const ZOVISpecObject_var tested = intersection && blendCorner ? initial : object;
+        if (ZOVIMfRedge_var edge = ZOVIMfRedge_var(tested.get())) {
+          int valid = edge->IsValid(ZOVISpecObject_var());
+          if (valid == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+          if (valid != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp31"));
+        } else if (ZOVIMfRsur_var(object.get())) {
+          mode = 0;
+        }
       }
       if (!ZOVIMfBRepFeature_var(object.get())) continue;
-      for (int j = 1; j <= current->Size(); ++j)
-        if (ZOVPrtSameBRep(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+      for (int j = 1; j <= current->Size(); ++j) {
+        if (intersection) {
+          int type = 0;
+          intersection->GetIntersectionEdgeType(type);
+          if (blendCorner && ZOVPrtSameBRep((*current)[j], object) && type != 1 && type != 2)
+            ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+        } else if (ZOVPrtSameBRep(object, (*current)[j])) {
+          ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+        }
+      }
+      const ZOVISpecObject_var compared = intersection && commonPropagation == 0 ? initial : object;
       for (int j = 1; j <= kept->Size(); ++j)
-        if (ZOVPrtSameBRep(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+        if (ZOVPrtSameBRep(compared, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
     }
   }
   ZOVISpecAttrAccess_var access = Access();
@@ -1019,14 +1071,15 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   if (mode == 0) {
     double radius = GetRadiusValue();
     for (int i = 1; i <= objects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), objects[i], radius);
-    return UpdateIntersectionResolveMode();
+    UpdateIntersectionResolveMode();
+    return S_OK;
   }
   int validation = 1;
   for (int i = 1; i <= objects.Size(); ++i) {
     const ZOVISpecObject_var& object = objects[i];
     ZOVISpecObject_var found;
     if (body && ZOVIMfBRepFeature_var(object.get())) {
-      found = RibbonOfChain(object, body);
+      found = RibbonOfChain(object, body.get());
     } else {
       validation = 0;
     }
@@ -1043,12 +1096,13 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     }
     if (mode == 1) {
       if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(found.get()))
-        ribbon->AddEdge(object);
+        ribbon->AddObject(object);
     } else {
       fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
     }
   }
-  return UpdateIntersectionResolveMode();
+  UpdateIntersectionResolveMode();
+  return S_OK;
 }
 
 ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody) {
@@ -1115,11 +1169,26 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   std::unique_ptr<ZOVListValZOVISpecObject_var> current(GetObjectsToFillet());
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
   if (!kept) kept.reset(new ZOVListValZOVISpecObject_var);
-  for (int i = 1; i <= iEdges.Size(); ++i) {
-    for (int j = 1; j <= current->Size(); ++j)
-      if (ZOVPrtSameBRep(iEdges[i], (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
-    for (int j = 1; j <= kept->Size(); ++j)
-      if (ZOVPrtSameBRep(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+  const int commonPropagation = GetCommonPropagation();
+  if (current->Size() || kept->Size()) {
+    const bool border = ZOVPrtSwitch(ZOVSwitch_f_border_edge) != 0;
+    // The comparison of either interface; a new edge that answers neither throws the null-pointer error.
+    auto same = [border](const ZOVISpecObject_var& iEdge, const ZOVISpecObject_var& iOther) {
+      ZOVBaseUnknown* other = iOther.get();
+      return border ? ZOVIMfBRep_var(iEdge.get())->IsSameAs(other) != 0
+                    : ZOVIMfBRepFeature_var(iEdge.get())->IsSameAs(other) != 0;
+    };
+    for (int i = 1; i <= iEdges.Size(); ++i) {
+      for (int j = 1; j <= current->Size(); ++j) {
+        // An intersection edge filleted along its chain stands for the edge it comes from.
+        ZOVISpecObject_var compared = (*current)[j];
+        ZOVIMfIntersectionEdge_var intersection(compared.get());
+        if (intersection && commonPropagation == 0) GetIntersectionEdgeInit(intersection, compared);
+        if (same(iEdges[i], compared)) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+      }
+      for (int j = 1; j <= kept->Size(); ++j)
+        if (same(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+    }
   }
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
@@ -1142,9 +1211,14 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
   ZOVListValZOVISpecObject_var bad;
   ZOVISpecObject_var featureIn = FeatureIn();
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  const bool blendCorner = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
   for (int i = 1; i <= objects->Size(); ++i) {
-    ZOVIMfRedge_var edge((*objects)[i].get());
-    if (edge && edge->GetStatus(featureIn) != MfBRepValid) bad.Append((*objects)[i]);
+    // An intersection edge of a blend corner is tested through the edge it comes from.
+    ZOVISpecObject_var tested = (*objects)[i];
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(tested.get()))
+      if (blendCorner && FAILED(GetIntersectionEdgeInit(intersection, tested))) tested = NULL_var;
+    ZOVIMfRedge_var edge(tested.get());
+    if (edge && edge->GetStatus(featureIn) != MfBRepValid) bad.Append(tested);
   }
   return bad;
 }
@@ -1219,109 +1293,6 @@ bool ZOVPrtEdgeFillet::AutomaticKeepEdge() {
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   unsigned char automatic = 0;
   return ext && SUCCEEDED(ext->GetAutoKeepEdge(&automatic)) && automatic != 0;
-}
-
-ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                                              const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
-  oNoRadius = false;
-  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
-  ZOVISpecAttrAccess_var ribbonAccess(iRibbon.get());
-  if (!ribbon || !ribbonAccess) return nullptr;
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVIPrtVarEdgeRibbon_var var(iRibbon.get());
-  const int variation = var ? var->GetVariation() : 0;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
-  if (!objects || objects->Size() == 0) return nullptr;
-  ZOVListPtrZOVCell edges;
-  for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, edges);
-  if (edges.Size() == 0) return nullptr;
-
-  // Constant when every radius point holds the same value (exactly); without radius point a constant
-  // fillet's ribbon takes the fillet's radius.
-  ZOVListValZOVISpecObject_var radii =
-      ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
-  bool constant = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), 0) != 1;
-  if (!constant) {
-    std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
-    if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
-  }
-  double radius = -1.0;
-  for (int i = 1; constant && i <= radii.Size(); ++i) {
-    ZOVIPrtFilletRadius_var point(radii[i].get());
-    double value = point ? point->GetRadiusValue() : -1.0;
-    if (i == 1) radius = value;
-    else if (value != radius) constant = false;
-  }
-  if (constant && radius < 0.0 && GetFilletType() == 0) radius = GetRadiusValue();
-
-  ZOVListPtrZOVDynFilletRadius opRadii;
-  if (constant) {
-    if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
-  } else {
-    for (int i = 1; i <= objects->Size(); ++i) {
-      ZOVIMfBRep_var reference((*objects)[i].get());
-      if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
-    }
-    CheckSpanningReference(*objects, featureIn, iInputBody);
-    ZOVIPrtEdgeFillet_var ext(spec.get());
-    std::unique_ptr<ZOVListPtrZOVEdge> chain;
-    chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
-                               ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
-                               ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
-    // Each radius point located on the chain: a point on an edge by its own edge and ratio, any other
-    // position on the edges the ribbon propagates to. One that cannot be located gives no radius.
-    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    ZOVGeoFactory_var factory(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
-    std::vector<ZOVPointOnCurve_var> located(radii.Size() + 1);
-    std::vector<ZOVEdge_var> onChain(radii.Size() + 1);
-    ZOVListPtrZOVPoint points;
-    auto release = [&]() {
-      for (ZOVPointOnCurve_var& p : located) RemovePoint(p);
-    };
-    try {
-      for (int i = 1; i <= radii.Size() && ext && chain; ++i) {
-        ZOVIPrtFilletRadius_var point(radii[i].get());
-        if (!point) ZOVThrowNullPointer();
-        const ZOVISpecObject_var position = point->GetVertex();
-        ZOVCurve_var curve;
-        const bool onEdge = ZOVIMfPointOnEdge_var(position.get()) != NULL_var;
-        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(position.get()),
-                                                  onEdge ? ZOVISpecObject_var() : (*objects)[1], located[i], curve);
-        // The chain's own edge (the one of the input body) standing for it.
-        for (int k = 1; edge && !onChain[i] && k <= chain->Size(); ++k)
-          if ((*chain)[k]->IsSameCell(edge.get())) onChain[i] = ZOVEdge_var((*chain)[k]);
-        if (located[i] && onChain[i]) points.Append(located[i].get());
-      }
-    } catch (ZOVError*) {
-      release();
-      throw;
-    }
-    // The chain's limits that no radius point stands on, asked with the options of the level.
-    const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
-    const int first = level < 6 ? 0 : 1, second = level < 140 ? 0 : level < 145 ? 1 : 2;
-    std::unique_ptr<ZOVListPtrZOVPoint> limits(chain && points.Size() ? GetSALimits(chain.get(), &points, first, second)
-                                                                      : nullptr);
-    for (int i = 1; i <= radii.Size(); ++i) {
-      if (!located[i] || !onChain[i]) continue;
-      if (ZOVDynFilletRadius* radius = CreateDynFilletRadius(factory, radii[i], variation, located[i], onChain[i], limits.get()))
-        opRadii.Append(radius);
-    }
-    release();
-  }
-  if (opRadii.Size() == 0) {
-    oNoRadius = true;
-    return nullptr;
-  }
-  auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr);
-  for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
-  op->SetVariable(constant ? 0 : 1);
-  op->SetRadiusVariation(variation);
-  op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
-  if (iKeep.Size()) op->SetKeepEdges(iKeep);
-  if (AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
-  return op;
 }
 
 ZOVDynFilletRadius* ZOVPrtEdgeFillet::CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint,
@@ -1619,10 +1590,10 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
     for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
       ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
       if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
-      if (propagation == 2) r->SetPropagAutoMode(1);
-      if (trim == 1) r->SetPropagAutoMode(1);
-      r->SetKeepEdgeMode(cliff == 1 ? 0 : 1);
-      if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(1);
+      if (propagation == 2) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      if (trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      r->SetKeepEdgeMode(cliff == 1 ? ZOVDynKeepEdgeOff : ZOVDynKeepEdgeOn);
+      if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
     }
   }
 }
@@ -1892,9 +1863,9 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
           if (!r) continue;
           op->AppendOwned(r);
           if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
-          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
-          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
-          if (level >= 1) r->SetKeepEdgeSameConvexityMode(1);
+          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? ZOVDynKeepEdgeOn : ZOVDynKeepEdgeOff);
+          if (level >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
           // As the build makes them: a chordal or conic section is previewed as it will be built.
           if (chordal) r->SetFilletRadiusType(1);
           if (conicMode) r->SetConicParameter(StoredConicRatio());
@@ -2096,13 +2067,66 @@ void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
     DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
 }
 
+int ZOVPrtEdgeFillet::FilletLevel() {
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject()));
+  return config ? config->GetModificationLevel(ModifFillet1) : 0;
+}
+
+namespace {
+// A limiting element kept in the report: neither a face reference nor a point on an edge.
+bool KeptLimit(const ZOVISpecObject_var& iElement) {
+  return iElement && !ZOVIMfRsur_var(iElement.get()) && !ZOVIMfPointOnEdge_var(iElement.get());
+}
+}  // namespace
+
+void ZOVPrtEdgeFillet::CleanElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) {
+  auto add = [&](const ZOVISpecObject_var& iElement) {
+    ioElements.Append(ZOVBaseUnknown_var(iElement.get()));
+    ioNames.Append("None");
+  };
+  if (FilletLevel() >= 2) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+    for (int i = 1; limits && i <= limits->Size(); ++i)
+      if (KeptLimit((*limits)[i])) add((*limits)[i]);
+  }
+  ZOVISpecObject_var parting = PartingElement();
+  if (parting && !ZOVIMfRsur_var(parting.get())) add(parting);
+  ZOVISpecObject_var spine;
+  GetSpine(spine);
+  if (spine) add(spine);
+}
+
+bool ZOVPrtEdgeFillet::StoreElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  if (!limits || limits->Size() == 0 || FilletLevel() < 2) return false;
+  for (int i = 1; i <= limits->Size(); ++i) {
+    if (!KeptLimit((*limits)[i])) continue;
+    ioElements.Append(ZOVBaseUnknown_var((*limits)[i].get()));
+    ioNames.Append("None");
+  }
+  if (GetTrimSupportMode() == 1) {
+    ZOVISpecObject_var spec = GetSpecObject();
+    ZOVISpecAttribute_var resultIn = spec ? spec->GetAttribute("ResultIN") : ZOVISpecAttribute_var();
+    ioElements.Append(resultIn && resultIn->HasValue() ? resultIn->GetObject(0) : ZOVBaseUnknown_var());
+    ioNames.Append("None");
+  }
+  return true;
+}
+
+ZOVBody* ZOVPrtEdgeFillet::ResultWithoutBody(ZOVBody* iInputBody) {
+  const int propagation = GetCommonPropagation();
+  if (propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9) return nullptr;
+  return ZOVMfTopoServices::CopyBody(iInputBody);
+}
+
 void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                     const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
                                     ZOVListValZOVISpecObject_var* ioUnfilleted) {
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (ribbon && ribbon->GetFilletType() == 1) {
     bool noRadius = false;
-    if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(iRibbon, iInputBody, iKeep, noRadius)) ioRibbons.push_back(r);
+    if (ZOVDynFilletRibbon* r = ZOVPrtCreateVariableDynRibbon(GetSpecObject().get(), iRibbon, iInputBody, iKeep, noRadius))
+      ioRibbons.push_back(r);
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
     for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
     return;
@@ -2111,13 +2135,22 @@ void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* 
 }
 
 double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {
-  // The fillet's radius for the first ribbon and every ribbon without its own.
+  // A constant ribbon's own radius; the fillet's for every other ribbon and one without its own.
   const double filletRadius = GetRadiusValue();
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
-  const bool first = ribbons.Size() && ZOVSpecObject::NativeOf(ribbons[1].get()) == ZOVSpecObject::NativeOf(iRibbon.get());
-  const double radius = first || !cst ? filletRadius : cst->GetRadiusValue();
+  const double radius = cst ? cst->GetRadius() : filletRadius;
   return radius > 0.0 ? radius : filletRadius;
+}
+
+int ZOVPrtEdgeFillet::IsFastRunActivableForTheFeature() {
+  return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFillet1) >= 120 ? 1 : 0;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) {
+  oActive = 1;
+  oContextMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
+  oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
+  return S_OK;
 }
 
 ZOVPrtEdgeFillet* ZOVPrtEdgeFillet::Of(ZOVBaseUnknown* iFeature) {

@@ -33,6 +33,8 @@
 #include <algorithm>
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtLimitServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVIPrtEdgeFillet.h"
@@ -571,7 +573,11 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (SUCCEEDED(GetIntersectionSecondOperands(&made))) second.reset(made);
     else delete made;
     if (!first || !second) return E_FAIL;
-    // The faces the operands made in the fillet's input; the search modes resolve alike.
+    // The faces the operands made in the fillet's input, as the propagation's search mode selects them.
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    const int propagation = fillet ? fillet->GetPropagationType() : 0;
+    const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
+                     : propagation == 7 ? 2 : 3;
     ZOVIShapeInOutAccess_var inOut(GetImpl());
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVISpecObject_var held;
@@ -581,7 +587,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVListPtrZOVFace found;
     HRESULT rc = S_OK;
     for (int i = 1; i <= first->Size(); ++i)
-      if ((*first)[i]) rc = ::GetIntersectionFaces(edge, featureIn, (*first)[i], found);
+      if ((*first)[i]) rc = ::GetIntersectionFaces(edge, featureIn, (*first)[i], mode, found);
     for (ZOVFace* f : found)
       if (!ioFaces.Locate(f)) ioFaces.Append(f);
     return rc;
@@ -645,6 +651,114 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     fillet->DynRibbonsOf(iRibbon, iBody, ZOVListPtrZOVCell(), ribbons, nullptr);
     for (ZOVDynFilletRibbon* r : ribbons) made.Append(r);
     return made;
+  }
+  // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
+  // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
+  // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
+  // but no radius. "PrtFilletInp60", "PrtFilletInp11".
+  ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
+                                                const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+    oNoRadius = false;
+    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
+    if (!fillet) return nullptr;
+    ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+    ZOVISpecAttrAccess_var ribbonAccess(iRibbon.get());
+    if (!ribbon || !ribbonAccess) return nullptr;
+    ZOVISpecObject_var spec = fillet->GetSpecObject();
+    ZOVISpecObject_var featureIn = fillet->FeatureIn();
+    ZOVIPrtVarEdgeRibbon_var var(iRibbon.get());
+    const int variation = var ? var->GetVariation() : 0;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+    if (!objects || objects->Size() == 0) return nullptr;
+    ZOVListPtrZOVCell edges;
+    for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, edges);
+    if (edges.Size() == 0) return nullptr;
+
+    // Constant when every radius point holds the same value (exactly); without radius point a constant
+    // fillet's ribbon takes the fillet's radius.
+    ZOVListValZOVISpecObject_var radii =
+        ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
+    bool constant = ZOVPrtFilletAttributes::Integer(fillet->Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), 0) != 1;
+    if (!constant) {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> points(fillet->GetRadiusPoints());
+      if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
+    }
+    double radius = -1.0;
+    for (int i = 1; constant && i <= radii.Size(); ++i) {
+      ZOVIPrtFilletRadius_var point(radii[i].get());
+      double value = point ? point->GetRadiusValue() : -1.0;
+      if (i == 1) radius = value;
+      else if (value != radius) constant = false;
+    }
+    if (constant && radius < 0.0 && fillet->GetFilletType() == 0) radius = fillet->GetRadiusValue();
+
+    ZOVListPtrZOVDynFilletRadius opRadii;
+    if (constant) {
+      if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
+    } else {
+      for (int i = 1; i <= objects->Size(); ++i) {
+        ZOVIMfBRep_var reference((*objects)[i].get());
+        if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+      }
+      fillet->CheckSpanningReference(*objects, featureIn, iInputBody);
+      ZOVIPrtEdgeFillet_var ext(spec.get());
+      std::unique_ptr<ZOVListPtrZOVEdge> chain;
+      chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
+                                 ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
+                                 ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
+      // Each radius point located on the chain: a point on an edge by its own edge and ratio, any other
+      // position on the edges the ribbon propagates to. One that cannot be located gives no radius.
+      ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+      ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+      ZOVGeoFactory_var factory(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
+      std::vector<ZOVPointOnCurve_var> located(radii.Size() + 1);
+      std::vector<ZOVEdge_var> onChain(radii.Size() + 1);
+      ZOVListPtrZOVPoint points;
+      auto release = [&]() {
+        for (ZOVPointOnCurve_var& p : located) fillet->RemovePoint(p);
+      };
+      try {
+        for (int i = 1; i <= radii.Size() && ext && chain; ++i) {
+          ZOVIPrtFilletRadius_var point(radii[i].get());
+          if (!point) ZOVThrowNullPointer();
+          const ZOVISpecObject_var position = point->GetVertex();
+          ZOVCurve_var curve;
+          const bool onEdge = ZOVIMfPointOnEdge_var(position.get()) != NULL_var;
+          ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(position.get()),
+                                                    onEdge ? ZOVISpecObject_var() : (*objects)[1], located[i], curve);
+          // The chain's own edge (the one of the input body) standing for it.
+          for (int k = 1; edge && !onChain[i] && k <= chain->Size(); ++k)
+            if ((*chain)[k]->IsSameCell(edge.get())) onChain[i] = ZOVEdge_var((*chain)[k]);
+          if (located[i] && onChain[i]) points.Append(located[i].get());
+        }
+      } catch (ZOVError*) {
+        release();
+        throw;
+      }
+      // The chain's limits that no radius point stands on, asked with the options of the level.
+      const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
+      const int first = level < 6 ? 0 : 1, second = level < 140 ? 0 : level < 145 ? 1 : 2;
+      std::unique_ptr<ZOVListPtrZOVPoint> limits(chain && points.Size() ? GetSALimits(chain.get(), &points, first, second)
+                                                                        : nullptr);
+      for (int i = 1; i <= radii.Size(); ++i) {
+        if (!located[i] || !onChain[i]) continue;
+        if (ZOVDynFilletRadius* radius = fillet->CreateDynFilletRadius(factory, radii[i], variation, located[i], onChain[i], limits.get()))
+          opRadii.Append(radius);
+      }
+      release();
+    }
+    if (opRadii.Size() == 0) {
+      oNoRadius = true;
+      return nullptr;
+    }
+    auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr);
+    for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
+    op->SetVariable(constant ? 0 : 1);
+    op->SetRadiusVariation(variation);
+    op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
+    if (iKeep.Size()) op->SetKeepEdges(iKeep);
+    if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
+    return op;
   }
 
  private:
@@ -1133,3 +1247,11 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
 
 ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVIPrtEdgeFillet, "EdgeFillet");
 ZOVImplementBOA(ZOVIPrtEdgeFillet, ZOVPrtEdgeFilletExt);
+
+ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iRibbon,
+                                                  ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+  oNoRadius = false;
+  auto* ext = iFeature ? dynamic_cast<ZOVPrtEdgeFilletExt*>(iFeature->GetExtension(ZOVPrtEdgeFilletExt::MetaObject()))
+                       : nullptr;
+  return ext ? ext->CreateVariableDynRibbon(iRibbon, iInputBody, iKeep, oNoRadius) : nullptr;
+}

@@ -92,7 +92,11 @@ int ZOVPrtFillet::Build() {
     ZOVBody* input = build.CleanContext(elements, names);
     ZOVBody* result = input ? ComputeResult(build.GetFactory(), input, build.TopData(), forItself) : nullptr;
     EndCompute(build.GetConfiguration());
-    build.Store(result, GetTrimSupportMode() == 1 ? 1 : 0);
+    if (forItself && !result && input) result = ResultWithoutBody(input);
+    ZOVListValZOVBaseUnknown_var stored;
+    ZOVListValZOVUnicodeString storedNames;
+    if (forItself && StoreElements(stored, storedNames)) build.Store(result, stored, storedNames);
+    else build.Store(result, GetTrimSupportMode() == 1 ? 1 : 0);
     if (forItself && result) ResultStored(build.GetConfiguration(), result);
   };
   return build.Run(steps, [this, forItself](ZOVError* e, ZOVBaseUnknown*) { return BuildErrorOf(e, forItself); });

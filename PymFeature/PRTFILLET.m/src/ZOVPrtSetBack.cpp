@@ -103,7 +103,7 @@ class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
     ioLength += Offset();
     const int orientation = iUseGiven == 1 ? iOrientation : GetOrientation();
     double ratio = 0.0;
-    HRESULT fit = ComputeRatio(ratio, ioLength, edge, orientation);
+    HRESULT fit = ComputeEdgeRatio(ratio, ioLength, edge, orientation);
     if (ioLength == 0.0) ratio = orientation == -1 ? 1.0 : 0.0;
     if (fit == E_INVALIDARG) {
       ratio = orientation == -1 ? 0.0 : 1.0;
@@ -151,6 +151,11 @@ class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
   }
 
  private:
+  // A length along the edge as its fraction from the corner end (the part library's ratio rule):
+  // E_INVALIDARG, the ratio kept, when the edge is shorter; the ratio is clamped to [0, 1].
+  HRESULT ComputeEdgeRatio(double& ioRatio, double iLength, ZOVISpecObject_var& iEdge, int iOrientation) {
+    return ComputeRatio(ioRatio, iLength, iEdge, iOrientation);
+  }
   ZOVISpecObject_var Parm() {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackSetBackValue();

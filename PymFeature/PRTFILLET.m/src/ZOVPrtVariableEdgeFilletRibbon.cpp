@@ -31,6 +31,7 @@
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
@@ -43,18 +44,30 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   ZOVDeclareClass;
 
  public:
-  void AddEdge(const ZOVISpecObject_var& iEdge) {
+  HRESULT AddObject(const ZOVISpecObject_var& iObject) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!TakesRadii() || !access) return;
-    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iEdge.get(), 0);
-    if (!iEdge || !(ZOVIMfBRep_var(iEdge.get()) || ZOVIMfIntersectionEdge_var(iEdge.get()))) return;
+    if (!TakesRadii() || !access) return E_FAIL;
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObject.get(), 0);
+    if (!iObject || !(ZOVIMfBRep_var(iObject.get()) || ZOVIMfIntersectionEdge_var(iObject.get()))) return S_OK;
     ZOVIDescendants_var children(GetImpl());
-    if (!children) return;
-    ZOVISpecObject_var owner = iEdge->GetFather();
-    if (!owner) return (void)children->AddChild(iEdge.get());
-    if (!ZOVIMfPointOnEdge_var(owner.get())) return;
-    // The edge of a point on an edge stays that point's: the ribbon holds a featurized copy of it.
-    if (ZOVISpecObject_var copy = FeaturizedCopy(iEdge)) children->AddChild(copy.get());
+    if (!children) return S_OK;
+    ZOVISpecObject_var owner = iObject->GetFather();
+    if (!owner) {
+      children->AddChild(iObject.get());
+      return S_OK;
+    }
+    if (!ZOVIMfPointOnEdge_var(owner.get())) return S_OK;
+    // The edge of a point on an edge stays that point's: the ribbon holds a featurized copy of it,
+    // which decodes in the fillet's input.
+    ZOVISpecObject_var copy = FeaturizedCopy(iObject);
+    if (!copy) return S_OK;
+    children->AddChild(copy.get());
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIShapeInOutAccess_var fillet(self->GetFather().get());
+    ZOVISpecAttribute_var input = fillet ? fillet->GetAttributeInOnCurrentContext() : ZOVISpecAttribute_var();
+    if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(copy.get()))
+      if (input) reference->SetInputAttribute(input);
+    return S_OK;
   }
 
   void AddRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,

@@ -31,14 +31,6 @@ ZOVPrtAdapterHoleManagement::~ZOVPrtAdapterHoleManagement() = default;
 
 namespace {
 
-HRESULT Text(ZOVBaseUnknown* iHole, ZOVISpecAttrKey* iKey, ZOVUnicodeString& oText) {
-  oText = ZOVUnicodeString();
-  ZOVISpecAttrAccess_var access(iHole);
-  if (!access) return E_FAIL;
-  if (access->HasAttribute(iKey) && access->TestAttributeValue(iKey)) access->GetStringValue(iKey, oText);
-  return S_OK;
-}
-
 ZOVIHoleLimit_var StartLimit(ZOVBaseUnknown* iHole) {
   ZOVINewHole_var hole(iHole);
   ZOVISpecObject_var limit;
@@ -84,11 +76,21 @@ bool ReadCounterdrill(ZOVBaseUnknown* iHole, Counterdrill& oValues) {
 }  // namespace
 
 HRESULT ZOVPrtAdapterHoleManagement::GetGeometricStandard(ZOVUnicodeString& oStandard) {
-  return Text(this, ZOVKeySetPym::GetKeyHoleGeometricStandard(), oStandard);
+  if (!ZOVISpecAttrAccess_var(this)) return E_FAIL;
+  ZOVISpecObject_var table = ZOVPrtHoleGeometricStandardTable(ZOVISpecObject_var(this));
+  oStandard = table ? table->GetName() : ZOVUnicodeString();
+  return S_OK;
 }
 
 HRESULT ZOVPrtAdapterHoleManagement::GetGeometricDescription(ZOVUnicodeString& oDescription) {
-  return Text(this, ZOVKeySetPym::GetKeyHoleGeometricDescription(), oDescription);
+  if (!ZOVISpecAttrAccess_var(this)) return E_FAIL;
+  // A hole without description parameter leaves the text as it was.
+  ZOVIVogParm_var parm = ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), false);
+  if (parm) {
+    oDescription = ZOVUnicodeString();
+    if (parm->HasValue()) parm->GetValueAsString(oDescription);
+  }
+  return S_OK;
 }
 
 HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandardAndDescription(const ZOVUnicodeString& iStandard,
@@ -103,21 +105,24 @@ HRESULT ZOVPrtAdapterHoleManagement::GetGeometricStandard(ZOVISpecObject_var& oT
 
 HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandard(ZOVISpecObject_var& iTable) {
   ZOVISpecAttrAccess_var access(this);
-  const ZOVUnicodeString name = iTable ? iTable->GetName() : ZOVUnicodeString();
-  if (!access || (!name.IsNull() && !ZOVStdServices::IsSafeName(name))) return E_FAIL;
-  ZOVISpecObject_var hole(this), stored;
-  ZOVUnicodeString lookup = name;
-  unsigned char found = 0;
-  if (iTable) IsStandardAlreadyStoredInData(hole, lookup, stored, found);
-  if (iTable && !found) {
-    // Another part's table is never aggregated here: this part's table of the same standard is used.
+  if (!access) return E_FAIL;
+  ZOVISpecObject_var hole(this);
+  if (iTable) {
+    // Another part's table is never referred to: this part's table of the same standard is used.
     if (iTable->GetFeatContainer().get() != hole->GetFeatContainer().get()) {
       RerouteGeometricStandardInNewPart(iTable);
       return S_OK;
     }
-    AgregationOfGeomDesignTable(hole, iTable);
+    ZOVISpecObject_var stored;
+    ZOVUnicodeString name = iTable->GetName();
+    unsigned char found = 0;
+    IsStandardAlreadyStoredInData(hole, name, stored, found);
+    if (!found) AgregationOfGeomDesignTable(hole, iTable);
   }
-  return access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), name);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricStandard();
+  if (ZOVISpecObject_var old = ZOVPrtHoleGeometricStandardTable(hole)) access->RemoveValue(key, old.get());
+  if (!iTable) return access->UnsetAttributeValue(key), S_OK;
+  return access->SetSpecObject(key, iTable.get(), 0);
 }
 
 void ZOVPrtAdapterHoleManagement::RerouteGeometricStandardInNewPart(const ZOVISpecObject_var& iSource) {
@@ -147,32 +152,32 @@ void ZOVPrtAdapterHoleManagement::RerouteGeometricStandardInNewPart(const ZOVISp
 }
 
 void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVUnicodeString& iDescription) {
-  ZOVISpecAttrAccess_var access(this);
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
-  if (access && access->HasAttribute(key)) access->SetString(key, iDescription);
+  if (ZOVIVogParm_var parm = ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), false)) parm->Valuate(iDescription);
 }
 
 HRESULT ZOVPrtAdapterHoleManagement::GetGeometricDescription(ZOVIVogParm_var& oDescription) {
-  oDescription = NULL_var;
-  ZOVISpecAttrAccess_var access(this);
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
-  if (!access || !access->HasAttribute(key)) return E_FAIL;
-  oDescription = ZOVVog_GetParm(access.get(), key, 1);
+  oDescription = ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), false);
   return oDescription ? S_OK : E_FAIL;
 }
 
 void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVIVogParm_var& iDescription) {
-  ZOVUnicodeString text;
-  if (!iDescription || FAILED(iDescription->GetValueAsString(text))) return;
-  SetGeometricDescription(text);
+  ZOVISpecAttrAccess_var access(this);
+  ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyHoleGeometricDescription(access) : nullptr;
+  if (!key || !access->HasAttribute(key)) return;
+  if (!iDescription) {
+    access->UnsetAttributeValue(key);
+    return;
+  }
+  const ZOVISpecObject_var held(iDescription.get());
+  access->SetSpecObject(key, held.get(), 0);
 }
 
 void ZOVPrtAdapterHoleManagement::ManageUserAccessParmGeometricStandard() {
   ZOVINewHole_var hole(this);
   if (!hole) return;
-  ZOVUnicodeString standard;
+  ZOVISpecObject_var standard;
   GetGeometricStandard(standard);
-  const int level = standard.GetLengthInChar() > 0 ? 1 : 3;
+  const int level = standard ? 1 : 3;
   ZOVIVogParm_var p;
   hole->GetDiameter(p);
   SetLevel(p, level);
@@ -265,12 +270,7 @@ void ZOVPrtAdapterHoleManagement::UpgradeHoleCreatedBeforeGant() {
   unsigned char compliant = 0;
   IsCompliantWithGeometricStandard(compliant);
   if (compliant) return;
-  ZOVISpecAttrAccess_var access(this);
-  ZOVISpecObject_var spec(this);
-  if (!access || !spec) return;
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription(access);
-  if (!access->HasAttribute(key) && !spec->AddAttribute(strGeometricDescription, tk_string, sp_NEUTRAL)) return;
-  access->SetString(key, ZOVUnicodeString(""));
+  ZOVPrtHoleGeometricDescription(ZOVISpecObject_var(this), true);
 }
 
 void ZOVPrtAdapterHoleManagement::GetDefaultValueOfCBHole(double& oDepth, double& oDiameter) {

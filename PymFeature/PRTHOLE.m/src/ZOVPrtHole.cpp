@@ -38,7 +38,9 @@
 #include "ZOVPrtPrismLimitData.h"
 #include "ZOVPrtProfileBase.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
@@ -178,23 +180,35 @@ void ZOVPrtHole::InitSpecification(const ZOVUnicodeString&) {
     const char* name;
     double value;
     ZOVISpecAttrKey* key;
-  } lengths[] = {{strDiameter, 1.0, ZOVKeySetPym::GetKeyHoleDiameter()},
-                 {strThreadingDepth, 1.0, ZOVKeySetPym::GetKeyHoleThreadDepth()},
-                 {strDiameterThread, 0.0, ZOVKeySetPym::GetKeyHoleDiameterThread()},
-                 {strPas, 0.0, ZOVKeySetPym::GetKeyHolePas()}};
+    ZOVISpecAttrKey* literal;
+  } lengths[] = {{strDiameter, 1.0, ZOVKeySetPym::GetKeyHoleDiameter(), ZOVKeySetPym::GetKeyHoleNewDiameter()},
+                 {strThreadingDepth, 1.0, ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth()},
+                 {strDiameterThread, 0.0, ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread()},
+                 {strPas, 0.0, ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas()}};
+  const bool literals = ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && access && parms;
+  if (literals) ZOVPrtDeclareHoleLiterals();
+  ZOVIVogParm_var diameter;
   for (const auto& l : lengths) {
-    ZOVIVogParm_var parm = parms->CreateLength(l.name, l.value);
-    access->SetSpecObject(l.key, parm.get(), 0);
-    children->AddChild(ZOVISpecObject_var(parm.get()));
+    ZOVIVogParm_var parm;
+    if (literals) {
+      parm = ZOVVog_MakeParm(l.name, access.get(), l.literal);
+    } else if (parms) {
+      parm = parms->CreateLength(l.name, l.value);
+      access->SetSpecObject(l.key, parm.get(), 0);
+      children->AddChild(ZOVISpecObject_var(parm.get()));
+    }
+    if (&l == lengths) diameter = parm;
   }
-  // The diameter is positive.
-  ZOVIVogParm_var diameter(ObjectUnder(access, ZOVKeySetPym::GetKeyHoleDiameter()).get());
-  ZOVIParmManipulator_var manipulator = diameter->GetManipulator();
-  if (!manipulator) {
-    manipulator = parms->CreateParmManipulator();
-    diameter->SetManipulator(manipulator.get());
+  // The diameter is positive (a literal keeps the range it has).
+  if (diameter) {
+    ZOVIParmManipulator_var manipulator = diameter->GetManipulator();
+    const bool made = !manipulator;
+    if (made) {
+      manipulator = parms->CreateParmManipulator();
+      if (manipulator) diameter->SetManipulator(manipulator.get());
+    }
+    if (manipulator && (made || !literals)) manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
   }
-  manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
   ZOVMfAlgoConfigServices::CreateConfigurationData(GetOwner());
 }
 

@@ -39,6 +39,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtHole.h"
 #include "ZOVPrtHoleDefaults.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtHoleParms.h"
 #include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVPrtModifyAnchorTypeNotification.h"
@@ -143,6 +144,7 @@ ZOVIVogParm_var ZOVPrtHoleExt::ThreadParmByNames(const char* iName, const char* 
   ZOVISpecAttrAccess_var access(this);
   if (!access) return ZOVIVogParm_var();
   if (!ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) return ZOVPrtHoleParm(this, iKey, nullptr);
+  ZOVPrtDeclareHoleLiterals();
   ZOVISpecAttrKey* key = access->GetAttrKey(iName);
   ZOVISpecAttrKey* newKey = access->GetAttrKey(iNewName);
   ZOVIVogParm* parm = nullptr;
@@ -399,20 +401,21 @@ HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
   const ZOVMathVector d = iOrigin - origin;
   double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
   if (!PositionPoint()) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
-  // On a curved support the sketch moves to the plane through the point normal to the support there.
+  // On a support the sketch moves to the plane through the point normal to the support there.
   ZOVISpecObject_var support, referencePlane;
   GetSupport(support, referencePlane);
-  if (support && !ZOVPrtGetElementPlane(support.get()) && std::isfinite(uv[0]) && std::isfinite(uv[1])) {
+  if (support && std::isfinite(uv[0]) && std::isfinite(uv[1])) {
     const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
     ZOVMathVector outer = normal;
     ComputeSupportDirection(support, iOrigin, outer);
     const ZOVMathPlane tangent(iOrigin, outer);
+    // The plane under the sketch is sought from the new point first (a point element of the
+    // user's keeps placing it), so that the sketch carried by it is set against the plane as it
+    // now stands and is not moved a second time.
+    ZOVILudPlaneOnSurface_var plane(referencePlane.get());
+    if (plane && SUCCEEDED(plane->SetPoint(iOrigin))) referencePlane->Update(NULL_var);
     sketch->SetAbsoluteAxis(iOrigin, ZOVMathVector(tangent.GetFirstDirection()), ZOVMathVector(tangent.GetSecondDirection()));
     uv[0] = uv[1] = 0.0;
-    // The plane under the sketch is sought from the new point (a point element of the user's
-    // keeps placing it).
-    ZOVILudPlaneOnSurface_var plane(referencePlane.get());
-    if (plane) plane->SetPoint(iOrigin);
   }
   return MovePositionPoint(uv);
 }

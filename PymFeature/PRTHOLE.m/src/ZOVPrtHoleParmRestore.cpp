@@ -19,6 +19,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVINewHole.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSwitches.h"
@@ -31,12 +32,6 @@ namespace {
 ZOVISpecObject_var ObjectUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
   if (!iAccess || !iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVISpecObject_var();
   return iAccess->GetSpecObject(iKey);
-}
-
-ZOVUnicodeString TextUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
-  ZOVUnicodeString text;
-  if (iAccess && iAccess->HasAttribute(iKey) && iAccess->TestAttributeValue(iKey)) iAccess->GetStringValue(iKey, text);
-  return text;
 }
 
 // A description given to a hole that has no standard for it: said on the user feature holding the
@@ -163,6 +158,7 @@ class ZOVPrtHoleParmRestore : public virtual ZOVIParmRestore, public ZOVEventSub
     ZOVINewHole_var hole(GetImpl());
     ZOVIVogParm_var diameter;
     if (!hole || (SUCCEEDED(hole->GetDiameter(diameter)) && diameter)) return;
+    ZOVPrtDeclareHoleLiterals();
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecObject_var typeObject = ObjectUnder(access, ZOVKeySetPym::GetKeyHoleTypeObject());
     auto make = [](const ZOVISpecAttrAccess_var& iOn, ZOVISpecAttrKey* iKey) {

@@ -2,6 +2,7 @@
 #include "ZOVPrtHoleParms.h"
 
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSwitches.h"
 
@@ -9,6 +10,7 @@ ZOVIVogParm_var ZOVPrtHoleParm(ZOVBaseUnknown* iObject, ZOVISpecAttrKey* iKey, Z
   ZOVISpecAttrAccess_var access(iObject);
   if (!access || !iKey) return ZOVIVogParm_var();
   if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && iNewKey) {
+    ZOVPrtDeclareHoleLiterals();
     ZOVIVogParm* parm = nullptr;
     if (FAILED(GetParamFromKeys(access.get(), iKey, iNewKey, &parm, 1)) || !parm) return ZOVIVogParm_var();
     ZOVIVogParm_var held(parm);

@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "ZOVIDescendants.h"
 #include "ZOVINewHole.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVStdServices.h"
 
@@ -36,6 +41,24 @@ const char* ZOVPrtHoleStandardType(int iHoleType) {
   return iHoleType >= 0 && iHoleType <= 4 ? names[iHoleType] : nullptr;
 }
 
+ZOVIVogParm_var ZOVPrtHoleGeometricDescription(const ZOVISpecObject_var& iHole, bool iCreate) {
+  ZOVISpecAttrAccess_var access(iHole.get());
+  if (!access) return ZOVIVogParm_var();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription(access);
+  ZOVIVogParm_var parm(GetHeldObject(access, key).get());
+  if (parm || !iCreate) return parm;
+  ZOVIVogParmFactory_var factory(iHole->GetFeatContainer().get());
+  ZOVIDescendants_var children(iHole.get());
+  if (!factory || !children) return parm;
+  if (!access->HasAttribute(key) && !iHole->AddAttribute(strGeometricDescription, tk_specobject, sp_IN)) return parm;
+  parm = factory->CreateString(strGeometricDescription, ZOVUnicodeString(""));
+  if (!parm) return parm;
+  const ZOVISpecObject_var held(parm.get());
+  access->SetSpecObject(key, held.get(), 0);
+  children->AddChild(held);
+  return parm;
+}
+
 HRESULT ZOVPrtSetHoleStandard(const ZOVISpecObject_var& iHole, const ZOVUnicodeString& iStandard,
                               const ZOVUnicodeString& iDescription) {
   ZOVINewHole_var hole(iHole.get());
@@ -44,8 +67,13 @@ HRESULT ZOVPrtSetHoleStandard(const ZOVISpecObject_var& iHole, const ZOVUnicodeS
   int type = 0;
   hole->GetType(type);
   if (!ListsSize(ZOVPrtHoleStandardType(type), iStandard, iDescription)) return E_FAIL;
-  access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), iStandard);
-  access->SetString(ZOVKeySetPym::GetKeyHoleGeometricDescription(), iDescription);
+  ZOVIPrtHoleManagement_var management(iHole.get());
+  ZOVISpecObject_var table = ZOVPrtHoleStandardTableNamed(iHole, iStandard);
+  if (!management || !table) return E_FAIL;
+  ZOVIVogParm_var parm = ZOVPrtHoleGeometricDescription(iHole, true);
+  if (!parm) return E_FAIL;
+  if (FAILED(management->SetGeometricStandard(table))) return E_FAIL;
+  parm->Valuate(iDescription);
   ZOVISpecObject_var hold = iHole;
   ZOVUnicodeString description = iDescription;
   return ValuateHoleParametersWithStandard(hold, type, description);

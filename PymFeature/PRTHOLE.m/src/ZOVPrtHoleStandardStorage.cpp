@@ -13,6 +13,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVPrtHoleStandardSheets.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtThreadTextureServices.h"
 
@@ -52,12 +53,15 @@ PartList Aggregation(const ZOVISpecObject_var& iFeature, bool iCreate) {
   return ListOf(iFeature, strHole_ListStdGeom, tk_component, iCreate);
 }
 
-ZOVUnicodeString StandardName(const ZOVISpecObject_var& iHole) {
+// The design table the hole refers to as its geometric standard; null when none.
+ZOVISpecObject_var HeldTable(const ZOVISpecObject_var& iHole) {
   ZOVISpecAttrAccess_var access(iHole.get());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricStandard();
-  ZOVUnicodeString name;
-  if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) access->GetStringValue(key, name);
-  return name;
+  return access ? GetHeldObject(access, ZOVKeySetPym::GetKeyHoleGeometricStandard()) : ZOVISpecObject_var();
+}
+
+ZOVUnicodeString StandardName(const ZOVISpecObject_var& iHole) {
+  ZOVISpecObject_var table = HeldTable(iHole);
+  return table ? table->GetName() : ZOVUnicodeString();
 }
 
 // The part's stored table of that name; null when none.
@@ -226,25 +230,19 @@ HRESULT CleanDefaultGeomStandardInPart(ZOVISpecObject_var& iFeature, ZOVISpecObj
                                        unsigned char& oIsDefault) {
   oIsDefault = 0;
   if (!iTable || !iFeature) return E_FAIL;
-  // The holes of the part that use the table: holes hold their standard by name.
-  ZOVIContainer_var container = iFeature->GetFeatContainer();
-  ZOVListValZOVISpecObject_var holes;
-  if (container) container->ListMembersHere(strHole, holes);
+  // The holes referring to the table through their geometric standard.
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> referring(
+      iTable->InverseAttrLink(ZOVINewHole::MetaObject()->IsA(), strGeometricStandard));
+  if (!referring) return E_FAIL;
+  if (referring->Size() != 1) return E_FAIL;
+  const ZOVISpecObject_var user((*referring)[1].get());
   const ZOVUnicodeString name = iTable->GetName();
-  ZOVISpecObject_var user;
-  int users = 0;
-  for (int i = 1; i <= holes.Size(); ++i)
-    if (ZOVINewHole_var(holes[i].get()) && StandardName(holes[i]) == name) {
-      ++users;
-      user = holes[i];
-    }
-  if (users != 1) return E_FAIL;
   for (int type = 0; type <= 4 && !oIsDefault; ++type) {
     ZOVListValZOVUnicodeString names;
     GetNamesOfHoleStandard(type, names);
     oIsDefault = names.Locate(name) > 0 ? 1 : 0;
   }
-  if (oIsDefault && user->GetBaseObject() == iFeature->GetBaseObject()) {
+  if (oIsDefault && user && user->GetBaseObject() == iFeature->GetBaseObject()) {
     if (PartList list = Register(iFeature, false)) list.access->RemoveValue(list.key, iTable.get());
     RemoveAgregationOfGeomDesignTable(iFeature, iTable);
   }
@@ -266,7 +264,8 @@ HRESULT ResetHoleModelGeometricStandard(ZOVISpecObject_var& iHole) {
   ZOVINewHole_var hole(iHole.get());
   ZOVIPrtHoleManagement_var management(iHole.get());
   if (!hole || !management) return E_FAIL;
-  ZOVISpecObject_var table = StoredTable(iHole, StandardName(iHole)), none;
+  ZOVISpecObject_var table, none;
+  management->GetGeometricStandard(table);
   unsigned char isDefault = 0;
   CleanDefaultGeomStandardInPart(iHole, table, isDefault);
   if (isDefault) DestroyStandardTable(table);
@@ -285,14 +284,17 @@ HRESULT ResetHoleModelGeometricStandard(ZOVISpecObject_var& iHole) {
 }
 
 ZOVISpecObject_var ZOVPrtHoleGeometricStandardTable(const ZOVISpecObject_var& iHole) {
+  return ZOVINewHole_var(iHole.get()) ? HeldTable(iHole) : ZOVISpecObject_var();
+}
+
+ZOVISpecObject_var ZOVPrtHoleStandardTableNamed(const ZOVISpecObject_var& iHole, const ZOVUnicodeString& iName) {
   ZOVINewHole_var hole(iHole.get());
-  ZOVUnicodeString name = StandardName(iHole);
-  if (!hole || name.IsNull()) return ZOVISpecObject_var();
-  if (ZOVISpecObject_var table = StoredTable(iHole, name)) return table;
+  if (!hole || iName.IsNull()) return ZOVISpecObject_var();
+  if (ZOVISpecObject_var table = StoredTable(iHole, iName)) return table;
   int type = -1;
   hole->GetType(type);
   ZOVISpecObject_var feature = iHole, table;
-  ZOVUnicodeString path;
+  ZOVUnicodeString path, name = iName;
   CreateUserDesignTable(feature, type, path, name, table);
   return table;
 }

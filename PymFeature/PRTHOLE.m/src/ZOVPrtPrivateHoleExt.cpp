@@ -64,6 +64,7 @@
 #include "ZOVTopLayDown.h"
 #include "ZOVPrtHoleAdapterExt.h"
 #include "ZOVPrtHoleExt.h"
+#include "ZOVPrtHoleLiterals.h"
 #include "ZOVPrtHoleParms.h"
 #include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVPrtSwitches.h"
@@ -206,6 +207,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     // holds no literal (an object attribute of the catalog) leaves the older parameter to be made.
     bool written = false;
     if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) {
+      ZOVPrtDeclareHoleLiterals();
       if (ZOVISpecAttrKey* key = named(strNewDiameter)) {
         ZOVIVogParm_var parm = ZOVVog_GetParm(access.get(), key);
         if (!parm) parm = ZOVVog_MakeParm(strDiameter, access.get(), key);

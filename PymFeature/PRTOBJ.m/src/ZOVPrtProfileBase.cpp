@@ -31,7 +31,6 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
-#include "ZOVTopFaceBody.h"
 #include "ZOVTopRegularize.h"
 
 namespace {
@@ -111,36 +110,6 @@ ZOVBody_var DecodeWireEdgeBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory
     }
   }
   ZOVPrtProfileBase::ReleaseAll(*cells);
-  return body;
-}
-
-// A new body of the faces among the cells (a skin of their copy), in the factory or, without one,
-// that of the first face; null when there is no face or the operator fails with a host error. The
-// factory lets the body go when its last holder releases it.
-ZOVBody_var NewFaceBody(const ZOVListPtrZOVCell& iCells, ZOVGeoFactory* iFactory) {
-  ZOVGeoFactory* factory = iFactory;
-  for (ZOVCell* c : iCells)
-    if (!factory && c && c->GetDimension() == 2) factory = c->GetFactory();
-  ZOVTopData td;
-  auto op = RunGuarded(ZOVCreateTopFaceBody(factory, &td, iCells));
-  ZOVBody_var body(op ? op->GetResult() : nullptr);
-  if (body) factory->Retire(body);
-  return body;
-}
-
-// The body of a face element: its ZOVBody result, else a new body of the faces it selects (decoded
-// with no context feature). Host errors are dropped.
-ZOVBody_var FaceElementBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory) {
-  ZOVBody_var body = ZOVPrtProfileBase::FirstBodyOfGuarded(iElement);
-  if (body) return body;
-  ZOVListPtrZOVCell cells;
-  try {
-    ZOVBRepDecode(iElement, nullptr, cells);
-    body = NewFaceBody(cells, iFactory);
-  } catch (ZOVError* e) {
-    e->Flush();
-  }
-  ZOVPrtProfileBase::ReleaseAll(cells);
   return body;
 }
 
@@ -323,7 +292,7 @@ void ZOVPrtProfileBase::GetBodies(ZOVListPtrZOVBody& oBodies, ZOVRoxJournalList*
       bool onInput = featureIn && faceFeature &&
                      (featureIn == faceFeature || (featureIn->GetFather() && featureIn->GetFather() == faceFeature));
       if (onInput) {
-        body = FaceElementBody(element, Factory());
+        body = FirstBodyOfGuarded(element);
       } else if (faceFeature) {
         if (ZOVISlaveGeometry_var slave = ZOVISlaveGeometry_var(faceFeature.get())) {
           ZOVISpecObject_var master;
@@ -339,7 +308,6 @@ void ZOVPrtProfileBase::GetBodies(ZOVListPtrZOVBody& oBodies, ZOVRoxJournalList*
         ZOVBRepDecode(element, nullptr, cells);
         if (cells.Size() > 0) {
           body = FirstBodyOf(element);
-          if (!body) body = NewFaceBody(cells, Factory());
         }
         ReleaseAll(cells);
       }

@@ -3,6 +3,7 @@
 #include "ZOVIChamfer.h"
 #include "ZOVIPrtChamfer.h"
 #include "ZOVPrtPaintServices.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSemanticPainterAdapter.h"
 
 class ZOVESemanticPainterChamfer : public ZOVPrtSemanticPainterAdapter {
@@ -12,7 +13,7 @@ class ZOVESemanticPainterChamfer : public ZOVPrtSemanticPainterAdapter {
   unsigned char IsValidTargetFeature(const ZOVISpecObject_var& iTarget) override;
   HRESULT GetElementParameter(const ZOVBaseUnknown_var&, ZOVUnicodeString&, ZOVUnicodeString&) { return S_OK; }
   ZOVListValZOVUnicodeString GetPaintableAttributes() {
-    return ZOVPrtPaintServices::Names({"Mode", "Propagation", "CornerSetback"});
+    return ZOVPrtPaintServices::Names({strMode, strPropagation, strCornerSetback});
   }
   void Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames);
   HRESULT GetInterfaceName(ZOVUnicodeString& oName) {
@@ -50,8 +51,8 @@ void ZOVESemanticPainterChamfer::Paint(const ZOVISpecObject_var& iSource, const 
       PaintSetbacks(sourceCorners, targetCorners);
       break;
     }
-    if (ZOVPrtPaintServices::Is(iNames[i], "Mode")) PaintMode(source, target);
-    else if (ZOVPrtPaintServices::Is(iNames[i], "Propagation")) PaintPropagation(source, target);
+    if (ZOVPrtPaintServices::Is(iNames[i], strMode)) PaintMode(source, target);
+    else if (ZOVPrtPaintServices::Is(iNames[i], strPropagation)) PaintPropagation(source, target);
   }
   ZOVPrtPaintServices::UpdateTarget(GetImpl());
 }

@@ -7,6 +7,7 @@
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPaintServices.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSemanticPainterAdapter.h"
 
 namespace {
@@ -42,8 +43,8 @@ class ZOVESemanticPainterThread : public ZOVPrtSemanticPainterAdapter {
   ZOVListValZOVUnicodeString GetPaintableAttributes() {
     if (HasNoStandard(ZOVIThread_var(GetImpl())))
       return ZOVPrtPaintServices::Names(
-          {"ThreadExplicitPolarity", "Thread_Thdepth", "StandardType", "Diameter", "Pitch", "RotationSide"});
-    return ZOVPrtPaintServices::Names({"ThreadExplicitPolarity", "Thread_Thdepth", "StandardType", "Pitch", "RotationSide"});
+          {strThreadExplicitPolarity, strThread_Thdepth, strStandardType, "Diameter", strPitch, strRotationSide});
+    return ZOVPrtPaintServices::Names({strThreadExplicitPolarity, strThread_Thdepth, strStandardType, strPitch, strRotationSide});
   }
   void Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames);
   HRESULT GetInterfaceName(ZOVUnicodeString& oName) {
@@ -55,7 +56,7 @@ class ZOVESemanticPainterThread : public ZOVPrtSemanticPainterAdapter {
   void PaintDepth(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget);
   void PaintStandard(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget);
   void PaintLength(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget, ZOVISpecAttrKey* iKey,
-                   HRESULT (ZOVIThread::*iGet)(double&), HRESULT (ZOVIThread::*iSet)(double));
+                   void (ZOVIThread::*iGet)(double&), void (ZOVIThread::*iSet)(double));
 };
 
 ZOVImplementClass(ZOVESemanticPainterThread, CodeExtension, ZOVBaseUnknown, "Thread");
@@ -104,21 +105,21 @@ void ZOVESemanticPainterThread::Paint(const ZOVISpecObject_var& iSource, const Z
   if (!target || !source) return;
   for (int i = 1; i <= iNames.Size(); ++i) {
     const ZOVUnicodeString& name = iNames[i];
-    if (S::Is(name, "ThreadExplicitPolarity")) {
+    if (S::Is(name, strThreadExplicitPolarity)) {
       int type = 0;
       source->GetThreadType(type);
       target->SetThreadType(type);
-    } else if (S::Is(name, "StandardType")) {
+    } else if (S::Is(name, strStandardType)) {
       PaintStandard(source, target);
-    } else if (S::Is(name, "Thread_Thdepth")) {
+    } else if (S::Is(name, strThread_Thdepth)) {
       PaintDepth(source, target);
-    } else if (S::Is(name, "RotationSide")) {
+    } else if (S::Is(name, strRotationSide)) {
       int side = 0;
       source->GetSide(side);
       target->SetSide(side);
     } else if (S::Is(name, "Diameter")) {
       PaintLength(source, target, ZOVKeySetPym::GetKeyThreadDiameter(), &ZOVIThread::GetDiameter, &ZOVIThread::SetDiameter);
-    } else if (S::Is(name, "Pitch")) {
+    } else if (S::Is(name, strPitch)) {
       PaintLength(source, target, ZOVKeySetPym::GetKeyThreadPitch(), &ZOVIThread::GetPitch, &ZOVIThread::SetPitch);
     }
   }
@@ -159,8 +160,8 @@ void ZOVESemanticPainterThread::PaintDepth(const ZOVIThread_var& iSource, const 
 }
 
 void ZOVESemanticPainterThread::PaintLength(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget,
-                                            ZOVISpecAttrKey* iKey, HRESULT (ZOVIThread::*iGet)(double&),
-                                            HRESULT (ZOVIThread::*iSet)(double)) {
+                                            ZOVISpecAttrKey* iKey, void (ZOVIThread::*iGet)(double&),
+                                            void (ZOVIThread::*iSet)(double)) {
   double value = 0;
   ((*iSource).*iGet)(value);
   ((*iTarget).*iSet)(value);

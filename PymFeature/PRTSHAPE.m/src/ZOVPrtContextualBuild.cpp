@@ -188,6 +188,14 @@ void ZOVPrtContextualBuild::Store(ZOVBody* iResult, int iStoreType) {
     _run.GetManager()->SetResult(iResult);
 }
 
+void ZOVPrtContextualBuild::Store(ZOVBody* iResult, const ZOVListValZOVBaseUnknown_var& iElements,
+                                  const ZOVListValZOVUnicodeString& iNames) {
+  if (_regular)
+    ZOVPrtContextualBuildServices::UpdateContextualFeature(GetSpec().get(), iResult, iElements, iNames, _topData);
+  else if (_run.GetManager())
+    _run.GetManager()->SetResult(iResult);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Feature objects that store their own procedural report
 

@@ -6,6 +6,7 @@
 
 #include "ZOVISpecObject.h"
 #include "ZOVBaseUnknown.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVThreadStandardTable.h"
 
@@ -16,7 +17,7 @@ class ZOVPrtThread : public ZOVBaseUnknown {
   explicit ZOVPrtThread(ZOVPrtThreadExt* iOwner) : _owner(iOwner) {}
   ~ZOVPrtThread() override { _owner = nullptr; }
 
-  // 0 without the part's geometry factory; else the answer of the build run (1 for a preview).
+  // 0 without the part's geometry factory; 1 for a deactivated thread and for a preview.
   int Build(int* iMode);
   // The thread's values onto the part's hole data: depth, diameter, pitch, side, the standard table
   // and, with a table, the description.
@@ -26,6 +27,8 @@ class ZOVPrtThread : public ZOVBaseUnknown {
   // The steps of a build (mode 0) or a preview (1): the faces and levels checked, the placement
   // computed by the thread's private services, the support values written, the result made.
   void Run(int iMode);
+  // The preview's frame: the transaction, the update error cleared, a deactivated thread left as it is.
+  int Preview();
   // The support's feature lies in the thread's body or in a body above it.
   bool SupportInThreadBody(const ZOVISpecObject_var& iSupport);
   // The support's first face is a cylinder or a cone; from level 103 on every face it selects is.
@@ -39,7 +42,7 @@ class ZOVPrtThread : public ZOVBaseUnknown {
   // entry there).
   void ReportDepthWarning(bool iTooDeep);
   // Result-out: a copy of result-in, with its procedural report.
-  void MakeResult(const ZOVISpecObject_var& iSupport);
+  void MakeResult(const ZOVISpecObject_var& iSupport, ZOVPrtContextualBuildData& ioRun);
   // What the build found, for the thread's volume and placement readers.
   void KeepPlacement(int iKind, double iSupportDiameter, bool iTooDeep);
 

@@ -4,6 +4,7 @@
 // build object (ZOVPrtThread) runs.
 #include <memory>
 
+#include "ZOVIDescendants.h"
 #include "ZOVIThread.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtThreadGeometry.h"
@@ -24,8 +25,13 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   ZOVPrtThreadExt();
   ~ZOVPrtThreadExt() override;
 
-  int Build() override { return BuildThread(0); }
-  int BuildShape() override { return Build(); }
+  // The build object's build; 1 in every case.
+  int Build() override {
+    BuildThread(0);
+    return 1;
+  }
+  // The thread makes no shape of its own.
+  int BuildShape() override { return 1; }
   // --- ZOVIPrtPreview: the checks and values of a build, result-out left as it is; its error is
   // thrown to the caller.
   int ComputePreview() {
@@ -35,62 +41,117 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   // A build (mode 0) or a preview (1) by the build object.
   int BuildThread(int iMode);
 
-  // --- ZOVIThread
-  HRESULT SetSupport(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), iFace); }
-  HRESULT GetSupport(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), oFace); }
-  HRESULT SetLimit(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), iFace); }
-  HRESULT GetLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), oFace); }
-  // A depth given (0) is the user's to change; one from the support or the bottom limit is not.
-  HRESULT SetBottomType(int iType) {
-    if (iType < 0 || iType > 2) return E_FAIL;
-    HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), iType);
-    if (iType < 2) SetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), ZOVISpecObject_var());
-    // A depth the bottom gives is the feature's, not the user's.
-    if (ZOVISpecAttrAccess_var access = Access()) access->SetAttributeFlag(ZOVKeySetPym::GetKeyThreadDepth(), iType == 0 ? 1 : 0);
-    ZOVIVogParm_var depth;
-    if (SUCCEEDED(GetHeldParm(Access(), ZOVKeySetPym::GetKeyThreadDepth(), depth)) && depth)
-      depth->SetAccessLevel(iType == 0 ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
-    return rc;
+  // --- ZOVIThread: diameter, depth and pitch, each read and written through its parameter
+  void GetDiameter(double& oValue) {
+    ZOVIVogParm_var parm;
+    GetDiameter(parm);
+    oValue = StoredValue(parm);
   }
-  HRESULT GetBottomType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), oType); }
+  void GetDiameter(ZOVIVogParm_var& oParm) { oParm = HeldParm(ZOVKeySetPym::GetKeyThreadDiameter()); }
+  void SetDiameter(double iValue) {
+    ZOVIVogParm_var parm;
+    GetDiameter(parm);
+    ValuateStored(parm, iValue);
+  }
+  void GetDepth(double& oValue) {
+    ZOVIVogParm_var parm;
+    GetDepth(parm);
+    oValue = StoredValue(parm);
+  }
+  void GetDepth(ZOVIVogParm_var& oParm) { oParm = HeldParm(ZOVKeySetPym::GetKeyThreadDepth()); }
+  void SetDepth(double iValue) {
+    ZOVIVogParm_var parm;
+    GetDepth(parm);
+    ValuateStored(parm, iValue);
+  }
+  void GetPitch(double& oValue) {
+    ZOVIVogParm_var parm;
+    GetPitch(parm);
+    oValue = StoredValue(parm);
+  }
+  void GetPitch(ZOVIVogParm_var& oParm) { oParm = HeldParm(ZOVKeySetPym::GetKeyThreadPitch()); }
+  void SetPitch(double iValue) {
+    ZOVIVogParm_var parm;
+    GetPitch(parm);
+    ValuateStored(parm, iValue);
+  }
+  void GetSide(int& oSide) { GetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), oSide); }
+  // A new side rebuilds the technological results and sets the rotation-side parameter.
+  void SetSide(int iSide) {
+    if (iSide != 0 && iSide != 1) return;
+    int stored = -1;
+    if (SUCCEEDED(GetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), stored)) && stored == iSide) return;
+    ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(GetSpecObject().get());
+    SetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), iSide);
+    if (ZOVIPrtThread_var priv{GetSpecObject().get()}) priv->SetThreadSideParameter(iSide == 1);
+  }
+  void GetSupport(ZOVISpecObject_var& oFace) { GetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), oFace); }
+  // A new support takes the texture off the old one; the thread's type, position and support change.
+  void SetSupport(const ZOVISpecObject_var& iFace);
+  void GetLimit(ZOVISpecObject_var& oFace) { GetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), oFace); }
+  // A new limit: the thread's position and limit change.
+  void SetLimit(const ZOVISpecObject_var& iFace);
+  void GetDirection(int& oDirection) { GetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), oDirection); }
+  // 0 or 1; dispatches the reversal notification.
+  void SetDirection(int iDirection) {
+    if (iDirection != 0 && iDirection != 1) return;
+    if (SUCCEEDED(SetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), iDirection)))
+      ZOVPrtNotify<ZOVPrtModifyRevNotification>(this);
+  }
+  void GetType(int& oType) {
+    oType = -1;
+    int type = 0;
+    if (SUCCEEDED(GetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), type))) oType = type;
+  }
+  // The user's type, 0 or 1: marked explicit, so that a build no longer derives it from the support.
+  void SetType(int iType);
+  HRESULT GetBottomLimit(ZOVISpecObject_var& oFace) {
+    if (!Access()) return E_FAIL;
+    GetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), oFace);
+    return S_OK;
+  }
   HRESULT SetBottomLimit(const ZOVISpecObject_var& iFace) {
     return SetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), iFace);
   }
-  HRESULT GetBottomLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), oFace); }
-  HRESULT SetDiameter(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadDiameter(), iValue); }
-  HRESULT GetDiameter(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadDiameter(), oValue); }
-  HRESULT SetDepth(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadDepth(), iValue); }
-  HRESULT GetDepth(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadDepth(), oValue); }
-  HRESULT SetPitch(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadPitch(), iValue); }
-  HRESULT GetPitch(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadPitch(), oValue); }
-  // A new side rebuilds the technological results and sets the rotation-side parameter.
-  HRESULT SetSide(int iSide) {
-    if (iSide != 0 && iSide != 1) return E_FAIL;
-    int stored = -1;
-    if (SUCCEEDED(GetSide(stored)) && stored == iSide) return S_OK;  // an unset side is written
-    ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(GetSpecObject().get());
-    HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), iSide);
-    if (ZOVIPrtThread_var priv{GetSpecObject().get()}) priv->SetThreadSideParameter(iSide == 1);
-    return rc;
+  // S_FALSE with 0 while no bottom type is stored.
+  HRESULT GetBottomType(int& oType) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    return SUCCEEDED(GetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), oType)) ? S_OK : S_FALSE;
   }
-  HRESULT GetSide(int& oSide) { return GetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), oSide); }
-  // 0 or 1; dispatches the reversal notification.
-  HRESULT SetDirection(int iDirection) {
-    if (iDirection != 0 && iDirection != 1) return E_FAIL;
-    HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), iDirection);
-    if (SUCCEEDED(rc)) ZOVPrtNotify<ZOVPrtModifyRevNotification>(this);
-    return rc;
+  // A depth given (0) is the user's to change; one from the support or the bottom limit is not.
+  HRESULT SetBottomType(int iType) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (iType < 0 || iType > 2 || !access) return E_FAIL;
+    SetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), iType);
+    if (iType < 2) SetBottomLimit(ZOVISpecObject_var());
+    access->SetAttributeFlag(ZOVKeySetPym::GetKeyThreadDepth(), iType == 0 ? 1 : 0);
+    ZOVIVogParm_var depth;
+    GetDepth(depth);
+    if (depth) depth->SetAccessLevel(iType == 0 ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
+    return S_OK;
   }
-  HRESULT GetDirection(int& oDirection) { return GetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), oDirection); }
-  // The user's type, 0 or 1: marked explicit, so that a build no longer derives it from the support.
-  HRESULT SetType(int iType);
-  HRESULT GetType(int& oType) {
-    HRESULT rc = GetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), oType);
-    if (FAILED(rc)) oType = -1;
-    return rc;
+  // The support values of the thread's private services; E_FAIL without them.
+  HRESULT GetSupportDepth(double& oValue) {
+    oValue = 0.0;
+    ZOVIPrtThread_var priv{GetSpecObject().get()};
+    if (!priv) return E_FAIL;
+    priv->GetSupportDepth(oValue);
+    return S_OK;
   }
-  HRESULT SetReverse(int iReverse) { return SetDirection(iReverse ? 1 : 0); }
-  HRESULT GetReverse(int& oReverse) { return GetDirection(oReverse); }
+  HRESULT GetSupportDiameter(double& oValue) {
+    oValue = 0.0;
+    ZOVIPrtThread_var priv{GetSpecObject().get()};
+    if (!priv) return E_FAIL;
+    priv->GetSupportDiameter(oValue);
+    return S_OK;
+  }
+  HRESULT SetReverse(int iReverse) {
+    if (!Access()) return E_FAIL;
+    SetDirection(iReverse ? 1 : 0);
+    return S_OK;
+  }
+  HRESULT GetReverse(int& oReverse) { return GetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), oReverse); }
   // The stored type as the factory and the build write it, not marked explicit.
   HRESULT SetThreadType(int iType) {
     return iType == 0 || iType == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), iType) : E_FAIL;
@@ -104,8 +165,6 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   HRESULT GetDescription(ZOVUnicodeString& oText) {
     return GetText(ZOVKeySetPym::GetKeyThreadThreadDescription(), oText);
   }
-  HRESULT GetSupportDiameter(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadSupportDiameter(), oValue); }
-  HRESULT GetSupportDepth(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadSupportDepth(), oValue); }
   HRESULT GetInternalDiameter(double& oValue) {
     return GetLength(ZOVKeySetPym::GetKeyThreadInternalDiameter(), oValue);
   }
@@ -120,10 +179,24 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   friend HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var&, ZOVPrtThreadResult&);
 
  private:
+  // Takes the object out of the thread's children when it is one of them.
+  static void RemoveOwnChild(const ZOVIDescendants_var& iChildren, const ZOVISpecObject_var& iChild);
   HRESULT SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace);
   HRESULT GetFace(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& oFace) {
     oFace = GetHeldObject(Access(), iKey);
     return S_OK;
+  }
+  ZOVIVogParm_var HeldParm(ZOVISpecAttrKey* iKey) {
+    ZOVIVogParm_var parm;
+    GetHeldParm(Access(), iKey, parm);
+    return parm;
+  }
+  static double StoredValue(const ZOVIVogParm_var& iParm) {
+    ZOVIParmAsStored_var stored(iParm.get());
+    return stored ? stored->ValueStored() : 0.0;
+  }
+  static void ValuateStored(const ZOVIVogParm_var& iParm, double iValue) {
+    if (ZOVIParmAsStored_var stored{iParm.get()}) stored->ValuateStored(iValue);
   }
   HRESULT SetLength(ZOVISpecAttrKey* iKey, double iValue) {
     if (!GetHeldObject(Access(), iKey)) return E_FAIL;

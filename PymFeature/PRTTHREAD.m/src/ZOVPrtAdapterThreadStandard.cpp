@@ -136,7 +136,7 @@ ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttr
 
 // One thread value: the hole's thread value, else the thread's own.
 using HoleValue = HRESULT (ZOVINewHole::*)(double&);
-using ThreadValue = HRESULT (ZOVIThread::*)(double&);
+using ThreadValue = void (ZOVIThread::*)(double&);
 using HoleParm = HRESULT (ZOVINewHole::*)(ZOVIVogParm_var&);
 void ValueOf(ZOVBaseUnknown* iFeature, HoleValue iHole, ThreadValue iThread, double& oValue) {
   oValue = 0.0;
@@ -403,20 +403,27 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVUnicodeString& oText) 
   ZOVISpecAttrAccess_var access(this);
   if (!access) return;
   if (ZOVIPrtHole_var(this)) {
-    oText = StringUnder(access, ZOVKeySetPym::GetKeyHoleThreadDescription(access));
-    return;
+    // A hole's description is its parameter's text.
+    ZOVIVogParm_var parm;
+    GetThreadDescription(parm);
+    if (parm) {
+      if (parm->HasValue()) parm->GetValueAsString(oText);
+      return;
+    }
+  } else {
+    if (!ZOVIThread_var(this)) return;
+    oText = StringUnder(access, ZOVKeySetPym::GetKeyThreadThreadDescription(access));
+    if (oText.GetLengthInChar() > 0) return;
   }
-  ZOVIThread_var thread(this);
-  if (!thread) return;
-  oText = StringUnder(access, ZOVKeySetPym::GetKeyThreadThreadDescription(access));
-  if (oText.GetLengthInChar() > 0) return;
-  // No description of its own: the label of its table's size of its diameter.
+  // No description of its own: the label of its table's size of its thread diameter.
+  int threaded = 0;
+  if (FAILED(IsElementThreaded(threaded)) || threaded != 1) return;
   ZOVISpecObject_var table;
   GetStandardTable(table);
   ZOVThreadStandardTable sizes;
   if (!ZOVPrtReadThreadTable(table, sizes)) return;
   double diameter = 0.0;
-  thread->GetDiameter(diameter);
+  GetThreadDiameter(diameter);
   oText = sizes.DescriptionOfDiameter(diameter, LengthTolerance(this));
 }
 
@@ -426,10 +433,13 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVIVogParm_var& oParm) {
   if (!access) return;
   ZOVIVogParm* parm = nullptr;
   if (ZOVIPrtHole_var(this)) {
-    unsigned char newKeys = ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) ? 1 : 0;
-    ZOVISpecAttrKey* second = newKeys ? ZOVKeySetPym::GetKeyHoleNewThreadDescription(access)
-                                      : ZOVKeySetPym::GetKeyHoleThreadDescription(access);
-    GetParamFromKeys(access.get(), ZOVKeySetPym::GetKeyHoleThreadDescription(access), second, &parm, 1);
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleThreadDescription(access);
+    if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) {
+      GetParamFromKeys(access.get(), key, ZOVKeySetPym::GetKeyHoleNewThreadDescription(access), &parm, 1);
+    } else {
+      oParm = ZOVIVogParm_var(GetHeldObject(access, key).get());
+      return;
+    }
   } else if (ZOVIThread_var(this)) {
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
     GetParamFromKeys(access.get(), key, key, &parm, 1);
@@ -502,11 +512,13 @@ void ZOVPrtAdapterThreadStandard::GetStandardTable(ZOVISpecObject_var& oTable) {
 void ZOVPrtAdapterThreadStandard::SetThreadDescription(const ZOVUnicodeString& iText) {
   ZOVISpecAttrAccess_var access(this);
   if (!access) return;
-  ZOVISpecAttrKey* key = nullptr;
-  if (ZOVIPrtHole_var(this))
-    key = ZOVKeySetPym::GetKeyHoleThreadDescription(access);
-  else if (ZOVIThread_var(this))
-    key = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
+  if (ZOVIPrtHole_var(this)) {
+    ZOVIVogParm_var parm;
+    GetThreadDescription(parm);
+    if (parm) parm->Valuate(iText);
+    return;
+  }
+  ZOVISpecAttrKey* key = ZOVIThread_var(this) ? ZOVKeySetPym::GetKeyThreadThreadDescription(access) : nullptr;
   if (key && access->HasAttribute(key)) access->SetString(key, iText);
 }
 
@@ -1125,9 +1137,11 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
         oFaces.Append(elements.Size() > 0 ? elements[1] : ZOVBaseUnknown_var());
         return S_OK;
       } else {
-        // A thread made before its own result: the first face of its support's body.
-        ZOVIMfBRep_var reference(support.get());
-        ZOVBody* body = reference ? reference->GetBody(ZOVISpecObject_var()) : nullptr;
+        // A thread made before its own result: the first face of its support's first body (a face
+        // reference's own body).
+        std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(support ? support->GetImplementationValue("ZOVBody") : nullptr);
+        ZOVBody* body = nullptr;
+        for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
         if (ZOVCell* face = body && body->GetNbCells(2) > 0 ? body->GetCell(2, 1) : nullptr)
           oFaces.Append(ZOVBaseUnknown_var(face));
       }

@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMecModServices.h"
+#include "ZOVPrtShapeImpl.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVProcReport.h"
 #include "ZOVIPrtPart.h"
@@ -65,21 +69,41 @@ int ZOVPrtThread::Build(int* iMode) {
   ZOVISpecObject_var spec = _owner ? _owner->GetSpecObject() : ZOVISpecObject_var();
   if (!spec || !FactoryOf(spec)) return 0;
   const int mode = iMode ? *iMode : 0;
-  // Threads stored before some of their parameters existed get them first.
-  if (ZOVIPrtThread_var priv{spec.get()}) {
-    priv->CreateMissingParameters();
-    priv->ResetTool();
+  if (mode == 1) return Preview();
+  return ZOVPrtContextualBuild::Run(_owner, spec, {1}, [&] {
+    if (ZOVIPrtManageFeatBuild_var manager{spec.get()}) manager->StartBuild();
+    Run(0);
+  }, [](ZOVError* e) { return e; });
+}
+
+int ZOVPrtThread::Preview() {
+  ZOVISpecObject_var spec = _owner->GetSpecObject();
+  OpenTransaction(_owner, nullptr, 1);
+  try {
+    if (ZOVIPrtManageFeatBuild_var manager{spec.get()}) manager->StartBuild();
+    if (ZOVIUpdateError_var updateError{spec.get()}) updateError->UnsetUpdateError();
+    if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) {
+      // A deactivated thread only tells its report so.
+      if (ZOVIMfProcReport_var report{spec.get()}) {
+        ZOVTry { report->ValidateInactiveResult(1); }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+      }
+    } else {
+      // A preview's error goes to its caller; it sets no update error.
+      Run(1);
+    }
+  } catch (...) {
+    CloseTransaction(_owner, nullptr, 1, 0);
+    throw;
   }
-  // A preview's error goes to its caller; it sets no update error.
-  if (mode == 1) {
-    Run(1);
-    return 1;
-  }
-  return ZOVPrtContextualBuild::Run(_owner, spec, {1}, [&] { Run(0); }, [](ZOVError* e) { return e; });
+  CloseTransaction(_owner, nullptr, 1, 0);
+  return 1;
 }
 
 bool ZOVPrtThread::SupportInThreadBody(const ZOVISpecObject_var& iSupport) {
-  ZOVIMfBRepFeature_var reference(iSupport.get());
+  // Only a face of a result gives the feature it comes from.
+  ZOVIMfBRepFeature_var reference(ZOVIMfRsur_var(iSupport.get()) ? iSupport.get() : nullptr);
   ZOVISpecObject_var source = reference ? reference->GetSelectingFeature() : ZOVISpecObject_var();
   ZOVISpecObject_var body = source ? source->GetFather() : ZOVISpecObject_var();
   if (!body) return false;
@@ -130,7 +154,7 @@ void ZOVPrtThread::Run(int iMode) {
   const bool ownResult = iMode == 0 && (level != 0 || !run.config);
   if (ownResult) ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(spec, 1);
   ZOVIPrtThread_var priv(spec.get());
-  if (!priv) return;
+  if (!ZOVIThread_var(spec.get()) || !priv) return;
 
   ZOVISpecObject_var support, limit, bottom;
   t.GetLimit(limit);
@@ -183,8 +207,11 @@ void ZOVPrtThread::Run(int iMode) {
   const bool tooDeep = depth - supportLength > tol && !inUserFeature;
   ReportDepthWarning(tooDeep);
 
-  if (ownResult && inOut) MakeResult(support);
-  if (iMode == 0) run.StoreConfiguration(spec);
+  // The configuration is stored back only by a build that reached its own result.
+  if (ownResult && inOut) {
+    MakeResult(support, run);
+    run.StoreConfiguration(spec);
+  }
   if (iMode == 0) KeepPlacement(kind, supportDiameter, tooDeep);
   ZOVPrtRefreshThreadTexture(spec);
   UpdatePartThreadData();
@@ -258,7 +285,7 @@ void ZOVPrtThread::ReportDepthWarning(bool iTooDeep) {
   if (iTooDeep) warnings->AddWarning(spec, ZOVPrtOneLineMessage("PrtThreadInp4"));
 }
 
-void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
+void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport, ZOVPrtContextualBuildData& ioRun) {
   ZOVISpecObject_var spec = _owner->GetSpecObject();
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVISpecObject_var featureIn = inOut->GetFeatureInOnCurrentContext();
@@ -279,9 +306,7 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
       if (bodyIn->ContainsCell(c) == 1) bodyIn->FindSameCell(c);
       c->Release();  // the body holds the cells
     }
-  ZOVPrtContextualBuildData run;
-  run.Read(spec);
-  ZOVTopData* topData = run.OpenTopData(spec);
+  ZOVTopData* topData = ioRun.OpenTopData(spec);
   ZOVGeoFactory* factory = FactoryOf(spec);
   ZOVBody_var result(factory ? factory->CreateBody(1, "Unknown") : nullptr);
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -300,7 +325,7 @@ void ZOVPrtThread::MakeResult(const ZOVISpecObject_var& iSupport) {
     if (ZOVProcReport* procReport = report->GetProcReport())
       if (ZOVTopReport* topReport = procReport->GetTopReport()) topReport->SetOperatorType(23, 5);
   ZOVMfBRepServices::Completed(spec, 0);
-  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData);
+  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1);
 }
 
 void ZOVPrtThread::UpdatePartThreadData() {

@@ -29,6 +29,9 @@
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtModifyRevNotification.h"
+#include "ZOVPrtModifyThreadLimitNotification.h"
+#include "ZOVPrtModifyThreadPositionNotification.h"
+#include "ZOVPrtModifyThreadSupportNotification.h"
 #include "ZOVPrtModifyThreadTypeNotification.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -63,9 +66,9 @@ ZOVGeoFactory* FactoryOf(const ZOVISpecObject_var& iSpec) {
 
 }  // namespace
 
-HRESULT ZOVPrtThreadExt::SetType(int iType) {
+void ZOVPrtThreadExt::SetType(int iType) {
   ZOVISpecAttrAccess_var access = Access();
-  if ((iType != 0 && iType != 1) || !access) return E_FAIL;
+  if ((iType != 0 && iType != 1) || !access) return;
   ZOVISpecAttrKey* polarity = ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity();
   if (!access->TestAttributeValue(polarity) || !access->GetInteger(polarity)) access->SetInteger(polarity, 1);
   if (access->GetAttributeFlag(polarity) != 1) access->SetAttributeFlag(polarity, 1);
@@ -73,7 +76,6 @@ HRESULT ZOVPrtThreadExt::SetType(int iType) {
   access->SetInteger(type, iType);
   if (access->GetAttributeFlag(type) != 1) access->SetAttributeFlag(type, 1);
   ZOVPrtNotify<ZOVPrtModifyThreadTypeNotification>(this);
-  return S_OK;
 }
 
 HRESULT ZOVPrtThreadExt::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace) {
@@ -95,6 +97,57 @@ HRESULT ZOVPrtThreadExt::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var
   access->SetSpecObject(iKey, iFace.get(), 0);
   if (children && ZOVIMfBRep_var(iFace.get())) children->AddChild(iFace);
   return S_OK;
+}
+
+void ZOVPrtThreadExt::SetLimit(const ZOVISpecObject_var& iFace) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadFaceLimit();
+  ZOVIDescendants_var children(GetSpecObject().get());
+  ZOVISpecObject_var old = GetHeldObject(access, key);
+  if (old && children) {
+    access->UnsetAttributeValue(key);
+    if (ZOVIMfBRep_var(old.get())) RemoveOwnChild(children, old);
+  }
+  if (iFace) {
+    access->SetSpecObject(key, iFace.get(), 0);
+    if (ZOVIMfBRep_var(iFace.get()) && children) children->AddChild(iFace);
+  }
+  ZOVPrtNotify<ZOVPrtModifyThreadPositionNotification>(this);
+  ZOVPrtNotify<ZOVPrtModifyThreadLimitNotification>(this);
+}
+
+void ZOVPrtThreadExt::SetSupport(const ZOVISpecObject_var& iFace) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadFaceSupport();
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIDescendants_var children(spec.get());
+  ZOVISpecObject_var old = GetHeldObject(access, key);
+  if (old && children) {
+    // The texture lies on the old support's faces: it goes while they are still the thread's.
+    int textured = 0;
+    IsVizualisationTextureAlreadyCreated(spec, textured);
+    if (textured) ResetThreadTapTextureEffect(spec);
+    access->UnsetAttributeValue(key);
+    RemoveOwnChild(children, old);
+  }
+  if (iFace && children) {
+    access->SetSpecObject(key, iFace.get(), 0);
+    // A feature of the tree chosen as support stays where it is.
+    if (ZOVIMfBRep_var(iFace.get()) || !iFace->GetFather()) children->AddChild(iFace);
+  }
+  ZOVPrtNotify<ZOVPrtModifyThreadTypeNotification>(this);
+  ZOVPrtNotify<ZOVPrtModifyThreadPositionNotification>(this);
+  ZOVPrtNotify<ZOVPrtModifyThreadSupportNotification>(this);
+}
+
+void ZOVPrtThreadExt::RemoveOwnChild(const ZOVIDescendants_var& iChildren, const ZOVISpecObject_var& iChild) {
+  ZOVTry {
+    if (iChildren->GetPosition(iChild)) iChildren->RemoveChild(iChild);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
 }
 
 ZOVPrtThreadExt::ZOVPrtThreadExt() : _build(new ZOVPrtThread(this)) {}

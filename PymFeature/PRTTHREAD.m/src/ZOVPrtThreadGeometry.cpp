@@ -37,12 +37,19 @@
 bool ZOVPrtThreadGeometry::Place(ZOVFace* iSupport, ZOVFace* iLimit, int iReverse, double iTolerance,
                                  ZOVPrtThreadResult& oOut) {
   oOut = ZOVPrtThreadResult();
+  if (!iLimit) return false;
+  return Place(iSupport, dynamic_cast<ZOVPlane*>(iLimit->GetSurface()), iReverse, iTolerance, oOut);
+}
+
+bool ZOVPrtThreadGeometry::Place(ZOVFace* iSupport, ZOVPlane* iLimit, int iReverse, double iTolerance,
+                                 ZOVPrtThreadResult& oOut) {
+  oOut = ZOVPrtThreadResult();
   if (!iSupport || !iLimit) return false;
   ZOVSurface* surface = iSupport->GetSurface();
   ZOVCylinder* cylinder = dynamic_cast<ZOVCylinder*>(surface);
   ZOVCone* cone = dynamic_cast<ZOVCone*>(surface);
-  ZOVPlane* plane = iLimit ? dynamic_cast<ZOVPlane*>(iLimit->GetSurface()) : nullptr;
-  if ((!cylinder && !cone) || !plane) return false;
+  ZOVPlane* plane = iLimit;
+  if (!cylinder && !cone) return false;
   oOut.onCylinder = cylinder != nullptr;
   oOut.supportSurface = surface;
 

@@ -33,6 +33,8 @@
 #include "ZOVPrtModifyThreadPositionNotification.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVMathBox.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVVogTypes.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
 #include "ZOVPrtThreadServices.h"
@@ -270,7 +272,15 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   }
   // The faces the thread's reference selects in the result before the thread; null when none.
   ZOVFace* FaceOf(const ZOVISpecObject_var& iReference, std::vector<ZOVCell_var>& ioHeld);
-  ZOVBody* SupportBody(ZOVTopData& iData);
+  // The support body: the first ZOVBody of the support's own objects (a face reference's own body,
+  // held by the reference); null when it has none.
+  ZOVBody_var SupportBody();
+  // The planar geometry of an element: a face reference's first geometry (the surface of the first
+  // face it selects, decoded with no context), else a geometric feature's geometry; null when that is
+  // no plane or the element is neither. Geometry errors count as no geometry.
+  static ZOVPlane_var ElementPlane(const ZOVISpecObject_var& iElement);
+  // The element's plane (origin and directions) into oPlane: 0 when the element is planar, else E_FAIL.
+  HRESULT GetPlaneOfElement(const ZOVISpecObject_var& iElement, ZOVMathPlane& oPlane);
   // True when the first body above the thread (a pattern's own body aside) removes material.
   bool IsInRemovingTool();
   // The placement from the support and limit as they are now; false when they give none.
@@ -372,8 +382,10 @@ bool ZOVPrtThreadPrivateExt::Placement(ZOVPrtThreadResult& oPlace) {
   ZOVTry {
     std::vector<ZOVCell_var> held;
     ZOVFace* supportFace = FaceOf(support, held);
+    // The limit's plane: its face's in the thread's input, else a plane feature's own.
     ZOVFace* limitFace = FaceOf(limit, held);
-    placed = ZOVPrtThreadGeometry::Place(supportFace, limitFace, reverse, Tolerance(), oPlace);
+    ZOVPlane_var limitPlane = limitFace ? ZOVPlane_var(dynamic_cast<ZOVPlane*>(limitFace->GetSurface())) : ElementPlane(limit);
+    placed = ZOVPrtThreadGeometry::Place(supportFace, limitPlane.get(), reverse, Tolerance(), oPlace);
   }
   ZOVCatch(ZOVError, e) { e->Flush(); }
   ZOVEndTry;
@@ -393,14 +405,11 @@ void ZOVPrtThreadPrivateExt::ComputeThreadType() {
   }
   _threadType = -1;
   ZOVPrtThreadResult place;
-  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
-  if (!factory || !Placement(place)) return;  // the support is no cylinder or cone
+  if (!Placement(place)) return;  // the support is no cylinder or cone
   // The side of the support's matter at the middle of its face, seen from the axis origin: the
   // oriented normal points out of the matter, away from the axis on a shaft (0), towards it in a
   // hole (1); square to it, neither (-1).
-  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
-  ZOVTopData data(config, nullptr);
-  ZOVBody* support = SupportBody(data);
+  ZOVBody_var support = SupportBody();
   if (!support) return;
   if (auto* face = support->GetNbCells(2) > 0 ? dynamic_cast<ZOVFace*>(support->GetCell(2, 1)) : nullptr) {
     ZOVSurLimits limits;
@@ -413,7 +422,6 @@ void ZOVPrtThreadPrivateExt::ComputeThreadType() {
     const double d = v * (double(orientation) * ZOVMathVector(face->EvalNormal(middle, 0)));
     _threadType = d < 0.0 ? 1 : d > 0.0 ? 0 : -1;
   }
-  factory->Remove(support, 1);
   // The support's side inverts in a removing body: its shaft is a hole of the part.
   if (_threadType != -1 && IsInRemovingTool()) _threadType = 1 - _threadType;
   if (!hasStored || stored != _threadType) thread->SetThreadType(_threadType);
@@ -450,30 +458,43 @@ void ZOVPrtThreadPrivateExt::GetSupportLength(double& oLength) {
   oLength = t >= _supportMin && t <= _supportMax ? std::fabs(_supportMax - t) : std::fabs(t - _supportMin) + height;
 }
 
-// The support body: a skin of the support face alone (held by the temporary factory: remove it when
-// done).
-ZOVBody* ZOVPrtThreadPrivateExt::SupportBody(ZOVTopData& iData) {
+ZOVBody_var ZOVPrtThreadPrivateExt::SupportBody() {
   ZOVIThread_var thread(GetImpl());
-  ZOVGeoFactory* factory = Factory() ? Factory()->GetGeoFactory() : nullptr;
-  if (!thread || !factory) return nullptr;
+  if (!thread) return ZOVBody_var();
   ZOVISpecObject_var support;
   thread->GetSupport(support);
-  std::vector<ZOVCell_var> held;
-  ZOVBody* body = nullptr;
-  ZOVTry {
-    if (ZOVFace* face = FaceOf(support, held)) {
-      ZOVListPtrZOVCell faces;
-      faces.Append(face);
-      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(factory, &iData, faces));
-      if (skin) {
-        skin->Run();
-        body = skin->GetResult();
-      }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(support ? support->GetImplementationValue("ZOVBody") : nullptr);
+  for (int i = 1; bodies && i <= bodies->Size(); ++i)
+    if (auto* body = dynamic_cast<ZOVBody*>((*bodies)[i].get())) return ZOVBody_var(body);
+  return ZOVBody_var();
+}
+
+ZOVPlane_var ZOVPrtThreadPrivateExt::ElementPlane(const ZOVISpecObject_var& iElement) {
+  ZOVSurface_var surface;
+  if (ZOVIMfBRep_var(iElement.get())) {
+    ZOVTry {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(iElement.get(), "ZOVFace"));
+      ZOVFace* face = faces && faces->Size() ? dynamic_cast<ZOVFace*>((*faces)[1].get()) : nullptr;
+      if (face) surface = face->GetSurface();
     }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      surface = nullptr;
+    }
+    ZOVEndTry;
+  } else if (ZOVIMfGeom_var geom = ZOVIMfGeom_var(iElement.get())) {
+    ZOVBaseUnknown_var geometry = geom->GetBodyResult();
+    surface = dynamic_cast<ZOVSurface*>(geometry.get());
   }
-  ZOVCatch(ZOVError, e) { e->Flush(); }
-  ZOVEndTry;
-  return body;
+  return ZOVPlane_var(dynamic_cast<ZOVPlane*>(surface.get()));
+}
+
+HRESULT ZOVPrtThreadPrivateExt::GetPlaneOfElement(const ZOVISpecObject_var& iElement, ZOVMathPlane& oPlane) {
+  ZOVPlane_var plane = ElementPlane(iElement);
+  if (!plane) return E_FAIL;
+  const ZOVMathPlane p = plane->GetMathPlane();
+  oPlane = ZOVMathPlane(p.GetOrigin(), ZOVMathVector(p.GetFirstDirection()), ZOVMathVector(p.GetSecondDirection()));
+  return S_OK;
 }
 
 void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
@@ -483,7 +504,7 @@ void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
   if (!factory || !Placement(place)) return;
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
-  ZOVBody* support = SupportBody(data);
+  ZOVBody_var support = SupportBody();
   if (!support) return;
   const ZOVMathPoint origin = place.supportAxis.GetOrigin();
   for (int end : {ZOVMin, ZOVMax}) {
@@ -498,7 +519,6 @@ void ZOVPrtThreadPrivateExt::ComputeHeightAndMinAndMax() {
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
   }
-  factory->Remove(support, 1);
   _supportHeight = _supportMax - _supportMin;
 }
 
@@ -519,7 +539,7 @@ void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   GetPositionPoint(p);
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
-  ZOVBody* support = SupportBody(data);
+  ZOVBody_var support = SupportBody();
   // A plane across the axis meets the support when its skin and the support have a common part.
   auto meets = [&](const ZOVMathPoint& iOrigin) {
     if (!support) return false;
@@ -553,7 +573,6 @@ void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   };
   const bool end = meets(p + (depth - tol) * d);
   bool start = meets(p + tol * d);
-  if (support) factory->Remove(support, 1);
   const bool level102 = config && config->GetModificationLevel(ModifThreadCreateNode) >= 102;
   const bool direction = std::fabs(d.GetX()) >= tol || std::fabs(d.GetY()) >= tol || std::fabs(d.GetZ()) >= tol;
   // A start at the support's far end, turned away from it, is off the support.
@@ -772,20 +791,21 @@ void ZOVPrtThreadPrivateExt::CreateSectionBody(const ZOVBody_var& iBody, ZOVBody
 
 HRESULT ZOVPrtThreadPrivateExt::CheckViewPlane(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) {
   if (!iPlanes || iPlanes->Size() == 0) return S_OK;
-  ZOVPrtThreadResult last;
-  if (FAILED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last))) return E_FAIL;
+  const double tol = ZOVToleranceServices(Factory()).GetToleranceForDegAngles(2);
   const ZOVMathPlane* first = static_cast<const ZOVMathPlane*>((*iPlanes)[1]);
   _viewPlane.reset(first ? new ZOVMathPlane(*first) : nullptr);
-  const double tol = ZOVToleranceServices(Factory()).GetToleranceForDegAngles(2);
   auto normalized = [](ZOVMathVector v) { return v.Normalize() != 0 ? ZOVMathVector(1.0, 0.0, 0.0) : v; };
-  ZOVMathTransformation feature;
-  GetFeatureTransformation(feature);
-  ZOVMathVector axis = normalized(last.direction);
-  if (iExtra) axis = normalized(*iExtra * axis);
-  axis = normalized(feature * axis);
   for (int i = 1; i <= iPlanes->Size(); ++i) {
     const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
-    if (plane && std::fabs(90.0 - axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / M_PI) < tol) return S_OK;
+    // The axis as the thread's placement gives it, moved as the thread is drawn.
+    ZOVMathVector axis(1.0, 0.0, 0.0);
+    GetAxisDirection(axis);
+    ZOVMathTransformation feature;
+    GetFeatureTransformation(feature);
+    if (iExtra) axis = normalized(*iExtra * axis);
+    axis = normalized(feature * axis);
+    if (plane && std::fabs(90.0 - axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * ZOVRadianToDegree) < tol)
+      return S_OK;
   }
   return E_FAIL;
 }
@@ -984,13 +1004,10 @@ HRESULT ZOVPrtThreadPrivateExt::ComputeDepthFromBottomLimit() {
     ZOVISpecObject_var limit, bottomLimit;
     thread->GetLimit(limit);
     thread->GetBottomLimit(bottomLimit);
-    std::vector<ZOVCell_var> held;
-    ZOVFace* from = FaceOf(limit, held);
-    ZOVFace* to = FaceOf(bottomLimit, held);
-    ZOVPlane* pl = from ? dynamic_cast<ZOVPlane*>(from->GetSurface()) : nullptr;
-    ZOVPlane* pb = to ? dynamic_cast<ZOVPlane*>(to->GetSurface()) : nullptr;
-    ZOVMathPlane a = pl ? ZOVMathPlane(pl->GetOrigin(), pl->GetNormal()) : ZOVMathPlane();
-    ZOVMathPlane b = pb ? ZOVMathPlane(pb->GetOrigin(), pb->GetNormal()) : ZOVMathPlane();
+    // An element that is not planar keeps its plane as made by default.
+    ZOVMathPlane a, b;
+    GetPlaneOfElement(limit, a);
+    GetPlaneOfElement(bottomLimit, b);
     depth = std::fabs((a.GetOrigin() - b.GetOrigin()) * ZOVMathVector(b.GetNormal()));
   }
   if (thread) thread->SetDepth(depth);
@@ -1003,20 +1020,15 @@ HRESULT ZOVPrtThreadPrivateExt::CheckBottomLimitPlane(ZOVPlane* iPlane) {
   int bottom = 0;
   thread->GetBottomType(bottom);
   if (bottom != 2) return 1;
-  std::vector<ZOVCell_var> held;
-  auto planeOf = [&](const ZOVISpecObject_var& iElement) {
-    ZOVFace* face = FaceOf(iElement, held);
-    return face ? dynamic_cast<ZOVPlane*>(face->GetSurface()) : nullptr;
-  };
   ZOVISpecObject_var bottomLimit, support, limit;
   thread->GetBottomLimit(bottomLimit);
   thread->GetSupport(support);
   thread->GetLimit(limit);
-  ZOVPlane* plane = iPlane ? iPlane : planeOf(bottomLimit);
+  ZOVPlane_var plane = iPlane ? ZOVPlane_var(iPlane) : ElementPlane(bottomLimit);
   const ZOVMathVector n1 = plane ? ZOVMathVector(plane->GetNormal()) : ZOVMathVector(1.0, 0.0, 0.0);
   const double angle = ZOVToleranceServices(Factory()).GetToleranceForRadAngles(1);
   if (!support) {
-    ZOVPlane* limitPlane = planeOf(limit);
+    ZOVPlane_var limitPlane = ElementPlane(limit);
     const ZOVMathVector n2 = limitPlane ? ZOVMathVector(limitPlane->GetNormal()) : ZOVMathVector(1.0, 0.0, 0.0);
     return n2.IsParallel(n1, angle) ? S_OK : E_FAIL;
   }

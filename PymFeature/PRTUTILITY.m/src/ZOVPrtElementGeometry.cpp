@@ -1,5 +1,6 @@
 #include "ZOVPrtElementGeometry.h"
 
+#include <cstring>
 #include <memory>
 
 #include "ZOVI2DLine.h"
@@ -45,6 +46,12 @@ ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iEleme
   ZOVISpecObject_var spec(iElement);
   if (!spec) return list.release();
   if (ZOVIMfBRep_var(iElement)) {
+    // A face reference's body is its own (a skin of its faces).
+    if (iClassName && std::strcmp(iClassName, "ZOVBody") == 0) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spec->GetImplementationValue(iClassName));
+      if (own) list->Append(*own);
+      return list.release();
+    }
     // A reference's implementation is its decoded cells (edges in pieces raise the connexity error).
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> cells(spec->GetImplementationValue("ZOVCell"));
     for (int i = 1; cells && i <= cells->Size(); ++i)

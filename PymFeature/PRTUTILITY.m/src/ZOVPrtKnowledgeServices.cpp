@@ -60,8 +60,9 @@ HRESULT GetParamFromKeys(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iOldKey, 
   *oParm = nullptr;
   ZOVISpecObject_var old = ObjectUnder(iAccess, iOldKey);
   if (old) return old->QueryInterface(ZOVIVogParm::ClassId(), reinterpret_cast<void**>(oParm));
-  if (!iUseNewKey || !iAccess->HasAttribute(iNewKey)) return S_FALSE;
-  ZOVIVogParm_var parm = ZOVVog_GetParm(iAccess, iNewKey, 1);
+  // The literal of a valued newer attribute, as made by its owner (never made here).
+  if (!iUseNewKey || !iAccess->HasAttribute(iNewKey) || !iAccess->TestAttributeValue(iNewKey)) return S_FALSE;
+  ZOVIVogParm_var parm = ZOVVog_GetParm(iAccess, iNewKey, 0);
   if (!parm) return E_FAIL;
   *oParm = parm.Detach();
   return S_OK;

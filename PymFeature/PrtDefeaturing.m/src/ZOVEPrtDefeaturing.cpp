@@ -35,21 +35,25 @@ class ZOVEPrtDefeaturing : public ZOVPrtContextualShapeImpl {
     oFilters.RemoveAll();
     ZOVISpecAttrAccess_var access = Access();
     if (!access) return E_FAIL;
-    for (int i = 1, n = access->GetListSize(Key()); i <= n; ++i)
-      oFilters.Append(ZOVIPrtDefeaturingFilter_var(access->GetSpecObject(Key(), i).get()));
+    ZOVISpecAttrKey_var key = Key(access);
+    if (!key) return E_FAIL;
+    for (int i = 1, n = access->GetListSize(key.get()); i <= n; ++i)
+      oFilters.Append(ZOVIPrtDefeaturingFilter_var(access->GetSpecObject(key.get(), i).get()));
     return 0;
   }
   HRESULT GetFilter(int iPosition, ZOVIPrtDefeaturingFilter_var& oFilter) {
     ZOVISpecAttrAccess_var access = Access();
-    if (!access || iPosition < 1 || iPosition > access->GetListSize(Key())) return E_FAIL;
-    ZOVISpecObject_var o = access->GetSpecObject(Key(), iPosition);
+    ZOVISpecAttrKey_var key = Key(access);
+    if (!key || iPosition < 1 || iPosition > access->GetListSize(key.get())) return E_FAIL;
+    ZOVISpecObject_var o = access->GetSpecObject(key.get(), iPosition);
     if (!o) return E_FAIL;
     oFilter = ZOVIPrtDefeaturingFilter_var(o.get());
     return 0;
   }
   int GetNumberOfFilters() {
     ZOVISpecAttrAccess_var access = Access();
-    return access ? access->GetListSize(Key()) : 0;
+    ZOVISpecAttrKey_var key = Key(access);
+    return key ? access->GetListSize(key.get()) : 0;
   }
   HRESULT StoreFiltersDefaultValues() {
     ZOVListValZOVIPrtDefeaturingFilter_var filters;
@@ -73,7 +77,12 @@ class ZOVEPrtDefeaturing : public ZOVPrtContextualShapeImpl {
   HRESULT ReservedOperation() { return 0; }
 
  private:
-  static ZOVISpecAttrKey* Key() { return ZOVKeySetPym::GetKeyDefeaturingFilters(); }
+  // The filter list's key, found on the defeaturing by its name; the holder gives it back.
+  static ZOVISpecAttrKey_var Key(const ZOVISpecAttrAccess_var& iAccess) {
+    ZOVISpecAttrKey_var key;
+    if (iAccess) key.Attach(iAccess->FindAttrKey(strDefeaturingFilters));
+    return key;
+  }
 };
 
 ZOVImplementClass(ZOVEPrtDefeaturing, DataExtension, ZOVBaseUnknown, "Defeaturing");
@@ -89,12 +98,14 @@ HRESULT ZOVEPrtDefeaturing::AddFilter(const ZOVIPrtDefeaturingFilter_var& iFilte
   ZOVISpecObject_var father = filter->GetFather();
   if (father && ZOVIPrtDefeaturing_var(father.get())) return E_FAIL;
   if (!filter->IsSubTypeOf(strDefeaturingBaseFilter)) return E_FAIL;
-  for (int i = 1, n = access->GetListSize(Key()); i <= n; ++i) {
-    ZOVISpecObject_var held = access->GetSpecObject(Key(), i);
+  ZOVISpecAttrKey_var key = Key(access);
+  if (!key) return E_FAIL;
+  for (int i = 1, n = access->GetListSize(key.get()); i <= n; ++i) {
+    ZOVISpecObject_var held = access->GetSpecObject(key.get(), i);
     if (held == filter) return E_FAIL;
     if (!ZOVPrtSwitch(ZOVSwitch_prt_defeaturing_new_api) && held && held->GetType() == filter->GetType()) return E_FAIL;
   }
-  const HRESULT written = access->SetSpecObject(Key(), filter.get(), 0);
+  const HRESULT written = access->SetSpecObject(key.get(), filter.get(), 0);
   if (FAILED(written)) return written;
   children->AddChild(filter);
   return 0;
@@ -129,7 +140,9 @@ HRESULT ZOVEPrtDefeaturing::RemoveFilter(const ZOVIPrtDefeaturingFilter_var& iFi
   ZOVISpecObject_var filter(iFilter.get());
   ZOVISpecAttrAccess_var access = Access();
   if (!access || !filter) return E_FAIL;
-  const HRESULT removed = access->RemoveValue(Key(), filter.get());
+  ZOVISpecAttrKey_var key = Key(access);
+  if (!key) return E_FAIL;
+  const HRESULT removed = access->RemoveValue(key.get(), filter.get());
   if (FAILED(removed)) return removed;
   ZOVIDescendants_var children(GetSpecObject().get());
   if (!children) return E_FAIL;

@@ -252,7 +252,8 @@ TEST_F(FilletOperatorRibbons, TheRunIsCompletedOnceAfterItsResult) {
 
 // A constant ribbon's element gives its edges as its implementation value: under the propagations
 // that follow one meeting line, an edge that a later boss cut into two pieces touching nowhere is
-// refused with "PrtFilletInp54" before any run; the edge in one piece and a face (its bounding edges)
+// refused with "PrtFilletInp54" before any run, and under the other propagations (a ribbon of the
+// variable kind) with the connexity error; the edge in one piece and a face (its bounding edges)
 // give operator ribbons and a round. The element is decoded in the fillet's input, wherever it was
 // selected: the cube's edge, in pieces there, is refused the same way.
 TEST_F(FilletOperatorRibbons, AnElementInPiecesTouchingNowhereIsRefused) {
@@ -265,6 +266,8 @@ TEST_F(FilletOperatorRibbons, AnElementInPiecesTouchingNowhereIsRefused) {
   } cases[] = {
       {"an edge in two pieces, propagation 4", {10, 2, 10}, 1, 4, "PrtFilletInp54"},
       {"an edge in two pieces, propagation 7", {10, 2, 10}, 1, 7, "PrtFilletInp54"},
+      {"an edge in two pieces, propagation 0", {10, 2, 10}, 1, 0, "nlsReportConnexityError_ERR_1002"},
+      {"an edge in two pieces, propagation 1", {10, 2, 10}, 1, 1, "nlsReportConnexityError_ERR_1002"},
       {"the cube's edge the boss cut, propagation 4", {10, 2, 10}, 1, 4, "PrtFilletInp54", true},
       {"the cube's edge the boss left whole, propagation 4", {0, 5, 10}, 1, 4, "", true},
       {"an edge of the boss in one piece", {12, 5, 12}, 1, 0, ""},

@@ -1249,6 +1249,16 @@ static void SortAlongMeetingLine(const ZOVIMfIntersectionEdge_var& iEdge, const 
   sorting->GetSortedEdges(ioEdges);
 }
 
+void ZOVPrtEdgeFillet::ImplementationEdges(const ZOVISpecObject_var& iElement, ZOVBody* iInputBody,
+                                           ZOVListPtrZOVCell& ioEdges) {
+  if (!iElement) return;
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVListPtrZOVCell own;
+  if (ZOVIMfIntersectionEdge_var(iElement.get())) ZOVPrtCellsInBody(iElement, featureIn, iInputBody, own);
+  else DecodedCells(iElement, featureIn, iInputBody, 0, own);
+  EdgesOf(own, ioEdges);
+}
+
 void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               double iRadius, const ZOVListPtrZOVCell& iKeep,
                                               std::vector<ZOVDynFilletRibbon*>& ioRibbons) {

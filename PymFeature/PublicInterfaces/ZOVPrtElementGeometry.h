@@ -11,10 +11,11 @@
 #include "ZOVSpecTypes.h"
 
 // The element's geometric objects of that class or interface (ZOVGeometry, ZOVBody, ZOVFace...),
-// in order: the decoded cells of a B-rep reference (in the selected feature's result; for ZOVBody
-// its own body, a face reference's skin of its faces), else the implementation values of the spec
-// object. A new list the caller deletes; empty when there is
-// none or the element is null. Decoding failures give an empty list.
+// in order: the cells a B-rep reference's implementation value decodes to (in the selected feature's
+// result; for ZOVBody its own body, a face reference's skin of its faces), else the implementation
+// values of the spec object. A new list the caller deletes; empty when there is none or the element is
+// null. A broken reference gives an empty list; an edge reference whose edges fall apart throws the
+// connexity error (ZOVReportConnexityError).
 ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iElement, const char* iClassName);
 
 // The element's plane, or null.

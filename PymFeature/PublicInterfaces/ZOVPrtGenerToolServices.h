@@ -29,6 +29,10 @@ class ZOV_EXPORT ZOVPrtGenerToolServices {
   // is kept.
   static void AddCopies(const ZOVISpecObject_var& iTool, const ZOVListValZOVISpecObject_var& iCopies,
                         const ZOVISpecObject_var& iResultIn);
+  // The copies reset from their sources (ZOVMechanicalResetServices::MechanicalResetByList), each
+  // keeping what identifies its own display: a threaded copy's texture identifier is its own (kept
+  // across the reset), never its source's, whose effect it would otherwise take away.
+  static HRESULT ResetCopies(ZOVListValZOVISpecObject_var& ioCopies, const ZOVListValZOVISpecObject_var& iSources);
   // The copies standing in the tool's chain, in order.
   static ZOVListValZOVISpecObject_var Chain(const ZOVISpecObject_var& iTool);
   // The result a feature takes in (its result-in), null without.

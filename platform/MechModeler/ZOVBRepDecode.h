@@ -33,6 +33,12 @@ ZOV_EXPORT ZOVSpecObject* ZOVMfFeatureHoldingBody(ZOVBaseUnknown* iContainer, ZO
 // E_INVALIDARG for an object that is no B-rep reference.
 ZOV_EXPORT HRESULT ZOVBRepDecode(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, ZOVListPtrZOVCell& ioCells,
                                  int* oStatus = nullptr);
+// A reference's implementation value (its cells of a cell class: "ZOVCell", "ZOVVolume", "ZOVFace",
+// "ZOVEdge", "ZOVVertex") decoded in a context (null: the selected feature, as GetImplementationValue),
+// appended each once with one reference each. Nothing for a broken reference or another class; an
+// edge reference whose edges fall apart throws the connexity error (ZOVReportConnexityError).
+ZOV_EXPORT void ZOVBRepImplementationValue(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, const char* iClassName,
+                                           ZOVListValZOVBaseUnknown_var& ioList);
 
 // The axis through a reference or access (through the support of an axis): that of its first cell now,
 // a cylindrical or conical face, a straight or circular edge (ZOVIBRepAxis.h). Throws

@@ -1482,7 +1482,8 @@ ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
   return body;
 }
 
-void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
+void DecodedImplementationIn(ZOVSpecObject* iObject, const ZOVISpecObject_var& iContext, const char* iClassName,
+                             ZOVListValZOVBaseUnknown_var& ioList) {
   if (!iObject || !iClassName || KindOfObject(iObject) == MfBRepKindNone) return;
   if (std::strcmp(iClassName, "ZOVBody") == 0) {
     ZOVBaseUnknown_var body(ReferenceOwnBody(iObject).get());
@@ -1495,7 +1496,7 @@ void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVLi
   // A reference that does not resolve designates nothing.
   ZOVListPtrZOVCell cells;
   HRESULT hr = E_FAIL;
-  ZOVTry { hr = brep->ListCells(ZOVISpecObject_var(), cells); }
+  ZOVTry { hr = brep->ListCells(iContext, cells); }
   ZOVCatch(ZOVError, e) { e->Flush(); }
   ZOVEndTry;
   if (FAILED(hr)) return ReleaseCells(cells);
@@ -1515,8 +1516,17 @@ void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVLi
   }
 }
 
+void DecodedImplementation(ZOVSpecObject* iObject, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList) {
+  DecodedImplementationIn(iObject, ZOVISpecObject_var(), iClassName, ioList);
+}
+
 struct ImplementationInstaller {
   ImplementationInstaller() { ZOVSpecObject::SetImplementationHandler(&DecodedImplementation); }
 } g_implementationInstaller;
 
 }  // namespace
+
+void ZOVBRepImplementationValue(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, const char* iClassName,
+                                ZOVListValZOVBaseUnknown_var& ioList) {
+  DecodedImplementationIn(ZOVSpecObject::NativeOf(iReference), ZOVISpecObject_var(iContext), iClassName, ioList);
+}

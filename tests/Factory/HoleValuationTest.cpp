@@ -290,7 +290,7 @@ TEST(HoleValuation, AHoleOnACylinderDrillsAlongItsNormalAndMovesRoundIt) {
     EXPECT_NEAR(0, origin.DistanceTo(c.at), 1e-6);
     direction.Normalize();
     EXPECT_NEAR(0, (direction + c.outer).Norm(), 1e-6);
-    ZOVBody_var body = padfix::BodyOut(hole);
+    ZOVBody* body = padfix::BodyOut(hole);
     EXPECT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(full - removed, padfix::Volume(body), 1e-3 * removed);
   }
@@ -357,33 +357,44 @@ TEST(HoleValuation, APlanarFacesSketchFacesOutOfTheBody) {
   }
 }
 
-// Every element with geometry answers its geometry: a face reference and a datum plane their plane;
-// a hole on a datum plane lying on the block's top and facing into it drills the block as one on the face.
+// Every element with geometry answers its geometry: a face reference and a datum plane their plane.
+// Each support carries a hole in a block of its own: on the top face and on a datum plane lying on the
+// top and facing out, the hole drills 10 deep into the block; on a datum plane facing into the block,
+// the hole drills against the sketch's normal, out of the top, and its limit reaches back through the block.
 TEST(HoleValuation, AFaceOrADatumPlaneGivesItsPlaneAndCarriesAHole) {
-  HolePart part(20);
+  enum Support { kFace, kDatumOut, kDatumIn };
   const struct {
     const char* name;
-    ZOVISpecObject_var support;
+    Support support;
+    double removed;  // the volume the hole takes from the block
   } cases[] = {
-      {"face", part.Face(10, 10, 20)},
-      {"datum plane",
-       ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(part.Container()), part.Factory(),
-                                        ZOVMathPoint(10, 10, 20), ZOVMathVector(0, 0, -1), 50)},
+      {"face", kFace, 250.0 * holefix::kPi},
+      {"datum plane facing out", kDatumOut, 250.0 * holefix::kPi},
+      {"datum plane facing in", kDatumIn, 500.0 * holefix::kPi},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(c.support != NULL_var);
-    ZOVIMfGeom_var geom(c.support.get());
+    HolePart part(20);
+    ZOVISpecObject_var support =
+        c.support == kFace
+            ? part.Face(10, 10, 20)
+            : ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(part.Container()), part.Factory(),
+                                               ZOVMathPoint(10, 10, 20),
+                                               ZOVMathVector(0, 0, c.support == kDatumOut ? 1 : -1), 50);
+    ASSERT_TRUE(support != NULL_var);
+    ZOVIMfGeom_var geom(support.get());
     ASSERT_TRUE(geom != NULL_var);
     ZOVBaseUnknown_var geometry = geom->GetBodyResult();
     auto* plane = dynamic_cast<ZOVPlane*>(geometry.get());
     ASSERT_NE(nullptr, plane);
     EXPECT_NEAR(0, plane->GetMathPlane().DistanceTo(ZOVMathPoint(3, 4, 20)), 1e-9);
     EXPECT_NEAR(1, std::fabs(plane->GetMathPlane().GetNormal().GetZ()), 1e-12);
-    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), c.support, NULL_var, 0);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), support, NULL_var, 0);
     ASSERT_TRUE(hole != NULL_var);
     ASSERT_EQ("", holefix::UpdateKey(hole));
-    EXPECT_NEAR(8000.0 - 250.0 * holefix::kPi, padfix::Volume(padfix::BodyOut(hole)), 1e-3);
+    ZOVBody* body = padfix::BodyOut(hole);
+    EXPECT_NEAR(8000.0 - c.removed, padfix::Volume(body), 1e-3);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
   }
 }
 

@@ -143,7 +143,8 @@ TEST_F(FilletRadiusSearch, APointOnASplitEdgeIsRefusedForAnOlderVersion) {
   EXPECT_EQ(1, RadiusCount(fillet));
 }
 
-// The build checks a ribbon whose reference spans several edges: an older reference fails.
+// The build checks a ribbon whose reference spans several edges: an older reference fails. The boss
+// stands against the cube's side, so the selected edge runs on in three pieces end to end.
 TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurrentVersion) {
   struct Case {
     const char* name;
@@ -156,7 +157,7 @@ TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurren
     filletfix::FilletScene s;
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 2, 10}});
-    ZOVISpecObject_var boss = s.Box(8, 4, 12, 6, 12);
+    ZOVISpecObject_var boss = s.Box(10, 4, 12, 6, 12);
     double version = -1;
     ASSERT_EQ(S_OK, ZOVIMfBRep_var(edge[1].get())->GetVersion(version));
     EXPECT_EQ(MFBRepVersion_Dun3, version);
@@ -174,7 +175,7 @@ TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurren
       EXPECT_EQ("PrtFilletInp13", f.key);
       EXPECT_EQ(0x20013, f.id);
       // The part keeps the input: cube and boss.
-      EXPECT_NEAR(1000 + 4 * 2 * 12 - 2 * 2 * 10, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+      EXPECT_NEAR(1000 + 2 * 2 * 12, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
     } else {
       EXPECT_NE("PrtFilletInp13", f.key);
     }

@@ -9,6 +9,8 @@
 #include "ZOVIPrtLimit.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVReportConnexityError.h"
 
 using namespace holefix;
 
@@ -341,6 +343,67 @@ TEST(HoleLimit, ADepthDrivingTheOffsetIsNotWrittenBack) {
       EXPECT_NEAR(10, Depth(hole), 1e-9);
     else
       EXPECT_GT(std::fabs(Depth(hole) - 10), 0.5);
+  }
+}
+
+
+// A limit's element is read through what it decodes to: an edge reference that a later boss cut
+// into two pieces touching nowhere raises the connexity error naming the reference, and the hole
+// up to it fails with that diagnostic, the boss's result untouched; the edge in one piece decodes to
+// its edge (no surface to stop at), a face reference to its face (the hole stops there).
+TEST(HoleLimit, AnElementDecodingIntoDisconnectedEdgesIsAConnexityError) {
+  const struct {
+    const char* name;
+    ZOVMathPoint at;
+    int dimension;
+    int edges;  // the edges it decodes to, -1 for the connexity error
+    const char* key;
+    double removed;
+  } cases[] = {
+      {"an edge in two pieces", {10, 2, 10}, 1, -1, "nlsReportConnexityError_ERR_1002", 0},
+      {"an edge in one piece", {12, 5, 12}, 1, 1, "TopOpInBadLimit", 0},
+      {"the bottom face", {2, 2, 0}, 2, 0, "", 10 * kPi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(10);
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(8, 4, 12, 6), 12);
+    ASSERT_EQ("", UpdateKey(boss));
+    const double before = padfix::Volume(padfix::BodyOut(boss));
+    ZOVISpecObject_var element = ZOVMfCreateBRepNearPoint(boss, c.at, c.dimension);
+    ASSERT_TRUE(element != NULL_var);
+    for (const char* kind : {"ZOVEdge", "ZOVGeometry"}) {
+      SCOPED_TRACE(kind);
+      int edges = -2;
+      ZOVReportConnexityError* connexity = nullptr;
+      try {
+        std::unique_ptr<ZOVListValZOVBaseUnknown_var> found(ZOVPrtListElementGeometries(element.get(), kind));
+        edges = 0;
+        for (int i = 1; i <= found->Size(); ++i) edges += dynamic_cast<ZOVEdge*>((*found)[i].get()) ? 1 : 0;
+        if (std::string(kind) == "ZOVGeometry")  // cells of the reference's own dimension only
+          for (int i = 1; i <= found->Size(); ++i)
+            EXPECT_EQ(c.dimension, dynamic_cast<ZOVCell*>((*found)[i].get())->GetDimension());
+      } catch (ZOVError* e) {
+        connexity = dynamic_cast<ZOVReportConnexityError*>(e);
+        if (connexity) {
+          EXPECT_STREQ(nlsReportConnexityError_ERR_1002, connexity->GetNLSMessageId());
+          ASSERT_EQ(1, connexity->GetList().Size());
+          EXPECT_TRUE(ZOVISpecObject_var(connexity->GetList()[1].get()) == element);
+          edges = -1;
+        }
+        e->Flush();
+      }
+      EXPECT_EQ(c.edges, edges);
+    }
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(2, 2, 10), part.Face(2, 2, 10), NULL_var, 0);
+    H(hole)->SetDiameter(2);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, element));
+    std::string diagnostic;
+    EXPECT_EQ(c.key, UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(boss)), 1e-6);
+    if (*c.key) continue;
+    EXPECT_NEAR(c.removed, before - padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "ZOVFaceMesh.h"
 #include "ZOVGraphicMaterial.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVPrtGenerToolServices.h"
 #include "ZOVIMmiRBag.h"
 #include "ZOVIModelEvents.h"
 #include "ZOVIPattern.h"
@@ -707,5 +708,68 @@ TEST_F(ThreadTexture, ACopiedThreadedHoleIsMappedAsTheHoleItCopies) {
         highest = std::max(highest, u);
       }
     EXPECT_GT(highest - lowest, 0.5f);  // the points go round the hole
+  }
+}
+
+// A mirror works on copies of what it lists: a copy of a threaded hole starts with the hole's
+// texture identifier, and must not take the hole's effect away when it is built. The hole keeps its
+// material through every update, as it does under a mirror of the whole body; a listed copy shows
+// an effect of its own, replaced (not piled up) when the mirror is built again.
+TEST_F(ThreadTexture, AMirrorOfAThreadedHoleLeavesTheHoleItsTexture) {
+  for (bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "the hole listed" : "the whole body");
+    part.reset(new HolePart(40, 20));
+    hole = part->Hole(30, 20, 0, 8.5, 15);
+    H(hole)->SetThreadType(1);
+    H(hole)->SetThreadDiameter(10);
+    H(hole)->SetThreadPitch(1.5);
+    H(hole)->SetThreadDepth(12);
+    ASSERT_EQ("", UpdateKey(hole));
+    std::unique_ptr<ZOVUuid> id = Id(hole);
+    ASSERT_TRUE(id && Material(hole));
+    // The plane x = 20 puts a listed copy at x = 10, in the block; the body's copy lies beyond x = 40.
+    ZOVISketchFactory_var sketches(static_cast<ZOVIContainer*>(part->Container()));
+    ZOVISketch_var datum = sketches->CreateSketch(ZOVMathPoint(listed ? 20 : 40, 0, 0), ZOVMathVector(0, 1, 0),
+                                                  ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, datum->GetPlaneElement(plane));
+    ZOVListValZOVISpecObject_var elements;
+    elements.Append(hole);
+    ZOVISpecObject_var mirror =
+        listed ? part->PartFactory()->CreateMirror(plane, elements) : part->PartFactory()->CreateMirror(plane);
+    ASSERT_TRUE(mirror != NULL_var);
+    std::unique_ptr<ZOVUuid> before;
+    for (int pass = 1; pass <= 2; ++pass) {
+      SCOPED_TRACE(pass == 1 ? "built" : "built again");
+      if (pass == 2) H(hole)->SetThreadDepth(10);
+      std::string diagnostic;
+      ASSERT_EQ("", UpdateKey(mirror, &diagnostic)) << diagnostic;
+      EXPECT_NEAR(listed ? 32000.0 - 2 * 15 * 4.25 * 4.25 * kPi : 2 * (32000.0 - 15 * 4.25 * 4.25 * kPi),
+                  padfix::Volume(padfix::BodyOut(mirror)), 1e-3);
+      // The hole's material stays (the same identifier while the hole is not rebuilt; its rebuild
+      // gives it a fresh one).
+      std::unique_ptr<ZOVUuid> now = Id(hole);
+      ASSERT_TRUE(now);
+      EXPECT_EQ(pass == 1, *now == *id);
+      ZOVGraphicMaterial* material = Material(hole);
+      ASSERT_TRUE(material && material->GetMappingOperator());
+      if (!listed) continue;
+      ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(ZOVPrtGenerToolServices::GetGenerTool(mirror));
+      ZOVISpecObject_var copy;
+      for (const ZOVISpecObject_var& c : chain)
+        if (ZOVINewHole_var(c.get())) copy = c;
+      ASSERT_TRUE(copy != NULL_var);
+      std::unique_ptr<ZOVUuid> own = Id(copy);
+      ASSERT_TRUE(own);
+      EXPECT_FALSE(*own == *now);
+      EXPECT_NE(nullptr, Material(copy));
+      if (before) {
+        EXPECT_FALSE(*own == *before);
+        ZOVGraphicMaterial* gone = nullptr;
+        Effects()->GetMaterial(*before, gone);
+        EXPECT_EQ(nullptr, gone);  // the copy's former effect went with its rebuild
+      }
+      before = std::move(own);
+    }
   }
 }

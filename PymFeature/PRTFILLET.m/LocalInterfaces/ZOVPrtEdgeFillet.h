@@ -203,6 +203,12 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void CheckSpineAndBody(int iLevel);
   // The ribbon already holding an edge of the object's tangent chain (other than its own), or empty.
   ZOVISpecObject_var RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody);
+  // An element's edges in the input body (appended, each once): an intersection edge's resolution,
+  // otherwise its implementation value of "ZOVEdge" decoded in the fillet's input (for a face
+  // reference, the edges bounding its faces). An edge
+  // reference in pieces touching nowhere throws its connexity error; any other error of the host
+  // leaves the element without edges.
+  void ImplementationEdges(const ZOVISpecObject_var& iElement, ZOVBody* iInputBody, ZOVListPtrZOVCell& ioEdges);
   // Operator ribbons of one spec ribbon at the radius (appended; owned by the caller).
   void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iRadius,
                               const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);

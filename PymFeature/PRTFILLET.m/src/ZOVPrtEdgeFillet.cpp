@@ -60,6 +60,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVReportConnexityError.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVPrtLimitServices.h"
@@ -119,6 +120,40 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
       }
     }
   }
+}
+
+// The cells of the body an element's implementation value lists of that class, decoded in the
+// fillet's input (each once). An edge reference in pieces touching nowhere is refused:
+// "PrtFilletInp54" under the propagations that follow one meeting line (4, 7), its connexity error
+// otherwise; any other error of the host leaves the element without cells.
+void ImplementationCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, const char* iClassName,
+                         ZOVBody* iBody, int iPropagation, ZOVListPtrZOVCell& ioCells) {
+  ZOVListValZOVBaseUnknown_var values;
+  try {
+    ZOVBRepImplementationValue(iElement.get(), iContext.get(), iClassName, values);
+  } catch (ZOVError* e) {
+    if (!dynamic_cast<ZOVReportConnexityError*>(e)) {
+      e->Flush();
+      return;
+    }
+    if (iPropagation != 4 && iPropagation != 7) throw;
+    e->Flush();
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+  }
+  for (int k = 1; k <= values.Size(); ++k) {
+    auto* cell = dynamic_cast<ZOVCell*>(values[k].get());
+    ZOVCell* own = cell && iBody ? iBody->FindSameCell(cell) : nullptr;
+    if (own && !ioCells.Locate(own)) ioCells.Append(own);
+  }
+}
+
+// An element's cells in the body: its edges, or for an element with none (a face reference) its faces.
+void DecodedCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
+                  int iPropagation, ZOVListPtrZOVCell& ioCells) {
+  if (!iElement) return;
+  const int before = ioCells.Size();
+  ImplementationCells(iElement, iContext, "ZOVEdge", iBody, iPropagation, ioCells);
+  if (ioCells.Size() == before) ImplementationCells(iElement, iContext, "ZOVFace", iBody, iPropagation, ioCells);
 }
 
 }  // namespace
@@ -1214,6 +1249,16 @@ static void SortAlongMeetingLine(const ZOVIMfIntersectionEdge_var& iEdge, const 
   sorting->GetSortedEdges(ioEdges);
 }
 
+void ZOVPrtEdgeFillet::ImplementationEdges(const ZOVISpecObject_var& iElement, ZOVBody* iInputBody,
+                                           ZOVListPtrZOVCell& ioEdges) {
+  if (!iElement) return;
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVListPtrZOVCell own;
+  if (ZOVIMfIntersectionEdge_var(iElement.get())) ZOVPrtCellsInBody(iElement, featureIn, iInputBody, own);
+  else DecodedCells(iElement, featureIn, iInputBody, 0, own);
+  EdgesOf(own, ioEdges);
+}
+
 void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               double iRadius, const ZOVListPtrZOVCell& iKeep,
                                               std::vector<ZOVDynFilletRibbon*>& ioRibbons) {
@@ -1226,7 +1271,8 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   const int propagation = ribbon->GetPropagation();
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVListPtrZOVCell own;
-    ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
+    if (ZOVIMfIntersectionEdge_var((*objects)[i].get())) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
+    else DecodedCells((*objects)[i], featureIn, iInputBody, propagation, own);
     // Under the propagations that follow one meeting line, an intersection edge must be one run.
     if ((propagation == 4 || propagation == 7) && ZOVIMfIntersectionEdge_var((*objects)[i].get())) {
       ZOVListPtrZOVCell rest;

@@ -671,7 +671,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
     if (!objects || objects->Size() == 0) return nullptr;
     ZOVListPtrZOVCell edges;
-    for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, edges);
+    for (int i = 1; i <= objects->Size(); ++i) fillet->ImplementationEdges((*objects)[i], iInputBody, edges);
     if (edges.Size() == 0) return nullptr;
 
     // Constant when every radius point holds the same value (exactly); without radius point a constant

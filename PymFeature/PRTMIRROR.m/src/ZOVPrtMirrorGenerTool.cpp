@@ -185,7 +185,7 @@ void ZOVPrtMirrorGenerTool::BuildTool(const ZOVISpecObject_var& iMirror, const Z
   ZOVListValZOVISpecObject_var copies;
   for (int k = 1; k <= toolChildren->GetChildrenCount(); ++k)
     if (ZOVISpecObject_var child = toolChildren->GetChildAt(k)) copies.Append(child);
-  ZOVMechanicalResetServices::MechanicalResetByList(copies, sources);
+  ZOVPrtGenerToolServices::ResetCopies(copies, sources);
   const ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(tool);
   if (!chain.Size()) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   const ZOVISpecObject_var resultIn = ZOVPrtGenerToolServices::ResultIn(iMirror);

@@ -16,6 +16,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -23,6 +24,7 @@
 #include "ZOVKeySetMechMod.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathTransformation.h"
+#include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfGraphServices.h"
 #include "ZOVMmiUdfServices.h"
@@ -198,4 +200,29 @@ ZOVBody_var ZOVPrtGenerToolServices::ResultOf(const ZOVListValZOVISpecObject_var
   ZOVBody_var result(copy->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   return result;
+}
+
+HRESULT ZOVPrtGenerToolServices::ResetCopies(ZOVListValZOVISpecObject_var& ioCopies,
+                                             const ZOVListValZOVISpecObject_var& iSources) {
+  auto IdOf = [](ZOVBaseUnknown* iFeature) {
+    ZOVIPrtThreadStandard_var standard(iFeature);
+    return std::unique_ptr<ZOVUuid>(standard ? standard->GetUuid() : nullptr);
+  };
+  std::vector<std::unique_ptr<ZOVUuid>> own;
+  for (const ZOVISpecObject_var& copy : ioCopies) own.push_back(IdOf(copy.get()));
+  const HRESULT rc = ZOVMechanicalResetServices::MechanicalResetByList(ioCopies, iSources);
+  for (int k = 1; k <= ioCopies.Size(); ++k) {
+    ZOVIPrtThreadStandard_var standard(ioCopies[k].get());
+    if (!standard) continue;
+    const ZOVISpecObject_var source = ioCopies[k]->GetReference();
+    std::unique_ptr<ZOVUuid> sources = source ? IdOf(source.get()) : nullptr;
+    std::unique_ptr<ZOVUuid> now = IdOf(ioCopies[k].get());
+    const std::unique_ptr<ZOVUuid>& mine = own[k - 1];
+    if (mine && !(sources && *mine == *sources)) {
+      if (!(now && *now == *mine)) standard->SetUuid(mine.get());
+    } else if (now && sources && *now == *sources) {
+      standard->ResetUuid();
+    }
+  }
+  return rc;
 }

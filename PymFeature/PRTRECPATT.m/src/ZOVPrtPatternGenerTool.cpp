@@ -166,7 +166,7 @@ void Instances::ExistingBlock(int b, ZOVListValZOVISpecObject_var& ioObjects) {
   }
   ZOVBaseUnknown_Associations records;
   ZOVPrtPatternGenerTool::DetachCopiedBReps(ZOVIMechanicalFeature_var(tool.get()), &collected, records);
-  ZOVMechanicalResetServices::MechanicalResetByList(collected, items);
+  ZOVPrtGenerToolServices::ResetCopies(collected, items);
   ZOVPrtPatternGenerTool::ReattachCopiedBReps(records);
   // Sketches back under the tool; a copy's own sketch stays with it.
   for (const ZOVISpecObject_var& s : collected) {

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <memory>
 
-#include "ZOVBRepDecode.h"
 #include "ZOVI2DLine.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeometryAccess.h"
@@ -43,29 +42,25 @@ int ZOVPrtAnswers(ZOVBaseUnknown* iObject, const char* iInterfaceName) {
 }
 
 ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iElement, const char* iClassName) {
-  auto* list = new ZOVListValZOVBaseUnknown_var;
-  if (!iElement) return list;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(new ZOVListValZOVBaseUnknown_var);
   ZOVISpecObject_var spec(iElement);
+  if (!spec) return list.release();
   if (ZOVIMfBRep_var(iElement)) {
     // A face reference's body is its own (a skin of its faces).
-    if (spec && iClassName && std::strcmp(iClassName, "ZOVBody") == 0) {
+    if (iClassName && std::strcmp(iClassName, "ZOVBody") == 0) {
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spec->GetImplementationValue(iClassName));
       if (own) list->Append(*own);
-      return list;
+      return list.release();
     }
-    ZOVListPtrZOVCell cells;
-    ZOVBRepDecode(iElement, nullptr, cells);
-    for (ZOVCell* c : cells) {
-      ZOVBaseUnknown_var held;
-      held.Attach(c);  // the decoding's reference
-      if (!iClassName || !*iClassName || ZOVPrtAnswers(c, iClassName)) list->Append(held);
-    }
-    return list;
+    // A reference's implementation is its decoded cells (edges in pieces raise the connexity error).
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> cells(spec->GetImplementationValue("ZOVCell"));
+    for (int i = 1; cells && i <= cells->Size(); ++i)
+      if (!iClassName || !*iClassName || ZOVPrtAnswers((*cells)[i].get(), iClassName)) list->Append((*cells)[i]);
+    return list.release();
   }
-  if (!spec) return list;
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> values(spec->GetImplementationValue(iClassName));
   if (values) list->Append(*values);
-  return list;
+  return list.release();
 }
 
 ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement) {

@@ -1,0 +1,141 @@
+// A build of an edge fillet failing on a reference that no longer resolves: built for itself, the
+// update error carries the caught message and, as sick features, the inputs that no longer resolve
+// (never the ones that do); built for a caller, the caught error itself.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FilletFixture.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIShape.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+namespace {
+
+using filletfix::P;
+
+ZOVError* ReferenceLost() { return new ZOVReportInternalError("MfBRepBroken"); }
+
+class FilletUnresolvedInputs : public filletfix::FilletPart {
+ protected:
+  // Below level 11 of ModifFillet1 a lost object to fillet does not stop the build before the operator.
+  void SetUp() override { ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10); }
+  void TearDown() override {
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
+  // The reference made to select nothing of its feature any more.
+  static void Break(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeature) {
+    ZOVIMfBRep_var brep(iReference.get());
+    ASSERT_TRUE(brep != NULL_var);
+    ASSERT_EQ(S_OK, brep->SetSelection(iFeature.get(), ZOVUnicodeString("#999:Nothing()")));
+    ASSERT_NE(MfBRepValid, brep->GetStatus(ZOVISpecObject_var()));
+  }
+  // The update error a build for itself throws: its key and its sick features.
+  static std::string Update(const ZOVISpecObject_var& iFeature, std::vector<ZOVSpecObject*>& oSick) {
+    std::string key;
+    try {
+      ZOVIShape_var(iFeature.get())->Build();
+    } catch (ZOVMfErrUpdate* e) {
+      key = e->GetNLSMessageId();
+      for (int i = 1; i <= e->GetSickFeatureCount(); ++i) oSick.push_back(ZOVSpecObject::NativeOf(e->GetSickFeature(i).get()));
+      e->Flush();
+    }
+    return key;
+  }
+};
+
+// A 10 mm cube rounded (radius 2) on its top edge x = 10, with a second object to fillet (its top edge
+// y = 0) and a kept edge (its top edge y = 10): the edges lost are sick, the others not; with
+// propagation 4 no object to fillet is.
+TEST_F(FilletUnresolvedInputs, TheInputsThatNoLongerResolveAreSick) {
+  const struct {
+    const char* what;
+    bool lostObject, lostKept;
+    int propagation;
+  } cases[] = {
+      {"nothing lost", false, false, 0},       {"an object lost", true, false, 0},
+      {"a kept edge lost", false, true, 0},    {"both lost", true, true, 0},
+      {"both lost, propagation 4", true, true, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    filletfix::FilletScene t;
+    ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var objects = t.Select(cube, {{10, 5, 10}, {5, 0, 10}});
+    ZOVListValZOVISpecObject_var kept = t.Select(cube, {{5, 10, 10}});
+    ZOVISpecObject_var fillet = t.Fillet(objects, 2.0, 0, &kept);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    if (c.propagation) ASSERT_EQ(S_OK, Edit(fillet)->SetPropagation(c.propagation));
+    if (c.lostObject) Break(objects[2], cube);
+    if (c.lostKept) Break(kept[1], cube);
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&ReferenceLost);
+    std::vector<ZOVSpecObject*> sick;
+    EXPECT_EQ("MfBRepBroken", Update(fillet, sick));
+    std::vector<ZOVSpecObject*> expected;
+    if (c.lostObject && c.propagation != 4) expected.push_back(ZOVSpecObject::NativeOf(objects[2].get()));
+    if (c.lostKept) expected.push_back(ZOVSpecObject::NativeOf(kept[1].get()));
+    EXPECT_EQ(expected, sick);
+    // Built for a caller: the caught error.
+    double handed = 0;
+    EXPECT_EQ("MfBRepBroken", padfix::ManagedBuildKey(fillet, handed));
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+  }
+}
+
+// A variable round whose radius point at y = 0 no longer resolves: that point is sick, the other not.
+TEST_F(FilletUnresolvedInputs, ALostRadiusPointIsSick) {
+  for (bool lost : {false, true}) {
+    SCOPED_TRACE(lost);
+    filletfix::FilletScene t;
+    ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = t.LinearFillet(cube, 1.0, 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+    ASSERT_EQ(2, points->Size());
+    if (lost) Break((*points)[1], cube);
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&ReferenceLost);
+    std::vector<ZOVSpecObject*> sick;
+    EXPECT_EQ("MfBRepBroken", Update(fillet, sick));
+    std::vector<ZOVSpecObject*> expected;
+    if (lost) expected.push_back(ZOVSpecObject::NativeOf((*points)[1].get()));
+    EXPECT_EQ(expected, sick);
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+  }
+}
+
+// A round the operator refuses (radius 11 on a 10 mm cube whose top edge x = 10 a chamfer took) of the
+// chamfer's bottom edge y = 0 and of an edge not resolving in the chamfer: a bad edge when it is no
+// sharp edge where it was picked either ("PrtFilletInp1", it sick), not when it is the cube's sharp
+// edge the chamfer took (the operator's refusal).
+TEST_F(FilletUnresolvedInputs, ALostEdgeIsBadUnlessSharpWhereItWasPicked) {
+  const struct {
+    const char* what;
+    bool sharpInCube;
+    std::string key;
+  } cases[] = {{"an edge selecting nothing", false, "PrtFilletInp1"},
+               {"the cube's edge the chamfer took", true, "TopOpInFilletNotMade"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    filletfix::FilletScene t;
+    ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var top = t.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var chamfer = t._part.PartFactory()->CreateChamfer(&top, 0, 0, 2.0, 2.0, 0, ZOVISpecObject_var(), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+    ZOVListValZOVISpecObject_var objects = t.Select(chamfer, {{5, 0, 0}});
+    ZOVListValZOVISpecObject_var lost = t.Select(cube, {{10, 5, 10}});
+    if (!c.sharpInCube) Break(lost[1], cube);
+    ZOVIMfRedge_var edge(lost[1].get());
+    ASSERT_NE(MfBRepValid, edge->GetStatus(chamfer));
+    EXPECT_EQ(c.sharpInCube ? 1 : -1, edge->IsSharp(ZOVIGeometricalElement_var()));
+    objects.Append(lost[1]);
+    ZOVISpecObject_var fillet = t.Fillet(objects, 11.0);
+    std::vector<ZOVSpecObject*> sick;
+    EXPECT_EQ(c.key, Update(fillet, sick));
+    if (!c.sharpInCube) EXPECT_EQ(std::vector<ZOVSpecObject*>{ZOVSpecObject::NativeOf(lost[1].get())}, sick);
+  }
+}
+
+}  // namespace

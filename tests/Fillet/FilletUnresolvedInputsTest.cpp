@@ -138,4 +138,25 @@ TEST_F(FilletUnresolvedInputs, ALostEdgeIsBadUnlessSharpWhereItWasPicked) {
   }
 }
 
+// At the current level an object to fillet that the input no longer holds stops the build
+// ("PrtFilletInp44"), also when it still resolves in the feature it was picked in: the cube's top edge
+// a chamfer took, given with the chamfer's bottom edge, is not silently left sharp.
+TEST(FilletObjectsCheck, AnEdgeTheInputNoLongerHoldsStopsTheRound) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    filletfix::FilletScene t;
+    ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var top = t.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var chamfer = t._part.PartFactory()->CreateChamfer(&top, 0, 0, 2.0, 2.0, 0, ZOVISpecObject_var(), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+    ZOVListValZOVISpecObject_var objects = t.Select(chamfer, {{5, 0, 0}});
+    if (taken) objects.Append(t.Select(cube, {{10, 5, 10}})[1]);
+    ZOVISpecObject_var fillet = t.Fillet(objects, 1.0);
+    EXPECT_EQ(taken ? "PrtFilletInp44" : "", padfix::UpdateFailure(fillet).key);
+    // Refused, the chamfer's body stays; made, the bottom edge is rounded (radius 1 along 10).
+    const double rounded = 980 - (1 - filletfix::kPi / 4) * 10;
+    EXPECT_NEAR(taken ? 980 : rounded, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  }
+}
+
 }  // namespace

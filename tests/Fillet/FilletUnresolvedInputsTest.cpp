@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "FilletFixture.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfBorderFvertex.h"
+#include "ZOVIMfWireFvertex.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIShape.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -47,6 +53,26 @@ class FilletUnresolvedInputs : public filletfix::FilletPart {
   }
 };
 
+// A linear variable round (1 at y = 0, 2 at y = 10) of the cube's top edge x = 10 whose two radius
+// points are vertex references of the kind given, made on the cube's corners.
+ZOVISpecObject_var VariableFillet(filletfix::FilletScene& t, const ZOVISpecObject_var& iCube, int iKind) {
+  ZOVListValZOVISpecObject_var edge = t.Select(iCube, {{10, 5, 10}});
+  ZOVISpecObject_var fillet = t._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+  ZOVListValZOVISpecObject_var corners = t.Select(iCube, {{10, 0, 10}, {10, 10, 10}}, 0);
+  const double radii[] = {1.0, 2.0};
+  for (int i = 1; i <= 2; ++i) {
+    // Picked on the solid, a corner is a plain vertex.
+    EXPECT_EQ(MfBRepKindFvertex, ZOVIMfBRep_var(corners[i].get())->GetBRepKind());
+    EXPECT_TRUE(ZOVIMfBorderFvertex_var(corners[i].get()) == NULL_var);
+    EXPECT_TRUE(ZOVIMfWireFvertex_var(corners[i].get()) == NULL_var);
+    ZOVISpecObject_var point = ZOVMfCreateBRep(iCube.get(), ZOVIMfBRep_var(corners[i].get())->GetCellName(), iKind);
+    EXPECT_EQ(iKind, ZOVIMfBRep_var(point.get())->GetBRepKind());
+    ZOVISpecObject_var none;
+    filletfix::FilletScene::Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(point.get()), radii[i - 1], none);
+  }
+  return fillet;
+}
+
 // A 10 mm cube rounded (radius 2) on its top edge x = 10, with a second object to fillet (its top edge
 // y = 0) and a kept edge (its top edge y = 10): the edges lost are sick, the others not; with
 // propagation 4 no object to fillet is.
@@ -85,24 +111,74 @@ TEST_F(FilletUnresolvedInputs, TheInputsThatNoLongerResolveAreSick) {
   }
 }
 
-// A variable round whose radius point at y = 0 no longer resolves: that point is sick, the other not.
+// A variable round whose radius point at y = 0 no longer resolves: that point is sick, the other not,
+// whether the points are plain vertices, vertices on a free border or vertices of a wire.
 TEST_F(FilletUnresolvedInputs, ALostRadiusPointIsSick) {
-  for (bool lost : {false, true}) {
-    SCOPED_TRACE(lost);
+  for (int kind : {MfBRepKindFvertex, MfBRepKindBorderFvertex, MfBRepKindWireFvertex}) {
+    for (bool lost : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << (lost ? ", lost" : ""));
+      filletfix::FilletScene t;
+      ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+      ZOVISpecObject_var fillet = VariableFillet(t, cube, kind);
+      ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+      EXPECT_NEAR(1000 - filletfix::LinearRemoved(10, 1, 2), padfix::Volume(padfix::BodyOut(fillet)), 1e-2);
+      std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+      ASSERT_EQ(2, points->Size());
+      if (lost) Break((*points)[1], cube);
+      ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&ReferenceLost);
+      std::vector<ZOVSpecObject*> sick;
+      EXPECT_EQ("MfBRepBroken", Update(fillet, sick));
+      std::vector<ZOVSpecObject*> expected;
+      if (lost) expected.push_back(ZOVSpecObject::NativeOf((*points)[1].get()));
+      EXPECT_EQ(expected, sick);
+      ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+    }
+  }
+}
+
+// The check of a variable round's radius points walks them in order up to a radius standing nowhere
+// ("PrtInt3", 0x20003); a border vertex that no longer resolves ends the walk before it. A vertex of
+// another kind, lost or not, and a border vertex that resolves are passed over.
+TEST_F(FilletUnresolvedInputs, TheRadiusPointWalkStopsAtALostBorderVertex) {
+  const struct {
+    const char* what;
+    int kind;
+    bool lost;
+    bool stops;
+  } cases[] = {
+      {"a border vertex lost", MfBRepKindBorderFvertex, true, true},
+      {"a border vertex that resolves", MfBRepKindBorderFvertex, false, false},
+      {"a wire vertex lost", MfBRepKindWireFvertex, true, false},
+      {"a plain vertex lost", MfBRepKindFvertex, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     filletfix::FilletScene t;
     ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
-    ZOVISpecObject_var fillet = t.LinearFillet(cube, 1.0, 2.0);
+    ZOVISpecObject_var fillet = VariableFillet(t, cube, c.kind);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
     ASSERT_EQ(2, points->Size());
-    if (lost) Break((*points)[1], cube);
-    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&ReferenceLost);
-    std::vector<ZOVSpecObject*> sick;
-    EXPECT_EQ("MfBRepBroken", Update(fillet, sick));
-    std::vector<ZOVSpecObject*> expected;
-    if (lost) expected.push_back(ZOVSpecObject::NativeOf((*points)[1].get()));
-    EXPECT_EQ(expected, sick);
-    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+    if (c.lost) Break((*points)[1], cube);
+    // A radius standing nowhere: an empty entry after the points.
+    ZOVListValZOVISpecObject_var ribbons;
+    ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+    ZOVISpecObject_var var;
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      if (ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var = ribbons[i];
+    ASSERT_TRUE(var != NULL_var);
+    ZOVISpecObject_var radius = t._part.PartFactory()->CreateFilletRadius();
+    ZOVISpecAttrAccess_var(var.get())->SetSpecObject(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(), radius.get(), 0);
+    points.reset(Edit(fillet)->GetRadiusPoints());
+    ASSERT_EQ(3, points->Size());
+    ASSERT_TRUE((*points)[3] == NULL_var);
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    if (c.stops) {
+      EXPECT_NE("PrtInt3", f.key);
+    } else {
+      EXPECT_EQ("PrtInt3", f.key);
+      EXPECT_EQ(0x20003, f.id);
+    }
   }
 }
 

@@ -108,8 +108,8 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   ZOVISpecAttrAccess_var access(GetImpl());
   if (!access) return E_FAIL;
   // The fillet's input body: its previous shape's result, else its body-in. While there is one, an
-  // edge reference resolving in its own context must be valid there. A refused edge leaves the list
-  // as it was.
+  // edge reference resolving in its own context must be a sharp edge there. A refused edge leaves the
+  // edges before it added.
   ZOVISpecObject_var father = Spec() ? Spec()->GetFather() : ZOVISpecObject_var();
   ZOVIShapeFeatureBody_var shape(father.get());
   ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
@@ -121,12 +121,15 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   } else if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(father.get())) {
     body = inOut->GetFeatureInOnCurrentContext() && inOut->GetBodyInOnCurrentContext();
   }
-  for (int i = 1; body && i <= iEdges.Size(); ++i) {
+  for (int i = 1; i <= iEdges.Size(); ++i) {
     ZOVIMfRedge_var edge(iEdges[i].get());
-    if (edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsValid(ZOVISpecObject_var()) != 1)
+    if (body && edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+    ZOVListValZOVISpecObject_var one;
+    one.Append(iEdges[i]);
+    AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), one);
   }
-  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);
+  return S_OK;
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {

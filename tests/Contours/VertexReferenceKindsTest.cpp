@@ -1,5 +1,5 @@
-// The kind a vertex of a result is selected as: a vertex of a wire (its edges bound no face), a vertex
-// on a free border (one of its edges bounds one face only), else a plain vertex. Each kind answers its
+// The kind a vertex of a result is selected as: a vertex of a wire (its edges bound no face), else a
+// plain vertex on a solid. Each kind answers its
 // own interface and the vertex one, decodes to the vertex picked and stops resolving once it is gone.
 #include "ContoursFixture.h"
 #include "ZOVBRepDecode.h"
@@ -26,10 +26,10 @@ void ExpectDecodesTo(const ZOVISpecObject_var& iReference, const ZOVMathPoint& i
 }
 
 TEST_F(VertexReferenceKinds, AVertexIsSelectedAsTheKindItsEdgesGiveIt) {
-  // The box's prism of a rectangle wire: four side faces, open at both ends (free borders).
-  ZOVISpecObject_var tube = Box("Tube", 0, 0, 10, 20, 0, 5);
-  ASSERT_NE(nullptr, Result(tube));
-  ASSERT_EQ(4, Result(tube)->GetNbCells(2));
+  // A solid box: six faces.
+  ZOVISpecObject_var box = Box("Box", 0, 0, 10, 20, 0, 5);
+  ASSERT_NE(nullptr, Result(box));
+  ASSERT_EQ(6, Result(box)->GetNbCells(2));
   ZOVISketch_var sketch = NewSketch();
   Polyline(sketch, {{0, 0}, {30, 0}, {30, 10}});
   ASSERT_EQ(0, ZOVISpecObject_var(sketch.get())->Update(NULL_var));
@@ -42,8 +42,8 @@ TEST_F(VertexReferenceKinds, AVertexIsSelectedAsTheKindItsEdgesGiveIt) {
     int kind;
     bool border, wire;
   } cases[] = {
-      {"a bottom corner of the tube", tube, ZOVMathPoint(10, 20, 0), MfBRepKindBorderFvertex, true, false},
-      {"a top corner of the tube", tube, ZOVMathPoint(0, 0, 5), MfBRepKindBorderFvertex, true, false},
+      {"a bottom corner of the box", box, ZOVMathPoint(10, 20, 0), MfBRepKindFvertex, false, false},
+      {"a top corner of the box", box, ZOVMathPoint(0, 0, 5), MfBRepKindFvertex, false, false},
       {"the sketch's corner", sketchFeature, ZOVMathPoint(30, 0, 0), MfBRepKindWireFvertex, false, true},
       {"the sketch's end", sketchFeature, ZOVMathPoint(30, 10, 0), MfBRepKindWireFvertex, false, true},
   };

@@ -116,14 +116,14 @@ TEST_F(FaceFilletFamily, TheConicRatioIsMadeOnceAndKeptEdgesAreEdges) {
 }
 
 // A kept-edge selection that no longer resolves must still be one sharp edge, else "PrtFilletInp1"
-// (0x20001); the selections before it stay kept, the ones after it are not added.
+// (0x20001), and the kept edges stay as they were.
 TEST_F(FaceFilletFamily, AKeptEdgeThatNoLongerResolvesMustBeSharp) {
   const struct {
     const char* what;
     bool lost;
     std::string key;
     int kept;
-  } cases[] = {{"every edge resolves", false, "", 3}, {"the second edge selects nothing", true, "PrtFilletInp1", 1}};
+  } cases[] = {{"every edge resolves", false, "", 3}, {"the second edge selects nothing", true, "PrtFilletInp1", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);

@@ -247,8 +247,8 @@ TEST_F(FilletErrors, ObjectsAlreadyFilletedOrKeptAreRefused) {
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
-// A ribbon keeps an edge that resolves; one that no longer does is refused ("PrtFilletInp1"), the
-// edges before it in the list staying kept.
+// A ribbon keeps an edge that resolves; one that no longer does is refused ("PrtFilletInp1") and
+// leaves the ribbon's kept edges as they were, whatever came before it in the list.
 TEST_F(FilletErrors, ARibbonRefusesAKeptEdgeThatNoLongerResolves) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
@@ -260,18 +260,17 @@ TEST_F(FilletErrors, ARibbonRefusesAKeptEdgeThatNoLongerResolves) {
   bad.Append(BrokenEdge(cube));
   EXPECT_EQ("PrtFilletInp1", ThrownKey([&] { ribbon->AddKeepEdges(bad); }));
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
-  ASSERT_EQ(1, kept->Size());
-  EXPECT_TRUE((*kept)[1]->IsEqual(bad[1].get()));
-  EXPECT_EQ("", ThrownKey([&] { ribbon->AddKeepEdges(Select(cube, {{0, 10, 5}})); }));
+  EXPECT_EQ(0, kept->Size());
+  EXPECT_EQ("", ThrownKey([&] { ribbon->AddKeepEdges(Select(cube, {{0, 5, 10}})); }));
   kept.reset(ribbon->GetKeepEdges());
-  EXPECT_EQ(2, kept->Size());
+  EXPECT_EQ(1, kept->Size());
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
 // A second round's ribbon keeps a sharp edge of its input and refuses ("PrtFilletInp1") the smooth
 // edge where the first round meets the top face.
-TEST_F(FilletErrors, ARibbonKeepsSharpEdgesOnly) {
+TEST(FilletKeptEdges, ARibbonKeepsSharpEdgesOnly) {
   const struct {
     const char* what;
     P at;
@@ -280,15 +279,16 @@ TEST_F(FilletErrors, ARibbonKeepsSharpEdgesOnly) {
   } cases[] = {{"a sharp edge", {0, 5, 10}, "", 1}, {"the first round's smooth edge", {8, 5, 10}, "PrtFilletInp1", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
-    ZOVISpecObject_var first = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+    filletfix::FilletScene t;
+    ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var first = t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
     ASSERT_EQ("", padfix::UpdateFailure(first).key);
-    ZOVISpecObject_var second = Fillet(Select(first, {{5, 0, 10}}), 1.0);
+    ZOVISpecObject_var second = t.Fillet(t.Select(first, {{5, 0, 10}}), 1.0);
     ASSERT_EQ("", padfix::UpdateFailure(second).key);
     ZOVISpecAttrAccess_var access(second.get());
     ZOVIPrtEdgeRibbon_var ribbon(access->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), 1).get());
     ASSERT_TRUE(ribbon != NULL_var);
-    ZOVListValZOVISpecObject_var edge = Select(first, {c.at});
+    ZOVListValZOVISpecObject_var edge = t.Select(first, {c.at});
     ASSERT_EQ(1, edge.Size());
     EXPECT_EQ(c.kept, ZOVIMfRedge_var(edge[1].get())->IsSharp(ZOVIGeometricalElement_var()));
     EXPECT_EQ(c.key, ThrownKey([&] { ribbon->AddKeepEdges(edge); }));

@@ -109,7 +109,7 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   if (!access) return E_FAIL;
   // The fillet's input body: its previous shape's result, else its body-in. While there is one, an
   // edge reference resolving in its own context must be a sharp edge there. A refused edge leaves the
-  // edges before it added.
+  // list as it was.
   ZOVISpecObject_var father = Spec() ? Spec()->GetFather() : ZOVISpecObject_var();
   ZOVIShapeFeatureBody_var shape(father.get());
   ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
@@ -121,15 +121,12 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   } else if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(father.get())) {
     body = inOut->GetFeatureInOnCurrentContext() && inOut->GetBodyInOnCurrentContext();
   }
-  for (int i = 1; i <= iEdges.Size(); ++i) {
+  for (int i = 1; body && i <= iEdges.Size(); ++i) {
     ZOVIMfRedge_var edge(iEdges[i].get());
-    if (body && edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
+    if (edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
-    ZOVListValZOVISpecObject_var one;
-    one.Append(iEdges[i]);
-    AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), one);
   }
-  return S_OK;
+  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {

@@ -20,6 +20,8 @@
 //   "MfWireRedge"   edge of a wire       ZOVIMfWireRedge and ZOVIMfRedge
 //   "MfFedge" functional edge            ZOVIMfFedge
 //   "MfFvertex" vertex                   ZOVIMfFvertex
+//   "MfBorderFvertex" vertex on a free border  ZOVIMfBorderFvertex and ZOVIMfFvertex
+//   "MfWireFvertex"   vertex of a wire         ZOVIMfWireFvertex and ZOVIMfFvertex
 //   "MfVolume"  volume of a result       ZOVIMfVolume
 //
 // Cells handed out carry one reference each, which the receiver releases (cell->Release()).
@@ -42,6 +44,8 @@ extern ZOV_EXPORT const char MfBorderRedgeType[];  // "MfBorderRedge"
 extern ZOV_EXPORT const char MfWireRedgeType[];    // "MfWireRedge"
 extern ZOV_EXPORT const char MfFedgeType[];        // "MfFedge"
 extern ZOV_EXPORT const char MfFvertexType[];      // "MfFvertex"
+extern ZOV_EXPORT const char MfBorderFvertexType[];  // "MfBorderFvertex"
+extern ZOV_EXPORT const char MfWireFvertexType[];    // "MfWireFvertex"
 extern ZOV_EXPORT const char MfVolumeType[];       // "MfVolume"
 
 // Kind codes (GetBRepKind).
@@ -54,7 +58,9 @@ enum ZOVMfBRepKind {
   MfBRepKindWireRedge = 5,
   MfBRepKindFedge = 6,
   MfBRepKindFvertex = 7,
-  MfBRepKindVolume = 8
+  MfBRepKindVolume = 8,
+  MfBRepKindBorderFvertex = 9,
+  MfBRepKindWireFvertex = 10
 };
 
 // Decoding status (GetStatus).

@@ -19,6 +19,8 @@
 #include "ZOVIMfPropagation.h"
 #include "ZOVILinkableObject.h"
 #include "ZOVIMfSuperBRep.h"
+#include "ZOVIMfBorderFvertex.h"
+#include "ZOVIMfWireFvertex.h"
 #include "ZOVIBorderREdge.h"
 #include "ZOVIFVertex.h"
 #include "ZOVIREdge.h"
@@ -50,6 +52,8 @@ const char MfBorderRedgeType[] = "MfBorderRedge";
 const char MfWireRedgeType[] = "MfWireRedge";
 const char MfFedgeType[] = "MfFedge";
 const char MfFvertexType[] = "MfFvertex";
+const char MfBorderFvertexType[] = "MfBorderFvertex";
+const char MfWireFvertexType[] = "MfWireFvertex";
 const char MfVolumeType[] = "MfVolume";
 const char MfSuperWireRedgeType[] = "MfSuperWireRedge";
 
@@ -74,6 +78,8 @@ struct LateTypes {
     ZOVDeclareLateType(MfSuperWireRedgeType, MfWireRedgeType);
     ZOVDeclareLateType(MfFedgeType, MfBRepType);
     ZOVDeclareLateType(MfFvertexType, MfBRepType);
+    ZOVDeclareLateType(MfBorderFvertexType, MfFvertexType);
+    ZOVDeclareLateType(MfWireFvertexType, MfFvertexType);
     ZOVDeclareLateType(MfVolumeType, MfBRepType);
   }
 } g_lateTypes;
@@ -89,6 +95,8 @@ const char* TypeOfKind(int iKind) {
     case MfBRepKindWireRedge: return MfWireRedgeType;
     case MfBRepKindFedge: return MfFedgeType;
     case MfBRepKindFvertex: return MfFvertexType;
+    case MfBRepKindBorderFvertex: return MfBorderFvertexType;
+    case MfBRepKindWireFvertex: return MfWireFvertexType;
     case MfBRepKindVolume: return MfVolumeType;
     default: return nullptr;
   }
@@ -100,7 +108,8 @@ int KindOfObject(ZOVSpecObject* iObject) {
       {MfBorderRedgeType, MfBRepKindBorderRedge}, {MfWireRedgeType, MfBRepKindWireRedge},
       {MfRedgeType, MfBRepKindRedge},             {MfFedgeType, MfBRepKindFedge},
       {MfRsurType, MfBRepKindRsur},               {MfFsurType, MfBRepKindFsur},
-      {MfFvertexType, MfBRepKindFvertex}, {MfVolumeType, MfBRepKindVolume}};
+      {MfBorderFvertexType, MfBRepKindBorderFvertex}, {MfWireFvertexType, MfBRepKindWireFvertex},
+      {MfFvertexType, MfBRepKindFvertex},         {MfVolumeType, MfBRepKindVolume}};
   for (const auto& k : kinds)
     if (iObject->IsSubTypeOf(k.first)) return k.second;
   return MfBRepKindNone;
@@ -110,11 +119,29 @@ int DimensionOfKind(int iKind) {
   switch (iKind) {
     case MfBRepKindRsur:
     case MfBRepKindFsur: return 2;
-    case MfBRepKindFvertex: return 0;
+    case MfBRepKindFvertex:
+    case MfBRepKindBorderFvertex:
+    case MfBRepKindWireFvertex: return 0;
     case MfBRepKindVolume: return 3;
     case MfBRepKindNone: return -1;
     default: return 1;
   }
+}
+
+// The kind of a vertex: of a wire when none of its edges bounds a face, on a free border when one of
+// its edges bounds one face only, else a plain vertex (a lone vertex too).
+int KindOfVertex(ZOVCell* iVertex) {
+  ZOVListPtrZOVCell edges;
+  iVertex->GetBoundedCells(edges);
+  bool border = false, onFace = false;
+  for (ZOVCell* e : edges) {
+    ZOVListPtrZOVCell faces;
+    e->GetBoundedCells(faces);
+    if (faces.Size() > 0) onFace = true;
+    if (faces.Size() == 1) border = true;
+  }
+  if (border) return MfBRepKindBorderFvertex;
+  return edges.Size() > 0 && !onFace ? MfBRepKindWireFvertex : MfBRepKindFvertex;
 }
 
 // The kind a cell of a body is featurized into.
@@ -123,7 +150,7 @@ int KindOfCell(ZOVCell* iCell, int iMode) {
   switch (iCell ? iCell->GetDimension() : -1) {
     case 3: return MfBRepKindVolume;
     case 2: return functional ? MfBRepKindFsur : MfBRepKindRsur;
-    case 0: return MfBRepKindFvertex;
+    case 0: return KindOfVertex(iCell);
     case 1: {
       if (functional) return MfBRepKindFedge;
       ZOVListPtrZOVCell faces;
@@ -736,6 +763,14 @@ class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex, pub
   }
 };
 
+class ZOVMfBorderFvertexImpl : public ZOVMfFvertexImpl, public virtual ZOVIMfBorderFvertex {
+  ZOVDeclareClass;
+};
+
+class ZOVMfWireFvertexImpl : public ZOVMfFvertexImpl, public virtual ZOVIMfWireFvertex {
+  ZOVDeclareClass;
+};
+
 class ZOVMfVolumeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfVolume {
   ZOVDeclareClass;
 
@@ -816,6 +851,16 @@ ZOVImplementClass(ZOVMfFvertexImpl, CodeExtension, ZOVBaseUnknown, "MfFvertex");
 ZOV_BREP_ROWS(ZOVMfFvertexImpl);
 ZOVImplementBOA(ZOVIMfFvertex, ZOVMfFvertexImpl);
 ZOVImplementBOA(ZOVIMfPoint, ZOVMfFvertexImpl);
+ZOVImplementClass(ZOVMfBorderFvertexImpl, CodeExtension, ZOVBaseUnknown, "MfBorderFvertex");
+ZOV_BREP_ROWS(ZOVMfBorderFvertexImpl);
+ZOVImplementBOA(ZOVIMfFvertex, ZOVMfBorderFvertexImpl);
+ZOVImplementBOA(ZOVIMfPoint, ZOVMfBorderFvertexImpl);
+ZOVImplementBOA(ZOVIMfBorderFvertex, ZOVMfBorderFvertexImpl);
+ZOVImplementClass(ZOVMfWireFvertexImpl, CodeExtension, ZOVBaseUnknown, "MfWireFvertex");
+ZOV_BREP_ROWS(ZOVMfWireFvertexImpl);
+ZOVImplementBOA(ZOVIMfFvertex, ZOVMfWireFvertexImpl);
+ZOVImplementBOA(ZOVIMfPoint, ZOVMfWireFvertexImpl);
+ZOVImplementBOA(ZOVIMfWireFvertex, ZOVMfWireFvertexImpl);
 ZOVImplementClass(ZOVMfVolumeImpl, CodeExtension, ZOVBaseUnknown, "MfVolume");
 ZOV_BREP_ROWS(ZOVMfVolumeImpl);
 ZOVImplementBOA(ZOVIMfVolume, ZOVMfVolumeImpl);

@@ -1,8 +1,12 @@
 // What the host's specification tree and part services learn of the face fillets and of the
 // automatic fillet: which children show, solid or shape, what they modify, their B-rep references.
 #include <memory>
+#include <string>
 
 #include "FaceFilletFixture.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVError.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVILinkableObject.h"
 #include "ZOVIParmManipulator.h"
@@ -109,6 +113,47 @@ TEST_F(FaceFilletFamily, TheConicRatioIsMadeOnceAndKeptEdgesAreEdges) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> edges(ext->GetKeepEdges());
   ASSERT_EQ(1, edges->Size());
   EXPECT_TRUE((*edges)[1]->IsEqual(kept[2].get()));
+}
+
+// A kept-edge selection that no longer resolves must still be one sharp edge, else "PrtFilletInp1"
+// (0x20001), and the kept edges stay as they were.
+TEST_F(FaceFilletFamily, AKeptEdgeThatNoLongerResolvesMustBeSharp) {
+  const struct {
+    const char* what;
+    bool lost;
+    std::string key;
+    int kept;
+  } cases[] = {{"every edge resolves", false, "", 3}, {"the second edge selects nothing", true, "PrtFilletInp1", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVIPrtFaceFillet_var ext(fillet.get());
+    ZOVListValZOVISpecObject_var kept;
+    kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(5, 10, 10), 1));
+    kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(10, 5, 10), 1));
+    kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(0, 5, 10), 1));
+    ZOVIMfBRep_var second(kept[2].get());
+    if (c.lost) {
+      ASSERT_EQ(S_OK, second->SetSelection(cube.get(), ZOVUnicodeString("#999:Nothing()")));
+      ASSERT_NE(MfBRepValid, second->GetStatus(ZOVISpecObject_var()));
+    }
+    std::string key;
+    int id = 0;
+    try {
+      ext->AddKeepEdges(kept);
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      id = (int)e->GetId();
+      e->Flush();
+    }
+    EXPECT_EQ(c.key, key);
+    if (c.lost) EXPECT_EQ(0x20001, id);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> edges(ext->GetKeepEdges());
+    ASSERT_EQ(c.kept, edges->Size());
+    for (int i = 1; i <= c.kept; ++i) EXPECT_TRUE((*edges)[i]->IsEqual(kept[i].get())) << i;
+  }
 }
 
 TEST_F(FaceFilletFamily, ATritangentFilletShowsItsFacesAndHidesItsLimits) {

@@ -279,6 +279,44 @@ TEST_F(FilletBlendCorner, ABrokenInitialEdgeIsTheBadEdgeOfARefusedRound) {
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, level);
 }
 
+// At the current level the objects to fillet are checked before the operator: under blend corners an
+// intersection edge through its initial edge ("PrtFilletInp44" when that no longer resolves), without
+// the switch not at all. Past the check the operator has the round: without the switch it makes it;
+// under it the corner stands for the shortened edge, whose chain runs into the first round's end arc,
+// and the operator cannot.
+TEST(FilletBlendCornerCheck, TheObjectsCheckTestsACornerEdgeThroughItsInitialEdge) {
+  const struct {
+    int blendCorner;
+    bool broken;
+    std::string key;
+  } cases[] = {{1, true, "PrtFilletInp44"}, {0, true, ""}, {1, false, "TopOpIntFilletFailure"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blendCorner * 10 + c.broken);
+    ZOVPrtSwitchOverride on("prt_blend_corner", c.blendCorner);
+    // A scene of its own (as the fixture's): a round made here would be the next one's input.
+    filletfix::FilletScene t;
+    t.Box(0, 0, 20, 20, 5);
+    ZOVISpecObject_var boss = t._part.Pad(t._part.RectangleSketch(0, 0, 10, 20, 5), 10);
+    ASSERT_EQ("", padfix::UpdateFailure(boss).key);
+    ZOVISpecObject_var round = t.Fillet(t.Select(boss, {{10, 10, 15}}), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(round).key);
+    ZOVIMfIntersectionEdge_var corner(
+        ZOVMfCreateBRepNearPoint(round, ZOVMathPoint(4, 0, 15), 1, MfFeaturizeIntersection).get());
+    ASSERT_TRUE(corner != NULL_var);
+    ZOVISpecObject_var initial;
+    ASSERT_EQ(S_OK, GetIntersectionEdgeInit(corner, initial));
+    if (c.broken) {
+      ZOVIMfBRep_var reference(initial.get());
+      ASSERT_EQ(S_OK, reference->SetSelection(boss.get(), ZOVUnicodeString("#999:Nothing()")));
+    }
+    ZOVListValZOVISpecObject_var held = t.Select(round, {{0, 10, 15}});
+    held.Append(ZOVISpecObject_var(corner.get()));
+    ZOVISpecObject_var second = t.Fillet(held, 1.0);
+    EXPECT_EQ(c.key, padfix::UpdateFailure(second).key);
+    if (c.key.empty()) EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(second)));
+  }
+}
+
 }  // namespace
 namespace {
 

@@ -1,6 +1,7 @@
 // Failures of the edge fillet: the update error's key and identifier, warnings, the failure reason,
 // and the part's body kept; and the edits and creations that refuse their input.
 #include "FilletFixture.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIPrtEdgeRibbon.h"
@@ -265,6 +266,35 @@ TEST_F(FilletErrors, ARibbonRefusesAKeptEdgeThatNoLongerResolves) {
   EXPECT_EQ(1, kept->Size());
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+// A second round's ribbon keeps a sharp edge of its input and refuses ("PrtFilletInp1") the smooth
+// edge where the first round meets the top face.
+TEST(FilletKeptEdges, ARibbonKeepsSharpEdgesOnly) {
+  const struct {
+    const char* what;
+    P at;
+    std::string key;
+    int kept;
+  } cases[] = {{"a sharp edge", {0, 5, 10}, "", 1}, {"the first round's smooth edge", {8, 5, 10}, "PrtFilletInp1", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    filletfix::FilletScene t;
+    ZOVISpecObject_var cube = t.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var first = t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(first).key);
+    ZOVISpecObject_var second = t.Fillet(t.Select(first, {{5, 0, 10}}), 1.0);
+    ASSERT_EQ("", padfix::UpdateFailure(second).key);
+    ZOVISpecAttrAccess_var access(second.get());
+    ZOVIPrtEdgeRibbon_var ribbon(access->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), 1).get());
+    ASSERT_TRUE(ribbon != NULL_var);
+    ZOVListValZOVISpecObject_var edge = t.Select(first, {c.at});
+    ASSERT_EQ(1, edge.Size());
+    EXPECT_EQ(c.kept, ZOVIMfRedge_var(edge[1].get())->IsSharp(ZOVIGeometricalElement_var()));
+    EXPECT_EQ(c.key, ThrownKey([&] { ribbon->AddKeepEdges(edge); }));
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
+    EXPECT_EQ(c.kept, kept->Size());
+  }
 }
 
 TEST_F(FilletErrors, ACreationThatFailsLeavesNothingBehind) {

@@ -131,7 +131,7 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateEdgeFillet(const ZOVIContainer_var& iCon
                           ZOVISpecAttrAccess_var(iFillet.get())
                               ->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), kConstantFilletKeep);
                           if (!iElements || !iElements->Size()) return;
-                          // The fillet merges the repeats of what it is given.
+                          // The fillet stores each entry; its operator rounds a repeated edge once.
                           if (!ZOVPrtSwitch(ZOVSwitch_force_old_fillet_ribbon)) {
                             ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*iElements);
                             return;

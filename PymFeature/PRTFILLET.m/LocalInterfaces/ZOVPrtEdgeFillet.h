@@ -278,6 +278,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVListValZOVISpecObject_var BadEdges();
   // "PrtInt1" when an object to fillet is not up to date, else null.
   ZOVError* StaleObjectError();
+  ZOVError* UnresolvedInputsError(ZOVError* iError);
   ZOVError* CallerErrorOf(bool iInputError);
   // The first variable ribbon whose tangent chain holds the edge, or passes through the vertex, and the
   // chain's edge there; without a cell, the first variable ribbon with objects. Empty when none.

@@ -6,6 +6,8 @@
 #include "ZOVIMfScopeAccess.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMfBorderFvertex.h"
+#include "ZOVIMfWireFvertex.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVIMbiDebugServices.h"
@@ -384,8 +386,13 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetKeepEdges() {
 int ZOVPrtEdgeFillet::AreObjectsToFilletValid() {
   ZOVISpecObject_var featureIn = FeatureIn();
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  const bool blendCorner = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
   for (int i = 1; i <= objects->Size(); ++i) {
-    ZOVIMfRedge_var edge((*objects)[i].get());
+    // An intersection edge of a blend corner is tested through the edge it comes from.
+    ZOVISpecObject_var tested = (*objects)[i];
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(tested.get()))
+      if (blendCorner && FAILED(GetIntersectionEdgeInit(intersection, tested))) tested = NULL_var;
+    ZOVIMfRedge_var edge(tested.get());
     if (edge && edge->IsValid(featureIn) != 1) return 0;
   }
   return 1;
@@ -978,8 +985,8 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
 }
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
-  // An element listed twice is one element: the rest of the work sees each once.
-  const ZOVListValZOVISpecObject_var objects = ZOVPrtDistinctElements(iObjects);
+  // Each entry is stored, repeated ones too: the operator's ribbons round an edge given twice once.
+  const ZOVListValZOVISpecObject_var& objects = iObjects;
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return E_FAIL;
   ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
@@ -1217,8 +1224,10 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
     ZOVISpecObject_var tested = (*objects)[i];
     if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(tested.get()))
       if (blendCorner && FAILED(GetIntersectionEdgeInit(intersection, tested))) tested = NULL_var;
+    // Bad: it does not resolve in the input and is no sharp edge where it was picked.
     ZOVIMfRedge_var edge(tested.get());
-    if (edge && edge->GetStatus(featureIn) != MfBRepValid) bad.Append(tested);
+    if (edge && edge->GetStatus(featureIn) != MfBRepValid && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
+      bad.Append(tested);
   }
   return bad;
 }
@@ -1953,6 +1962,7 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   // The operator's failures only: an input refused before the run keeps the reason it recorded.
   if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
   if (dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
+  if (dynamic_cast<ZOVReportInternalError*>(iError)) return iForItself ? UnresolvedInputsError(iError) : nullptr;
   // A broken object: the caller gets it again when every object to fillet is up to date.
   if (dynamic_cast<ZOVTopObjInternalError*>(iError)) return iForItself ? nullptr : StaleObjectError();
   const bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
@@ -1982,6 +1992,38 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
     __CatchPrtError_Free_Leak(GetSpecObject().get(), iError);
   if (iError->GetId() != 4600) return nullptr;
   return ZOVPrtNewUpdateErrorOfKey("PrtFilletInp39");
+}
+
+// A reference that no longer resolved: the caught message, with the inputs that no longer resolve as
+// sick features (the objects to fillet only when the propagation is not 4).
+ZOVError* ZOVPrtEdgeFillet::UnresolvedInputsError(ZOVError* iError) {
+  ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iError);
+  const ZOVISpecObject_var featureIn = FeatureIn();
+  auto lost = [](const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iContext) {
+    ZOVIMfBRep_var brep(iObject.get());
+    return brep && brep->GetStatus(iContext) != MfBRepValid;
+  };
+  const int propagation = GetCommonPropagation();
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; propagation != 4 && i <= objects->Size(); ++i)
+    if (lost((*objects)[i], featureIn)) update->AddSickFeature((*objects)[i].get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
+  for (int i = 1; kept && i <= kept->Size(); ++i)
+    if (ZOVIMfRedge_var((*kept)[i].get()) && lost((*kept)[i], featureIn)) update->AddSickFeature((*kept)[i].get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  for (int i = 1; limits && i <= limits->Size(); ++i) {
+    const ZOVISpecObject_var& limit = (*limits)[i];
+    const bool surface = ZOVIMfRsur_var(limit.get()) || ZOVIMfFsur_var(limit.get());
+    if ((surface || ZOVIMfFvertex_var(limit.get())) && lost(limit, ZOVISpecObject_var())) update->AddSickFeature(limit.get());
+  }
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+  for (int i = 1; points && i <= points->Size(); ++i) {
+    const ZOVISpecObject_var& point = (*points)[i];
+    const bool vertex = ZOVIMfBorderFvertex_var(point.get()) || ZOVIMfWireFvertex_var(point.get()) ||
+                        ZOVIMfFvertex_var(point.get());
+    if (vertex && lost(point, featureIn)) update->AddSickFeature(point.get());
+  }
+  return update;
 }
 
 ZOVError* ZOVPrtEdgeFillet::StaleObjectError() {
@@ -2022,7 +2064,7 @@ bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {
     const ZOVISpecObject_var& point = (*points)[i];
     if (!point) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     ZOVIMfBorderFvertex_var border(point.get());
-    if (border && border->GetStatus(ZOVISpecObject_var()) == 0) break;
+    if (border && border->GetStatus(ZOVISpecObject_var()) != MfBRepValid) break;
   }
   return true;
 }

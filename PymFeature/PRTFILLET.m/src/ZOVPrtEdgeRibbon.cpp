@@ -108,8 +108,8 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   ZOVISpecAttrAccess_var access(GetImpl());
   if (!access) return E_FAIL;
   // The fillet's input body: its previous shape's result, else its body-in. While there is one, an
-  // edge reference resolving in its own context must be valid there. A refused edge leaves the list
-  // as it was.
+  // edge reference resolving in its own context must be a sharp edge there. A refused edge leaves the
+  // list as it was.
   ZOVISpecObject_var father = Spec() ? Spec()->GetFather() : ZOVISpecObject_var();
   ZOVIShapeFeatureBody_var shape(father.get());
   ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
@@ -123,7 +123,7 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   }
   for (int i = 1; body && i <= iEdges.Size(); ++i) {
     ZOVIMfRedge_var edge(iEdges[i].get());
-    if (edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsValid(ZOVISpecObject_var()) != 1)
+    if (edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
   }
   return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);

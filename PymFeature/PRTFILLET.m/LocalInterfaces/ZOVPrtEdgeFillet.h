@@ -259,7 +259,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
                  ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   // The key's message of "ZOVPrtErrorMsg": with iThrow 0 filed on one line as the feature's warning,
   // otherwise set on the feature as its update error and thrown.
-  void FileBuildMessage(const ZOVString& iKey, unsigned char iThrow);
+  void ReportDiagnostic(const ZOVString& iKey, int iThrow);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
   // "PrtInt1" when an object to fillet is not up to date, else null.

@@ -1075,6 +1075,23 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iOb
   return ZOVISpecObject_var();
 }
 
+// Whether a ribbon's object stands for the edge to remove: the same B-rep selection. A decoding error
+// matches when both are one object, another internal error matches; other errors go on.
+static bool HoldsEdgeToRemove(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iEdge) {
+  ZOVIMfBRepFeature_var object(iObject.get());
+  if (!object || !iEdge) return false;
+  ZOVTry { return object->IsSameAs(iEdge.get()) != 0; }
+  ZOVCatch(ZOVReportInternalError, e) {
+    e->Flush();
+    return iObject.get() && iObject->IsEqual(iEdge.get());
+  }
+  ZOVCatch(ZOVInternalError, e) {
+    e->Flush();
+    return true;
+  }
+  ZOVEndTry;
+}
+
 HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecAttrAccess_var access = Access();
@@ -1086,7 +1103,7 @@ HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjec
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
     for (int k = held->Size(); k >= 1; --k)
       for (int i = 1; i <= iObjects.Size(); ++i)
-        if (ZOVPrtSameBRep((*held)[k], iObjects[i])) {
+        if (HoldsEdgeToRemove((*held)[k], iObjects[i])) {
           ribbon->RemoveObject(k);
           break;
         }
@@ -1137,7 +1154,7 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 // ---------------------------------------------------------------------------------------------
 // Build
 
-void ZOVPrtEdgeFillet::FileBuildMessage(const ZOVString& iKey, unsigned char iThrow) {
+void ZOVPrtEdgeFillet::ReportDiagnostic(const ZOVString& iKey, int iThrow) {
   if (iThrow) {
     ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey.CastToCharPtr()));
     ZOVPrtThrowUpdateError(GetSpecObject().get(), update);
@@ -1801,13 +1818,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   }
   ioOperator.CompleteRun();
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
-  if (cliff == 0 && iLevel >= 8) FileBuildMessage("PrtFilletInp28", 0);
+  if (cliff == 0 && iLevel >= 8) ReportDiagnostic("PrtFilletInp28", 0);
   // An object to fillet that no longer resolves by itself: one warning.
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVIMfBRep_var brep((*objects)[i].get());
     if (brep && !ZOVIMfIntersectionEdge_var((*objects)[i].get()) && brep->IsValid(ZOVISpecObject_var()) == 0) {
-      FileBuildMessage("PrtFilletInp33", 0);
+      ReportDiagnostic("PrtFilletInp33", 0);
       break;
     }
   }
@@ -2197,7 +2214,7 @@ void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
   _tracksRequested = false;
   _trackState = 1;
   _tracksRefused = 1;
-  FileBuildMessage(iKey, 0);
+  ReportDiagnostic(iKey, 0);
 }
 
 namespace {
@@ -2666,7 +2683,7 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
       else ResetRibbonTracks();
       _tracksRequested = false;
       _tracksRefused = 1;
-      FileBuildMessage("PrtFilletInp66", 0);
+      ReportDiagnostic("PrtFilletInp66", 0);
       return;
     }
     if (!track) {

@@ -165,17 +165,24 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     }
     const bool given = !onEdge && iPosition;
     if (given) place = iPosition->GetMathPoint();
-    ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), self, place); }
-    ZOVCatch(ZOVError, e) {
-      e->Flush();
-      placed = false;
-      if (onEdge && valid) {
-        const int loop = LoopStatus(edgeRef, featureIn, iFlag);
-        oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
-        valid = false;
+    if (!onEdge) {
+      // Located on the ribbon's edges; its errors go on.
+      placed = given || Place(iPoint, featureIn, body.get(), self, place);
+    } else {
+      ZOVTry { placed = Place(iPoint, featureIn, body.get(), self, place); }
+      ZOVCatch(ZOVError, e) {
+        const bool access = IsReferenceAccessError(e);
+        if (!access && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) ZOVRethrow;
+        e->Flush();
+        placed = false;
+        if (access && valid) {
+          const int loop = LoopStatus(edgeRef, featureIn, iFlag);
+          oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
+          valid = false;
+        }
       }
+      ZOVEndTry;
     }
-    ZOVEndTry;
     if (onEdge && valid) {
       const int loop = LoopStatus(edgeRef, featureIn, iFlag);
       if (loop == kPointOnClosedLoop &&
@@ -201,7 +208,17 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         ZOVMathPoint other;
         bool otherPlaced = false;
         ZOVTry { otherPlaced = Place(at, featureIn, body.get(), ribbons[r], other); }
-        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVCatch(ZOVError, e) {
+          // A radius point that cannot be placed is passed over, but for the errors that are not about
+          // reaching it.
+          if (!ZOVIMfPointOnEdge_var(at.get())) {
+            if (!e->IsAKindOf("ZOVReportInternalError") && !e->IsAKindOf("ZOVPrtFilletInputError")) ZOVRethrow;
+          } else if (!IsReferenceAccessError(e) && !e->IsAKindOf("ZOVReportConnexityError") &&
+                     !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) {
+            ZOVRethrow;
+          }
+          e->Flush();
+        }
         ZOVEndTry;
         if (otherPlaced && other.DistanceTo(place) <= tolerance) {
           oRibbon = ribbons[r];
@@ -356,6 +373,12 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     const bool closed = limits && limits->Size() == 1 &&
                         (n <= 2 || !ZOVPrtSwitch(ZOVSwitch_prt_point_on_closed_loop) || iFlag != 0);
     return closed ? kPointOnClosedLoop : kPointOnSeveralEdges;
+  }
+
+  // The failures of reaching a point through its references: the mechanical modeller's internal errors
+  // (the decoding's among them) and the topology's input errors.
+  static bool IsReferenceAccessError(ZOVError* iError) {
+    return iError->IsAKindOf("ZOVMfErrInternalError") || iError->IsAKindOf("ZOVBasicTopInputError");
   }
 
   // Whether one of the ribbon's edge references is the edge reference.

@@ -166,8 +166,13 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     const bool given = !onEdge && iPosition;
     if (given) place = iPosition->GetMathPoint();
     if (!onEdge) {
-      // Located on the ribbon's edges; its errors go on.
-      placed = given || Place(iPoint, featureIn, body.get(), self, place);
+      // Located on the ribbon's edges; a point they do not reach is not placed.
+      ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), self, place); }
+      ZOVCatch(ZOVError, e) {
+        e->Flush();
+        placed = false;
+      }
+      ZOVEndTry;
     } else {
       ZOVTry { placed = Place(iPoint, featureIn, body.get(), self, place); }
       ZOVCatch(ZOVError, e) {
@@ -209,14 +214,11 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         bool otherPlaced = false;
         ZOVTry { otherPlaced = Place(at, featureIn, body.get(), ribbons[r], other); }
         ZOVCatch(ZOVError, e) {
-          // A radius point that cannot be placed is passed over, but for the errors that are not about
-          // reaching it.
-          if (!ZOVIMfPointOnEdge_var(at.get())) {
-            if (!e->IsAKindOf("ZOVReportInternalError") && !e->IsAKindOf("ZOVPrtFilletInputError")) ZOVRethrow;
-          } else if (!IsReferenceAccessError(e) && !e->IsAKindOf("ZOVReportConnexityError") &&
-                     !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) {
+          // A radius point that cannot be placed is passed over; a point on an edge only for the errors
+          // of reaching it through its reference (any error under prt_blend_corner).
+          if (ZOVIMfPointOnEdge_var(at.get()) && !IsReferenceAccessError(e) &&
+              !e->IsAKindOf("ZOVReportConnexityError") && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
             ZOVRethrow;
-          }
           e->Flush();
         }
         ZOVEndTry;

@@ -8,7 +8,9 @@ HRESULT ZOVPrtDataModelServices::GetSpecFromAttrAccess(ZOVISpecAttrAccess* iAcce
                                                        ZOVISpecObject_var& oObject) {
   oObject = NULL_var;
   if (!iAccess || !iName) return E_FAIL;
-  ZOVISpecAttrKey* key = iAccess->GetAttrKey(iName);
+  ZOVISpecAttrKey_var held;
+  held.Attach(iAccess->GetAttrKey(iName));  // the lookup's reference
+  ZOVISpecAttrKey* key = held.get();
   if (!key || !iAccess->HasAttribute(key)) return S_FALSE;
   const int kind = iAccess->GetAttrKind(key);
   const bool list = kind == tk_list;

@@ -66,6 +66,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT SetPropagation(int iPropagation);
   HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects);
   HRESULT RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects);
+  // Removes the radius point from the first variable ribbon holding it.
+  void RemoveRadiusPoint(const ZOVISpecObject_var& iPoint);
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   ZOVListValZOVISpecObject_var* GetKeepEdges();
   double GetRadiusValue();
@@ -176,6 +178,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   }
 
  private:
+  // The edge removal's two modes: constant fillets search from the last ribbon, variable ones from the
+  // first and take the radius points on the edge along.
+  void RemoveConstantEdges(const ZOVListValZOVISpecObject_var& iEdges);
+  void RemoveVariableEdges(const ZOVListValZOVISpecObject_var& iEdges);
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
   ZOVIPrtEdgeRibbon_var FirstRibbon();

@@ -1108,9 +1108,13 @@ static bool HoldsEdgeToRemove(const ZOVISpecObject_var& iObject, const ZOVISpecO
       ZOVIMfBRep_var selection(edgeSelection.get());
       return selection && selection->IsSameAs(objectSelection.get()) != 0;
     }
+    // The same edges in the result; an edge made over operands alone has no result of its own
+    // to resolve in, and is the same when made over the same operands.
     ZOVIMfIntersectionEdge_var other(iEdge.get());
-    return other && IsIntersectionSameResult(intersection, other, ZOVISpecObject_var()) &&
-           ResolutionModeOf(other) == ResolutionModeOf(intersection);
+    if (!other || ResolutionModeOf(other) != ResolutionModeOf(intersection)) return false;
+    if (IsIntersectionSameResult(intersection, other, ZOVISpecObject_var())) return true;
+    ZOVIMfBRepFeature_var object(iObject.get());
+    return object && !object->GetSelectingFeature() && object->IsSameAs(iEdge.get()) != 0;
   }
   ZOVCatch(ZOVReportInternalError, e) {
     e->Flush();

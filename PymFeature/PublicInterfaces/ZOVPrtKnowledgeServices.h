@@ -19,6 +19,16 @@
 ZOV_EXPORT HRESULT GetParamFromKeys(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iOldKey, ZOVISpecAttrKey* iNewKey,
                                     ZOVIVogParm** oParm, unsigned char iUseNewKey);
 
+// Making parameters for a feature.
+class ZOV_EXPORT ZOVPrtKnowledgeServices {
+ public:
+  // An angle parameter of that name and value, made by the parameter factory of the owner's
+  // container (the owner keeps no link to it). E_FAIL, oParm null, without owner, container, factory
+  // or parameter.
+  static HRESULT CreateAngle(ZOVIVogParm_var& oParm, const ZOVUnicodeString& iName, const ZOVISpecObject_var& iOwner,
+                             double iValue);
+};
+
 // Makes ioParm follow iRefParm by a formula chosen from the ratio: 1.0 "a1*1", 0.5 "a1*0.5",
 // -0.5 "-0.5*a1" (any other ratio gives an empty, failing formula). A negative stored value of
 // the reference makes the ratio -0.5 (ioRatio is changed). The formula lives in the container of

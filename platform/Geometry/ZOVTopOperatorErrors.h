@@ -3,6 +3,7 @@
 // Errors of the topological operators, from the catalog "ZOVTopologicalOperators": a message key, an
 // identifier, and diagnoses whose names (such as "TopOpInAllTopo_ERR_7505") tell the case; the error's
 // name (GetErrorName) is the first diagnosis's name.
+//   ZOVBasicTopInputError  the base of the two input errors below
 //   ZOVTopOpInError   bad input (a self-crossing wire, an empty profile, a limit not reached, ...)
 //   ZOVTopOpIntError  the underlying modeller failed on input that looked valid
 //   ZOVTopObInError   an input object of a kind the operator does not accept
@@ -52,10 +53,19 @@ class ZOV_EXPORT ZOVOperatorError : public ZOVError {
   ZOVListPtrZOVRoxDiagnosis _diagnoses;
 };
 
-class ZOV_EXPORT ZOVTopOpInError : public ZOVOperatorError {
-  ZOVDeclareError(ZOVTopOpInError, ZOVOperatorError)
+// An input the topology's operators refuse (the input's fault, not theirs).
+class ZOV_EXPORT ZOVBasicTopInputError : public ZOVOperatorError {
+  ZOVDeclareError(ZOVBasicTopInputError, ZOVOperatorError)
  public:
-  ZOVTopOpInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
+  ZOVBasicTopInputError(long iId, const char* iMsgKey, const char* iDiagnosis)
+      : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
+};
+
+class ZOV_EXPORT ZOVTopOpInError : public ZOVBasicTopInputError {
+  ZOVDeclareError(ZOVTopOpInError, ZOVBasicTopInputError)
+ public:
+  ZOVTopOpInError(long iId, const char* iMsgKey, const char* iDiagnosis)
+      : ZOVBasicTopInputError(iId, iMsgKey, iDiagnosis) {}
 };
 
 class ZOV_EXPORT ZOVTopOpIntError : public ZOVOperatorError {
@@ -64,10 +74,11 @@ class ZOV_EXPORT ZOVTopOpIntError : public ZOVOperatorError {
   ZOVTopOpIntError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
 };
 
-class ZOV_EXPORT ZOVTopObInError : public ZOVOperatorError {
-  ZOVDeclareError(ZOVTopObInError, ZOVOperatorError)
+class ZOV_EXPORT ZOVTopObInError : public ZOVBasicTopInputError {
+  ZOVDeclareError(ZOVTopObInError, ZOVBasicTopInputError)
  public:
-  ZOVTopObInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVOperatorError(iId, iMsgKey, iDiagnosis) {}
+  ZOVTopObInError(long iId, const char* iMsgKey, const char* iDiagnosis)
+      : ZOVBasicTopInputError(iId, iMsgKey, iDiagnosis) {}
 };
 
 class ZOV_EXPORT ZOVTopObjInternalError : public ZOVOperatorError {

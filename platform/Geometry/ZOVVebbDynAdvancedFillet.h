@@ -179,6 +179,9 @@ class ZOV_EXPORT ZOVDynFilletBlendVertex {
   bool _setbackCheck = true;
 };
 
+// The blend vertices handed to the operator, in their order.
+typedef std::vector<ZOVDynFilletBlendVertex*> ZOVListPtrZOVDynFilletBlendVertex;
+
 class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
  public:
   // Test hook: when set, every run raises the error this function makes (one reference) instead of
@@ -272,8 +275,8 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   const std::vector<std::pair<ZOVBaseUnknown_var, int>>& GetSurfaceLimits() const { return _surfaceLimits; }
   // Corners shaped by setbacks: kept (the caller's, they must outlive the run); the modeller blends
   // every corner itself, so they are recorded as not honoured.
-  void SetBlendVertices(const std::vector<ZOVDynFilletBlendVertex*>& iVertices) { _blendVertices = iVertices; }
-  const std::vector<ZOVDynFilletBlendVertex*>& GetBlendVertices() const { return _blendVertices; }
+  void SetBlendVertices(const ZOVListPtrZOVDynFilletBlendVertex& iVertices) { _blendVertices = iVertices; }
+  const ZOVListPtrZOVDynFilletBlendVertex& GetBlendVertices() const { return _blendVertices; }
   // The point near the wanted round where several are possible (face-face ribbons).
   void SetNearPoint(const ZOVMathPoint& iPoint);
   // A preview run computes the same result.
@@ -300,7 +303,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   std::vector<BodyLimit> _bodyLimits;
   BodyLimit _parting{ZOVBody_var(), nullptr, 1};
   int _partingMode = 0, _partingSide = 0;
-  std::vector<ZOVDynFilletBlendVertex*> _blendVertices;
+  ZOVListPtrZOVDynFilletBlendVertex _blendVertices;
   ZOVMathPoint _near;
   bool _hasNear = false;
   int _preview = 0;

@@ -9,7 +9,11 @@ class ZOV_EXPORT ZOVMecModServices {
   static HRESULT SetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature, int iFlag = 1);
   // The flag (0 when never set); E_FAIL for an object that is no spec object.
   static HRESULT GetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature, int& oFlag);
+  // 1 for a body holding solids: the part body, a body or a hybrid body (no geometrical set).
   static int IsASolidTool(ZOVBaseUnknown* iTool);
+  // 1 for a mechanical tool in the sense of the boolean operations: a body holding solids, the same
+  // tools as IsASolidTool.
+  static int IsAMechanicalTool(ZOVBaseUnknown* iTool);
   static int IsAnHybridTool(ZOVBaseUnknown* iTool);
   static int IsAGS(ZOVBaseUnknown* iTool);
   static int IsAnOGS(ZOVBaseUnknown* iTool);

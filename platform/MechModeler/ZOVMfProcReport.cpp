@@ -36,7 +36,7 @@ ZOVImplementClass(ZOVMfProcReportExt, DataExtension, ZOVBaseUnknown, "Mechanical
 ZOVImplementBOA(ZOVIMfProcReport, ZOVMfProcReportExt);
 
 ZOVReportInternalError::ZOVReportInternalError(const char* iKey, const char* iParam1, const char* iParam2)
-    : ZOVError(iKey, "ZOVMfNaming", 0x6001) {
+    : ZOVMfErrInternalError(iKey, "ZOVMfNaming", 0x6001) {
   if (iParam1) AddNLSParameter(iParam1);
   if (iParam2) AddNLSParameter(iParam2);
 }

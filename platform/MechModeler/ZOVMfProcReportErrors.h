@@ -6,10 +6,11 @@
 //   "MfBRepNoResult"     the feature (or the context) has no result (/p1 feature)
 //   "MfBRepNotNamed"     the result was stored without a report: its cells have no names (/p1 feature)
 //   "MfBRepBroken"       no cell of the result carries the reference's name any more (/p1 name, /p2 feature)
-#include "ZOVError.h"
+// Both are internal errors of the mechanical modeller (ZOVMfErrInternalError).
+#include "ZOVMfErrInternalError.h"
 
-class ZOV_EXPORT ZOVReportInternalError : public ZOVError {
-  ZOVDeclareError(ZOVReportInternalError, ZOVError)
+class ZOV_EXPORT ZOVReportInternalError : public ZOVMfErrInternalError {
+  ZOVDeclareError(ZOVReportInternalError, ZOVMfErrInternalError)
  public:
   ZOVReportInternalError(const char* iKey, const char* iParam1 = nullptr, const char* iParam2 = nullptr);
 };

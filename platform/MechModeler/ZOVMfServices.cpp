@@ -171,6 +171,8 @@ HRESULT ZOVMecModServices::GetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature
 
 int ZOVMecModServices::IsASolidTool(ZOVBaseUnknown* iTool) { return ZOVMfModel::IsSolidTool(ZOVSpecObject::NativeOf(iTool)) ? 1 : 0; }
 
+int ZOVMecModServices::IsAMechanicalTool(ZOVBaseUnknown* iTool) { return IsASolidTool(iTool); }
+
 int ZOVMecModServices::IsAnHybridTool(ZOVBaseUnknown* iTool) {
   ZOVSpecObject* t = ZOVSpecObject::NativeOf(iTool);
   return (t && t->IsSubTypeOf(MfHybridBody)) ? 1 : 0;

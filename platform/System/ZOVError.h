@@ -77,18 +77,27 @@ class ZOV_EXPORT ZOVError : public ZOVBaseUnknown {
   bool _hasMessage = false;
 };
 
-// Thrown when an empty smart pointer is used as an object.
-class ZOV_EXPORT ZOVErrNullPointer : public ZOVError {
-  ZOVDeclareError(ZOVErrNullPointer, ZOVError)
+// An internal failure of a host service: a state its caller's input cannot explain (the service's
+// own fault, not a refusal of the input). Base of the services' internal errors.
+class ZOV_EXPORT ZOVInternalError : public ZOVError {
+  ZOVDeclareError(ZOVInternalError, ZOVError)
  public:
-  ZOVErrNullPointer() : ZOVError("NullPointer", "ZOVSystem", 0x1) {}
+  explicit ZOVInternalError(const char* iMsgId, const char* iMsgCatalog = nullptr, long iId = 0)
+      : ZOVError(iMsgId, iMsgCatalog, iId) {}
+};
+
+// Thrown when an empty smart pointer is used as an object.
+class ZOV_EXPORT ZOVErrNullPointer : public ZOVInternalError {
+  ZOVDeclareError(ZOVErrNullPointer, ZOVInternalError)
+ public:
+  ZOVErrNullPointer() : ZOVInternalError("NullPointer", "ZOVSystem", 0x1) {}
 };
 
 // Thrown when a list is read or written at a position it does not have.
-class ZOV_EXPORT ZOVErrListIndex : public ZOVError {
-  ZOVDeclareError(ZOVErrListIndex, ZOVError)
+class ZOV_EXPORT ZOVErrListIndex : public ZOVInternalError {
+  ZOVDeclareError(ZOVErrListIndex, ZOVInternalError)
  public:
-  ZOVErrListIndex() : ZOVError("ListIndex", "ZOVSystem", 0x2) {}
+  ZOVErrListIndex() : ZOVInternalError("ListIndex", "ZOVSystem", 0x2) {}
 };
 
 // Throws a new error with its source file and line.

@@ -191,12 +191,16 @@ TEST_F(PartFixture, ThePrivateRootFactoryMakesBodiesAndSetsByKind) {
     ASSERT_TRUE(made != NULL_var);
     EXPECT_EQ(ZOVUnicodeString(c.name), made->GetName());
     EXPECT_EQ(c.body ? 1 : 0, ZOVMecModServices::IsASolidTool(made.get()));
+    // The bodies, hybrid or not, are the boolean operations' mechanical tools; sets are not.
+    EXPECT_EQ(c.body ? 1 : 0, ZOVMecModServices::IsAMechanicalTool(made.get()));
     EXPECT_EQ(c.hybrid, ZOVMecModServices::IsAnHybridTool(made.get()));
     EXPECT_EQ(c.ogs, ZOVMecModServices::IsAnOGS(made.get()));
     EXPECT_EQ(c.gs, ZOVMecModServices::IsAGS(made.get()));
     EXPECT_EQ(children->GetChildrenCount(), children->GetPosition(made.get()));
   }
   ZOVISpecObject_var none, block = Block("B1", 10);
+  EXPECT_EQ(0, ZOVMecModServices::IsAMechanicalTool(block.get()));
+  EXPECT_EQ(0, ZOVMecModServices::IsAMechanicalTool(nullptr));
   EXPECT_EQ(E_FAIL, root->CreateBody("", block.get(), 0, none));
   EXPECT_TRUE(none == NULL_var);
 }

@@ -275,7 +275,7 @@ HRESULT ZOVPrtOperationExt::TakeTool(const ZOVBaseUnknown_var& iTool) {
                        (ZOVMecModServices::IsAnOGS(body) && IsUnderPart(ZOVISpecObject_var(iTool.get()))))) {
       mechanical->ChangeMechanicalFather(GetSpecObject());
       if (visu) visu->SetShowState(0);
-    } else if (ZOVMecModServices::IsASolidTool(body) && ZOVMecModServices::IsASolidTool(iTool.get())) {
+    } else if (ZOVMecModServices::IsAMechanicalTool(body) && ZOVMecModServices::IsAMechanicalTool(iTool.get())) {
       // A tool of a functional specification stays shown.
       if (visu && !ZOVIFunctionalSpecification_var(FatherOf(iTool).get())) visu->SetShowState(0);
     }

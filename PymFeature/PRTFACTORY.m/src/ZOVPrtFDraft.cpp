@@ -9,7 +9,9 @@
 #include "ZOVIPrtDraft.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtDataModelServices.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSrmEnvValueManager.h"
 
@@ -78,8 +80,12 @@ void ZOVPrtFDraft::OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const 
 void ZOVPrtFDraft::CreateAngleParm(ZOVIVogParm_var& oParm, const ZOVIPrtDraft_var& iDraft, double iValue, int iIndex) {
   iDraft->GetAngleParm(oParm, iIndex);
   if (oParm) return;
-  iDraft->SetAngle(iValue, iIndex);
-  iDraft->GetAngleParm(oParm, iIndex);
+  const char* name = iIndex == 1 ? strDraftAngle : iIndex == 2 ? strDraftAngle2 : "";
+  ZOVISpecObject_var draft(iDraft.get());
+  ZOVPrtKnowledgeServices::CreateAngle(oParm, name, draft, iValue);
+  if (!oParm) return;
+  ZOVPrtDataModelServices::SetSpecFromAttrAccess(draft, name, ZOVISpecObject_var(oParm.get()), 1, 0);
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(oParm.get())) stored->ValuateStored(iValue);
 }
 
 void ZOVPrtFDraft::CreateAngleParms(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft, double iAngle) {

@@ -77,6 +77,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT SetPropagation(int iPropagation);
   HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects);
   HRESULT RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects);
+  // Removes the radius point from the first variable ribbon holding it.
+  void RemoveRadiusPoint(const ZOVISpecObject_var& iPoint);
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   ZOVListValZOVISpecObject_var* GetKeepEdges();
   double GetRadiusValue();
@@ -188,6 +190,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
 
  private:
   friend class ZOVPrtEdgeFilletExt;
+  // The edge removal's two modes: constant fillets search from the last ribbon, variable ones from the
+  // first and take the radius points on the edge along.
+  void RemoveConstantEdges(const ZOVListValZOVISpecObject_var& iEdges);
+  void RemoveVariableEdges(const ZOVListValZOVISpecObject_var& iEdges);
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
   ZOVIPrtEdgeRibbon_var FirstRibbon();
@@ -273,7 +279,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
                  ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   // The key's message of "ZOVPrtErrorMsg": with iThrow 0 filed on one line as the feature's warning,
   // otherwise set on the feature as its update error and thrown.
-  void FileBuildMessage(const ZOVString& iKey, unsigned char iThrow);
+  void ReportDiagnostic(const ZOVString& iKey, int iThrow);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
   // "PrtInt1" when an object to fillet is not up to date, else null.

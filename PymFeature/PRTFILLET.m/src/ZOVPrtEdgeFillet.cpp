@@ -1143,32 +1143,220 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iOb
   return ZOVISpecObject_var();
 }
 
-HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects) {
+// The resolution mode of an intersection edge (0 when it has none).
+static int ResolutionModeOf(const ZOVIMfIntersectionEdge_var& iEdge) {
+  int mode = 0;
+  if (!iEdge || FAILED(GetIntersectionResolveMode(iEdge, mode))) return 0;
+  return mode;
+}
+
+// The B-rep selection standing for an intersection edge of a blend corner: its initial edge when it
+// resolves by a non-zero mode, else itself.
+static ZOVISpecObject_var CornerSelectionOf(const ZOVISpecObject_var& iObject) {
+  ZOVIMfIntersectionEdge_var intersection(iObject.get());
+  ZOVISpecObject_var init;
+  if (intersection && ResolutionModeOf(intersection) != 0 && SUCCEEDED(GetIntersectionEdgeInit(intersection, init)))
+    return init;
+  return iObject;
+}
+
+// Whether a constant ribbon's object stands for the edge to remove. A decoding error matches when
+// both are one object, another internal error matches; other errors go on.
+static bool HoldsEdgeToRemove(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iEdge) {
+  ZOVTry {
+    ZOVIMfBRep_var edge(iEdge.get());
+    ZOVIMfIntersectionEdge_var intersection(iObject.get());
+    if (!intersection) return edge && edge->IsSameAs(iObject.get()) != 0;
+    if (edge && edge->GetStatus(ZOVISpecObject_var()) == 0) {
+      ZOVISpecObject_var edgeSelection = iEdge, objectSelection = iObject;
+      if (ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) {
+        edgeSelection = CornerSelectionOf(iEdge);
+        objectSelection = CornerSelectionOf(iObject);
+      }
+      ZOVIMfBRep_var selection(edgeSelection.get());
+      return selection && selection->IsSameAs(objectSelection.get()) != 0;
+    }
+    // The same edges in the result; an edge made over operands alone has no result of its own
+    // to resolve in, and is the same when made over the same operands.
+    ZOVIMfIntersectionEdge_var other(iEdge.get());
+    if (!other || ResolutionModeOf(other) != ResolutionModeOf(intersection)) return false;
+    if (IsIntersectionSameResult(intersection, other, ZOVISpecObject_var())) return true;
+    ZOVIMfBRepFeature_var object(iObject.get());
+    return object && !object->GetSelectingFeature() && object->IsSameAs(iEdge.get()) != 0;
+  }
+  ZOVCatch(ZOVReportInternalError, e) {
+    e->Flush();
+    return iObject.get() && iObject->IsEqual(iEdge.get());
+  }
+  ZOVCatch(ZOVInternalError, e) {
+    e->Flush();
+    return true;
+  }
+  ZOVEndTry;
+}
+
+// Whether a variable ribbon's object stands for the edge to remove; an error of the result
+// comparison counts as a match.
+static bool HoldsVariableEdgeToRemove(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iEdge) {
+  if (ZOVIMfBRepFeature_var object = ZOVIMfBRepFeature_var(iObject.get())) {
+    ZOVIMfBRepFeature_var edge(iEdge.get());
+    return object->IsSameAs(edge.get()) != 0;
+  }
+  ZOVIMfIntersectionEdge_var intersection(iObject.get());
+  if (!intersection) return false;
+  ZOVTry { return IsIntersectionSameResult(intersection, ZOVIMfIntersectionEdge_var(iEdge.get()), ZOVISpecObject_var()) != 0; }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    return true;
+  }
+  ZOVEndTry;
+}
+
+// The edges a reference gives in the current result; oRead is false when its decoding failed.
+static std::vector<ZOVEdge_var> EdgeCellsOf(const ZOVISpecObject_var& iReference, bool& oRead) {
+  std::vector<ZOVEdge_var> edges;
+  oRead = true;
+  ZOVIMfBRepFeature_var reference(iReference.get());
+  if (!reference) return edges;
+  std::unique_ptr<ZOVListPtrZOVCell> cells;
+  ZOVTry { cells.reset(reference->GetCells(ZOVISpecObject_var())); }
+  ZOVCatch(ZOVReportInternalError, e) {
+    e->Flush();
+    oRead = false;
+  }
+  ZOVEndTry;
+  if (cells)
+    for (ZOVCell* c : *cells) {
+      edges.push_back(ZOVEdge_var(dynamic_cast<ZOVEdge*>(c)));
+      if (c) c->Release();
+    }
+  return edges;
+}
+
+void ZOVPrtEdgeFillet::RemoveRadiusPoint(const ZOVISpecObject_var& iPoint) {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int r = 1; r <= ribbons.Size(); ++r)
+    if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[r].get()))
+      if (ribbon->RemoveRadiusPoint(iPoint) == 1) return;
+}
+
+void ZOVPrtEdgeFillet::RemoveConstantEdges(const ZOVListValZOVISpecObject_var& iEdges) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecAttrAccess_var access = Access();
-  if (!spec || !access) return E_FAIL;
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int r = 1; r <= ribbons.Size(); ++r) {
-    ZOVIPrtEdgeRibbon_var ribbon(ribbons[r].get());
-    if (!ribbon) continue;
-    std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
-    for (int k = held->Size(); k >= 1; --k)
-      for (int i = 1; i <= iObjects.Size(); ++i)
-        if (ZOVPrtSameBRep((*held)[k], iObjects[i])) {
-          ribbon->RemoveObject(k);
-          break;
-        }
-  }
-  // Ribbons left empty go; the first one, which holds the fillet's radius and kept edges, stays.
-  ribbons = Ribbons();
   ZOVIDescendants_var children(spec.get());
-  for (int r = ribbons.Size(); r >= 2; --r) {
-    ZOVIPrtEdgeRibbon_var ribbon(ribbons[r].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
-    if (!held || held->Size()) continue;
-    access->RemoveValue(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons[r].get());
-    if (children && children->GetPosition(ribbons[r].get()) > 0) children->RemoveChild(ribbons[r].get());
+  int n = Ribbons().Size();
+  for (int i = 1; i <= iEdges.Size(); ++i) {
+    bool found = false;
+    for (int r = n; r >= 1 && !found; --r) {
+      ZOVListValZOVISpecObject_var ribbons = Ribbons();
+      if (r > ribbons.Size()) continue;
+      ZOVISpecObject_var ribbonObject = ribbons[r];
+      ZOVIPrtEdgeRibbon_var ribbon(ribbonObject.get());
+      if (!ribbon) continue;
+      std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
+      const int m = held ? held->Size() : 0;
+      for (int k = 1; k <= m; ++k) {
+        const ZOVISpecObject_var& object = (*held)[k];
+        if (!HoldsEdgeToRemove(object, iEdges[i])) continue;
+        ZOVISpecAttrAccess_var ribbonAccess(ribbonObject.get());
+        if (ribbonAccess) ribbonAccess->RemoveValue(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), object.get());
+        ZOVISpecObject_var father = object ? object->GetFather() : ZOVISpecObject_var();
+        if (father && father->IsEqual(ribbonObject.get())) {
+          found = true;
+          if (ZOVIDescendants_var own = ZOVIDescendants_var(ribbonObject.get())) own->RemoveChild(object.get());
+        }
+        if (m == 1 && r != 1) {
+          if (access) access->RemoveValue(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbonObject.get());
+          if (children && children->GetPosition(ribbonObject.get()) > 0) children->RemoveChild(ribbonObject.get());
+          --n;
+        }
+      }
+    }
   }
+}
+
+void ZOVPrtEdgeFillet::RemoveVariableEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  const bool blendCorner = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
+  int n = Ribbons().Size();
+  for (int i = 1; i <= iEdges.Size(); ++i) {
+    const ZOVISpecObject_var& edge = iEdges[i];
+    bool found = false;
+    ZOVISpecObject_var ribbonObject, object;
+    int m = 0;
+    ZOVListValZOVISpecObject_var ribbons = Ribbons();
+    for (int r = 1; r <= n && r <= ribbons.Size() && !found; ++r) {
+      ZOVIPrtEdgeRibbon_var ribbon(ribbons[r].get());
+      if (!ribbon) continue;
+      std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
+      m = held ? held->Size() : 0;
+      for (int k = 1; k <= m && !found; ++k)
+        if (HoldsVariableEdgeToRemove((*held)[k], edge)) {
+          found = true;
+          ribbonObject = ribbons[r];
+          object = (*held)[k];
+        }
+    }
+    if (!found) continue;
+
+    // The radius points on the removed edge go with it.
+    ZOVIPrtVarEdgeRibbon_var variable(ribbonObject.get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(variable ? variable->GetRadiusPoints() : nullptr);
+    bool read = true;
+    std::vector<ZOVEdge_var> cells = EdgeCellsOf(edge, read);
+    const int c = (int)cells.size();
+    ZOVEdge_var E = c ? cells[0] : ZOVEdge_var();
+    for (int j = 1; points && j <= points->Size(); ++j) {
+      const ZOVISpecObject_var p = (*points)[j];
+      ZOVEdge_var P;
+      if (p) {
+        ZOVTry {
+          ZOVPointOnCurve_var onCurve;
+          ZOVCurve_var curve;
+          P = LocateRadiusPoint(p, edge, onCurve, curve);
+        }
+        ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+        ZOVCatch(ZOVPrtInputError, e) { e->Flush(); }
+        ZOVEndTry;
+      }
+      bool remove = P.get() == E.get() || !p;
+      if (!remove && E && c > 1)
+        for (const ZOVEdge_var& cell : cells) {
+          E = cell;
+          if (P.get() == cell.get() || blendCorner) {
+            remove = true;
+            break;
+          }
+        }
+      if (!remove && !E && !read)
+        if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(p.get())) {
+          bool underRead = true;
+          std::vector<ZOVEdge_var> under = EdgeCellsOf(onEdge->GetEdgeReference(), underRead);
+          remove = under.empty() || !under[0];
+        }
+      if (remove) RemoveRadiusPoint(p);
+    }
+    points.reset();
+
+    ZOVISpecAttrAccess_var ribbonAccess(ribbonObject.get());
+    if (ribbonAccess) ribbonAccess->RemoveValue(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), object.get());
+    if (ZOVIDescendants_var own = ZOVIDescendants_var(ribbonObject.get()))
+      if (object && own->GetPosition(object.get()) > 0) own->RemoveChild(object.get());
+    const int kept = ribbonAccess ? ribbonAccess->GetListSize(ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList()) : 0;
+    if (m == 1 && n > 1 && kept == 0) {
+      if (ZOVIPrtVariableEdgeFillet_var fillet = ZOVIPrtVariableEdgeFillet_var(spec.get()))
+        fillet->RemoveRibbonIfEmpty(ribbonObject);
+      n = Ribbons().Size();
+    }
+  }
+}
+
+HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects) {
+  if (!GetSpecObject() || !Access()) return E_FAIL;
+  if (GetFilletType() == 0)
+    RemoveConstantEdges(iObjects);
+  else
+    RemoveVariableEdges(iObjects);
   return S_OK;
 }
 
@@ -1205,7 +1393,7 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 // ---------------------------------------------------------------------------------------------
 // Build
 
-void ZOVPrtEdgeFillet::FileBuildMessage(const ZOVString& iKey, unsigned char iThrow) {
+void ZOVPrtEdgeFillet::ReportDiagnostic(const ZOVString& iKey, int iThrow) {
   if (iThrow) {
     ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey.CastToCharPtr()));
     ZOVPrtThrowUpdateError(GetSpecObject().get(), update);
@@ -1779,13 +1967,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   }
   ioOperator.CompleteRun();
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
-  if (cliff == 0 && iLevel >= 8) FileBuildMessage("PrtFilletInp28", 0);
+  if (cliff == 0 && iLevel >= 8) ReportDiagnostic("PrtFilletInp28", 0);
   // An object to fillet that no longer resolves by itself: one warning.
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVIMfBRep_var brep((*objects)[i].get());
     if (brep && !ZOVIMfIntersectionEdge_var((*objects)[i].get()) && brep->IsValid(ZOVISpecObject_var()) == 0) {
-      FileBuildMessage("PrtFilletInp33", 0);
+      ReportDiagnostic("PrtFilletInp33", 0);
       break;
     }
   }
@@ -2270,7 +2458,7 @@ void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
   _tracksRequested = false;
   _trackState = 1;
   _tracksRefused = 1;
-  FileBuildMessage(iKey, 0);
+  ReportDiagnostic(iKey, 0);
 }
 
 namespace {
@@ -2739,7 +2927,7 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
       else ResetRibbonTracks();
       _tracksRequested = false;
       _tracksRefused = 1;
-      FileBuildMessage("PrtFilletInp66", 0);
+      ReportDiagnostic("PrtFilletInp66", 0);
       return;
     }
     if (!track) {

@@ -174,17 +174,29 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     }
     const bool given = !onEdge && iPosition;
     if (given) place = iPosition->GetMathPoint();
-    ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), self, place); }
-    ZOVCatch(ZOVError, e) {
-      e->Flush();
-      placed = false;
-      if (onEdge && valid) {
-        const int loop = LoopStatus(edgeRef, featureIn, iFlag);
-        oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
-        valid = false;
+    if (!onEdge) {
+      // Located on the ribbon's edges; a point they do not reach is not placed.
+      ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), self, place); }
+      ZOVCatch(ZOVError, e) {
+        e->Flush();
+        placed = false;
       }
+      ZOVEndTry;
+    } else {
+      ZOVTry { placed = Place(iPoint, featureIn, body.get(), self, place); }
+      ZOVCatch(ZOVError, e) {
+        const bool access = IsReferenceAccessError(e);
+        if (!access && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) ZOVRethrow;
+        e->Flush();
+        placed = false;
+        if (access && valid) {
+          const int loop = LoopStatus(edgeRef, featureIn, iFlag);
+          oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
+          valid = false;
+        }
+      }
+      ZOVEndTry;
     }
-    ZOVEndTry;
     if (onEdge && valid) {
       const int loop = LoopStatus(edgeRef, featureIn, iFlag);
       if (loop == kPointOnClosedLoop &&
@@ -210,7 +222,14 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         ZOVMathPoint other;
         bool otherPlaced = false;
         ZOVTry { otherPlaced = Place(at, featureIn, body.get(), ribbons[r], other); }
-        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVCatch(ZOVError, e) {
+          // A radius point that cannot be placed is passed over; a point on an edge only for the errors
+          // of reaching it through its reference (any error under prt_blend_corner).
+          if (ZOVIMfPointOnEdge_var(at.get()) && !IsReferenceAccessError(e) &&
+              !e->IsAKindOf("ZOVReportConnexityError") && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
+            ZOVRethrow;
+          e->Flush();
+        }
         ZOVEndTry;
         if (otherPlaced && other.DistanceTo(place) <= tolerance) {
           oRibbon = ribbons[r];
@@ -365,6 +384,12 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     const bool closed = limits && limits->Size() == 1 &&
                         (n <= 2 || !ZOVPrtSwitch(ZOVSwitch_prt_point_on_closed_loop) || iFlag != 0);
     return closed ? kPointOnClosedLoop : kPointOnSeveralEdges;
+  }
+
+  // The failures of reaching a point through its references: the mechanical modeller's internal errors
+  // (the decoding's among them) and the topology's input errors.
+  static bool IsReferenceAccessError(ZOVError* iError) {
+    return iError->IsAKindOf("ZOVMfErrInternalError") || iError->IsAKindOf("ZOVBasicTopInputError");
   }
 
   // Whether one of the ribbon's edge references is the edge reference.

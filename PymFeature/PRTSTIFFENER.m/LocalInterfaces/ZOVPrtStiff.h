@@ -19,9 +19,11 @@
 // With the switch optim_update the feature's build manager holds an operator manager: a preview
 // keeps its inputs and result, the next computation with identical inputs takes it back instead of
 // running the prism; a build keeps no reference.
+#include "ZOVIPrtProfile.h"
 #include "ZOVPrtContourShape.h"
 
 struct ZOVPrtStiffRun;
+class ZOVGeoFactory;
 class ZOVTopData;
 
 class ZOVPrtStiff : public ZOVPrtContourShape {
@@ -31,6 +33,12 @@ class ZOVPrtStiff : public ZOVPrtContourShape {
 
   int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
   int IsBuildShapeResultReused() override;
+
+  // The stiffener's extrusion of the profile, made in iFactory: the feature's shape (stored through
+  // the procedural report or handed to the build manager), null without the feature's interfaces,
+  // build manager or profile. A failure undoes what it made and throws the error on unchanged.
+  ZOVBody* ComputeStiffenerShape(ZOVGeoFactory* iFactory, const ZOVIPrtProfile_var& iProfile, ZOVDynBooleanType iType,
+                                 int iFlag, ZOVSoftwareConfiguration** ioConfiguration);
 
  private:
   void ReadAndCheckInputs(ZOVPrtStiffRun& r, ZOVDynBooleanType iType);

@@ -58,6 +58,7 @@ struct ZOVPrtStiffRun : ZOVPrtProfileRun {
   ZOVIStiffener_var stiffener;
   ZOVIPrtStiffener_var prtStiffener;
   ZOVIPrtProfile_var profile;
+  ZOVGeoFactory* factory = nullptr;  // where the extrusion is made
 
   int mode = 0;
   double top = 0.0, thickness = 0.0;
@@ -76,12 +77,27 @@ int ZOVPrtStiff::IsBuildShapeResultReused() { return 1; }
 
 int ZOVPrtStiff::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVPrtRegisterPrismOperatorManager(GetOwner(), _managerRegistered);
+  ZOVIStiffener_var stiffener(GetOwner());
+  ZOVIPrtStiffener_var prtStiffener(GetOwner());
+  // This run holds nothing: it gives the part's factory and maps the extrusion's errors.
+  ZOVPrtBuildRun run(GetOwner(), iFlag);
+  run.Run([&] {
+    ZOVIPrtProfile_var profile(stiffener ? stiffener->GetProfile().get() : nullptr);
+    ComputeStiffenerShape(run.GetFactory(), profile, iType, iFlag, ioConfiguration);
+    if (prtStiffener) prtStiffener->SaveThicknesses();
+  });
+  return 0;
+}
+
+ZOVBody* ZOVPrtStiff::ComputeStiffenerShape(ZOVGeoFactory* iFactory, const ZOVIPrtProfile_var& iProfile,
+                                            ZOVDynBooleanType iType, int iFlag,
+                                            ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVPrtStiffRun r(GetOwner(), iFlag);
   // Without its interfaces, build manager or profile the feature gives no shape.
-  if (!r.stiffener || !r.prtStiffener || !r.run.GetManager()) return 0;
-  r.profile = ZOVIPrtProfile_var(r.stiffener->GetProfile().get());
-  if (!r.profile) return 0;
-  r.run.Run([&] {
+  if (!r.stiffener || !r.prtStiffener || !r.run.GetManager() || !iProfile) return nullptr;
+  r.profile = iProfile;
+  r.factory = iFactory;
+  try {
     r.run.Start();
     ReadAndCheckInputs(r, iType);
     if (iFlag == 0) CreateStiffenerReport(r);
@@ -89,9 +105,11 @@ int ZOVPrtStiff::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     r.StoreOperatorResult(*this, true, true);
     r.run.HandConfiguration(ioConfiguration);
     r.DropReference();
-    r.prtStiffener->SaveThicknesses();
-  });
-  return 0;
+  } catch (ZOVError*) {
+    r.run.Undo();
+    throw;
+  }
+  return r.shape;
 }
 
 void ZOVPrtStiff::ReadAndCheckInputs(ZOVPrtStiffRun& r, ZOVDynBooleanType iType) {
@@ -173,7 +191,7 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
 
   const ZOVMathDirection direction(r.direction);
   std::unique_ptr<ZOVTopPrism> op(
-      ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), placed, &direction, r.lengths[0], r.lengths[1]));
+      ZOVCreateTopPrism(r.factory, topData.get(), placed, &direction, r.lengths[0], r.lengths[1]));
   if (!op) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   if (OldShapeNecessity()) op->SetOldShapeRequested(1);
   if (r.bodyIn) op->SetOperandBody(r.bodyIn);

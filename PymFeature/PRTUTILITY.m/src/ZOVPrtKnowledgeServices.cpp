@@ -231,3 +231,13 @@ ZOVISpecObject_var ZOVPrtUserFeatureAbove(ZOVBaseUnknown* iFeature) {
     if (ZOVIUdfFeatureUser_var(f.get())) return f;
   return ZOVISpecObject_var();
 }
+
+HRESULT ZOVPrtKnowledgeServices::CreateAngle(ZOVIVogParm_var& oParm, const ZOVUnicodeString& iName,
+                                             const ZOVISpecObject_var& iOwner, double iValue) {
+  oParm = NULL_var;
+  if (!iOwner) return E_FAIL;
+  ZOVIVogParmFactory_var factory(iOwner->GetFeatContainer().get());
+  if (!factory) return E_FAIL;
+  oParm = factory->CreateAngle(iName, iValue);
+  return oParm ? S_OK : E_FAIL;
+}

@@ -222,7 +222,7 @@ void ManageVisuStatusOfSecondOperand(const ZOVISpecObject_var& iOperation) {
     return;
   }
   ZOVIMechanicalVisu_var visu(tool.get());
-  if (visu && ZOVMecModServices::IsASolidTool(tool)) visu->SetShowState(0);
+  if (visu && ZOVMecModServices::IsAMechanicalTool(tool)) visu->SetShowState(0);
 }
 
 void RemoveSpecifiedFaces(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
@@ -429,10 +429,10 @@ HRESULT IsBooleanOperationMixed(const ZOVISpecObject_var& iOperation) {
   if (!father || ZOVMecModServices::IsAnOGS(father)) return E_FAIL;
   ZOVISpecObject_var tool = operation->GetTool();
   bool fatherHybrid = ZOVMecModServices::IsAnHybridTool(father) != 0;
-  bool fatherSolid = !fatherHybrid && ZOVMecModServices::IsASolidTool(father);
+  bool fatherSolid = !fatherHybrid && ZOVMecModServices::IsAMechanicalTool(father);
   bool fatherSet = !fatherHybrid && !fatherSolid && ZOVMecModServices::IsAGS(father);
   bool toolHybrid = tool && ZOVMecModServices::IsAnHybridTool(tool);
-  bool toolSolid = tool && !toolHybrid && ZOVMecModServices::IsASolidTool(tool);
+  bool toolSolid = tool && !toolHybrid && ZOVMecModServices::IsAMechanicalTool(tool);
   if ((fatherSolid && toolHybrid) || (fatherHybrid && toolSolid))
     return ShowStateOf(ZOVBaseUnknown_var(tool.get()), 0) == 0 ? S_OK : E_FAIL;
   if (fatherSet && toolHybrid) return IsOperation(ZOVBaseUnknown_var(tool->GetFather().get())) ? S_OK : E_FAIL;
@@ -449,7 +449,7 @@ HRESULT IsSecondOpDisplayIncorrect(const ZOVISpecObject_var& iOperation) {
     return !IsOperation(ZOVBaseUnknown_var(tool->GetFather().get())) && ShowStateOf(ZOVBaseUnknown_var(tool.get()), -1) == 0
                ? S_OK
                : E_FAIL;
-  if (ZOVMecModServices::IsASolidTool(father) && ZOVMecModServices::IsASolidTool(tool))
+  if (ZOVMecModServices::IsAMechanicalTool(father) && ZOVMecModServices::IsAMechanicalTool(tool))
     return ShowStateOf(ZOVBaseUnknown_var(tool.get()), -1) == 1 ? S_OK : E_FAIL;
   return E_FAIL;
 }
@@ -462,7 +462,7 @@ HRESULT UpgradeBooleanSecondOpDisplay(const ZOVISpecObject_var& iOperation) {
     if (ZOVMecModServices::IsAnHybridTool(tool)) {
       visu->SetShowState(1);
       RefreshOperationOf(tool);
-    } else if (ZOVMecModServices::IsASolidTool(tool)) {
+    } else if (ZOVMecModServices::IsAMechanicalTool(tool)) {
       visu->SetShowState(0);
     }
   }

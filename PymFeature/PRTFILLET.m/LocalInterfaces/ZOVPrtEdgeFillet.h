@@ -5,6 +5,7 @@
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVString.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIVogParm.h"
@@ -257,9 +258,16 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // older than the current version ("PrtFilletInp13").
   void CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences, const ZOVISpecObject_var& iFeatureIn,
                               ZOVBody* iInputBody);
-  // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
-  // length (owned by the caller).
-  void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
+  // The fillet's blend vertices as the operator's corners (appended to ioCorners, owned by the caller):
+  // each setback re-placed by its value, one request per setback with cells, the requests sorted along
+  // the edges' propagations. iOperator is not read.
+  void CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                           ZOVIVebbDynAdvancedFillet* iOperator, ZOVBody* iInputBody,
+                           std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
+  // Orientation of a setback's edge at its blend vertex (iIndex its 1-based place in the fillet's list):
+  // 1 when the edge starts there (within the distance tolerance), -1 otherwise.
+  void ComputeSetBackOrientation(ZOVIPrtBlendVertex_var iBlendVertex, int* iIndex, ZOVISpecObject_var iEdge,
+                                 int& oOrientation);
   // The limiting elements as the operator's limits (ComputeLimitingBodies: point limits, limiting
   // bodies with their domains), their faces kept as the limiting cells, then the parting element's
   // body ("PrtInp1" when it gives none, "PrtFilletInp26" when it is not of one domain).

@@ -175,6 +175,8 @@ class ZOV_EXPORT ZOVDynFilletBlendVertex {
   bool _setbackCheck = true;
 };
 
+typedef ZOVListPtr<ZOVDynFilletBlendVertex> ZOVListPtrZOVDynFilletBlendVertex;
+
 class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
  public:
   // Test hook: when set, every run raises the error this function makes (one reference) instead of

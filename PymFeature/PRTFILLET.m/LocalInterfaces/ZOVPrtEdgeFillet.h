@@ -16,12 +16,12 @@
 #include "ZOVTopology.h"
 
 #include "ZOVGeoFactory.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 class ZOVSoftwareConfiguration;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
 class ZOVDynEdgeFilletRibbon;
-class ZOVDynFilletBlendVertex;
 class ZOVDynFilletRadius;
 
 class ZOVRoxJournalList;
@@ -216,7 +216,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // What the operator is given and the build deletes after its run.
   struct OperatorInputs {
     std::vector<ZOVDynFilletRibbon*> ribbons;
-    std::vector<ZOVDynFilletBlendVertex*> corners;
+    ZOVListPtrZOVDynFilletBlendVertex corners;
     ZOVBody_var cleanedSpine;  // made for this build
     ZOVListPtrZOVBody limitingSkins;  // made for this build's limits
     ZOVListValZOVISpecObject_var unfilleted;  // objects of variable ribbons without usable radius
@@ -263,7 +263,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // the edges' propagations. iOperator is not read.
   void CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                            ZOVIVebbDynAdvancedFillet* iOperator, ZOVBody* iInputBody,
-                           std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
+                           ZOVListPtrZOVDynFilletBlendVertex& ioCorners);
   // Orientation of a setback's edge at its blend vertex (iIndex its 1-based place in the fillet's list):
   // 1 when the edge starts there (within the distance tolerance), -1 otherwise.
   void ComputeSetBackOrientation(ZOVIPrtBlendVertex_var iBlendVertex, int* iIndex, ZOVISpecObject_var iEdge,

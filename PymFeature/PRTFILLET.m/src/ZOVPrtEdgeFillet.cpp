@@ -1337,9 +1337,9 @@ namespace {
 // The operator-side objects of one blend vertex, deleted with it.
 struct BlendVertexRequests {
   ZOVListPtrZOVDynFilletBlendVertexSpec specs;
-  ZOVListPtrZOVPropagationEdge propagations;
+  ZOVListPtrZOVTopPropagationEdge propagations;
   void DeletePropagations() {
-    for (ZOVPropagationEdge* p : propagations) delete p;
+    for (ZOVTopPropagationEdge* p : propagations) delete p;
     propagations.RemoveAll();
   }
   void DeleteSpecs() {
@@ -1361,7 +1361,7 @@ ZOVIPrtFilletCst_var SetBackConstraint(const ZOVISpecObject_var& iSetBack) {
 
 void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                                            ZOVIVebbDynAdvancedFillet*, ZOVBody* iInputBody,
-                                           std::vector<ZOVDynFilletBlendVertex*>& ioCorners) {
+                                           ZOVListPtrZOVDynFilletBlendVertex& ioCorners) {
   // Setbacks relative to a variable radius only where the switch allows them.
   int relative = 0;
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
@@ -1432,13 +1432,13 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareC
                                                               onReference ? distance : ratio, orientation, 0.0));
       ZOVListPtrZOVCell seed;
       seed.Append(cells[1]);
-      std::unique_ptr<ZOVPropagationEdge> propagation;
+      std::unique_ptr<ZOVTopPropagationEdge> propagation;
       try {
         propagation.reset(ZOVCreatePropagationEdge(iFactory, topData.get(), iInputBody, seed, 1));
         if (propagation) propagation->Run();
       } catch (ZOVError*) {
         for (ZOVDynFilletBlendVertex* v : ioCorners) delete v;
-        ioCorners.clear();
+        ioCorners.RemoveAll();
         throw;
       }
       if (propagation) requests.propagations.Append(propagation.release());
@@ -1458,7 +1458,7 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareC
     if (corner) {
       corner->SetCapOption(false);
       corner->SetSetbackCheck(false);
-      ioCorners.push_back(corner);
+      ioCorners.Append(corner);
     }
   }
   if (failed) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp41"));
@@ -1565,7 +1565,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
 
 void ZOVPrtEdgeFillet::OperatorInputs::Release(ZOVGeoFactory* iFactory) {
   for (ZOVDynFilletBlendVertex* v : corners) delete v;
-  corners.clear();
+  corners.RemoveAll();
   for (ZOVDynFilletRibbon* r : ribbons) {
     for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
     delete r;
@@ -1774,7 +1774,11 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
   CreateBlendVertices(ioOperator.GetFactory(), ioOperator.GetSoftwareConfiguration(), &ioOperator, iInputBody,
                       ioInputs.corners);
-  if (!ioInputs.corners.empty()) ioOperator.SetBlendVertices(ioInputs.corners);
+  if (ioInputs.corners.Size()) {
+    std::vector<ZOVDynFilletBlendVertex*> corners;
+    for (ZOVDynFilletBlendVertex* v : ioInputs.corners) corners.push_back(v);
+    ioOperator.SetBlendVertices(corners);
+  }
   if (!iForItself) ioOperator.SetCallerBuildMode();
   int cliffMode = 0;
   GetCliffEdgeMode(cliffMode);
@@ -2552,7 +2556,7 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVB
     ZOVRoxJournalList journal(config);
     ZOVTopData data(config, &journal);
     ZOVTry {
-      std::unique_ptr<ZOVPropagationEdge> op(ZOVCreatePropagationEdge(factory, &data, iInputBody, firstCells, 1));
+      std::unique_ptr<ZOVTopPropagationEdge> op(ZOVCreatePropagationEdge(factory, &data, iInputBody, firstCells, 1));
       if (op) {
         op->Run();
         op->GetResult(chain);

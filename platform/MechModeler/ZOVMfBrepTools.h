@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZOVBrpGraph.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVSpecTypes.h"
 
 // Versions of the intersection-edge face search: the one search there is, for edges made before
@@ -24,7 +25,7 @@ class ZOV_EXPORT ZOVMfBrepTools {
   // second numbers.
   static HRESULT GetFacesFromFtr(ZOVBrpScope* iScope, const ZOVISpecObject_var& iFeature,
                                  const ZOVListValZOVISpecObject_var& iFirst, const ZOVListValZOVISpecObject_var& iSecond,
-                                 const ZOVRawCollint& iFirstNumbers, const ZOVRawCollint& iSecondNumbers, int iMode,
+                                 const ZOVRawCollint& iFirstNumbers, const ZOVRawCollint& iSecondNumbers, ZOVMfResolutionMode iMode,
                                  int iOperandKind, std::vector<ZOVBrpObject>& oFound, std::vector<ZOVBrpObject>& oOther,
                                  int iVersion, int iFlag1, int iFlag2);
 };

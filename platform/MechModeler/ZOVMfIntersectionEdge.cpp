@@ -375,7 +375,7 @@ void AppendPrefixes(const ZOVISpecObject_var& iFeature, int iNumber, std::vector
 HRESULT ZOVMfBrepTools::GetFacesFromFtr(ZOVBrpScope* iScope, const ZOVISpecObject_var& iFeature,
                                         const ZOVListValZOVISpecObject_var& iFirst,
                                         const ZOVListValZOVISpecObject_var& iSecond, const ZOVRawCollint& iFirstNumbers,
-                                        const ZOVRawCollint& iSecondNumbers, int iMode, int,
+                                        const ZOVRawCollint& iSecondNumbers, ZOVMfResolutionMode iMode, int,
                                         std::vector<ZOVBrpObject>& oFound, std::vector<ZOVBrpObject>&, int, int, int) {
   ZOVSpecObject* feature = iScope ? iScope->GetFeature() : nullptr;
   const int number = ZOVMfGetDiezele(iFeature.get());

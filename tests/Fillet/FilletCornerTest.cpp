@@ -6,6 +6,7 @@
 #include "ZOVIMfBRepFactory.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIParmPublisher.h"
 #include "ZOVIPrtBlendVertex.h"
@@ -16,6 +17,8 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 
 using filletfix::A;
@@ -228,6 +231,54 @@ TEST_F(FilletCorner, NoCornerWithoutThreeEdges) {
 }
 
 }  // namespace
+
+// A point's ratio counts along its own edge: another edge gives its sense against that one, so that
+// the ratio taken from the other edge's matching end finds the same place.
+TEST_F(FilletCorner, APointOnAnEdgeGivesItsSenseOnAnotherEdgeByTheWayThatEdgeRuns) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVIMfPointOnEdge_var point(ZOVMfCreatePointOnEdge(Select(cube, {{10, 5, 10}})[1], 0.25).get());
+  ASSERT_TRUE(point != NULL_var);
+  ZOVMathPoint at;
+  ZOVEdge* own = nullptr;
+  double parameter = 0.0;
+  ASSERT_EQ(S_OK, point->GetPointOnEdge(at, own, parameter));
+  ASSERT_NE(nullptr, own);
+  ZOVCrvParam first, last;
+  own->GetVerticesParams(first, last);
+  const ZOVMathPoint start = own->EvalPoint(first), end = own->EvalPoint(last);
+  ZOVGeoFactory* factory = own->GetFactory();
+  ASSERT_NE(nullptr, factory);
+  // A lone segment's edge, from one point to the other.
+  auto segment = [&](const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo) -> ZOVEdge* {
+    ZOVTopData td;
+    ZOVListPtrZOVCurve curves;
+    curves.Append(factory->CreateLine(iFrom, iTo));
+    std::unique_ptr<ZOVTopWire> op(ZOVCreateTopWire(factory, &td, curves));
+    op->Run();
+    ZOVBody* wire = op->GetResult();
+    ZOVListPtrZOVCell edges;
+    if (wire) wire->GetAllCells(edges, 1);
+    return edges.Size() == 1 ? dynamic_cast<ZOVEdge*>(edges[1]) : nullptr;
+  };
+  struct Case {
+    const char* name;
+    ZOVEdge* edge;
+    short sense;
+  };
+  const Case cases[] = {{"its own edge", own, 1},
+                        {"no edge", nullptr, 1},
+                        {"an edge running the same way", segment(start, end), 1},
+                        {"an edge running against it", segment(end, start), -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    short sense = 0;
+    EXPECT_EQ(S_OK, point->GetOrientationOnEdge(c.edge, sense));
+    EXPECT_EQ(c.sense, sense);
+    if (!c.edge) continue;
+    const double ratio = sense == 1 ? point->GetRatio() : 1.0 - point->GetRatio();
+    EXPECT_LT(c.edge->EvalPoint(ZOVMfParamAtLengthRatio(c.edge, ratio)).DistanceTo(at), 1e-6);
+  }
+}
 
 TEST_F(FilletCorner, AFilletConstraintHoldsItsPointOnAnEdgeReference) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);

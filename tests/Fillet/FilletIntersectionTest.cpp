@@ -17,6 +17,7 @@
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVMfPointOnEdge.h"
+#include "ZOVIMmrApplicativeOperands.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVICatalogManager.h"
 #include "ZOVIContainer.h"
@@ -255,6 +256,22 @@ TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
   faces.RemoveAll();
   EXPECT_EQ(S_OK, ext->GetIntersectionFaces(faces, ZOVISpecObject_var()));
   EXPECT_EQ(4, faces.Size());
+  // A pad is its own applicative operand; an object that is no mechanical feature has none, and as
+  // first operand it finds nothing.
+  for (const ZOVISpecObject_var& pad : {_base, _boss}) {
+    ZOVIMmrApplicativeOperands_var operands(pad.get());
+    ASSERT_TRUE(operands != NULL_var);
+    ZOVListValZOVISpecObject_var own;
+    EXPECT_EQ(S_OK, operands->GetApplicativeOperands(own));
+    ASSERT_EQ(1, own.Size());
+    EXPECT_TRUE(own[1] == pad);
+  }
+  ZOVISpecObject_var notAFeature = ZOVMfCreatePointOnEdge(Select(_boss, {{10, 10, 5}})[1], 0.5);
+  ASSERT_TRUE(notAFeature != NULL_var);
+  EXPECT_TRUE(ZOVIMmrApplicativeOperands_var(notAFeature.get()) == NULL_var);
+  faces.RemoveAll();
+  ext->GetIntersectionFaces(faces, notAFeature);
+  EXPECT_EQ(0, faces.Size());
 }
 
 // A reference given a feature's input attribute decodes, without a context of its own, in the

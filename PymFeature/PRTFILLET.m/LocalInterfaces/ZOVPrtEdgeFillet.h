@@ -4,6 +4,7 @@
 // the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per ribbon
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVString.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtEdgeRibbon.h"
@@ -61,6 +62,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The resolve mode of the intersection edges among the objects, from the common propagation
   // (3 gives 4, 4 gives 3, 5 and 6 give 10, 7 gives 2, any other 1); S_OK once set.
   HRESULT UpdateIntersectionResolveMode();
+  // The intersection edge's resolution mode for a propagation type (3: all faces, 4: meeting faces,
+  // 5 and 6: functional, 7: meeting line 2); iOtherwise for any other type.
+  static ZOVMfResolutionMode ResolutionModeOf(int iPropagation, ZOVMfResolutionMode iOtherwise);
 
 
   // --- ZOVIEdgeFillet

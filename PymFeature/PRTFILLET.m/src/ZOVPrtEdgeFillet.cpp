@@ -907,10 +907,20 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
   return S_OK;
 }
 
+ZOVMfResolutionMode ZOVPrtEdgeFillet::ResolutionModeOf(int iPropagation, ZOVMfResolutionMode iOtherwise) {
+  switch (iPropagation) {
+    case 3: return MfResolveAllFaces;
+    case 4: return MfResolveMeetingFaces;
+    case 5:
+    case 6: return MfResolveFunctional;
+    case 7: return MfResolveMeetingLine2;
+    default: return iOtherwise;
+  }
+}
+
 HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
   const int propagation = GetPropagationType();
-  const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
-                   : propagation == 7 ? 2 : 1;
+  const ZOVMfResolutionMode mode = ResolutionModeOf(propagation, MfResolveMeetingLine);
   // Functional propagation: the resolution goes with the container's functional object.
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var functional;

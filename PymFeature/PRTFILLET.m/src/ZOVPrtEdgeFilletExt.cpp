@@ -585,23 +585,21 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (!scope && featureIn) scope = ZOVMfGNServices::GetScope(featureIn.get(), MfResultReport);
     if (!scope) return E_FAIL;
     HRESULT rc = S_OK;
-    // A boolean first operand searches as its tool; a feature combining others, as those.
+    // A boolean first operand searches as its tool; any other, as its applicative operands (a plain
+    // feature, itself). A feature without them is skipped.
     ZOVListValZOVISpecObject_var firsts, seconds;
     ZOVRawCollint kinds;
     for (int i = 1; i <= first->Size(); ++i) {
       ZOVIMmrApplicativeOperands_var operands((*first)[i].get());
+      if (!operands) continue;
       ZOVListValZOVISpecObject_var taken;
       int kind = 2;
-      if (!operands) {
-        if ((*first)[i]) taken.Append((*first)[i]);
+      if (ZOVIPrtBooleanOperation_var boolean = ZOVIPrtBooleanOperation_var((*first)[i].get())) {
+        if (ZOVISpecObject_var tool = boolean->GetTool()) taken.Append(tool);
       } else {
-        if (ZOVIPrtBooleanOperation_var boolean = ZOVIPrtBooleanOperation_var((*first)[i].get())) {
-          if (ZOVISpecObject_var tool = boolean->GetTool()) taken.Append(tool);
-        } else {
-          rc = operands->GetApplicativeOperands(taken);
-        }
-        rc = operands->GetFeatureResolutionMode(kind);
+        rc = operands->GetApplicativeOperands(taken);
       }
+      rc = operands->GetFeatureResolutionMode(kind);
       for (const ZOVISpecObject_var& t : taken) {
         firsts.Append(t);
         kinds.Append(kind);
@@ -617,8 +615,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     for (const ZOVISpecObject_var& f : seconds) secondNumbers.Append(ZOVMfBRepServices::GetDiezele(f.get()));
     ZOVIEdgeFillet_var fillet(GetImpl());
     const int propagation = fillet ? fillet->GetPropagationType() : 0;
-    const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
-                     : propagation == 7 ? 2 : 3;
+    const ZOVMfResolutionMode mode = ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingFaces);
     ZOVListPtrZOVFace found;
     for (int i = 1; i <= firsts.Size(); ++i) {
       std::vector<ZOVBrpObject> objects, unused;
@@ -825,8 +822,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVPrtEdgeFillet* object = ZOVPrtEdgeFillet::Of(GetImpl());
     if (!edge || !fillet || !object) return E_FAIL;
     const int propagation = fillet->GetPropagationType();
-    SetIntersectionResolveMode(edge, propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
-                                     : propagation == 7 ? 2 : 1);
+    SetIntersectionResolveMode(edge, ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingLine));
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
     // The edge replaces the fillet's elements.
     std::unique_ptr<ZOVListValZOVISpecObject_var> former(object->GetObjectsToFillet());

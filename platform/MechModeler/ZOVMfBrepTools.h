@@ -19,10 +19,12 @@ class ZOV_EXPORT ZOVMfBrepTools {
   // edge between a face named after a first number and one named after a second; 3 and 10 (the
   // meeting faces) those touching, along an edge or at a vertex, a face named after another number of
   // either list; 4 every face named after it. Any other mode selects as 1. Each face found is appended
-  // to oFound as the scope's node of it (faces without a node are left out). The operand lists, the
-  // operand kind, oOther, the version and the two flags are kept for the host: the search reads only
-  // the numbers. E_FAIL without scope, a feature without number, or without first (modes 1, 2) or
-  // second numbers.
+  // to oFound as the scope's node of it (faces without a node are left out). The operand lists are
+  // read beside their numbers: a body operand adds the numbers of the features it holds. Faces are
+  // named after the one feature that made them, with no role and no naming version, so the operand
+  // kind, the version and the two flags select nothing, and oOther (faces of the other side) is left
+  // empty. E_FAIL without scope, a feature without number, or without first (modes 1, 2) or second
+  // numbers.
   static HRESULT GetFacesFromFtr(ZOVBrpScope* iScope, const ZOVISpecObject_var& iFeature,
                                  const ZOVListValZOVISpecObject_var& iFirst, const ZOVListValZOVISpecObject_var& iSecond,
                                  const ZOVRawCollint& iFirstNumbers, const ZOVRawCollint& iSecondNumbers, ZOVMfResolutionMode iMode,

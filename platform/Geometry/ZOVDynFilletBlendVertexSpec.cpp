@@ -32,7 +32,7 @@ ZOVDynFilletBlendVertexSpec* ZOVCreateDynFilletBlendVertexSpec(ZOVCell* iCell, d
 
 ZOVSortBlendVertexSpecs::ZOVSortBlendVertexSpecs(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                                  const ZOVListPtrZOVDynFilletBlendVertexSpec& iSpecs,
-                                                 const ZOVListPtrZOVPropagationEdge& iPropagations)
+                                                 const ZOVListPtrZOVTopPropagationEdge& iPropagations)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody), _specs(iSpecs), _propagations(iPropagations) {}
 
 ZOVSortBlendVertexSpecs::~ZOVSortBlendVertexSpecs() = default;
@@ -112,7 +112,7 @@ void ZOVSortBlendVertexSpecs::RunOperator() {
 
 ZOVSortBlendVertexSpecs* ZOVCreateSortBlendVertexSpecs(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                                        const ZOVListPtrZOVDynFilletBlendVertexSpec& iSpecs,
-                                                       const ZOVListPtrZOVPropagationEdge& iPropagations) {
+                                                       const ZOVListPtrZOVTopPropagationEdge& iPropagations) {
   return iFactory ? new ZOVSortBlendVertexSpecs(iFactory, iTopData, iBody, iSpecs, iPropagations) : nullptr;
 }
 

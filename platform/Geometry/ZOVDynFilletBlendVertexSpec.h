@@ -18,7 +18,7 @@
 #include "ZOVTopology.h"
 
 class ZOVDynFilletBlendVertex;
-class ZOVPropagationEdge;
+class ZOVTopPropagationEdge;
 
 class ZOV_EXPORT ZOVDynFilletBlendVertexSpec {
  public:
@@ -42,7 +42,7 @@ class ZOV_EXPORT ZOVDynFilletBlendVertexSpec {
   double _secondValue;
 };
 typedef ZOVListPtr<ZOVDynFilletBlendVertexSpec> ZOVListPtrZOVDynFilletBlendVertexSpec;
-typedef ZOVListPtr<ZOVPropagationEdge> ZOVListPtrZOVPropagationEdge;
+typedef ZOVListPtr<ZOVTopPropagationEdge> ZOVListPtrZOVTopPropagationEdge;
 
 // Null without a cell.
 ZOV_EXPORT ZOVDynFilletBlendVertexSpec* ZOVCreateDynFilletBlendVertexSpec(ZOVCell* iCell, double iValue, int iOrientation,
@@ -57,7 +57,7 @@ class ZOV_EXPORT ZOVSortBlendVertexSpecs : public ZOVTopOperator {
  public:
   ZOVSortBlendVertexSpecs(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                           const ZOVListPtrZOVDynFilletBlendVertexSpec& iSpecs,
-                          const ZOVListPtrZOVPropagationEdge& iPropagations);
+                          const ZOVListPtrZOVTopPropagationEdge& iPropagations);
   ~ZOVSortBlendVertexSpecs() override;
   // The flag (1 sorted) and the sorted requests (appended; the caller's objects, not copied).
   void GetResult(int& oSorted, ZOVListPtrZOVDynFilletBlendVertexSpec& oSpecs) const;
@@ -71,7 +71,7 @@ class ZOV_EXPORT ZOVSortBlendVertexSpecs : public ZOVTopOperator {
  private:
   ZOVBody_var _body;
   ZOVListPtrZOVDynFilletBlendVertexSpec _specs;
-  ZOVListPtrZOVPropagationEdge _propagations;
+  ZOVListPtrZOVTopPropagationEdge _propagations;
   ZOVListPtrZOVDynFilletBlendVertexSpec _sorted;
   ZOVVertex* _vertex = nullptr;
 };
@@ -80,7 +80,7 @@ class ZOV_EXPORT ZOVSortBlendVertexSpecs : public ZOVTopOperator {
 ZOV_EXPORT ZOVSortBlendVertexSpecs* ZOVCreateSortBlendVertexSpecs(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
                                                                   ZOVBody* iBody,
                                                                   const ZOVListPtrZOVDynFilletBlendVertexSpec& iSpecs,
-                                                                  const ZOVListPtrZOVPropagationEdge& iPropagations);
+                                                                  const ZOVListPtrZOVTopPropagationEdge& iPropagations);
 
 // The corner of the requests in their order (mode kept for the modeller; 0 the usual one): its vertex the
 // corner end of the first request on an edge, a setback per request on its cell with its length. Null without

@@ -197,7 +197,7 @@ void ZOVTopBoundaryEdges(const ZOVBody* iBody, const ZOVListPtrZOVCell& iFaces, 
 
 // --- operator ---
 
-ZOVPropagationEdge::ZOVPropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+ZOVTopPropagationEdge::ZOVTopPropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                        const ZOVListPtrZOVCell& iSeeds, int iType)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody), _type(iType) {
   for (ZOVCell* c : iSeeds)
@@ -210,19 +210,19 @@ ZOVPropagationEdge::ZOVPropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTop
   }
 }
 
-ZOVPropagationEdge::~ZOVPropagationEdge() = default;
+ZOVTopPropagationEdge::~ZOVTopPropagationEdge() = default;
 
-void ZOVPropagationEdge::SetLimitingEdges(const ZOVListPtrZOVCell& iLimits) {
+void ZOVTopPropagationEdge::SetLimitingEdges(const ZOVListPtrZOVCell& iLimits) {
   _limits.RemoveAll();
   for (ZOVCell* c : iLimits)
     if (c) _limits.Append(c);
 }
 
-void ZOVPropagationEdge::GetResult(ZOVListPtrZOVCell& oCells) const {
+void ZOVTopPropagationEdge::GetResult(ZOVListPtrZOVCell& oCells) const {
   for (ZOVCell* c : _cells) oCells.Append(c);
 }
 
-void ZOVPropagationEdge::RunOperator() {
+void ZOVTopPropagationEdge::RunOperator() {
   _cells.RemoveAll();
   if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   ZOVListPtrZOVCell seeds, limits;
@@ -233,10 +233,10 @@ void ZOVPropagationEdge::RunOperator() {
   ZOVTopPropagateEdges(_body, seeds, _type, _cells, limits.Size() ? &limits : nullptr);
 }
 
-ZOVPropagationEdge* ZOVCreatePropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+ZOVTopPropagationEdge* ZOVCreatePropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                              const ZOVListPtrZOVCell& iSeeds, int iType, const ZOVListPtrZOVCell* iLimits) {
   if (!iFactory || !iBody) return nullptr;
-  ZOVPropagationEdge* op = new ZOVPropagationEdge(iFactory, iTopData, iBody, iSeeds, iType);
+  ZOVTopPropagationEdge* op = new ZOVTopPropagationEdge(iFactory, iTopData, iBody, iSeeds, iType);
   if (iLimits) op->SetLimitingEdges(*iLimits);
   return op;
 }

@@ -36,11 +36,11 @@ ZOV_EXPORT void ZOVTopBoundaryEdges(const ZOVBody* iBody, const ZOVListPtrZOVCel
 
 // The propagation-edge operator: the result is a list of cells, not a body (GetResult gives null).
 // Run throws ZOVTopOpInError NullInput without a body or a seed edge of it.
-class ZOV_EXPORT ZOVPropagationEdge : public ZOVTopOperator {
+class ZOV_EXPORT ZOVTopPropagationEdge : public ZOVTopOperator {
  public:
-  ZOVPropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, const ZOVListPtrZOVCell& iSeeds,
+  ZOVTopPropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, const ZOVListPtrZOVCell& iSeeds,
                      int iType);
-  ~ZOVPropagationEdge() override;
+  ~ZOVTopPropagationEdge() override;
   int GetType() const { return _type; }
   // Edges beyond which the propagation does not go.
   void SetLimitingEdges(const ZOVListPtrZOVCell& iLimits);
@@ -59,7 +59,7 @@ class ZOV_EXPORT ZOVPropagationEdge : public ZOVTopOperator {
 };
 
 // Null when the factory or the body is missing. iLimits may be null.
-ZOV_EXPORT ZOVPropagationEdge* ZOVCreatePropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+ZOV_EXPORT ZOVTopPropagationEdge* ZOVCreatePropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                                         const ZOVListPtrZOVCell& iSeeds, int iType,
                                                         const ZOVListPtrZOVCell* iLimits = nullptr);
 

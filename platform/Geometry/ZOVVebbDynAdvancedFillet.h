@@ -180,7 +180,7 @@ class ZOV_EXPORT ZOVDynFilletBlendVertex {
 };
 
 // The blend vertices handed to the operator, in their order.
-typedef std::vector<ZOVDynFilletBlendVertex*> ZOVListPtrZOVDynFilletBlendVertex;
+typedef ZOVListPtr<ZOVDynFilletBlendVertex> ZOVListPtrZOVDynFilletBlendVertex;
 
 class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
  public:

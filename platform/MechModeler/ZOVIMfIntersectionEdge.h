@@ -9,6 +9,20 @@
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
+// How an intersection edge's operands resolve into faces and edges. MfResolveEdges: its oriented edges
+// as found; MfResolveMeetingLine and MfResolveMeetingLine2: the line where faces of the first operands
+// meet faces of the second (both keep the initial B-rep under blend corners); MfResolveMeetingFaces:
+// the operands' faces touching the other side's; MfResolveAllFaces: every face of the operands;
+// MfResolveFunctional: the meeting faces, with the functional object kept with the edge.
+enum ZOVMfResolutionMode {
+  MfResolveEdges = 0,
+  MfResolveMeetingLine = 1,
+  MfResolveMeetingLine2 = 2,
+  MfResolveMeetingFaces = 3,
+  MfResolveAllFaces = 4,
+  MfResolveFunctional = 10
+};
+
 #define ZOVIMfIntersectionEdge_OPS(X)                                                                 \
   X(HRESULT, GetIntersectionEdgeType, (int& oType), (oType))                                           \
   /* Its edges with their orientations (appended; one reference per edge, released by the caller);    \

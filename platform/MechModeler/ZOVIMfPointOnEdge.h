@@ -12,7 +12,9 @@
      the edge is not found. */                                                                          \
   X(HRESULT, GetPointOnEdge, (ZOVMathPoint & oPoint, ZOVEdge * &oEdge, double& oParameter),             \
     (oPoint, oEdge, oParameter))                                                                        \
-  /* Orientation of the point's side on the edge (1 or -1) in oOrientation. */                          \
+  /* The sense of the point's ratio on that edge in oOrientation: -1 when the edge runs against the   \
+     point's own edge (the ratio then counts from its end), 1 otherwise (also the point's own edge, no  \
+     edge, or an edge not found). */                                                                    \
   X(HRESULT, GetOrientationOnEdge, (ZOVEdge * iEdge, short& oOrientation), (iEdge, oOrientation))      \
   /* The place on the edge: the arc-length ratio from the edge's first vertex, 0 to 1 (clamped). */     \
   X(double, GetRatio, (), ())                                                                           \

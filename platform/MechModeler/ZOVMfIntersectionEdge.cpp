@@ -13,6 +13,9 @@
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMetaClass.h"
 #include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVMfBrepTools.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
@@ -492,34 +495,33 @@ HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVI
   return GetIntersectionFaces(iEdge, iFeature, iFirst, 1, ioFaces);
 }
 
-HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
-                             const ZOVISpecObject_var& iFirst, int iMode, ZOVListPtrZOVFace& ioFaces) {
-  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
-  ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
-  ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(feature)) : nullptr;
-  if (!self || !report) return E_FAIL;
-  std::vector<std::string> first = Prefixes(self, kFirst);
-  if (iFirst) {
-    ZOVMfProcReportExt* own = ZOVMfProcReportExt::Of(iFirst.get());
-    first.assign(own ? 1 : 0, own ? "#" + std::to_string(own->GetNamingIdentifier()) + ":" : std::string());
-  }
-  const std::vector<std::string> second = Prefixes(self, kSecond);
-  if (first.empty() || second.empty()) return E_FAIL;
+namespace {
+// The faces of the feature's result named after the searched prefixes that the mode selects: 3 and 10
+// those touching a face of the other side (named after a first or second prefix other than those
+// searched), 4 all of them, any other mode those bounding an edge between a face named after a first
+// prefix and one named after a second.
+HRESULT FacesByMode(ZOVSpecObject* iFeature, const std::vector<std::string>& iSearched,
+                    const std::vector<std::string>& iFirst, const std::vector<std::string>& iSecond, int iMode,
+                    ZOVListPtrZOVFace& ioFaces) {
+  ZOVMfProcReportExt* report = iFeature ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(iFeature)) : nullptr;
+  ZOVBody* body = iFeature ? ZOVMfNaming::GetBody(iFeature) : nullptr;
+  if (!report) return E_FAIL;
+  if (iSearched.empty() || iSecond.empty()) return E_FAIL;
+  if (!body) return E_FAIL;
+  const int n = body->GetNbCells(2);
+  ZOVListPtrZOVFace found;
   if (iMode == 3 || iMode == 4 || iMode == 10) {
-    ZOVBody* body = ZOVMfNaming::GetBody(feature);
-    if (!body) return E_FAIL;
-    // The vertices of the faces of the other side: named after an operand of the intersection other
-    // than the first ones searched, and not after those.
-    std::vector<std::string> other = Prefixes(self, kFirst);
-    other.insert(other.end(), second.begin(), second.end());
+    std::vector<std::string> other = iFirst;
+    other.insert(other.end(), iSecond.begin(), iSecond.end());
     other.erase(std::remove_if(other.begin(), other.end(),
-                               [&](const std::string& p) { return std::find(first.begin(), first.end(), p) != first.end(); }),
+                               [&](const std::string& p) {
+                                 return std::find(iSearched.begin(), iSearched.end(), p) != iSearched.end();
+                               }),
                 other.end());
     std::vector<ZOVCell*> touched;
-    const int n = body->GetNbCells(2);
     for (int i = 1; iMode != 4 && i <= n; ++i) {
       ZOVCell* face = body->GetCell(2, i);
-      if (!NamedAfter(report, face, other) || NamedAfter(report, face, first)) continue;
+      if (!NamedAfter(report, face, other) || NamedAfter(report, face, iSearched)) continue;
       ZOVListPtrZOVCell edges;
       face->GetBorderCells(edges);
       for (ZOVCell* e : edges) {
@@ -532,7 +534,7 @@ HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVI
     }
     for (int i = 1; i <= n; ++i) {
       auto* face = dynamic_cast<ZOVFace*>(body->GetCell(2, i));
-      if (!face || ioFaces.Locate(face) || !NamedAfter(report, face, first)) continue;
+      if (!face || found.Locate(face) || !NamedAfter(report, face, iSearched)) continue;
       bool meets = iMode == 4;
       ZOVListPtrZOVCell edges;
       face->GetBorderCells(edges);
@@ -542,24 +544,77 @@ HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVI
         for (ZOVCell* v : vertices)
           meets = meets || std::any_of(touched.begin(), touched.end(), [&](ZOVCell* t) { return t->IsSameCell(v); });
       }
-      if (meets) ioFaces.Append(face);
+      if (meets) found.Append(face);
     }
-    return S_OK;
-  }
-  ZOVListPtrZOVEdge edges;
-  ZOVRawCollint orientations;
-  if (FAILED(iEdge->GetIntersectionEdgesOriented(edges, orientations, iFeature))) return E_FAIL;
-  ZOVListPtrZOVFace found;
-  for (ZOVEdge* e : edges) {
-    ZOVListPtrZOVCell faces;
-    e->GetBoundedCells(faces);
-    for (ZOVCell* c : faces) {
-      auto* face = dynamic_cast<ZOVFace*>(c);
-      if (face && !found.Locate(face) && NamedAfter(report, face, first)) found.Append(face);
+  } else {
+    if (iFirst.empty()) return E_FAIL;
+    for (int i = 1; i <= body->GetNbCells(1); ++i) {
+      ZOVCell* edge = body->GetCell(1, i);
+      ZOVListPtrZOVCell faces;
+      edge->GetBoundedCells(faces);
+      if (faces.Size() != 2) continue;
+      const bool between = (NamedAfter(report, faces[1], iFirst) && NamedAfter(report, faces[2], iSecond)) ||
+                           (NamedAfter(report, faces[2], iFirst) && NamedAfter(report, faces[1], iSecond));
+      if (!between) continue;
+      for (ZOVCell* c : faces) {
+        auto* face = dynamic_cast<ZOVFace*>(c);
+        if (face && !found.Locate(face) && NamedAfter(report, face, iSearched)) found.Append(face);
+      }
     }
-    e->Release();
   }
   for (ZOVFace* f : found)
     if (!ioFaces.Locate(f)) ioFaces.Append(f);
   return S_OK;
+}
+
+std::string PrefixOf(int iNumber) { return "#" + std::to_string(iNumber) + ":"; }
+}  // namespace
+
+HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
+                             const ZOVISpecObject_var& iFirst, int iMode, ZOVListPtrZOVFace& ioFaces) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
+  if (!self || !feature || !ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(feature))) return E_FAIL;
+  const std::vector<std::string> first = Prefixes(self, kFirst);
+  std::vector<std::string> searched = first;
+  if (iFirst) {
+    ZOVMfProcReportExt* own = ZOVMfProcReportExt::Of(iFirst.get());
+    searched.assign(own ? 1 : 0, own ? PrefixOf(own->GetNamingIdentifier()) : std::string());
+  }
+  return FacesByMode(feature, searched, first, Prefixes(self, kSecond), iMode, ioFaces);
+}
+
+namespace {
+// The prefixes of a feature numbered iNumber: its own and, for a body, those of the features it holds.
+void AppendPrefixes(const ZOVISpecObject_var& iFeature, int iNumber, std::vector<std::string>& ioPrefixes) {
+  if (iNumber > 0) ioPrefixes.push_back(PrefixOf(iNumber));
+  ZOVIMechanicalTool_var body(iFeature.get());
+  ZOVListValZOVISpecObject_var held;
+  if (body) body->ListFeatures(held);
+  for (const ZOVISpecObject_var& f : held)
+    if (const int n = ZOVMfGetDiezele(f.get())) ioPrefixes.push_back(PrefixOf(n));
+}
+}  // namespace
+
+HRESULT ZOVMfBrepTools::GetFacesFromFtr(ZOVBrpScope* iScope, const ZOVISpecObject_var& iFeature,
+                                        const ZOVListValZOVISpecObject_var& iFirst,
+                                        const ZOVListValZOVISpecObject_var& iSecond, const ZOVRawCollint& iFirstNumbers,
+                                        const ZOVRawCollint& iSecondNumbers, ZOVMfResolutionMode iMode, int,
+                                        std::vector<ZOVBrpObject>& oFound, std::vector<ZOVBrpObject>&, int, int, int) {
+  ZOVSpecObject* feature = iScope ? iScope->GetFeature() : nullptr;
+  const int number = ZOVMfGetDiezele(iFeature.get());
+  if (!feature || number <= 0) return E_FAIL;
+  std::vector<std::string> searched, first, second;
+  AppendPrefixes(iFeature, number, searched);
+  for (int i = 1; i <= iFirstNumbers.Size(); ++i)
+    AppendPrefixes(i <= iFirst.Size() ? iFirst[i] : ZOVISpecObject_var(), iFirstNumbers[i], first);
+  for (int i = 1; i <= iSecondNumbers.Size(); ++i)
+    AppendPrefixes(i <= iSecond.Size() ? iSecond[i] : ZOVISpecObject_var(), iSecondNumbers[i], second);
+  ZOVListPtrZOVFace faces;
+  const HRESULT rc = FacesByMode(feature, searched, first, second, iMode, faces);
+  for (ZOVFace* f : faces) {
+    const std::vector<ZOVBrpNode> nodes = iScope->FindNodesAssociatedToObject(f);
+    if (!nodes.empty()) oFound.push_back(ZOVBrpObject(iScope, nodes.front()));
+  }
+  return rc;
 }

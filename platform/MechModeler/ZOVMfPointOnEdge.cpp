@@ -119,8 +119,19 @@ class ZOVMfPointOnEdgeImpl : public ZOVBaseUnknown {
     return S_OK;
   }
 
-  HRESULT GetOrientationOnEdge(ZOVEdge*, short& oOrientation) {
+  // -1 when the edge runs against the point's own edge (its ratio then counts from the edge's end),
+  // else 1: each edge's points at a quarter and three quarters of its length are matched crosswise.
+  HRESULT GetOrientationOnEdge(ZOVEdge* iEdge, short& oOrientation) {
     oOrientation = 1;
+    ZOVMathPoint point;
+    ZOVEdge* own = nullptr;
+    double parameter = 0.0;
+    if (!iEdge || FAILED(GetPointOnEdge(point, own, parameter)) || !own || own == iEdge) return S_OK;
+    const ZOVMathPoint a = own->EvalPoint(ZOVMfParamAtLengthRatio(own, 0.25));
+    const ZOVMathPoint b = own->EvalPoint(ZOVMfParamAtLengthRatio(own, 0.75));
+    const ZOVMathPoint c = iEdge->EvalPoint(ZOVMfParamAtLengthRatio(iEdge, 0.25));
+    const ZOVMathPoint d = iEdge->EvalPoint(ZOVMfParamAtLengthRatio(iEdge, 0.75));
+    if (a.DistanceTo(d) + b.DistanceTo(c) < a.DistanceTo(c) + b.DistanceTo(d)) oOrientation = -1;
     return S_OK;
   }
 

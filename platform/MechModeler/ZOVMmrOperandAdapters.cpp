@@ -15,6 +15,22 @@ ZOVImplementAbstractClass(ZOVMmrVisPropertiesDelegationForGeometricalElement, BO
 ZOVImplementAbstractClass(ZOVMmrVisPropertiesFederatorAdapter, BOAImplementation, ZOVIMmiVisPropertiesFederator,
                           nullptr);
 
+// Every mechanical feature answers the interface; one that combines no other feature is its own
+// applicative operand. Features that combine others (booleans) bind their own implementation.
+class ZOVMfMechanicalApplicativeOperands : public ZOVMmrApplicativeOperandsAdap {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetApplicativeOperands(ZOVListValZOVISpecObject_var& ioOperands) override {
+    ZOVISpecObject_var self(GetImpl());
+    if (self) ioOperands.Append(self);
+    return S_OK;
+  }
+};
+ZOVImplementClassExtending(ZOVMfMechanicalApplicativeOperands, BOAImplementation, ZOVMmrApplicativeOperandsAdap,
+                           "MechanicalFeature");
+ZOVImplementBOA(ZOVIMmrApplicativeOperands, ZOVMfMechanicalApplicativeOperands);
+
 HRESULT ZOVMmrApplicativeOperandsAdap::GetFeatureResolutionMode(int& oMode) {
   oMode = 0;
   return S_OK;

@@ -6,6 +6,7 @@
 #include "ZOVIMfBRepFactory.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIParmPublisher.h"
 #include "ZOVIPrtBlendVertex.h"
@@ -16,6 +17,9 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopData.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 
 using filletfix::A;
 using filletfix::kPi;
@@ -228,6 +232,54 @@ TEST_F(FilletCorner, NoCornerWithoutThreeEdges) {
 
 }  // namespace
 
+// A point's ratio counts along its own edge: another edge gives its sense against that one, so that
+// the ratio taken from the other edge's matching end finds the same place.
+TEST_F(FilletCorner, APointOnAnEdgeGivesItsSenseOnAnotherEdgeByTheWayThatEdgeRuns) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVIMfPointOnEdge_var point(ZOVMfCreatePointOnEdge(Select(cube, {{10, 5, 10}})[1], 0.25).get());
+  ASSERT_TRUE(point != NULL_var);
+  ZOVMathPoint at;
+  ZOVEdge* own = nullptr;
+  double parameter = 0.0;
+  ASSERT_EQ(S_OK, point->GetPointOnEdge(at, own, parameter));
+  ASSERT_NE(nullptr, own);
+  ZOVCrvParam first, last;
+  own->GetVerticesParams(first, last);
+  const ZOVMathPoint start = own->EvalPoint(first), end = own->EvalPoint(last);
+  ZOVGeoFactory* factory = own->GetFactory();
+  ASSERT_NE(nullptr, factory);
+  // A lone segment's edge, from one point to the other.
+  auto segment = [&](const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo) -> ZOVEdge* {
+    ZOVTopData td;
+    ZOVListPtrZOVCurve curves;
+    curves.Append(factory->CreateLine(iFrom, iTo));
+    std::unique_ptr<ZOVTopWire> op(ZOVCreateTopWire(factory, &td, curves));
+    op->Run();
+    ZOVBody* wire = op->GetResult();
+    ZOVListPtrZOVCell edges;
+    if (wire) wire->GetAllCells(edges, 1);
+    return edges.Size() == 1 ? dynamic_cast<ZOVEdge*>(edges[1]) : nullptr;
+  };
+  struct Case {
+    const char* name;
+    ZOVEdge* edge;
+    short sense;
+  };
+  const Case cases[] = {{"its own edge", own, 1},
+                        {"no edge", nullptr, 1},
+                        {"an edge running the same way", segment(start, end), 1},
+                        {"an edge running against it", segment(end, start), -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    short sense = 0;
+    EXPECT_EQ(S_OK, point->GetOrientationOnEdge(c.edge, sense));
+    EXPECT_EQ(c.sense, sense);
+    if (!c.edge) continue;
+    const double ratio = sense == 1 ? point->GetRatio() : 1.0 - point->GetRatio();
+    EXPECT_LT(c.edge->EvalPoint(ZOVMfParamAtLengthRatio(c.edge, ratio)).DistanceTo(at), 1e-6);
+  }
+}
+
 TEST_F(FilletCorner, AFilletConstraintHoldsItsPointOnAnEdgeReference) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var constraint = _part.PartFactory()->CreateFilletCst();
@@ -363,4 +415,99 @@ TEST_F(FilletCorner, BlendVerticesWithASetbackOnAnEdgeAreRemovedWithIt) {
   ASSERT_EQ(S_OK, s.Edit(fillet)->AddBlendVerticesAtCorners(&setback));
   EXPECT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->RemoveBlendVerticesOnEdge(ZOVBaseUnknown_var()));
   EXPECT_EQ(1, s.Edit(fillet)->GetBlendVertexCount());
+}
+
+namespace {
+// The operator's corners as the last run was given them: the vertex, each setback's direction leaving
+// it and its length, and the corner's options.
+struct SeenCorner {
+  ZOVMathPoint vertex;
+  std::vector<std::pair<ZOVMathVector, double>> setbacks;
+  int specMode = -1;
+  bool cap = true, check = true;
+};
+std::vector<SeenCorner> gCorners;
+void ObserveCorners(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  gCorners.clear();
+  for (ZOVDynFilletBlendVertex* v : iOperator.GetBlendVertices()) {
+    SeenCorner c;
+    ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(v->GetVertex());
+    if (vertex) c.vertex = vertex->GetMathPoint();
+    for (const auto& s : v->GetSetbacks()) {
+      ZOVEdge* edge = dynamic_cast<ZOVEdge*>(s.first);
+      ZOVMathVector leaving(0, 0, 0);
+      if (edge && vertex)
+        for (int side = 0; side < 2; ++side)
+          if (edge->GetVertex(side) != vertex) leaving = edge->GetVertex(side)->GetMathPoint() - c.vertex;
+      c.setbacks.push_back({leaving, s.second});
+    }
+    c.specMode = v->GetSpecMode();
+    c.cap = v->GetCapOption();
+    c.check = v->GetSetbackCheck();
+    gCorners.push_back(c);
+  }
+}
+}  // namespace
+
+// The operator's corner: one setback per edge of the blend vertex, turned about the corner from the
+// first setback on, each as long as its value. A setback whose stored orientation is wrong keeps it at
+// the levels that re-place setbacks by their stored orientation (22 and below, 100 to 102): its point
+// goes to the edge's far side. Above them the orientation comes from the edge at the vertex.
+TEST_F(FilletCorner, TheOperatorsCornerTakesTheSetbacksTurnedAboutItsVertexOrientedByLevel) {
+  const struct {
+    int level;
+    bool storedOrientation;
+  } levels[] = {{22, true}, {23, false}, {100, true}, {102, true}, {103, false}, {0, false}};
+  const std::vector<P> forward = {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}};
+  const std::vector<P> backward = {{10, 10, 5}, {5, 10, 10}, {10, 5, 10}};
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&ObserveCorners);
+  for (const auto& l : levels) {
+    for (const std::vector<P>* order : {&forward, &backward}) {
+      SCOPED_TRACE(l.level);
+      SCOPED_TRACE(order == &forward ? "forward" : "backward");
+      ZOVSoftwareConfiguration::ResetCurrentLevels();
+      if (l.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, l.level);
+      filletfix::FilletScene s;
+      ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+      ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, *order), 2.0);
+      ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+      double value = 3.0;
+      ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&value));
+      ZOVListValZOVISpecObject_var vertices;
+      Edit(fillet)->GetBlendVertices(vertices);
+      ASSERT_EQ(1, vertices.Size());
+      ZOVListValZOVISpecObject_var setbacks = Setbacks(vertices[1]);
+      ASSERT_EQ(3, setbacks.Size());
+      // The second setback's orientation stored the wrong way round.
+      ZOVISpecAttrAccess_var access(setbacks[2].get());
+      const int right = ZOVIPrtSetBack_var(setbacks[2].get())->GetOrientation();
+      access->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), -right);
+      gCorners.clear();
+      ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+      EXPECT_NEAR(3.0, FromCorner(setbacks[1]), 1e-6);
+      EXPECT_NEAR(l.storedOrientation ? 7.0 : 3.0, FromCorner(setbacks[2]), 1e-6);
+      EXPECT_NEAR(3.0, FromCorner(setbacks[3]), 1e-6);
+      ASSERT_EQ(1u, gCorners.size());
+      const SeenCorner& c = gCorners[0];
+      EXPECT_EQ(0, c.specMode);
+      EXPECT_FALSE(c.cap);
+      EXPECT_FALSE(c.check);
+      ASSERT_EQ(3u, c.setbacks.size());
+      // The corner is the cube's.
+      EXPECT_NEAR(0.0, c.vertex.DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-6);
+      for (const auto& b : c.setbacks) EXPECT_NEAR(3.0, b.second, 1e-6);
+      // The first setback's edge first, then counterclockwise about the mean of the leaving directions.
+      const P first = (*order)[0];
+      ZOVMathVector towardsFirst = ZOVMathPoint(first.x, first.y, first.z) - ZOVMathPoint(10, 10, 10);
+      towardsFirst.Normalize();
+      ZOVMathVector firstSeen = c.setbacks[0].first;
+      firstSeen.Normalize();
+      EXPECT_NEAR(1.0, towardsFirst * firstSeen, 1e-9);
+      ZOVMathVector axis = c.setbacks[0].first + c.setbacks[1].first + c.setbacks[2].first;
+      EXPECT_GT((c.setbacks[0].first ^ c.setbacks[1].first) * axis, 0.0);
+      EXPECT_GT((c.setbacks[1].first ^ c.setbacks[2].first) * axis, 0.0);
+    }
+  }
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
+  ZOVSoftwareConfiguration::ResetCurrentLevels();
 }

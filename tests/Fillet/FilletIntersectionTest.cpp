@@ -17,6 +17,7 @@
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVMfPointOnEdge.h"
+#include "ZOVIMmrApplicativeOperands.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVICatalogManager.h"
 #include "ZOVIContainer.h"
@@ -24,6 +25,10 @@
 #include "ZOVIPrtFunctionalMPDServices.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtBooleanFactory.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVMechModNames.h"
 
 using filletfix::A;
 
@@ -57,6 +62,14 @@ class FilletIntersection : public filletfix::FilletPart {
     }
     ZOVEndTry;
     return key;
+  }
+  // The held edge's operands: iFirst on the first side, iSecond on the other.
+  static void Sides(const ZOVISpecObject_var& iHeld, const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond) {
+    ZOVListValZOVISpecObject_var first, second;
+    first.Append(iFirst);
+    second.Append(iSecond);
+    ASSERT_EQ(S_OK, SetFirstOperands(ZOVIMfIntersectionEdge_var(iHeld.get()), first));
+    ASSERT_EQ(S_OK, SetSecondOperands(ZOVIMfIntersectionEdge_var(iHeld.get()), second));
   }
   ZOVISpecObject_var _base, _boss;
 };
@@ -222,6 +235,8 @@ TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
   };
   for (const ZOVISpecObject_var& first : {_base, _boss}) {
     SCOPED_TRACE(first == _base ? "base" : "boss");
+    // The given feature searched against the held edge's other side.
+    Sides(held, first, first == _base ? _boss : _base);
     faces.RemoveAll();
     ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, first));
     EXPECT_EQ(4, faces.Size());
@@ -237,9 +252,26 @@ TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
     EXPECT_EQ(4, faces.Size());
   }
   // Without a given operand, the edge's own first operands.
+  Sides(held, _base, _boss);
   faces.RemoveAll();
   EXPECT_EQ(S_OK, ext->GetIntersectionFaces(faces, ZOVISpecObject_var()));
   EXPECT_EQ(4, faces.Size());
+  // A pad is its own applicative operand; an object that is no mechanical feature has none, and as
+  // first operand it finds nothing.
+  for (const ZOVISpecObject_var& pad : {_base, _boss}) {
+    ZOVIMmrApplicativeOperands_var operands(pad.get());
+    ASSERT_TRUE(operands != NULL_var);
+    ZOVListValZOVISpecObject_var own;
+    EXPECT_EQ(S_OK, operands->GetApplicativeOperands(own));
+    ASSERT_EQ(1, own.Size());
+    EXPECT_TRUE(own[1] == pad);
+  }
+  ZOVISpecObject_var notAFeature = ZOVMfCreatePointOnEdge(Select(_boss, {{10, 10, 5}})[1], 0.5);
+  ASSERT_TRUE(notAFeature != NULL_var);
+  EXPECT_TRUE(ZOVIMmrApplicativeOperands_var(notAFeature.get()) == NULL_var);
+  faces.RemoveAll();
+  ext->GetIntersectionFaces(faces, notAFeature);
+  EXPECT_EQ(0, faces.Size());
 }
 
 // A reference given a feature's input attribute decodes, without a context of its own, in the
@@ -285,9 +317,11 @@ TEST_F(FilletIntersection, ThePropagationChoosesTheFacesSearched) {
     SCOPED_TRACE(c.propagation);
     ASSERT_EQ(S_OK, Edit(fillet)->SetPropagation(c.propagation));
     ZOVListPtrZOVFace faces;
+    Sides(held, _base, _boss);
     ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, _base));
     EXPECT_EQ(c.base, faces.Size());
     faces.RemoveAll();
+    Sides(held, _boss, _base);
     ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, _boss));
     EXPECT_EQ(c.boss, faces.Size());
     // Without functional propagation the mode is set and the update answers E_FAIL.
@@ -349,3 +383,70 @@ TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
 }
 
 }  // namespace
+
+namespace {
+// A boss padded in a second body and added to the main body's base by a boolean, then a fillet on the
+// add's meeting line.
+class FilletOnAddedBody : public filletfix::FilletPart {
+ protected:
+  void SetUp() override {
+    _base = Box(0, 0, 20, 20, 5);
+    ZOVIPrtPart_var part(_part.Container()->GetPart().get());
+    ZOVISpecObject_var main = part->GetMainTool();
+    _body = part->CreateTool(MfTool);
+    ASSERT_TRUE(_body != NULL_var);
+    ZOVIMechanicalTool_var(_body.get())->SetPolarity(PrtAdd);
+    part->SetCurrentTool(_body);
+    _boss = _part.Pad(_part.RectangleSketch(0, 0, 10, 20, 5), 10);
+    ASSERT_EQ("", padfix::UpdateFailure(_boss).key);
+    part->SetCurrentTool(main);
+    _add = ZOVIPrtBooleanFactory_var(static_cast<ZOVIContainer*>(_part.Container()))->CreateAdd(main, _body, 0);
+    ASSERT_TRUE(_add != NULL_var);
+    ASSERT_EQ("", padfix::UpdateFailure(_add).key);
+  }
+  ZOVISpecObject_var _base, _body, _boss, _add;
+};
+}  // namespace
+
+// The add as a first operand searches as the body it adds: the faces of its boss meeting the base,
+// as the boss itself finds them; the base's faces are not among them.
+TEST_F(FilletOnAddedBody, ABooleanFirstOperandFindsTheFacesOfItsToolsFeatures) {
+  ZOVISpecObject_var fillet = Fillet(Select(_add, {{10, 10, 5}}), 1.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVISpecObject_var held;
+  int kind = 8;
+  std::string key;
+  ZOVTry {
+    EXPECT_EQ(S_OK, ext->FeaturizeIntersectionEdge(kind, 0, 0, ZOVBaseUnknown_var(Select(_add, {{10, 10, 5}})[1].get()), held));
+  }
+  ZOVCatch(ZOVError, e) {
+    key = e->GetMsgId();
+    e->Flush();
+  }
+  ZOVEndTry;
+  ASSERT_EQ("", key);
+  ASSERT_TRUE(held != NULL_var);
+  ZOVIMfIntersectionEdge_var edge(held.get());
+  auto faces = [&](const ZOVISpecObject_var& iFirst) {
+    ZOVListValZOVISpecObject_var first, second;
+    first.Append(iFirst);
+    second.Append(_base);
+    EXPECT_EQ(S_OK, SetFirstOperands(edge, first));
+    EXPECT_EQ(S_OK, SetSecondOperands(edge, second));
+    ZOVListPtrZOVFace found;
+    EXPECT_EQ(S_OK, ext->GetIntersectionFaces(found, ZOVISpecObject_var()));
+    return found;
+  };
+  const ZOVListPtrZOVFace byBoss = faces(_boss), byAdd = faces(_add), byBase = faces(_base);
+  EXPECT_EQ(4, byBoss.Size());
+  ASSERT_EQ(byBoss.Size(), byAdd.Size());
+  for (ZOVFace* f : byAdd) {
+    EXPECT_TRUE(byBoss.Locate(f));
+    EXPECT_FALSE(byBase.Locate(f));
+    ZOVMathBox box;
+    f->GetBoundingBox(box);
+    double l[6];
+    box.GetLimits(l[0], l[1], l[2], l[3], l[4], l[5]);
+    EXPECT_GT(l[5], 5.0 + 1e-6);  // a face of the boss, above the base
+  }
+}

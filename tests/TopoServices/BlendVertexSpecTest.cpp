@@ -73,7 +73,7 @@ TEST(BlendVertexSpec, TheSorterTurnsTheSpecsAboutTheirCorner) {
   auto sorted = [&c](const std::vector<ZOVEdge*>& iEdges, int& oFlag) {
     Specs specs;
     for (ZOVEdge* e : iEdges) specs.list.Append(c.Spec(e, 0.3));
-    ZOVListPtrZOVPropagationEdge chains;
+    ZOVListPtrZOVTopPropagationEdge chains;
     std::unique_ptr<ZOVSortBlendVertexSpecs> sort(ZOVCreateSortBlendVertexSpecs(c.f, &c.td, c.box, specs.list, chains));
     EXPECT_NE(nullptr, sort);
     sort->Run();
@@ -110,12 +110,12 @@ TEST(BlendVertexSpec, AReferenceSpecTakesItsEdgeFromItsChain) {
   specs.list.Append(c.Spec(c.x, 0.2));
   specs.list.Append(ZOVCreateDynFilletBlendVertexSpec(FaceNear(c.box, 5, 5, 10), 2.0, 1, 0.0));
   specs.list.Append(c.Spec(c.z, 0.2));
-  std::vector<std::unique_ptr<ZOVPropagationEdge>> owned;
-  ZOVListPtrZOVPropagationEdge chains;
+  std::vector<std::unique_ptr<ZOVTopPropagationEdge>> owned;
+  ZOVListPtrZOVTopPropagationEdge chains;
   for (ZOVEdge* e : {c.x, c.y, c.z}) {
     ZOVListPtrZOVCell seed;
     seed.Append(e);
-    owned.emplace_back(new ZOVPropagationEdge(c.f, &c.td, c.box, seed, 1));
+    owned.emplace_back(new ZOVTopPropagationEdge(c.f, &c.td, c.box, seed, 1));
     owned.back()->Run();
     chains.Append(owned.back().get());
   }
@@ -129,7 +129,7 @@ TEST(BlendVertexSpec, AReferenceSpecTakesItsEdgeFromItsChain) {
   ASSERT_NE(nullptr, sort->GetVertex());
   EXPECT_NEAR(0.0, sort->GetVertex()->GetMathPoint().DistanceTo(c.at), 1e-9);
   // Without its chain it has no edge: not sorted.
-  ZOVListPtrZOVPropagationEdge none;
+  ZOVListPtrZOVTopPropagationEdge none;
   std::unique_ptr<ZOVSortBlendVertexSpecs> blind(ZOVCreateSortBlendVertexSpecs(c.f, &c.td, c.box, specs.list, none));
   blind->Run();
   ZOVListPtrZOVDynFilletBlendVertexSpec nothing;

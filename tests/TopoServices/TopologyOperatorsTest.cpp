@@ -103,7 +103,7 @@ TEST(TopPropagation, TangentChainOfAFilletedBox) {
   for (int type = 0; type <= 1; ++type) {
     ZOVRoxJournalList j;
     ZOVTopData td(nullptr, &j);
-    std::unique_ptr<ZOVPropagationEdge> op(ZOVCreatePropagationEdge(f, &td, r, seeds, type));
+    std::unique_ptr<ZOVTopPropagationEdge> op(ZOVCreatePropagationEdge(f, &td, r, seeds, type));
     op->Run();
     ZOVListPtrZOVCell out;
     op->GetResult(out);
@@ -128,7 +128,7 @@ TEST(TopPropagation, TangentChainOfAFilletedBox) {
   ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);
   ZOVListPtrZOVCell foreign;
   foreign.Append(box->GetCell(1, 1));
-  std::unique_ptr<ZOVPropagationEdge> op(ZOVCreatePropagationEdge(f, nullptr, r, foreign, 1));
+  std::unique_ptr<ZOVTopPropagationEdge> op(ZOVCreatePropagationEdge(f, nullptr, r, foreign, 1));
   EXPECT_THROW(
       {
         try {

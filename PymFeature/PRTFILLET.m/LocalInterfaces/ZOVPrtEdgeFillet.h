@@ -4,7 +4,9 @@
 // the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per ribbon
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVString.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIVogParm.h"
@@ -15,12 +17,12 @@
 #include "ZOVTopology.h"
 
 #include "ZOVGeoFactory.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 class ZOVSoftwareConfiguration;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
 class ZOVDynEdgeFilletRibbon;
-class ZOVDynFilletBlendVertex;
 class ZOVDynFilletRadius;
 
 class ZOVRoxJournalList;
@@ -60,6 +62,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The resolve mode of the intersection edges among the objects, from the common propagation
   // (3 gives 4, 4 gives 3, 5 and 6 give 10, 7 gives 2, any other 1); S_OK once set.
   HRESULT UpdateIntersectionResolveMode();
+  // The intersection edge's resolution mode for a propagation type (3: all faces, 4: meeting faces,
+  // 5 and 6: functional, 7: meeting line 2); iOtherwise for any other type.
+  static ZOVMfResolutionMode ResolutionModeOf(int iPropagation, ZOVMfResolutionMode iOtherwise);
 
 
   // --- ZOVIEdgeFillet
@@ -227,7 +232,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // What the operator is given and the build deletes after its run.
   struct OperatorInputs {
     std::vector<ZOVDynFilletRibbon*> ribbons;
-    std::vector<ZOVDynFilletBlendVertex*> corners;
+    ZOVListPtrZOVDynFilletBlendVertex corners;
     ZOVBody_var cleanedSpine;  // made for this build
     ZOVListPtrZOVBody limitingSkins;  // made for this build's limits
     ZOVListValZOVISpecObject_var unfilleted;  // objects of variable ribbons without usable radius
@@ -269,9 +274,16 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // older than the current version ("PrtFilletInp13").
   void CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences, const ZOVISpecObject_var& iFeatureIn,
                               ZOVBody* iInputBody);
-  // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
-  // length (owned by the caller).
-  void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
+  // The fillet's blend vertices as the operator's corners (appended to ioCorners, owned by the caller):
+  // each setback re-placed by its value, one request per setback with cells, the requests sorted along
+  // the edges' propagations. iOperator is not read.
+  void CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                           ZOVIVebbDynAdvancedFillet* iOperator, ZOVBody* iInputBody,
+                           ZOVListPtrZOVDynFilletBlendVertex& ioCorners);
+  // Orientation of a setback's edge at its blend vertex (iIndex its 1-based place in the fillet's list):
+  // 1 when the edge starts there (within the distance tolerance), -1 otherwise.
+  void ComputeSetBackOrientation(ZOVIPrtBlendVertex_var iBlendVertex, int* iIndex, ZOVISpecObject_var iEdge,
+                                 int& oOrientation);
   // The limiting elements as the operator's limits (ComputeLimitingBodies: point limits, limiting
   // bodies with their domains), their faces kept as the limiting cells, then the parting element's
   // body ("PrtInp1" when it gives none, "PrtFilletInp26" when it is not of one domain).

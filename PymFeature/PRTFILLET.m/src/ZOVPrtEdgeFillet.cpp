@@ -71,6 +71,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVTopPropagation.h"
+#include "ZOVDynFilletBlendVertexSpec.h"
 #include "ZOVTopJournalTools.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVIPrtFunctionalMPDServices.h"
@@ -80,6 +81,7 @@
 #include "ZOVToleranceServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
+#include "ZOVIMfBRepFactory.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
@@ -948,10 +950,20 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
   return S_OK;
 }
 
+ZOVMfResolutionMode ZOVPrtEdgeFillet::ResolutionModeOf(int iPropagation, ZOVMfResolutionMode iOtherwise) {
+  switch (iPropagation) {
+    case 3: return MfResolveAllFaces;
+    case 4: return MfResolveMeetingFaces;
+    case 5:
+    case 6: return MfResolveFunctional;
+    case 7: return MfResolveMeetingLine2;
+    default: return iOtherwise;
+  }
+}
+
 HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
   const int propagation = GetPropagationType();
-  const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
-                   : propagation == 7 ? 2 : 1;
+  const ZOVMfResolutionMode mode = ResolutionModeOf(propagation, MfResolveMeetingLine);
   // Functional propagation: the resolution goes with the container's functional object.
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var functional;
@@ -1622,54 +1634,188 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::PartingElement() {
   return parting;
 }
 
-void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners) {
+namespace {
+// The operator-side objects of one blend vertex, deleted with it.
+struct BlendVertexRequests {
+  ZOVListPtrZOVDynFilletBlendVertexSpec specs;
+  ZOVListPtrZOVTopPropagationEdge propagations;
+  void DeletePropagations() {
+    for (ZOVTopPropagationEdge* p : propagations) delete p;
+    propagations.RemoveAll();
+  }
+  void DeleteSpecs() {
+    for (ZOVDynFilletBlendVertexSpec* s : specs) delete s;
+    specs.RemoveAll();
+  }
+  ~BlendVertexRequests() {
+    DeletePropagations();
+    DeleteSpecs();
+  }
+};
+
+ZOVIPrtFilletCst_var SetBackConstraint(const ZOVISpecObject_var& iSetBack) {
+  ZOVISpecAttrAccess_var access(iSetBack.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
+  return ZOVIPrtFilletCst_var(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+}
+}  // namespace
+
+void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                           ZOVIVebbDynAdvancedFillet*, ZOVBody* iInputBody,
+                                           ZOVListPtrZOVDynFilletBlendVertex& ioCorners) {
   // Setbacks relative to a variable radius only where the switch allows them.
   int relative = 0;
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   if (ext && SUCCEEDED(ext->GetRelativeSetbackActivation(relative)) && relative && GetFilletType() == 1 &&
       !ZOVPrtSwitch(ZOVSwitch_prt_RelativeSetback_Variable))
     ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp35"));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(iConfiguration, nullptr));
+  const int count = GetBlendVertexCount();
   ZOVListValZOVISpecObject_var vertices;
   GetBlendVertices(vertices);
-  ZOVISpecObject_var featureIn = FeatureIn();
-  for (int i = 1; i <= vertices.Size(); ++i) {
+  // Setbacks of fillets stored up to level 22 (and at 100 to 102) keep their stored orientation.
+  int level = 0;
+  {
+    ZOVPrtConfigurationHolder own(ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject().get()));
+    if (own) level = own->GetModificationLevel(ModifFillet1);
+  }
+  const bool storedOrientation = level <= 22 || level == 100 || level == 101 || level == 102;
+  bool failed = false;
+  for (int i = 1; i <= count && i <= vertices.Size() && !failed; ++i) {
     ZOVIPrtBlendVertex_var blend(vertices[i].get());
     if (!blend) continue;
-    ZOVMathPoint corner;
-    blend->GetVertexPosition(corner);
     ZOVListValZOVISpecObject_var setbacks;
+    const int m = blend->GetSetBackCount();
     blend->GetSetBacks(setbacks);
-    std::unique_ptr<ZOVDynFilletBlendVertex> made;
-    for (int k = 1; k <= setbacks.Size(); ++k) {
-      ZOVIPrtSetBack_var setback(setbacks[k].get());
-      // A setback whose point has lost its edge fails the build rather than being passed over.
-      ZOVISpecAttrAccess_var setbackAccess(setbacks[k].get());
-      ZOVISpecAttrKey* cstKey = ZOVKeySetPym::GetKeySetBackFilletCst();
-      ZOVIPrtFilletCst_var cst(setbackAccess && setbackAccess->TestAttributeValue(cstKey)
-                                   ? setbackAccess->GetSpecObject(cstKey).get() : nullptr);
-      ZOVISpecObject_var element, input, point, radius;
-      if (cst) cst->GetInputs(element, input, point, radius);
-      if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(point.get())) {
-        ZOVIMfBRep_var support(onEdge->GetEdgeReference().get());
-        if (support && !support->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp41"));
-      }
-      ZOVISpecObject_var edge, parm;
-      if (!setback || FAILED(setback->GetEdgeAndParm(edge, parm))) continue;
+    BlendVertexRequests requests;
+    for (int j = 1; j <= m && j <= setbacks.Size(); ++j) {
+      ZOVIPrtSetBack_var setback(setbacks[j].get());
+      ZOVIPrtFilletCst_var cst = SetBackConstraint(setbacks[j]);
+      if (!setback || !cst) continue;
+      ZOVISpecObject_var element, edge, point, radius;
+      cst->GetInputs(element, edge, point, radius);
       ZOVListPtrZOVCell cells;
-      ZOVPrtCellsInBody(edge, featureIn, iInputBody, cells);
-      ZOVEdge* own = cells.Size() ? dynamic_cast<ZOVEdge*>(cells[1]) : nullptr;
-      if (!own) continue;
-      if (!made) {
-        ZOVVertex *start = nullptr, *end = nullptr;
-        own->GetVertices(start, end);
-        ZOVVertex* at = start && (!end || start->GetMathPoint().DistanceTo(corner) <= end->GetMathPoint().DistanceTo(corner))
-                            ? start : end;
-        made.reset(new ZOVDynFilletBlendVertex(at));
+      if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(edge.get())) brep->ListCells(ZOVISpecObject_var(), cells);
+      int orientation = setback->GetOrientation();
+      double value = setback->GetValue();
+      if (storedOrientation) {
+        setback->SetValue(value, 1, 0);
+      } else {
+        ComputeSetBackOrientation(blend, &i, edge, orientation);
+        setback->SetValue(value, orientation, 1);
       }
-      made->AddSetback(own, setback->GetValue());
+      // The request's place: the point's ratio along the edge, or its distance from a reference cell.
+      double ratio = 0.0, distance = 0.0;
+      ZOVCell* referenceCell = nullptr;
+      if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(point.get())) {
+        ZOVISpecObject_var support;
+        try {
+          support = onEdge->GetEdgeReference();
+        } catch (ZOVError* e) {
+          e->Flush();
+          failed = true;
+        }
+        if (!failed)
+          if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(support.get()))
+            if (!brep->IsValid(ZOVISpecObject_var())) failed = true;
+        if (failed) break;
+        short sense = 1;
+        onEdge->GetOrientationOnEdge(cells.Size() ? dynamic_cast<ZOVEdge*>(cells[1]) : nullptr, sense);
+        ratio = onEdge->GetRatio();
+        if (sense != 1) {
+          orientation = -orientation;
+          ratio = 1.0 - ratio;
+        }
+      }
+      if (cells.Size() == 0) continue;
+      const bool onReference = distance != 0.0 && referenceCell;
+      requests.specs.Append(ZOVCreateDynFilletBlendVertexSpec(onReference ? referenceCell : cells[1],
+                                                              onReference ? distance : ratio, orientation, 0.0));
+      ZOVListPtrZOVCell seed;
+      seed.Append(cells[1]);
+      std::unique_ptr<ZOVTopPropagationEdge> propagation;
+      try {
+        propagation.reset(ZOVCreatePropagationEdge(iFactory, topData.get(), iInputBody, seed, 1));
+        if (propagation) propagation->Run();
+      } catch (ZOVError*) {
+        for (ZOVDynFilletBlendVertex* v : ioCorners) delete v;
+        ioCorners.RemoveAll();
+        throw;
+      }
+      if (propagation) requests.propagations.Append(propagation.release());
     }
-    if (made) ioCorners.push_back(made.release());
+    if (failed) break;
+    if (requests.specs.Size() == 0) continue;
+    ZOVListPtrZOVDynFilletBlendVertexSpec sorted;
+    int done = 0;
+    std::unique_ptr<ZOVSortBlendVertexSpecs> sort(
+        ZOVCreateSortBlendVertexSpecs(iFactory, topData.get(), iInputBody, requests.specs, requests.propagations));
+    if (sort) {
+      sort->Run();
+      sort->GetResult(done, sorted);
+    }
+    ZOVDynFilletBlendVertex* corner =
+        ZOVCreateDynFilletBlendVertex(0, done && sorted.Size() ? sorted : requests.specs);
+    if (corner) {
+      corner->SetCapOption(false);
+      corner->SetSetbackCheck(false);
+      ioCorners.Append(corner);
+    }
   }
+  if (failed) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp41"));
+}
+
+void ZOVPrtEdgeFillet::ComputeSetBackOrientation(ZOVIPrtBlendVertex_var iBlendVertex, int* iIndex,
+                                                 ZOVISpecObject_var iEdge, int& oOrientation) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIMfBRepFactory_var factory(spec->GetFeatContainer().get());
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
+  // The edge's start, read on a point made on it for the purpose.
+  ZOVMathPoint start(0, 0, 0);
+  ZOVISpecObject_var point = factory && iEdge ? factory->CreatePointOnEdge(iEdge, 0.0, ZOVISpecObject_var())
+                                              : ZOVISpecObject_var();
+  try {
+    ZOVEdge* edge = nullptr;
+    double parameter = 0.0;
+    if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(point.get()))
+      if (FAILED(onEdge->GetPointOnEdge(start, edge, parameter))) start = ZOVMathPoint(0, 0, 0);
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  // The corners where the edges of all the blend vertex's setbacks meet.
+  ZOVListValZOVISpecObject_var edges, setbacks;
+  if (iBlendVertex) iBlendVertex->GetSetBacks(setbacks);
+  for (int j = 1; j <= setbacks.Size(); ++j)
+    if (ZOVIPrtFilletCst_var cst = SetBackConstraint(setbacks[j])) {
+      ZOVISpecObject_var element, edge, onEdge, radius;
+      cst->GetInputs(element, edge, onEdge, radius);
+      if (edge) edges.Append(edge);
+    }
+  std::unique_ptr<ZOVListPtrZOVVertex> corners;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> meeting;
+  try {
+    ZOVListPtrZOVVertex* found = nullptr;
+    ZOVListValZOVISpecObject_var* selections = nullptr;
+    ZOVRawCollint counts;
+    GetConnectedEdges(&edges, found, selections, counts, 0, ZOVBody_var(), tolerance);
+    corners.reset(found);
+    meeting.reset(selections);
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
+  // The corner of the given place when every blend vertex of the fillet has its own, else the vertex's own.
+  const int k = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner_ui) ? GetBlendVertexCount() : 0;
+  ZOVVertex* vertex = nullptr;
+  if (corners && k > 0 && corners->Size() == k) {
+    if (iIndex && *iIndex >= 1 && *iIndex <= k) vertex = (*corners)[*iIndex];
+  } else if (iBlendVertex) {
+    iBlendVertex->GetVertex(vertex);
+  }
+  const ZOVMathPoint at = vertex ? vertex->GetMathPoint() : ZOVMathPoint(0, 0, 0);
+  oOrientation = at.DistanceTo(start) <= tolerance ? 1 : -1;
 }
 
 ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData) {
@@ -1720,7 +1866,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
 
 void ZOVPrtEdgeFillet::OperatorInputs::Release(ZOVGeoFactory* iFactory) {
   for (ZOVDynFilletBlendVertex* v : corners) delete v;
-  corners.clear();
+  corners.RemoveAll();
   for (ZOVDynFilletRibbon* r : ribbons) {
     for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
     delete r;
@@ -1927,8 +2073,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
                                        OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
                                        bool iForItself, ZOVTopData* iTopData) {
   for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
-  CreateBlendVertices(iInputBody, ioInputs.corners);
-  if (!ioInputs.corners.empty()) ioOperator.SetBlendVertices(ioInputs.corners);
+  CreateBlendVertices(ioOperator.GetFactory(), ioOperator.GetSoftwareConfiguration(), &ioOperator, iInputBody,
+                      ioInputs.corners);
+  if (ioInputs.corners.Size()) {
+    std::vector<ZOVDynFilletBlendVertex*> corners;
+    for (ZOVDynFilletBlendVertex* v : ioInputs.corners) corners.push_back(v);
+    ioOperator.SetBlendVertices(corners);
+  }
   if (!iForItself) ioOperator.SetCallerBuildMode();
   int cliffMode = 0;
   GetCliffEdgeMode(cliffMode);
@@ -2739,7 +2890,7 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVB
     ZOVRoxJournalList journal(config);
     ZOVTopData data(config, &journal);
     ZOVTry {
-      std::unique_ptr<ZOVPropagationEdge> op(ZOVCreatePropagationEdge(factory, &data, iInputBody, firstCells, 1));
+      std::unique_ptr<ZOVTopPropagationEdge> op(ZOVCreatePropagationEdge(factory, &data, iInputBody, firstCells, 1));
       if (op) {
         op->Run();
         op->GetResult(chain);

@@ -26,6 +26,11 @@
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIMmrApplicativeOperands.h"
+#include "ZOVIPrtBooleanOperation.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVMfBrepTools.h"
+#include "ZOVBrpScope.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVTopCreateDomains.h"
 #include "ZOVTopData.h"
@@ -574,20 +579,52 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     else delete made;
     if (!first || !second) return E_FAIL;
     // The faces the operands made in the fillet's input, as the propagation's search mode selects them.
-    ZOVIEdgeFillet_var fillet(GetImpl());
-    const int propagation = fillet ? fillet->GetPropagationType() : 0;
-    const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
-                     : propagation == 7 ? 2 : 3;
     ZOVIShapeInOutAccess_var inOut(GetImpl());
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-    ZOVISpecObject_var held;
-    GetIntersectionEdge(held);
-    ZOVIMfIntersectionEdge_var edge(held.get());
-    if (!featureIn || !edge) return E_FAIL;
-    ZOVListPtrZOVFace found;
+    ZOVIGeometricalElement_var element(featureIn.get());
+    ZOVBrpScope* scope = element ? element->GetScope() : nullptr;
+    if (!scope && featureIn) scope = ZOVMfGNServices::GetScope(featureIn.get(), MfResultReport);
+    if (!scope) return E_FAIL;
     HRESULT rc = S_OK;
-    for (int i = 1; i <= first->Size(); ++i)
-      if ((*first)[i]) rc = ::GetIntersectionFaces(edge, featureIn, (*first)[i], mode, found);
+    // A boolean first operand searches as its tool; any other, as its applicative operands (a plain
+    // feature, itself). A feature without them is skipped.
+    ZOVListValZOVISpecObject_var firsts, seconds;
+    ZOVRawCollint kinds;
+    for (int i = 1; i <= first->Size(); ++i) {
+      ZOVIMmrApplicativeOperands_var operands((*first)[i].get());
+      if (!operands) continue;
+      ZOVListValZOVISpecObject_var taken;
+      int kind = 2;
+      if (ZOVIPrtBooleanOperation_var boolean = ZOVIPrtBooleanOperation_var((*first)[i].get())) {
+        if (ZOVISpecObject_var tool = boolean->GetTool()) taken.Append(tool);
+      } else {
+        rc = operands->GetApplicativeOperands(taken);
+      }
+      rc = operands->GetFeatureResolutionMode(kind);
+      for (const ZOVISpecObject_var& t : taken) {
+        firsts.Append(t);
+        kinds.Append(kind);
+      }
+    }
+    for (int i = 1; i <= second->Size(); ++i) {
+      ZOVIMmrApplicativeOperands_var operands((*second)[i].get());
+      if (operands) rc = operands->GetApplicativeOperands(seconds);
+      else if ((*second)[i]) seconds.Append((*second)[i]);
+    }
+    ZOVRawCollint firstNumbers, secondNumbers;
+    for (const ZOVISpecObject_var& f : firsts) firstNumbers.Append(ZOVMfBRepServices::GetDiezele(f.get()));
+    for (const ZOVISpecObject_var& f : seconds) secondNumbers.Append(ZOVMfBRepServices::GetDiezele(f.get()));
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    const int propagation = fillet ? fillet->GetPropagationType() : 0;
+    const ZOVMfResolutionMode mode = ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingFaces);
+    ZOVListPtrZOVFace found;
+    for (int i = 1; i <= firsts.Size(); ++i) {
+      std::vector<ZOVBrpObject> objects, unused;
+      ZOVMfBrepTools::GetFacesFromFtr(scope, firsts[i], firsts, seconds, firstNumbers, secondNumbers, mode, kinds[i],
+                                      objects, unused, MfIE_NonEncoreVersionnee, 0, 0);
+      for (const ZOVBrpObject& o : objects)
+        if (ZOVFace* face = dynamic_cast<ZOVFace*>(o.GetFirstCell())) found.Append(face);
+    }
     for (ZOVFace* f : found)
       if (!ioFaces.Locate(f)) ioFaces.Append(f);
     return rc;
@@ -786,8 +823,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVPrtEdgeFillet* object = ZOVPrtEdgeFillet::Of(GetImpl());
     if (!edge || !fillet || !object) return E_FAIL;
     const int propagation = fillet->GetPropagationType();
-    SetIntersectionResolveMode(edge, propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
-                                     : propagation == 7 ? 2 : 1);
+    SetIntersectionResolveMode(edge, ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingLine));
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
     // The edge replaces the fillet's elements.
     std::unique_ptr<ZOVListValZOVISpecObject_var> former(object->GetObjectsToFillet());

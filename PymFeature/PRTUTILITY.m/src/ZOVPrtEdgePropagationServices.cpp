@@ -99,7 +99,7 @@ ZOVListPtrZOVEdge* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVISpecObjec
       ZOVTopData* topData = new ZOVTopData(config, journal);
       ZOVBaseUnknown_var hold;
       ZOVGeoFactory* factory = FactoryOf(iContainer, hold);
-      ZOVPropagationEdge* op = nullptr;
+      ZOVTopPropagationEdge* op = nullptr;
       auto cleanUp = [&] {
         delete op;
         delete topData;

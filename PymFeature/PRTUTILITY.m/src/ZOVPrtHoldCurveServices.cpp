@@ -108,7 +108,7 @@ void CandidatesOf(Run& ioRun, const ZOVISpecObject_var& iCurve, const ZOVBody_va
     if (c) own.Append(c);
   ZOVListPtrZOVCell propagated;
   if (iBodyIn) {
-    std::unique_ptr<ZOVPropagationEdge> op;
+    std::unique_ptr<ZOVTopPropagationEdge> op;
     ZOVTry {
       op.reset(ZOVCreatePropagationEdge(ioRun.factory, ioRun.topData.get(), iBodyIn, own, iType));
       if (op) {

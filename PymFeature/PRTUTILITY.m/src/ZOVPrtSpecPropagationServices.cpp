@@ -122,7 +122,7 @@ void ListSelectionSeeds(const ZOVISpecObject_var& iSelection, ZOVPrtFilletPropag
 // The edges the seeds propagate to along the body; the seeds themselves when the propagation fails.
 void PropagateSeeds(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody_var& iBody, ZOVListPtrZOVCell& iSeeds,
                     int iType, ZOVListPtrZOVCell& iLimitCells, ZOVListPtrZOVCell& ioPropagated) {
-  ZOVPropagationEdge* op = iFactory && iBody ? ZOVCreatePropagationEdge(iFactory, iTopData, iBody, iSeeds, iType,
+  ZOVTopPropagationEdge* op = iFactory && iBody ? ZOVCreatePropagationEdge(iFactory, iTopData, iBody, iSeeds, iType,
                                                                         iLimitCells.Size() ? &iLimitCells : nullptr)
                                              : nullptr;
   ZOVTry {

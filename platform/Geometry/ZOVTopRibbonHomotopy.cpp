@@ -157,7 +157,9 @@ void PlaceOnEdge(const TopoDS_Edge& iEdge, const gp_Pnt& iPoint, double iSize, g
 
 void ZOVTopRibbonHomotopy::RunOperator() {
   if (!_body || !_tool) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-  if (!TopExp_Explorer(ZOVOccShape(_body), TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid));
+  // A tritangent section also stands on a surface body: its material side comes from the faces' orientation.
+  if (!TopExp_Explorer(ZOVOccShape(_body), _threeFaces ? TopAbs_FACE : TopAbs_SOLID).More())
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid));
   try {
     if (_threeFaces)
       RunTritangent();
@@ -256,12 +258,17 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
   gp_Pln sectionPlane(origin, gp_Dir(axis));
   gp_Dir xd = sectionPlane.XAxis().Direction(), yd = sectionPlane.YAxis().Direction();
 
-  // The material's section and the three faces' traces in the plane's (u, v) coordinates.
-  TopoDS_Shape materialSection = BRepAlgoAPI_Common(solid, PlaneFace(sectionPlane, 2.0 * size + 1.0)).Shape();
-  double nearest = 0.0;
-  std::vector<TopoDS_Face> material = FacesNearestFirst(materialSection, origin, nearest);
-  if (material.empty() || nearest > size) ThrowOffSection("no material at the point");
-  TopoDS_Face region = material.front();
+  // The material's section (a solid's, cut by the plane) and the three faces' traces in the plane's
+  // (u, v) coordinates, each line valued positive on its face's outer side.
+  const bool volume = TopExp_Explorer(solid, TopAbs_SOLID).More();
+  TopoDS_Face region;
+  if (volume) {
+    TopoDS_Shape materialSection = BRepAlgoAPI_Common(solid, PlaneFace(sectionPlane, 2.0 * size + 1.0)).Shape();
+    double nearest = 0.0;
+    std::vector<TopoDS_Face> material = FacesNearestFirst(materialSection, origin, nearest);
+    if (material.empty() || nearest > size) ThrowOffSection("no material at the point");
+    region = material.front();
+  }
   gp_Lin2d lines[3];
   for (int i = 0; i < 3; ++i) {
     gp_Vec n(normals[i]);
@@ -278,8 +285,20 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
   double bestRadius = 0.0;
   for (int k = 1; circles.IsDone() && k <= circles.NbSolutions(); ++k) {
     gp_Circ2d circle = circles.ThisSolution(k);
-    BRepClass_FaceClassifier inside(region, to3d(circle.Location()), Precision::Confusion());
-    if (inside.State() != TopAbs_IN) continue;
+    if (volume) {
+      BRepClass_FaceClassifier inside(region, to3d(circle.Location()), Precision::Confusion());
+      if (inside.State() != TopAbs_IN) continue;
+    } else {
+      // On a surface: the centre behind each of the three faces, at the radius.
+      bool behind = true;
+      for (const gp_Lin2d& l : lines) {
+        double a = 0, b = 0, c = 0;
+        l.Coefficients(a, b, c);
+        const double value = a * circle.Location().X() + b * circle.Location().Y() + c;
+        behind = behind && value < 0.0 && std::fabs(value + circle.Radius()) <= 1e-7 * (1.0 + circle.Radius());
+      }
+      if (!behind) continue;
+    }
     if (!best || circle.Radius() < bestRadius) {
       best = k;
       bestRadius = circle.Radius();
@@ -309,7 +328,27 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
   TopoDS_Face disc = BRepBuilderAPI_MakeFace(
                          sectionPlane, BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(disc3d).Edge()).Wire())
                          .Face();
-  TopoDS_Shape cut = BRepAlgoAPI_Cut(BRepAlgoAPI_Common(region, halfPlane).Shape(), disc).Shape();
+  TopoDS_Shape cut;
+  if (!_removedMaterial) {
+    cut = BRepAlgoAPI_Common(disc, halfPlane).Shape();  // the round's own section, one face
+  } else if (volume) {
+    cut = BRepAlgoAPI_Cut(BRepAlgoAPI_Common(region, halfPlane).Shape(), disc).Shape();
+  } else {
+    // On a surface: the band beyond the chord reaching a radius past each face, less the disc, so
+    // that the faces' parts taken away lie inside it.
+    TopoDS_Shape band = halfPlane;
+    for (const gp_Lin2d& l : lines) {
+      double a = 0, b = 0, c = 0;
+      l.Coefficients(a, b, c);
+      const gp_Vec2d n(a, b), d(-b, a);
+      const gp_Pnt2d p0((_radius - c) * a, (_radius - c) * b);
+      BRepBuilderAPI_MakePolygon inner(to3d(p0.Translated(-big * d)), to3d(p0.Translated(big * d)),
+                                       to3d(p0.Translated(big * d - 2.0 * big * n)),
+                                       to3d(p0.Translated(-big * d - 2.0 * big * n)), Standard_True);
+      band = BRepAlgoAPI_Common(band, BRepBuilderAPI_MakeFace(sectionPlane, inner.Wire()).Face()).Shape();
+    }
+    cut = BRepAlgoAPI_Cut(band, disc).Shape();
+  }
   TopoDS_Compound pieces;
   BRep_Builder builder;
   builder.MakeCompound(pieces);

@@ -73,6 +73,11 @@ class ZOV_EXPORT ZOVTopRibbonHomotopy : public ZOVTopOperator {
   ~ZOVTopRibbonHomotopy() override;
   // The radius used (after a run; the equivalent radius of a chordal tool).
   double GetRadius() const { return _radius; }
+  // Three faces: the result is the round's section, the face between the chord of the two side
+  // tangencies and the arc through the removed face's tangency (one face); or, when asked before the
+  // run, the material the round takes away in the plane (its pieces; on a surface body, the band
+  // beyond the chord reaching a radius past each face, less the disc).
+  void SetRemovedMaterial(bool iRemoved) { _removedMaterial = iRemoved; }
   // A flat disc of the radius on the plane, centred at the point's projection on it: a new body of
   // the factory (one face, one shell; the topological data's journal gets no item). Null without
   // plane, with a radius <= 0, or when the modeller makes no face.
@@ -89,6 +94,7 @@ class ZOV_EXPORT ZOVTopRibbonHomotopy : public ZOVTopOperator {
   ZOVMathPoint _point;
   ZOVFilletTool* _tool;  // not owned
   bool _threeFaces = false;
+  bool _removedMaterial = false;
   double _radius = 0.0;
 };
 

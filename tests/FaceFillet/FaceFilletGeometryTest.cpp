@@ -156,16 +156,10 @@ TEST_F(FaceFilletGeometry, ABuildStoresItsModificationsInAnOlderConfiguration) {
   EXPECT_NEAR(1200 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
-namespace {
-// The limiting bodies the operator of the last run was given.
-std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit> sBodyLimits;
-void ObserveBodyLimits(const ZOVIVebbDynAdvancedFillet& iOperator) { sBodyLimits = iOperator.GetBodyLimits(); }
-}  // namespace
-
 // A tritangent fillet on a surface (a shape that is not a volume) at an infinite limiting plane: with
-// prt_plane_tritangent the limit is the section of the round in that plane, the rib's two top corners
-// less the half disc, a body of two pieces the operator cannot take ("PrtFilletInp26", the result
-// kept); without the switch the plane goes to the general road and the round is made.
+// prt_plane_tritangent the limit is the section of the round in that plane (the half disc over the
+// chord, one face), which keeps the round on one side of y = 10; without the switch the plane goes to
+// the general road, which limits it there as well. Both round half the rib.
 TEST_F(FaceFilletGeometry, AnInfinitePlaneLimitsATritangentFilletOnASurfaceByTheSectionOfItsRound) {
   ZOVPrtSwitchOverride noTrim("prt_Allowed_NoTrim_Volume", 1);
   ZOVISpecObject_var base = Box(0, 0, 30, 20, 5);
@@ -184,21 +178,18 @@ TEST_F(FaceFilletGeometry, AnInfinitePlaneLimitsATritangentFilletOnASurfaceByThe
   ASSERT_NE(skin->GetResult(), nullptr);
   ZOVIFillet_var(fillet.get())
       ->AddLimitingElement(ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(_part.Container()), skin->GetResult()));
-  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&ObserveBodyLimits);
+  const double halfRounded = 4200 - 10 * (18 - 9 * kPi / 2);
   {
     ZOVPrtSwitchOverride road("prt_plane_tritangent", 0);
     EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   }
-  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  EXPECT_NEAR(halfRounded, padfix::Volume(padfix::BodyOut(fillet)), 1e-5);
   {
     ZOVPrtSwitchOverride road("prt_plane_tritangent", 1);
-    sBodyLimits.clear();
     ZOVIFillet_var(fillet.get())->SetFilletWorkShop(3);  // edited: rebuilt
-    EXPECT_EQ("PrtFilletInp26", padfix::UpdateFailure(fillet).key);
-    EXPECT_TRUE(sBodyLimits.empty());
-    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_NEAR(halfRounded, padfix::Volume(padfix::BodyOut(fillet)), 1e-5);
   }
-  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
 }
 
 // A solid crossing the rib over y in [-1, 8] limits the tritangent round: made outside it

@@ -545,12 +545,14 @@ TEST_F(ShapeUtilities, TritangentRibbonOfARib) {
   ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0));
   ASSERT_EQ(3, bodies.Size());  // the vertex, and both later positions
   for (int k = 2; k <= 3; ++k) {
-    // The rib's top square above the circle's centre less the half disc of radius 1.
-    EXPECT_NEAR(2.0 - kPi / 2.0, Area(bodies[k]), 1e-3) << k;
+    // The round's section: the half disc of radius 1 over the chord at z = 9, one face.
+    EXPECT_NEAR(kPi / 2.0, Area(bodies[k]), 1e-3) << k;
+    EXPECT_EQ(1, bodies[k]->GetNbDomains());
     ZOVMathBox bb = bodies[k]->GetBoundingBox();
     EXPECT_NEAR(4.0, bb.GetLow().GetX(), 1e-6);
     EXPECT_NEAR(6.0, bb.GetHigh().GetX(), 1e-6);
     EXPECT_NEAR(9.0, bb.GetLow().GetZ(), 1e-6);
+    EXPECT_NEAR(10.0, bb.GetHigh().GetZ(), 1e-6);
     EXPECT_NEAR(bb.GetLow().GetY(), bb.GetHigh().GetY(), 1e-6);
   }
 }

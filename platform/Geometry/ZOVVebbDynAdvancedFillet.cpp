@@ -71,7 +71,7 @@ HRESULT ZOVIVebbDynAdvancedFillet::CompleteRun() {
   _surfaceLimits.clear();
   _bodyLimits.clear();
   _parting = {ZOVBody_var(), nullptr, 1};
-  _blendVertices.clear();
+  _blendVertices.RemoveAll();
   return S_OK;
 }
 
@@ -273,8 +273,8 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (automatic) RecordUnhonoured("PropagAutoMode");
   if (reconfig) RecordUnhonoured("ReconfigFillFunction: a round the modeller cannot make fails");
   if (spine) RecordUnhonoured("Spine: the ball rolls on the faces, the section is not held along the spine");
-  if (!_blendVertices.empty())
-    RecordUnhonoured("BlendVertices=" + ZOVUnicodeString(std::to_string(_blendVertices.size()).c_str()) +
+  if (_blendVertices.Size())
+    RecordUnhonoured("BlendVertices=" + ZOVUnicodeString(std::to_string(_blendVertices.Size()).c_str()) +
                      ": corner setbacks, the modeller blends each corner itself");
 }
 

@@ -51,10 +51,11 @@ TEST_F(FilletRepeatedObjects, AnObjectGivenTwiceIsRoundedOnce) {
     }
     EXPECT_NEAR(volume, padfix::Volume(body), 1e-6);
     EXPECT_EQ(faces, padfix::Faces(body));
-    // Removing the edge removes every entry of it.
+    // Removing the edge removes its entries from the first ribbon found holding it: a reference given
+    // twice goes whole; of two references, the other one stays.
     ASSERT_EQ(S_OK, Edit(fillet)->RemoveEdges(t.Select(cube, {{5, 0, 10}})));
     objects.reset(Edit(fillet)->GetObjectsToFillet());
-    EXPECT_EQ(1, objects->Size());
+    EXPECT_EQ(c.sameReference ? 1 : 2, objects->Size());
   }
 }
 

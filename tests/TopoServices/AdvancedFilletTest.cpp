@@ -137,9 +137,11 @@ TEST(AdvancedFillet, CornerSetbacksAreRecordedAndTheModellerBlendsTheCorner) {
   ZOVDynFilletBlendVertex corner(nullptr);
   for (ZOVDynEdgeFilletRibbon* ribbon : {r.ribbons[0].get(), r.ribbons[1].get(), r.ribbons[2].get()})
     corner.AddSetback(ribbon->GetSupport()[1], 3.0);
-  r.op->SetBlendVertices({&corner});
-  ASSERT_EQ(1u, r.op->GetBlendVertices().size());
-  EXPECT_EQ(3u, r.op->GetBlendVertices()[0]->GetSetbacks().size());
+  ZOVListPtrZOVDynFilletBlendVertex corners;
+  corners.Append(&corner);
+  r.op->SetBlendVertices(corners);
+  ASSERT_EQ(1, r.op->GetBlendVertices().Size());
+  EXPECT_EQ(3u, r.op->GetBlendVertices()[1]->GetSetbacks().size());
   r.op->Run();
   ASSERT_EQ(1, r.op->GetUnhonouredOptions().Size());
   EXPECT_NE(std::string::npos, std::string(r.op->GetUnhonouredOptions()[1].str()).find("BlendVertices=1"));

@@ -2075,11 +2075,7 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
   CreateBlendVertices(ioOperator.GetFactory(), ioOperator.GetSoftwareConfiguration(), &ioOperator, iInputBody,
                       ioInputs.corners);
-  if (ioInputs.corners.Size()) {
-    std::vector<ZOVDynFilletBlendVertex*> corners;
-    for (ZOVDynFilletBlendVertex* v : ioInputs.corners) corners.push_back(v);
-    ioOperator.SetBlendVertices(corners);
-  }
+  if (ioInputs.corners.Size()) ioOperator.SetBlendVertices(ioInputs.corners);
   if (!iForItself) ioOperator.SetCallerBuildMode();
   int cliffMode = 0;
   GetCliffEdgeMode(cliffMode);

@@ -104,7 +104,9 @@ class ZOVDynFilletRibbon;
   X(ZOVEdge_var, LocateRadiusPoint,                                                                    \
     (const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iEdge, ZOVPointOnCurve_var& oPoint,   \
      ZOVCurve_var& oCurve),                                                                            \
-    (iPoint, iEdge, oPoint, oCurve))
+    (iPoint, iEdge, oPoint, oCurve))                                                                   \
+  /* Removes a radius point from the first variable ribbon that holds it. */                            \
+  X(void, RemoveRadiusPoint, (const ZOVISpecObject_var& iPoint), (iPoint))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

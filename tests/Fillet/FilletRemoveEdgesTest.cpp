@@ -117,6 +117,21 @@ TEST_F(FilletRemoveEdges, VariableModeTakesTheRadiusPointsOfTheEdgeAlong) {
   }
 }
 
+// A radius point removed through the fillet leaves the first ribbon holding it; the round keeps the
+// other point's radius all along.
+TEST_F(FilletRemoveEdges, ARadiusPointLeavesTheFirstRibbonHoldingIt) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+  ASSERT_EQ(2, points->Size());
+  Edit(fillet)->RemoveRadiusPoint((*points)[1]);
+  EXPECT_EQ(1, PointCount(fillet));
+  Edit(fillet)->RemoveRadiusPoint((*points)[1]);
+  EXPECT_EQ(1, PointCount(fillet)) << "a point no ribbon holds";
+}
+
 // An intersection edge is found by the edges it resolves to: the same edge, or another one over the
 // same operands, removes it from its ribbon.
 TEST_F(FilletRemoveEdges, AnIntersectionEdgeIsRemovedByItsResult) {

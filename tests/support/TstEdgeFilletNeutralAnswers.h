@@ -13,6 +13,7 @@
                                 ZOVCurve_var&) {                                                      \
     return ZOVEdge_var();                                                                             \
   }                                                                                                   \
+  void RemoveRadiusPoint(const ZOVISpecObject_var&) {}                                                \
   double GetDefaultRadius() { return 0.0; }                                                           \
   int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \

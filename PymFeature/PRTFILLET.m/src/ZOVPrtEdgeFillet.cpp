@@ -1653,6 +1653,14 @@ struct BlendVertexRequests {
   }
 };
 
+// Decoded cells hold a reference each (on their body): let go when the list goes.
+struct HeldCells {
+  ZOVListPtrZOVCell cells;
+  ~HeldCells() {
+    for (ZOVCell* c : cells) c->Release();
+  }
+};
+
 ZOVIPrtFilletCst_var SetBackConstraint(const ZOVISpecObject_var& iSetBack) {
   ZOVISpecAttrAccess_var access(iSetBack.get());
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
@@ -1694,7 +1702,8 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareC
       if (!setback || !cst) continue;
       ZOVISpecObject_var element, edge, point, radius;
       cst->GetInputs(element, edge, point, radius);
-      ZOVListPtrZOVCell cells;
+      HeldCells decoded;
+      ZOVListPtrZOVCell& cells = decoded.cells;
       if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(edge.get())) brep->ListCells(ZOVISpecObject_var(), cells);
       int orientation = setback->GetOrientation();
       double value = setback->GetValue();

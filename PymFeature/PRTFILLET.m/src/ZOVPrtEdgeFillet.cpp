@@ -160,6 +160,14 @@ void DecodedCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& 
   if (ioCells.Size() == before) ImplementationCells(iElement, iContext, "ZOVFace", iBody, iPropagation, ioCells);
 }
 
+// A ribbon object's cells in the body: an intersection edge by its own resolution, any other element
+// by its implementation value.
+void ObjectCells(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
+                 int iPropagation, ZOVListPtrZOVCell& ioCells) {
+  if (ZOVIMfIntersectionEdge_var(iObject.get())) ZOVPrtCellsInBody(iObject, iContext, iBody, ioCells);
+  else DecodedCells(iObject, iContext, iBody, iPropagation, ioCells);
+}
+
 }  // namespace
 
 namespace {
@@ -1463,8 +1471,7 @@ void ZOVPrtEdgeFillet::ImplementationEdges(const ZOVISpecObject_var& iElement, Z
   if (!iElement) return;
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVListPtrZOVCell own;
-  if (ZOVIMfIntersectionEdge_var(iElement.get())) ZOVPrtCellsInBody(iElement, featureIn, iInputBody, own);
-  else DecodedCells(iElement, featureIn, iInputBody, 0, own);
+  ObjectCells(iElement, featureIn, iInputBody, 0, own);
   EdgesOf(own, ioEdges);
 }
 
@@ -1480,8 +1487,7 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   const int propagation = ribbon->GetPropagation();
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVListPtrZOVCell own;
-    if (ZOVIMfIntersectionEdge_var((*objects)[i].get())) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
-    else DecodedCells((*objects)[i], featureIn, iInputBody, propagation, own);
+    ObjectCells((*objects)[i], featureIn, iInputBody, propagation, own);
     // Under the propagations that follow one meeting line, an intersection edge must be one run.
     if ((propagation == 4 || propagation == 7) && ZOVIMfIntersectionEdge_var((*objects)[i].get())) {
       ZOVListPtrZOVCell rest;

@@ -41,8 +41,7 @@
 #include "ZOVSpecObject.h"
 #include "ZOVSpecRoles.h"
 #include "ZOVSpecTransient.h"
-#include "ZOVTopData.h"
-#include "ZOVTopSkin.h"
+#include "ZOVDynCreateShellBody.h"
 
 const char MfBRepType[] = "MfBRep";
 const char MfRsurType[] = "MfRsur";
@@ -1502,21 +1501,7 @@ ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
   // The decoding changed (or the reference resolves no more): the former body goes first.
   ZOVSpecSetTransient(iObject, kOwnBody, nullptr);
   ZOVBody_var body;
-  if (faces.Size()) {
-    ZOVTopData data;
-    ZOVTry {
-      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(factory, &data, faces));
-      if (skin) {
-        skin->Run();
-        body = ZOVBody_var(skin->GetResult());
-      }
-    }
-    ZOVCatch(ZOVError, e) {
-      e->Flush();
-      body = ZOVBody_var();
-    }
-    ZOVEndTry;
-  }
+  if (faces.Size()) body.Attach(ZOVDynCreateShellBody(factory, faces));
   ReleaseCells(cells);
   if (!body) return body;
   auto* own = new OwnBody;

@@ -86,7 +86,7 @@ class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown, public ZOVPrtAttrAcces
   virtual void BeginFastRunWithoutBuilder();
   virtual void EndFastRunWithoutBuilder();
   // Implicit-boolean fast-run tests (families answer from their modification's current level).
-  virtual int IsFastRunActivableForTheFeature();
+  virtual int IsFastRunActivable();
   virtual int IsImplicitBooleanFastRunActivableWithoutBuilder2();
 
   ZOVPrtShapeBuilder* GetBuilder() const { return _builder; }

@@ -8,6 +8,7 @@
 // face and the angle in degrees between that face and the chamfer face; 6 a chordal length and that
 // angle; 8 and 9 hold edges, whose distance from the edge on the support face is the first leg, with
 // the angle (8) or the length on the other face (9).
+#include "ZOVDynRibbonOptions.h"
 #include "ZOVTopology.h"
 
 enum ZOVDynTypeChamfer {
@@ -36,12 +37,12 @@ class ZOV_EXPORT ZOVDynChamferRibbon {
   double GetSecondValue() const { return _second; }
   int GetPropagation() const { return _propagation; }
 
-  void SetSegmentationMode(int iMode, int) { _segmentation = iMode; }
+  void SetSegmentationMode(ZOVDynSegmentationMode iMode, int) { _segmentation = iMode; }
   int GetSegmentationMode() const { return _segmentation; }
-  void SetRelimitationMode(int iMode, int) { _relimitation = iMode; }
+  void SetRelimitationMode(ZOVDynRelimitationMode iMode, int) { _relimitation = iMode; }
   int GetRelimitationMode() const { return _relimitation; }
-  // -1 when never set.
-  void SetMaxOption(int iOption, int) { _maxOption = iOption; }
+  // ZOVDynMaxRelimitationUnset when never set.
+  void SetMaxOption(ZOVDynMaxRelimitationOption iOption, int) { _maxOption = iOption; }
   int GetMaxOption() const { return _maxOption; }
 
  private:

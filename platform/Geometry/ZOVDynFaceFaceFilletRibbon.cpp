@@ -10,7 +10,8 @@
 
 ZOVDynFaceFaceFilletRibbon::ZOVDynFaceFaceFilletRibbon(const ZOVListPtrZOVCell& iFirst,
                                                        const ZOVListPtrZOVCell& iSecond, ZOVDynFilletRadius* iRadius,
-                                                       int iEdgeCrossing, const ZOVListPtrZOVCell& iEdges)
+                                                       ZOVDynEdgeCrossing iEdgeCrossing,
+                                                       const ZOVListPtrZOVCell& iEdges)
     : _first(iFirst), _second(iSecond), _edges(iEdges), _edgeCrossing(iEdgeCrossing) {
   if (iRadius) GetRadii().Append(iRadius);
 }
@@ -52,7 +53,6 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
     return faces;
   };
   std::vector<TopoDS_Shape> first = facesOf(ribbon->GetFirstFaces()), second = facesOf(ribbon->GetSecondFaces());
-  if (ribbon->GetMaxOption()) RecordUnhonoured("MaxOption");
   if (ribbon->GetReconfigFillFunction()) RecordUnhonoured("ReconfigFillFunction: a round the modeller cannot make fails");
   gp_Pnt near = ZOVOccPnt(_near);
   std::vector<std::string> unhonoured;

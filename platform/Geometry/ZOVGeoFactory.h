@@ -24,6 +24,9 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVIRoxContainer {
   ZOVGeoFactory* GetFactory() { return this; }
   // ZOVIGeomContainer: the factory itself and the bodies it holds.
   ZOVGeoFactory* GetGeoFactory() override { return this; }
+  // The factory of the bodies a computation makes and removes again before it ends: the part's own
+  // factory (such bodies are taken away with Remove).
+  ZOVGeoFactory* GetTemporaryFactory() { return this; }
 
   // A new empty body held by the factory, open for domains (ZOVBody::AddDomain) until its cells or
   // domains are first read. iMode and iName are accepted for compatibility and have no effect.

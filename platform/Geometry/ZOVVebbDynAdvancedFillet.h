@@ -25,6 +25,7 @@
 // the modeller cannot blend: ZOVTopOpInError 6131 (6130 when a fillet also stops short of it), located
 // by a point body and the body's vertex at each such corner; a modeller exception or an invalid
 // result: ZOVTopOpIntError 28.
+#include "ZOVDynRibbonOptions.h"
 #include <utility>
 #include <vector>
 
@@ -93,10 +94,18 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   // Conic section parameter (0: circular).
   void SetConicParameter(double iParameter) { _conic = iParameter; }
   double GetConicParameter() const { return _conic; }
-  void SetSegmentationMode(int iMode) { _segmentation = iMode; }
+  // Section type: circular, or conic of that parameter (the conic parameter).
+  void SetFilletSectionType(ZOVFilletSectionType iType, double iParameter) {
+    SetConicParameter(iType == ZOVFilletConicSection ? iParameter : 0.0);
+  }
+  // Segmentation, relimitation and maximum option; the second argument is the operator's and kept
+  // with none of them.
+  void SetSegmentationMode(ZOVDynSegmentationMode iMode, int = 0) { _segmentation = iMode; }
   int GetSegmentationMode() const { return _segmentation; }
-  void SetRelimitationMode(int iMode) { _relimitation = iMode; }
+  void SetRelimitationMode(ZOVDynRelimitationMode iMode, int = 0) { _relimitation = iMode; }
   int GetRelimitationMode() const { return _relimitation; }
+  void SetMaxOption(ZOVDynMaxRelimitationOption iOption, int = 0) { _maxOption = iOption; }
+  int GetMaxOption() const { return _maxOption; }
   void SetFillMode(int iMode) { _fill = iMode; }
   int GetFillMode() const { return _fill; }
   void SetPropagAutoMode(ZOVDynPropagAutoMode iMode) { _auto = iMode; }
@@ -109,7 +118,7 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   void SetAutomaticKeepEdgeMode(int iMode) { _autoKeep = iMode; }
   int GetAutomaticKeepEdgeMode() const { return _autoKeep; }
   // Radius type: 0 radius, 1 chordal (each value is the chord of the section).
-  void SetFilletRadiusType(int iType) { _radiusType = iType; }
+  void SetFilletRadiusType(ZOVFilletRadiusType iType) { _radiusType = iType; }
   int GetFilletRadiusType() const { return _radiusType; }
   // Law between the radius points of a variable ribbon: 1 linear in arc length, 0 smooth.
   void SetRadiusVariation(int iVariation) { _variation = iVariation; }
@@ -134,7 +143,7 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
   int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
-      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0, _autoKeep = 0;
+      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0, _autoKeep = 0, _maxOption = 0;
   double _conic = 0.0;
   ZOVBody_var _spine;
 };

@@ -1,7 +1,8 @@
 #ifndef ZOVIMbiFastRunContextMode_h
 #define ZOVIMbiFastRunContextMode_h
-// How a feature's operators are set up for a fast-run update: whether fast run applies, which inputs
-// the fast-run context starts from, and the mode the topological operators run in.
+// How a feature's operators are set up for a fast-run update: which inputs the fast-run context starts
+// from, and the mode the topological operators run in (ZOVIApplicativeFastRunBehavior's
+// GetFastRunInitContext).
 #include "ZOVClassMacros.h"
 #include "ZOVSpecTypes.h"
 
@@ -11,12 +12,5 @@ enum ZOVMbiTopoOperatorMode {
   ZOVMbiTopoOperatorMode_FastRun = 1,
   ZOVMbiTopoOperatorMode_GenericSmartify = 2
 };
-
-#define ZOVIMbiFastRunContextMode_OPS(X)                                                                 \
-  X(HRESULT, GetFastRunContextMode, (int& oApplies, int& oInitMode, int& oOperatorMode),               \
-    (oApplies, oInitMode, oOperatorMode))
-#define ZOVIMbiFastRunContextMode_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMbiFastRunContextMode_OPS(X)
-ZOVDeclareInterface(ZOVIMbiFastRunContextMode, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMbiFastRunContextMode_OPS,
-                    "")
 
 #endif

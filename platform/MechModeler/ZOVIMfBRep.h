@@ -99,7 +99,7 @@ ZOVDeclareInterface(ZOVIMfBRepFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZO
      E_FAIL with nothing appended. */                                                                   \
   X(HRESULT, ListCells, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells), (iContext, ioCells)) \
   /* The body searched in that context (no reference added: held by the result), or null. */           \
-  X(ZOVBody*, GetBody, (const ZOVISpecObject_var& iContext), (iContext))                                \
+  X(ZOVBody*, GetBRepBody, (const ZOVISpecObject_var& iContext), (iContext))                                \
   /* Decoding status in that context (ZOVMfBRepStatus); never throws. */                                \
   X(int, GetStatus, (const ZOVISpecObject_var& iContext), (iContext))                                   \
   /* 1 when the status is MfBRepValid. */                                                               \

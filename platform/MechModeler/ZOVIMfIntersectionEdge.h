@@ -33,7 +33,11 @@ enum ZOVMfResolutionMode {
   X(HRESULT, GetFirstOperands, (ZOVListValZOVISpecObject_var & ioOperands), (ioOperands))              \
   X(HRESULT, GetSecondOperands, (ZOVListValZOVISpecObject_var & ioOperands), (ioOperands))             \
   /* The initial B-rep reference (types other than 0), or empty. */                                    \
-  X(ZOVISpecObject_var, GetInitialBRep, (), ())
+  X(ZOVISpecObject_var, GetInitialBRep, (), ())                                                        \
+  /* Smooth (C1) mode, kept with the edge (0 unless set): the edges between the operands' faces are    \
+     resolved alike in both modes (the modeller's sharp meeting edges). */                             \
+  X(HRESULT, SetC1Mode, (int iMode), (iMode))                                                          \
+  X(int, GetC1Mode, (), ())
 #define ZOVIMfIntersectionEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfIntersectionEdge_OPS(X)
 ZOVDeclareInterface(ZOVIMfIntersectionEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfIntersectionEdge_OPS, "")
 

@@ -321,7 +321,7 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
     return Decode(iContext, ioCells) == MfBRepValid ? S_OK : E_FAIL;
   }
 
-  ZOVBody* GetBody(const ZOVISpecObject_var& iContext) override {
+  ZOVBody* GetBRepBody(const ZOVISpecObject_var& iContext) override {
     ZOVSpecObject* c = Context(iContext);
     ZOVMfProcReportExt* report = c ? ZOVMfProcReportExt::Of(AsUnknown(c)) : nullptr;
     return report ? report->GetHeldBody(MfResultReport) : nullptr;
@@ -1483,7 +1483,7 @@ ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
   ZOVTry { hr = brep->ListCells(ZOVISpecObject_var(), cells); }
   ZOVCatch(ZOVError, e) { e->Flush(); }
   ZOVEndTry;
-  ZOVBody* result = SUCCEEDED(hr) ? brep->GetBody(ZOVISpecObject_var()) : nullptr;
+  ZOVBody* result = SUCCEEDED(hr) ? brep->GetBRepBody(ZOVISpecObject_var()) : nullptr;
   ZOVGeoFactory* factory = result ? result->GetFactory() : nullptr;
   std::vector<unsigned int> key;
   if (factory) key.push_back(result->GetPersistentTag());

@@ -17,6 +17,7 @@
 #include "ZOVMfFeatureTags.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVMfPrtContainer.h"
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 #include "ZOVTopology.h"
@@ -129,6 +130,18 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
     return KindOf(self) ? Held(self, kInit) : ZOVISpecObject_var();
   }
+  HRESULT SetC1Mode(int iMode) override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    if (!self) return E_FAIL;
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kC1))) self->AddAttribute(kC1, tk_integer, sp_NEUTRAL);
+    return self->SetInteger(ZOVSpecAttrKeyOf(kC1), iMode);
+  }
+  int GetC1Mode() override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    int mode = 0;
+    if (self && self->HasAttribute(ZOVSpecAttrKeyOf(kC1))) self->GetIntegerValue(ZOVSpecAttrKeyOf(kC1), mode);
+    return mode;
+  }
 
   // ZOVIMfBRepFeature
   // The feature the edge was picked in (empty for one made over operands only).
@@ -192,10 +205,8 @@ ZOVImplementBOA(ZOVIMfBRepFeature, ZOVMfIntersectionEdgeImpl);
 
 namespace {
 // A new intersection edge without operands in the container of the object.
-ZOVSpecObject* MakeIntersectionEdge(ZOVBaseUnknown* iOwner, ZOVISpecObject_var& oMade) {
-  ZOVSpecObject* owner = ZOVSpecObject::NativeOf(iOwner);
-  if (!owner) return nullptr;
-  ZOVSpecObject* made = ZOVSpecObject::Create(kType, owner->GetContainer());
+ZOVSpecObject* MakeIntersectionEdge(ZOVSpecContainer* iContainer, ZOVISpecObject_var& oMade) {
+  ZOVSpecObject* made = ZOVSpecObject::Create(kType, iContainer);
   oMade = ZOVSpecObject::Dispatch(made);
   static_cast<ZOVISpecObject*>(made)->Release();
   made->AddAttribute(kFirst, tk_list, tk_specobject, sp_IN);
@@ -221,16 +232,17 @@ ZOVISpecObject_var CreateIntersectionEdge(const ZOVListValZOVISpecObject_var& iF
                                           const ZOVListValZOVISpecObject_var& iSecond) {
   ZOVISpecObject_var result;
   if (!iFirst.Size() || !iSecond.Size()) return result;
-  ZOVSpecObject* made = MakeIntersectionEdge(iFirst[1].get(), result);
+  ZOVSpecObject* owner = ZOVSpecObject::NativeOf(iFirst[1].get());
+  ZOVSpecObject* made = owner ? MakeIntersectionEdge(owner->GetContainer(), result) : nullptr;
   if (!made) return result;
   for (int i = 1; i <= iFirst.Size(); ++i) made->SetSpecObject(ZOVSpecAttrKeyOf(kFirst), iFirst[i].get(), 0, 0);
   for (int i = 1; i <= iSecond.Size(); ++i) made->SetSpecObject(ZOVSpecAttrKeyOf(kSecond), iSecond[i].get(), 0, 0);
   return result;
 }
 
-ZOVISpecObject_var CreateEmptyIntersectionEdge(const ZOVISpecObject_var& iFeature) {
+ZOVISpecObject_var ZOVMfPrtContainer::CreateIntersectionEdge(int, const ZOVISpecObject_var&) {
   ZOVISpecObject_var result;
-  MakeIntersectionEdge(iFeature.get(), result);
+  MakeIntersectionEdge(this, result);
   return result;
 }
 
@@ -474,20 +486,6 @@ ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* i
       return made;
     }
   return ZOVISpecObject_var();
-}
-
-HRESULT SetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode) {
-  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
-  if (!self) return E_FAIL;
-  if (!self->HasAttribute(ZOVSpecAttrKeyOf(kC1))) self->AddAttribute(kC1, tk_integer, sp_NEUTRAL);
-  return self->SetInteger(ZOVSpecAttrKeyOf(kC1), iMode);
-}
-
-int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge) {
-  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
-  int mode = 0;
-  if (self && self->HasAttribute(ZOVSpecAttrKeyOf(kC1))) self->GetIntegerValue(ZOVSpecAttrKeyOf(kC1), mode);
-  return mode;
 }
 
 HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,

@@ -9,8 +9,6 @@
 // A new intersection edge in the container of the first operand; empty without operands of both kinds.
 ZOV_EXPORT ZOVISpecObject_var CreateIntersectionEdge(const ZOVListValZOVISpecObject_var& iFirst,
                                                      const ZOVListValZOVISpecObject_var& iSecond);
-// A new intersection edge without operands in the container of the feature; empty without one.
-ZOV_EXPORT ZOVISpecObject_var CreateEmptyIntersectionEdge(const ZOVISpecObject_var& iFeature);
 // The operands of one side written over (empty entries left out); E_FAIL for no intersection edge.
 ZOV_EXPORT HRESULT SetFirstOperands(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVListValZOVISpecObject_var& iOperands);
 ZOV_EXPORT HRESULT SetSecondOperands(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVListValZOVISpecObject_var& iOperands);
@@ -35,10 +33,6 @@ ZOV_EXPORT ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature,
 // blend corners.
 typedef bool (*ZOVMfBlendFeatureTest)(ZOVBaseUnknown* iFeature);
 ZOV_EXPORT void ZOVMfSetBlendFeatureTest(ZOVMfBlendFeatureTest iTest);
-// Smooth (C1) mode, kept with the edge (0 unless set): the edges between the operands' faces are
-// resolved alike in both modes (the modeller's sharp meeting edges).
-ZOV_EXPORT HRESULT SetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode);
-ZOV_EXPORT int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge);
 // The faces of the feature's result named after a first operand (iFirst alone when given) that bound
 // an edge of the intersection, appended once each (the body's cells, no reference added). E_FAIL
 // without operands of both kinds or a named result.

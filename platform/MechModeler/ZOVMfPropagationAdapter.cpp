@@ -28,7 +28,7 @@ HRESULT ZOVMfPropagationAdapter::GetCells(ZOVBrpScope* iScope, ZOVListValZOVBase
 
 ZOVBody* ZOVMfPropagationAdapter::GetBody(ZOVBrpScope*) {
   ZOVIMfBRep_var brep(GetInitialBRep());
-  return brep ? brep->GetBody(NULL_var) : nullptr;
+  return brep ? brep->GetBRepBody(NULL_var) : nullptr;
 }
 
 int ZOVMfPropagationAdapter::ResolveInitialCells(ZOVBrpScope*, ZOVListValZOVBaseUnknown_var& ioCells, ZOVMfResolution) {

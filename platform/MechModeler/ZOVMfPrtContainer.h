@@ -5,6 +5,7 @@
 // naming context. It is the part document's container: its containers are itself, the geometric
 // container and the B-rep container of the document's naming graph (made on first use).
 #include "ZOVIContainerOfDocument.h"
+#include "ZOVIMfBRepInternalFactory.h"
 #include "ZOVIMechanicalStartUpsFactory.h"
 #include "ZOVINamingContext.h"
 #include "ZOVIPrtContainer.h"
@@ -16,7 +17,8 @@ class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
                                      public virtual ZOVIPrtManagement,
                                      public virtual ZOVIMechanicalStartUpsFactory,
                                      public virtual ZOVINamingContext,
-                                     public virtual ZOVIContainerOfDocument {
+                                     public virtual ZOVIContainerOfDocument,
+                                     public virtual ZOVIMfBRepInternalFactory {
  public:
   // New part container (reference count 1) with its part "Part1" and main body "PartBody".
   // Opens "MechMod.feat"; when that catalog cannot be read, the part and body are still made
@@ -38,6 +40,8 @@ class ZOV_EXPORT ZOVMfPrtContainer : public ZOVSpecContainer,
   ZOVISpecObject_var CreateGeom3DStartUp(const ZOVIContainer_var& iContainer) override;
   // ZOVINamingContext: the member whose procedural report was given that tag.
   ZOVISpecObject_var FindTaggedObject(int iTag) override;
+  // ZOVIMfBRepInternalFactory (made in ZOVMfIntersectionEdge.cpp).
+  ZOVISpecObject_var CreateIntersectionEdge(int iFlags, const ZOVISpecObject_var& iOn) override;
   // The open part container whose geometric container is that object (a part's geometry factory),
   // or null. No reference added.
   static ZOVMfPrtContainer* OfGeometricContainer(ZOVBaseUnknown* iGeometric);

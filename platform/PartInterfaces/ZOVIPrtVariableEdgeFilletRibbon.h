@@ -5,13 +5,13 @@
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtVariableEdgeFilletRibbon_OPS(X)                                                          \
-  /* Appends an object (an edge, an intersection edge or a point on an edge) to the ribbon's objects;  \
-     E_FAIL when the ribbon takes none. */                                                             \
-  X(HRESULT, AddObject, (const ZOVISpecObject_var& iObject), (iObject))                                 \
+  /* Appends an edge reference (an edge, an intersection edge or a point on an edge) to the ribbon's  \
+     objects; nothing when the ribbon takes no radii (fillet type other than 1 or 2). */               \
+  X(void, AddEdge, (const ZOVISpecObject_var& iEdge), (iEdge))                                          \
   /* Radius objects at the point by its kind: a geometric point or plane takes the link, an edge of the \
      body gets one at each end, anything else one at the point ("PrtFilletInp4" when one stands there   \
      already, while the fillet's validation state is 1). The position and the edge may be empty. */     \
-  X(void, AddRadius,                                                                                    \
+  X(void, AddRadiusPoint,                                                                               \
     (const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,                    \
      const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink),                                 \
     (iPoint, iValue, iPosition, iEdge, iLink))                                                          \

@@ -306,10 +306,8 @@ TEST_F(FaceFilletErrors, FastRunIsOfferedFromLevelTen) {
   EXPECT_EQ(1, activable);
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, level);
   // A fast run starts from the input bodies, the operator in fast-run mode.
-  ZOVIMbiFastRunContextMode_var settings(fillet.get());
-  ASSERT_TRUE(settings != NULL_var);
   int applies = 0, init = -1, mode = -1;
-  EXPECT_EQ(S_OK, settings->GetFastRunContextMode(applies, init, mode));
+  EXPECT_EQ(S_OK, fastRun->GetFastRunInitContext(applies, init, mode));
   EXPECT_EQ(1, applies);
   EXPECT_EQ(ZOVMbiInitFastRunContext_OnlyInputBodies, init);
   EXPECT_EQ(ZOVMbiTopoOperatorMode_FastRun, mode);

@@ -49,11 +49,11 @@ TEST(FaceFilletOperators, FaceFaceSettingsNotHonouredAreListedAndTheRoundStays) 
   const double cubeRound = 1000 - 10 * 4 * (1 - kPi / 4), grooveFill = 3700 + 20 * (7 - 8 * (kPi / 2 - 1));
   const Case cases[] = {
       {"touching faces", false, [](auto&, auto&, ZOVBody*) {}, ""},
-      {"a conic section", false, [](auto&, auto& r, ZOVBody*) { r.SetFilletSectionType(1, 0.6); }, "ConicParameter"},
+      {"a conic section", false, [](auto&, auto& r, ZOVBody*) { r.SetFilletSectionType(ZOVFilletConicSection, 0.6); }, "ConicParameter"},
       {"kept edges", false, [](auto&, auto& r, ZOVBody* b) { r.SetKeepEdges(One(EdgeNear(b, 0, 5, 10))); },
        "KeepEdges"},
-      {"a maximum option", false, [](auto&, auto& r, ZOVBody*) { r.SetMaxOption(1); }, "MaxOption"},
-      {"a segmentation", false, [](auto&, auto& r, ZOVBody*) { r.SetSegmentationMode(2); }, "SegmentationMode"},
+      {"a maximum option", false, [](auto&, auto& r, ZOVBody*) { r.SetMaxOption(ZOVDynMaxRelimitation1); }, "MaxOption"},
+      {"a segmentation", false, [](auto&, auto& r, ZOVBody*) { r.SetSegmentationMode(ZOVDynTrimSupportSegmentation); }, "SegmentationMode"},
       {"walls apart", true, [](auto&, auto&, ZOVBody*) {}, ""},
       {"walls apart with a limit", true,
        [](auto& o, auto&, ZOVBody*) { o.AddPointLimit(ZOVMathPoint(0, 0, 5), ZOVMathDirection(0, 0, 1)); },
@@ -73,7 +73,7 @@ TEST(FaceFilletOperators, FaceFaceSettingsNotHonouredAreListedAndTheRoundStays) 
     ZOVDynFilletRadius radius(c.groove ? 4.0 : 2.0);
     ZOVListPtrZOVCell first = One(c.groove ? FaceNear(body, 7.5, 8.5, 10) : FaceNear(body, 5, 5, 10));
     ZOVListPtrZOVCell second = One(c.groove ? FaceNear(body, 12.5, 8.5, 10) : FaceNear(body, 5, 0, 5));
-    ZOVDynFaceFaceFilletRibbon ribbon(first, second, &radius, 1, ZOVListPtrZOVCell());
+    ZOVDynFaceFaceFilletRibbon ribbon(first, second, &radius, ZOVDynEdgeCrossingOn, ZOVListPtrZOVCell());
     op->AppendRibbon(&ribbon);
     c.set(*op, ribbon, body);
     op->Run();

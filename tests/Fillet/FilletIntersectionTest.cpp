@@ -7,6 +7,8 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIFeaturize.h"
+#include "ZOVIMfBRepInternalFactory.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
@@ -91,7 +93,7 @@ TEST_F(FilletIntersection, APickedMeetingEdgeBecomesTheFilletsIntersectionEdge) 
     ASSERT_EQ("", Featurize(fillet, c.kind, meeting, made));
     ZOVIMfIntersectionEdge_var edge(made.get());
     ASSERT_TRUE(edge != NULL_var);
-    EXPECT_EQ(c.c1, GetIntersectionC1Mode(edge));
+    EXPECT_EQ(c.c1, edge->GetC1Mode());
     EXPECT_TRUE(Held(fillet) == made);
     EXPECT_TRUE(made->GetFather() == fillet);
     if (former) {
@@ -329,6 +331,63 @@ TEST_F(FilletIntersection, ThePropagationChoosesTheFacesSearched) {
   }
 }
 
+// The part's container makes an intersection edge without operands: resolved by the meeting line, not
+// smooth until set.
+TEST_F(FilletIntersection, ThePartContainerMakesAnIntersectionEdgeWithoutOperands) {
+  ZOVIMfBRepInternalFactory_var factory(_boss->GetFeatContainer().get());
+  ASSERT_TRUE(factory != NULL_var);
+  ZOVIMfIntersectionEdge_var edge(factory->CreateIntersectionEdge(MfTemporaryBody, _boss).get());
+  ASSERT_TRUE(edge != NULL_var);
+  int mode = 0;
+  EXPECT_EQ(S_OK, GetIntersectionResolveMode(edge, mode));
+  EXPECT_EQ(1, mode);
+  ZOVListValZOVISpecObject_var first, second;
+  edge->GetFirstOperands(first);
+  edge->GetSecondOperands(second);
+  EXPECT_EQ(0, first.Size() + second.Size());
+  EXPECT_EQ(0, edge->GetC1Mode());
+  EXPECT_EQ(S_OK, edge->SetC1Mode(1));
+  EXPECT_EQ(1, edge->GetC1Mode());
+  // A container that is no part's makes none.
+  EXPECT_TRUE(ZOVIMfBRepInternalFactory_var(_boss.get()) == NULL_var);
+}
+
+// An edge reference of no owner joins a ribbon taking radii as itself (listed and aggregated); a
+// ribbon of a constant fillet takes nothing.
+TEST_F(FilletIntersection, AnEdgeJoinsOnlyARibbonTakingRadii) {
+  const struct {
+    const char* name;
+    bool variable;
+  } cases[] = {{"constant fillet", false}, {"variable fillet", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListValZOVISpecObject_var outer = Select(_boss, {{20, 10, 5}});
+    ZOVISpecObject_var fillet = c.variable ? _part.PartFactory()->CreateSolidFillet(&outer, 0, 1, ZOVISpecObject_var())
+                                           : _part.PartFactory()->CreateSolidFillet(&outer, 0, 1.0, ZOVISpecObject_var());
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    ZOVISpecObject_var held;
+    for (int i = 1; i <= access->GetListSize(list) && !held; ++i) {
+      ZOVISpecObject_var r = access->GetSpecObject(list, i);
+      ZOVIPrtEdgeRibbon_var edgeRibbon(r.get());
+      if (edgeRibbon && edgeRibbon->GetFilletType() == (c.variable ? 1 : 0)) held = r;
+    }
+    ZOVIPrtVariableEdgeFilletRibbon_var ribbon(held.get());
+    ASSERT_TRUE(ribbon != NULL_var);
+    ZOVISpecObject_var edge = Select(_boss, {{10, 10, 5}})[1];
+    ASSERT_TRUE(edge->GetFather() == NULL_var);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> before(ZOVIPrtEdgeRibbon_var(held.get())->GetObjects());
+    ribbon->AddEdge(edge);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> after(ZOVIPrtEdgeRibbon_var(held.get())->GetObjects());
+    const int added = (after ? after->Size() : 0) - (before ? before->Size() : 0);
+    EXPECT_EQ(c.variable ? 1 : 0, added);
+    const bool child = edge->GetFather() != NULL_var &&
+                       ZOVSpecObject::NativeOf(edge->GetFather().get()) == ZOVSpecObject::NativeOf(held.get());
+    EXPECT_EQ(c.variable, child);
+  }
+}
+
 // An edge that a point on an edge owns joins a variable ribbon as a copy aggregated under it (an
 // intersection copy made while corners are blended is smooth, C1); the ribbon lists the edge itself,
 // which stays the point's.
@@ -353,7 +412,7 @@ TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
     ASSERT_TRUE(edge->GetFather() != NULL_var);
     ZOVListValZOVISpecObject_var before;
     ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", before);
-    ribbon->AddObject(edge);
+    ribbon->AddEdge(edge);
     ZOVListValZOVISpecObject_var after;
     ZOVIDescendants_var(ribbon.get())->GetDirectChildren("", after);
     ASSERT_EQ(before.Size() + 1, after.Size());
@@ -363,7 +422,7 @@ TEST_F(FilletIntersection, APointsEdgeJoinsAVariableRibbonAsACopy) {
     // A ribbon has no input of its own here: the copy is the duplicate of the same cell.
     EXPECT_TRUE(ZOVIMfBRep_var(copy.get()) != NULL_var);
     if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(copy.get())) {
-      EXPECT_EQ(1, GetIntersectionC1Mode(intersection));
+      EXPECT_EQ(1, intersection->GetC1Mode());
     } else {
       EXPECT_EQ(ZOVIMfBRep_var(edge.get())->GetCellName(), ZOVIMfBRep_var(copy.get())->GetCellName());
     }

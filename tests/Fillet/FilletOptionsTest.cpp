@@ -579,6 +579,14 @@ TEST_F(FilletOptions, TheEdgeFoundOnAnElementIsAFilletedEdgeLyingOnItsBody) {
     EXPECT_NEAR(10.0, v->GetMathPoint().GetX(), 1e-9);
     EXPECT_NEAR(10.0, v->GetMathPoint().GetZ(), 1e-9);
   }
+  // A face reference is no geometrical element: the body it is searched in stands for it.
+  ZOVISpecObject_var top = Select(cube, {{5, 5, 10}}, 2)[1];
+  ASSERT_TRUE(ZOVIGeometricalElement_var(top.get()) == NULL_var);
+  ZOVEdge* onFace = nullptr;
+  EXPECT_EQ(0, ext->FindEdgeOnElement(ZOVBaseUnknown_var(top.get()), onFace, &topData));
+  ASSERT_NE(nullptr, onFace);
+  EXPECT_TRUE(onFace->IsSameCell(edge));
+  onFace->Release();
   edge->Release();
   // Off the element's body (the round took the edge away), and with no element: nothing found.
   ZOVEdge* none = nullptr;

@@ -75,18 +75,18 @@ TEST_F(FilletRadiusSearch, APlaceTakenOnAnotherRibbonIsRefusedWhenValidated) {
   ASSERT_EQ(2u, ribbons.size());
   ZOVISpecObject_var none;
   ZOVIPrtVariableEdgeFilletRibbon_var first(ribbons[0].get()), second(ribbons[1].get());
-  first->AddRadius(Select(cube, {{10, 10, 10}}, 0)[1], 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
+  first->AddRadiusPoint(Select(cube, {{10, 10, 10}}, 0)[1], 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
   ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
   // Another reference to the same vertex, on the other ribbon.
   ZOVISpecObject_var corner = Select(cube, {{10, 10, 10}}, 0)[1];
-  EXPECT_EQ("PrtFilletInp4", KeyOf([&] { second->AddRadius(corner, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
+  EXPECT_EQ("PrtFilletInp4", KeyOf([&] { second->AddRadiusPoint(corner, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
   EXPECT_EQ(1, RadiusCount(fillet));
   // A point on the second ribbon's own edge, away from the corner, is free.
   ZOVISpecObject_var along = ZOVMfCreatePointOnEdge(Select(cube, {{5, 10, 10}})[1], 0.5);
-  EXPECT_EQ("", KeyOf([&] { second->AddRadius(along, 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
+  EXPECT_EQ("", KeyOf([&] { second->AddRadiusPoint(along, 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
   EXPECT_EQ(2, RadiusCount(fillet));
   ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(0);
-  EXPECT_EQ("", KeyOf([&] { second->AddRadius(corner, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
+  EXPECT_EQ("", KeyOf([&] { second->AddRadiusPoint(corner, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
   EXPECT_EQ(3, RadiusCount(fillet));
 }
 
@@ -136,10 +136,10 @@ TEST_F(FilletRadiusSearch, APointOnASplitEdgeIsRefusedForAnOlderVersion) {
   ZOVISpecObject_var none;
   ZOVISpecObject_var older = ZOVMfCreatePointOnEdge(edge[1], 0.1);
   ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(older.get())->SetVersion(0.0));
-  EXPECT_EQ("PrtInt2", KeyOf([&] { ribbon->AddRadius(older, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
+  EXPECT_EQ("PrtInt2", KeyOf([&] { ribbon->AddRadiusPoint(older, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
   EXPECT_EQ(0, RadiusCount(fillet));
   ZOVISpecObject_var current = ZOVMfCreatePointOnEdge(edge[1], 0.1);
-  EXPECT_EQ("", KeyOf([&] { ribbon->AddRadius(current, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
+  EXPECT_EQ("", KeyOf([&] { ribbon->AddRadiusPoint(current, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
   EXPECT_EQ(1, RadiusCount(fillet));
 }
 
@@ -168,7 +168,7 @@ TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurren
     ASSERT_EQ(1u, ribbons.size());
     for (const P& at : {P{10, 0, 10}, P{10, 10, 10}}) {
       ZOVISpecObject_var vertex = s.Select(cube, {at}, 0)[1];
-      ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[0].get())->AddRadius(vertex, 1.0 + at.y / 10, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
+      ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[0].get())->AddRadiusPoint(vertex, 1.0 + at.y / 10, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
     }
     padfix::Failure f = padfix::UpdateFailure(fillet);
     if (c.refused) {

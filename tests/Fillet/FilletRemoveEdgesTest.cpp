@@ -5,6 +5,7 @@
 
 #include "FilletFixture.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVISpecAttrAccess.h"
@@ -79,6 +80,36 @@ TEST_F(FilletRemoveEdges, ConstantModeDropsTheRibbonsOfRemovedEdges) {
     }
     EXPECT_NEAR(2.0, Edit(fillet)->GetRadiusValue(), 1e-12);
     if (c.edgesLeft) EXPECT_NEAR(1000 - 10 * c.edgesLeft * A(2), Volume(fillet), 1e-3);
+  }
+}
+
+// Setting the objects to fillet replaces the ribbons' objects: the former edges go, the rounds follow.
+TEST_F(FilletRemoveEdges, SettingTheObjectsReplacesTheFormerOnes) {
+  const padfix::P front{10, 5, 10}, back{0, 5, 10}, bottom{0, 5, 0};
+  const struct {
+    const char* name;
+    std::vector<padfix::P> set;
+  } cases[] = {{"one of the former edges", {back}}, {"a new edge", {bottom}}, {"two edges", {front, bottom}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {front, back}), 2.0);
+    ASSERT_TRUE(fillet != NULL_var);
+    ASSERT_NEAR(1000 - 20 * A(2), Volume(fillet), 1e-3);
+    ZOVIEdgeFillet_var edit(Edit(fillet));
+    EXPECT_EQ(S_OK, edit->SetObjectsToFillet(s.Select(cube, c.set)));
+    EXPECT_EQ(static_cast<int>(c.set.size()), EdgeCount(fillet));
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(edit->GetObjectsToFillet());
+    ASSERT_TRUE(objects != nullptr);
+    ZOVListValZOVISpecObject_var wanted = s.Select(cube, c.set);
+    for (const ZOVISpecObject_var& w : wanted) {
+      bool held = false;
+      for (const ZOVISpecObject_var& o : *objects) held = held || ZOVIMfBRepFeature_var(o.get())->IsSameAs(w.get());
+      EXPECT_TRUE(held);
+    }
+    EXPECT_NEAR(2.0, edit->GetRadiusValue(), 1e-12);
+    EXPECT_NEAR(1000 - 10 * static_cast<double>(c.set.size()) * A(2), Volume(fillet), 1e-3);
   }
 }
 

@@ -351,7 +351,7 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
   ZOVIPrtVariableEdgeFilletRibbon_var edit(ribbons[2].get());
   std::string key;
-  ZOVTry { edit->AddRadius(again[1], 5.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }
+  ZOVTry { edit->AddRadiusPoint(again[1], 5.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }
   ZOVCatch(ZOVError, e) {
     key = e->GetMsgId();
     e->Flush();
@@ -377,7 +377,7 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVListValZOVISpecObject_var corner = Select(cube, {{0, 0, 0}}, 0);
   for (const Placed& c : placed) {
     key.clear();
-    ZOVTry { edit->AddRadius(corner[1], 5.0, c.position, c.edge, none); }
+    ZOVTry { edit->AddRadiusPoint(corner[1], 5.0, c.position, c.edge, none); }
     ZOVCatch(ZOVError, e) {
       key = e->GetMsgId();
       e->Flush();
@@ -404,7 +404,7 @@ TEST_F(FilletVariable, AnEdgeGivenToTheRibbonGetsARadiusPointAtEachEnd) {
   ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
   ASSERT_TRUE(edit != NULL_var && var != NULL_var);
   ZOVISpecObject_var none;
-  edit->AddRadius(edge[1], 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
+  edit->AddRadiusPoint(edge[1], 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
   std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
   ASSERT_EQ(2, radii->Size());
   // Both ends at 3: the round is constant.

@@ -95,6 +95,54 @@ TEST(AdvancedFillet, SettingsItCannotHonourAreListedAndTheRoundStays) {
   EXPECT_NEAR(1000 - 10 * A(2), Volume(op->GetResult()), 1e-4);
 }
 
+// The ribbon's typed options: each reads back, and those the modeller has no counterpart for are
+// listed while the round is made.
+TEST(AdvancedFillet, TypedRibbonOptionsReadBackAndTheUnhonouredAreListed) {
+  struct Case {
+    const char* name;
+    void (*set)(ZOVDynEdgeFilletRibbon&);
+    int (*read)(const ZOVDynEdgeFilletRibbon&);
+    int value;
+    const char* listed;  // "" for none
+  };
+  const Case cases[] = {
+      {"segmentation trimming the supports", [](ZOVDynEdgeFilletRibbon& r) { r.SetSegmentationMode(ZOVDynTrimSupportSegmentation, 0); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetSegmentationMode(); }, 2, "SegmentationMode"},
+      {"no segmentation", [](ZOVDynEdgeFilletRibbon& r) { r.SetSegmentationMode(ZOVDynNoSegmentation, 0); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetSegmentationMode(); }, 0, ""},
+      {"relimitation 1", [](ZOVDynEdgeFilletRibbon& r) { r.SetRelimitationMode(ZOVDynRelimitation1, 0); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetRelimitationMode(); }, 1, "RelimitationMode"},
+      {"maximum option 3", [](ZOVDynEdgeFilletRibbon& r) { r.SetMaxOption(ZOVDynMaxRelimitation3, 0); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetMaxOption(); }, 3, "MaxOption"},
+      {"no maximum option", [](ZOVDynEdgeFilletRibbon& r) { r.SetMaxOption(ZOVDynMaxRelimitationNone, 0); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetMaxOption(); }, 0, ""},
+      {"chordal radius", [](ZOVDynEdgeFilletRibbon& r) { r.SetFilletRadiusType(ZOVFilletChordLength); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetFilletRadiusType(); }, 1, ""},
+      {"conic section", [](ZOVDynEdgeFilletRibbon& r) { r.SetFilletSectionType(ZOVFilletConicSection, 0.4); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetConicParameter() == 0.4 ? 1 : 0; }, 1, "ConicParameter"},
+      {"circular section", [](ZOVDynEdgeFilletRibbon& r) { r.SetFilletSectionType(ZOVFilletCircularSection, 0.4); },
+       [](const ZOVDynEdgeFilletRibbon& r) { return r.GetConicParameter() == 0.0 ? 1 : 0; }, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ribbons r;
+    ZOVDynEdgeFilletRibbon* ribbon = r.Add({{10, 5, 10}}, 2);
+    c.set(*ribbon);
+    EXPECT_EQ(c.value, c.read(*ribbon));
+    r.op->Run();
+    ASSERT_NE(nullptr, r.op->GetResult());
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(r.op->GetResult()));
+    std::vector<std::string> listed;
+    for (const ZOVUnicodeString& u : r.op->GetUnhonouredOptions()) listed.push_back(u.str());
+    if (*c.listed) {
+      ASSERT_EQ(1u, listed.size());
+      EXPECT_NE(std::string::npos, listed[0].find(c.listed));
+    } else {
+      EXPECT_TRUE(listed.empty());
+    }
+  }
+}
+
 TEST(AdvancedFillet, RefusedInputsAndContours) {
   struct Case {
     const char* name;

@@ -88,7 +88,7 @@ class TsSuperBRep : public virtual ZOVIMfSuperBRep, public virtual ZOVIMfBRep {
     }
     return S_OK;
   }
-  ZOVBody* GetBody(const ZOVISpecObject_var&) override { return _body; }
+  ZOVBody* GetBRepBody(const ZOVISpecObject_var&) override { return _body; }
   int GetStatus(const ZOVISpecObject_var&) override { return MfBRepValid; }
   int IsValid(const ZOVISpecObject_var&) override { return 1; }
   HRESULT SetSelection(ZOVBaseUnknown*, const ZOVUnicodeString&) override { return E_NOTIMPL; }

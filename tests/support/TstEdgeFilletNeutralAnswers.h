@@ -14,6 +14,7 @@
     return ZOVEdge_var();                                                                             \
   }                                                                                                   \
   void RemoveRadiusPoint(const ZOVISpecObject_var&) {}                                                \
+  HRESULT SetObjectsToFillet(ZOVListValZOVISpecObject_var) { return E_NOTIMPL; }                      \
   double GetDefaultRadius() { return 0.0; }                                                           \
   int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \

@@ -18,7 +18,7 @@ class ZOVPrtAddExt : public ZOVPrtBooleanBuildExt {
   ZOVPrtAddExt() = default;
   ~ZOVPrtAddExt() override = default;
 
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifAddID) >= 200;
   }
 

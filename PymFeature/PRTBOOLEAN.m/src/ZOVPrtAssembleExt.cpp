@@ -19,7 +19,7 @@ class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
   ZOVPrtAssembleExt() = default;
   ~ZOVPrtAssembleExt() override = default;
 
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifAssembleID) >= 200;
   }
 

@@ -14,7 +14,7 @@ class ZOVPrtIntersectionExt : public ZOVPrtBooleanBuildExt {
   ZOVPrtIntersectionExt() = default;
   ~ZOVPrtIntersectionExt() override = default;
 
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifIntersectionID) >= 200;
   }
 

@@ -20,7 +20,7 @@ class ZOVPrtRemovalExt : public ZOVPrtBooleanBuildExt {
   ZOVPrtRemovalExt() = default;
   ~ZOVPrtRemovalExt() override = default;
 
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifRemoveID) >= 200;
   }
 

@@ -62,7 +62,7 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
   ~ZOVPrtTrimExt() override { _preview = nullptr; }
 
   int Build() override { return TrimBuild(1); }
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifUnionTrim) >= 10;
   }
 

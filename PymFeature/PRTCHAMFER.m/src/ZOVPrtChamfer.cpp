@@ -688,7 +688,7 @@ void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBo
         }
       }
       if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, edges, support, holdEdges)) {
-        if (iRegular) made->SetSegmentationMode(0, 0);
+        if (iRegular) made->SetSegmentationMode(ZOVDynNoSegmentation, 0);
         ioRibbons.push_back(made);
       }
       continue;
@@ -703,7 +703,7 @@ void ZOVPrtChamfer::FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const 
   const ZOVListPtrZOVEdge none;
   auto append = [&](ZOVDynChamferRibbon* iMade) {
     if (!iMade) return;
-    if (iRegular) iMade->SetSegmentationMode(0, 0);
+    if (iRegular) iMade->SetSegmentationMode(ZOVDynNoSegmentation, 0);
     ioRibbons.push_back(iMade);
   };
   if (iReference == 0) {
@@ -797,13 +797,13 @@ int ZOVPrtChamfer::CornerVertexCount() {
 
 void ZOVPrtChamfer::SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoadOptions& iOptions) {
   if (iOptions.context == 1 || (iOptions.context == 4 && ZOVPrtSwitch(ZOVSwitch_prt_Allowed_NoTrim_Volume)))
-    ioRibbon->SetSegmentationMode(iOptions.trimSupportMode, 0);
+    ioRibbon->SetSegmentationMode(static_cast<ZOVDynSegmentationMode>(iOptions.trimSupportMode), 0);
   if (iOptions.context != 1) return;
   if (iOptions.extremities >= 0 && iOptions.extremities <= 2) {
-    ioRibbon->SetRelimitationMode(0, 0);
-    ioRibbon->SetMaxOption(2 - iOptions.extremities, 0);
+    ioRibbon->SetRelimitationMode(ZOVDynOperatorRelimitation, 0);
+    ioRibbon->SetMaxOption(static_cast<ZOVDynMaxRelimitationOption>(2 - iOptions.extremities), 0);
   } else if (iOptions.extremities == 3) {
-    ioRibbon->SetRelimitationMode(1, 0);
+    ioRibbon->SetRelimitationMode(ZOVDynRelimitation1, 0);
   }
 }
 

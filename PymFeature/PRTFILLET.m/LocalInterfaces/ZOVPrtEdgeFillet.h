@@ -40,7 +40,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
  public:
   // --- Fast run: the fillet's own answers to the framework's tests. Activable from the current level
   // 120 of ModifFillet1; a fast run starts from the input bodies, its operator in fast-run mode.
-  int IsFastRunActivableForTheFeature() override;
+  int IsFastRunActivable() override;
   HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override;
   ZOVPrtEdgeFillet();
   ~ZOVPrtEdgeFillet() override;
@@ -82,6 +82,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT SetPropagation(int iPropagation);
   HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects);
   HRESULT RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects);
+  // The objects become the fillet's elements: the ribbons' objects removed, the new ones added.
+  HRESULT SetObjectsToFillet(ZOVListValZOVISpecObject_var iObjects);
   // Removes the radius point from the first variable ribbon holding it.
   void RemoveRadiusPoint(const ZOVISpecObject_var& iPoint);
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);

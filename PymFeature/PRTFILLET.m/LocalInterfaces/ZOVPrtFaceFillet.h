@@ -31,7 +31,10 @@ class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
   HRESULT GetSpine(ZOVISpecObject_var& oSpine);
 
   // --- ZOVIApplicativeFastRunBehavior: offered from level 10 of the face fillet's fast update.
-  int IsFastRunActivableForTheFeature() override;
+  int IsFastRunActivable() override;
+  HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {
+    return GetFilletFastRunInitContext(oActive, oContextMode, oOperatorMode);
+  }
 
   // The rounded body; "PrtFilletInp49" for a conic ratio outside ]0, 1[, "PrtFilletInp56" for a near
   // point that is inactive or no point, "PrtInt3" for a spine that gives no wire, "PrtInt5" when the

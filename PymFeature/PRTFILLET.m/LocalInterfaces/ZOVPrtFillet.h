@@ -33,11 +33,11 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // --- ZOVIPrtPreview: the same build (an error passes through), else 0.
   int ComputePreview() { return RunPreview(); }
   int RunPreview();
-  // --- ZOVIMbiFastRunContextMode (edge and face fillets): a fast run starts from the input bodies,
-  // its operator in fast-run mode.
-  HRESULT GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode) {
-    oApplies = 1;
-    oInitMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
+  // The fast-run context of the edge and face fillets (their GetFastRunInitContext): a fast run starts
+  // from the input bodies, its operator in fast-run mode; S_OK.
+  static HRESULT GetFilletFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) {
+    oActive = 1;
+    oContextMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
     oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
     return S_OK;
   }

@@ -98,7 +98,6 @@
 
 ZOVImplementClass(ZOVPrtEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtEdgeFillet);
-ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtEdgeFillet);
 
@@ -752,7 +751,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, d
   ZOVEdge* edge = nullptr;
   ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!radii) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  radii->AddRadius(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
+  radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue) {
@@ -779,12 +778,12 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   // The variable ribbon whose tangent chain holds the edge.
   ZOVEdge* edge = nullptr;
   if (ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var())
-    return radii->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
+    return radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
   ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
   if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  first->AddObject(onEdge->GetEdgeReference());
-  first->AddRadius(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
+  first->AddEdge(onEdge->GetEdgeReference());
+  first->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
 namespace {
@@ -902,16 +901,16 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVTry {
     // An edge the ribbon reaches only by propagation becomes one of its own.
     if (featureIn && !RibbonHoldsEdge(ribbons[found], nearest.get()))
-      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddObject(edge);
+      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
     // Geometry the part cannot hold stays as the point on the edge where it was located.
     if (iGeometry || !point) {
       ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
       point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
       if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
       made = true;
-      radii->AddRadius(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
+      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
     } else {
-      radii->AddRadius(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
     }
   }
   ZOVCatch(ZOVError, e) {
@@ -1123,7 +1122,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     }
     if (mode == 1) {
       if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(found.get()))
-        ribbon->AddObject(object);
+        ribbon->AddEdge(object);
     } else {
       fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
     }
@@ -1369,6 +1368,12 @@ void ZOVPrtEdgeFillet::RemoveVariableEdges(const ZOVListValZOVISpecObject_var& i
       n = Ribbons().Size();
     }
   }
+}
+
+HRESULT ZOVPrtEdgeFillet::SetObjectsToFillet(ZOVListValZOVISpecObject_var iObjects) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> former(GetObjectsToFillet());
+  if (former && former->Size()) RemoveEdges(*former);
+  return AddObjectsToFillet(iObjects);
 }
 
 HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects) {
@@ -1862,7 +1867,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     CollectOperatorRibbons(iInputBody, level, inputs);
     RollAlongSpine(iFactory, config, level, inputs);
     for (ZOVDynFilletRibbon* r : inputs.ribbons) {
-      if (options.chordal) r->SetFilletRadiusType(1);
+      if (options.chordal) r->SetFilletRadiusType(ZOVFilletChordLength);
       if (options.conicMode) r->SetConicParameter(options.conicRatio);
     }
     ThrowOnUnfilleted(inputs.unfilleted, forItself);
@@ -2236,7 +2241,7 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
           if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? ZOVDynKeepEdgeOn : ZOVDynKeepEdgeOff);
           if (level >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
           // As the build makes them: a chordal or conic section is previewed as it will be built.
-          if (chordal) r->SetFilletRadiusType(1);
+          if (chordal) r->SetFilletRadiusType(ZOVFilletChordLength);
           if (conicMode) r->SetConicParameter(StoredConicRatio());
           ioRibbons.Append(r);
         }
@@ -2544,15 +2549,12 @@ double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {
   return radius > 0.0 ? radius : filletRadius;
 }
 
-int ZOVPrtEdgeFillet::IsFastRunActivableForTheFeature() {
+int ZOVPrtEdgeFillet::IsFastRunActivable() {
   return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFillet1) >= 120 ? 1 : 0;
 }
 
 HRESULT ZOVPrtEdgeFillet::GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) {
-  oActive = 1;
-  oContextMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
-  oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
-  return S_OK;
+  return GetFilletFastRunInitContext(oActive, oContextMode, oOperatorMode);
 }
 
 ZOVPrtEdgeFillet* ZOVPrtEdgeFillet::Of(ZOVBaseUnknown* iFeature) {

@@ -16,6 +16,7 @@
 #include "ZOVIDimProvider.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIFeaturize.h"
+#include "ZOVIMfBRepInternalFactory.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -294,7 +295,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       made = featurize->Featurize(resultIn, MfTemporaryBody | (exact ? MfFeaturizeIntersection : MfFeaturizeC1Intersection));
       ZOVIMfIntersectionEdge_var edge(made.get());
       if (edge && !exact) {
-        SetIntersectionC1Mode(edge, 1);
+        edge->SetC1Mode(1);
         made->Update(NULL_var);
       }
     }
@@ -817,20 +818,22 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return E_FAIL;
     if (SUCCEEDED(GetIntersectionEdge(oEdge))) return S_OK;
-    oEdge = CreateEmptyIntersectionEdge(ZOVISpecObject_var(GetImpl()));
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIMfBRepInternalFactory_var factory(self ? self->GetFeatContainer().get() : nullptr);
+    oEdge = NULL_var;
+    if (!factory) return E_FAIL;
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    oEdge = factory->CreateIntersectionEdge(MfTemporaryBody, inOut ? inOut->GetFeatureInOnCurrentContext()
+                                                                   : ZOVISpecObject_var());
     ZOVIMfIntersectionEdge_var edge(oEdge.get());
     ZOVIEdgeFillet_var fillet(GetImpl());
-    ZOVPrtEdgeFillet* object = ZOVPrtEdgeFillet::Of(GetImpl());
-    if (!edge || !fillet || !object) return E_FAIL;
+    if (!edge || !fillet) return E_FAIL;
     const int propagation = fillet->GetPropagationType();
     SetIntersectionResolveMode(edge, ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingLine));
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
-    // The edge replaces the fillet's elements.
-    std::unique_ptr<ZOVListValZOVISpecObject_var> former(object->GetObjectsToFillet());
-    if (former && former->Size()) object->RemoveEdges(*former);
     ZOVListValZOVISpecObject_var one;
     one.Append(oEdge);
-    object->AddObjectsToFillet(one);
+    fillet->SetObjectsToFillet(one);
     return S_OK;
   }
   HRESULT AddOperand(const ZOVISpecObject_var& iFeature, bool iFirst) {
@@ -1128,11 +1131,15 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
 
   HRESULT FindEdgeOnElement(ZOVBaseUnknown_var iElement, ZOVEdge*& oEdge, ZOVTopData* iTopData) {
     ZOVIGeometricalElement_var geometrical(iElement.get());
-    ZOVBody_var support(geometrical ? dynamic_cast<ZOVBody*>(geometrical->GetBodyResult().get()) : nullptr);
+    ZOVIMfBRep_var brep(iElement.get());
+    ZOVBody_var support(geometrical ? dynamic_cast<ZOVBody*>(geometrical->GetBodyResult().get())
+                        : brep      ? brep->GetBRepBody(ZOVISpecObject_var())
+                                    : nullptr);
     ZOVISpecObject_var self(GetImpl());
     ZOVIPrtContainer_var container(self ? self->GetFeatContainer().get() : nullptr);
     ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    ZOVGeoFactory* part = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    ZOVGeoFactory* factory = part ? part->GetTemporaryFactory() : nullptr;
     if (!factory) return 0;
     for (ZOVEdge* edge : FilletedEdges()) {
       ZOVBody_var wire, laid;

@@ -123,7 +123,7 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   }
   for (int i = 1; body && i <= iEdges.Size(); ++i) {
     ZOVIMfRedge_var edge(iEdges[i].get());
-    if (edge && edge->GetBody(ZOVISpecObject_var()) && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
+    if (edge && edge->GetBRepBody(ZOVISpecObject_var()) && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
   }
   return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);

@@ -31,7 +31,6 @@
 
 ZOVImplementClass(ZOVPrtFaceFillet, DataExtension, ZOVBaseUnknown, "FaceFillet");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtFaceFillet);
-ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIFaceFillet, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtFaceFillet);
 
@@ -126,7 +125,7 @@ HRESULT ZOVPrtFaceFillet::GetSpine(ZOVISpecObject_var& oSpine) {
   return GetCurve(ZOVKeySetPym::GetKeyFaceFilletSpine(), oSpine);
 }
 
-int ZOVPrtFaceFillet::IsFastRunActivableForTheFeature() {
+int ZOVPrtFaceFillet::IsFastRunActivable() {
   return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateFaceFillet) >= 10;
 }
 
@@ -212,8 +211,8 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     GetSpine(spine);
     if (!holdCurve && !spine) {
       radius.reset(new ZOVDynFilletRadius(GetRadiusValue()));
-      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radius.get(), 1, ZOVListPtrZOVCell()));
-      if (conicMode) ribbon->SetFilletSectionType(1, conicRatio);
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radius.get(), ZOVDynEdgeCrossingOn, ZOVListPtrZOVCell()));
+      if (conicMode) ribbon->SetFilletSectionType(ZOVFilletConicSection, conicRatio);
     } else if (holdCurve && spine) {
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
       // The spine as one curve.
@@ -241,7 +240,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   if (ribbon) {
     ribbon->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
     const int mode = SetRibbonModes(*ribbon, iForItself);
-    if (mode == 1 || mode == 2) ribbon->SetMaxOption(mode);
+    if (mode == 1 || mode == 2) ribbon->SetMaxOption(static_cast<ZOVDynMaxRelimitationOption>(mode));
   }
   ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));

@@ -88,10 +88,10 @@ void ZOVPrtFaceSupportFillet::BuildConfiguration::Store(const ZOVISpecObject_var
 int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself) {
   // Trim-support mode 0 segments by 0, mode 1 by 2; another mode leaves the ribbon's.
   const int trim = iForItself ? GetTrimSupportMode() : -1;
-  if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? 2 : 0);
+  if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation);
   const int mode =
       ZOVPrtFilletAttributes::Integer(Access().get(), ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), 1);
-  if (mode == 4) ioRibbon.SetRelimitationMode(1);
+  if (mode == 4) ioRibbon.SetRelimitationMode(ZOVDynRelimitation1);
   return mode;
 }
 

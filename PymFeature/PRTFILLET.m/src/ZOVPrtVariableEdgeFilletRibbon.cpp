@@ -44,34 +44,33 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   ZOVDeclareClass;
 
  public:
-  HRESULT AddObject(const ZOVISpecObject_var& iObject) {
+  void AddEdge(const ZOVISpecObject_var& iObject) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!TakesRadii() || !access) return E_FAIL;
+    if (!TakesRadii() || !access) return;
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObject.get(), 0);
-    if (!iObject || !(ZOVIMfBRep_var(iObject.get()) || ZOVIMfIntersectionEdge_var(iObject.get()))) return S_OK;
+    if (!iObject || !(ZOVIMfBRep_var(iObject.get()) || ZOVIMfIntersectionEdge_var(iObject.get()))) return;
     ZOVIDescendants_var children(GetImpl());
-    if (!children) return S_OK;
+    if (!children) return;
     ZOVISpecObject_var owner = iObject->GetFather();
     if (!owner) {
       children->AddChild(iObject.get());
-      return S_OK;
+      return;
     }
-    if (!ZOVIMfPointOnEdge_var(owner.get())) return S_OK;
+    if (!ZOVIMfPointOnEdge_var(owner.get())) return;
     // The edge of a point on an edge stays that point's: the ribbon holds a featurized copy of it,
     // which decodes in the fillet's input.
     ZOVISpecObject_var copy = FeaturizedCopy(iObject);
-    if (!copy) return S_OK;
+    if (!copy) return;
     children->AddChild(copy.get());
     ZOVISpecObject_var self(GetImpl());
     ZOVIShapeInOutAccess_var fillet(self->GetFather().get());
     ZOVISpecAttribute_var input = fillet ? fillet->GetAttributeInOnCurrentContext() : ZOVISpecAttribute_var();
     if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(copy.get()))
       if (input) reference->SetInputAttribute(input);
-    return S_OK;
   }
 
-  void AddRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
-                 const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
+  void AddRadiusPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
+                      const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
     if (!TakesRadii()) return;
     if (IsGeometry(iPoint)) AddRadiusOnGeometry(iPoint, iValue, iPosition, iEdge, iLink);
     else if (IsEdgeOfTheBody(iPoint)) AddRadiusPointsOnEdge(iPoint, iValue);
@@ -290,7 +289,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) && inOut && context) {
       ZOVISpecObject_var copy =
           featurize->Featurize(ZOVBaseUnknown_var(context.get()), MfFeaturizeIntersection | MfDuplicateFeature);
-      if (ZOVIMfIntersectionEdge_var edge = ZOVIMfIntersectionEdge_var(copy.get())) SetIntersectionC1Mode(edge, 1);
+      if (ZOVIMfIntersectionEdge_var edge = ZOVIMfIntersectionEdge_var(copy.get())) edge->SetC1Mode(1);
       if (copy) copy->Update(ZOVBaseUnknown_var());
       return copy;
     }

@@ -49,7 +49,7 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
     BuildThickSurface(0);
     return 1;
   }
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateThickSurface) >= 10 ? 1 : 0;
   }
   HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {

@@ -236,7 +236,7 @@ HRESULT ZOVPrtShapeImpl::IsImplicitBooleanFastRunActivable(int& oActivable) {
   if (_builder)
     _builder->IsImplicitBooleanFastRunActivable(_typeName, activable);
   else
-    activable = IsFastRunActivableForTheFeature() || IsImplicitBooleanFastRunActivableWithoutBuilder2();
+    activable = IsFastRunActivable() || IsImplicitBooleanFastRunActivableWithoutBuilder2();
   oActivable = activable ? 1 : 0;
   return 0;
 }
@@ -296,7 +296,7 @@ HRESULT ZOVPrtShapeImpl::IsFastRunCompatible(int& oCompatible) {
 
 void ZOVPrtShapeImpl::BeginFastRunWithoutBuilder() {}
 void ZOVPrtShapeImpl::EndFastRunWithoutBuilder() {}
-int ZOVPrtShapeImpl::IsFastRunActivableForTheFeature() { return 0; }
+int ZOVPrtShapeImpl::IsFastRunActivable() { return 0; }
 int ZOVPrtShapeImpl::IsImplicitBooleanFastRunActivableWithoutBuilder2() { return 0; }
 
 // ---------------------------------------------------------------------------------------------

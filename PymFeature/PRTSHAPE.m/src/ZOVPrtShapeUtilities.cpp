@@ -226,7 +226,7 @@ bool FindEditSupportCell(const RibbonRun& iRun, const ZOVISpecObject_var& iPosit
     ZOVTry {
       ZOVISpecObject_var curve = iOnCurve ? iOnCurve->GetCurve() : ZOVISpecObject_var();
       ZOVIMfBRep_var curveRef(curve.get());
-      ZOVBody* curveBody = curveRef->GetBody(NULL_var);
+      ZOVBody* curveBody = curveRef->GetBRepBody(NULL_var);
       ZOVIGeometricalElement_var pointElement(iPosition.get());
       ZOVBaseUnknown_var pointResult = pointElement->GetBodyResult();
       std::unique_ptr<ZOVVebbDistanceMinTopo> distance(ZOVVebbCreateDistanceMinTopo(
@@ -353,7 +353,7 @@ ZOVBody* BuildPlaneSkin(const RibbonRun& iRun, const ZOVISpecObject_var& iPositi
   // The orientation in its shell of the reference face, or, for a plane of an axis system, of its
   // body's first face.
   short shellOrientation = 1;
-  ZOVBody* elementBody = iReferenceSurface->GetBody(NULL_var);
+  ZOVBody* elementBody = iReferenceSurface->GetBRepBody(NULL_var);
   ZOVFace* orientedFace = face;
   ZOVIMfBRep_var brep(iPosition.get());
   ZOVISpecObject_var selecting = brep ? brep->GetSelectingFeature() : ZOVISpecObject_var();

@@ -38,7 +38,7 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
   int Build() override;
   int BuildShape() override { return Build(); }
   // Fast run is offered from the running software's shell level 110.
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVSoftwareConfiguration::GetCurrentLevel(ModifShellId) >= 110 ? 1 : 0;
   }
   HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {

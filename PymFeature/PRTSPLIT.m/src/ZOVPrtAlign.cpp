@@ -27,7 +27,7 @@ class ZOVPrtAlign : public ZOVPrtContextualShapeImpl {
     });
   }
   int BuildShape() override { return Build(); }
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVPrtSuSplit::IsFastRunActivableForTheFeature(strAlign);
   }
 

@@ -32,7 +32,7 @@ class ZOVPrtSewing : public ZOVPrtContextualShapeImpl {
     });
   }
   int BuildShape() override { return Build(); }
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVPrtSuSplit::IsFastRunActivableForTheFeature(strSewing);
   }
 

@@ -46,7 +46,7 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
 
   int Build() override;
   int BuildShape() override { return Build(); }
-  int IsFastRunActivableForTheFeature() override {
+  int IsFastRunActivable() override {
     return ZOVPrtSuSplit::IsFastRunActivableForTheFeature(strSplit);
   }
   HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {

@@ -320,7 +320,7 @@ HRESULT GetSupportCell(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iSupport
       }
     }
     ZOVIMfBRep_var supportRef(support);
-    ZOVBody* body = supportRef ? supportRef->GetBody(NULL_var) : nullptr;
+    ZOVBody* body = supportRef ? supportRef->GetBRepBody(NULL_var) : nullptr;
     ZOVDomain* domain = body && body->GetNbDomains() == 1 ? body->GetDomain(1) : nullptr;
     if (!domain || domain->GetNbCells() > 1) {
       cleanUp();

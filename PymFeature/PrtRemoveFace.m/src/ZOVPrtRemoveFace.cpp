@@ -60,7 +60,7 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   int BuildShape() override { return Build(); }
   // Fast run from level 110 of the running software's remove-face modification.
   bool IsFastRunLevelReached() { return ZOVSoftwareConfiguration::GetCurrentLevel(ModifRemoveFaceId) >= 110; }
-  int IsFastRunActivableForTheFeature() override { return IsFastRunLevelReached() ? 1 : 0; }
+  int IsFastRunActivable() override { return IsFastRunLevelReached() ? 1 : 0; }
   HRESULT GetFastRunInitContext(int& oActive, int& oContextMode, int& oOperatorMode) override {
     return GetInputBodiesFastRunInitContext(oActive, oContextMode, oOperatorMode);
   }

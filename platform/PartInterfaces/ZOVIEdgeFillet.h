@@ -108,7 +108,7 @@ class ZOVDynFilletRibbon;
   /* Removes a radius point from the first variable ribbon that holds it. */                            \
   X(void, RemoveRadiusPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                              \
   /* The objects become the fillet's elements: the ribbons' objects go, the new ones are added as      \
-     AddObjectsToFillet adds them (its errors). */                                                     \
+     AddObjectsToFillet adds them; refused with its errors, the former objects are put back. */        \
   X(HRESULT, SetObjectsToFillet, (ZOVListValZOVISpecObject_var iObjects), (iObjects))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")

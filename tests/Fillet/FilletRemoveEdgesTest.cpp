@@ -113,6 +113,27 @@ TEST_F(FilletRemoveEdges, SettingTheObjectsReplacesTheFormerOnes) {
   }
 }
 
+// Objects the fillet refuses (a kept edge) leave it with its former objects and rounds.
+TEST_F(FilletRemoveEdges, RefusedObjectsLeaveTheFormerOnes) {
+  const padfix::P front{10, 5, 10}, back{0, 5, 10}, bottom{0, 5, 0};
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {front, back}), 2.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIEdgeFillet_var edit(Edit(fillet));
+  ASSERT_EQ(S_OK, edit->SetKeepEdges(s.Select(cube, {bottom})));
+  std::string key;
+  try {
+    edit->SetObjectsToFillet(s.Select(cube, {bottom}));
+  } catch (ZOVError* e) {
+    key = e->GetNLSMessageId();
+    e->Flush();
+  }
+  EXPECT_EQ("PrtFilletInp17", key);
+  EXPECT_EQ(2, EdgeCount(fillet));
+  EXPECT_NEAR(1000 - 20 * A(2), Volume(fillet), 1e-3);
+}
+
 // A variable fillet: the radius points on the removed edge go with it; the ribbon left empty is
 // detached while the fillet has more than one.
 TEST_F(FilletRemoveEdges, VariableModeTakesTheRadiusPointsOfTheEdgeAlong) {

@@ -1373,7 +1373,13 @@ void ZOVPrtEdgeFillet::RemoveVariableEdges(const ZOVListValZOVISpecObject_var& i
 HRESULT ZOVPrtEdgeFillet::SetObjectsToFillet(ZOVListValZOVISpecObject_var iObjects) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> former(GetObjectsToFillet());
   if (former && former->Size()) RemoveEdges(*former);
-  return AddObjectsToFillet(iObjects);
+  try {
+    return AddObjectsToFillet(iObjects);
+  } catch (ZOVError*) {
+    // Refused before anything was added: the former objects are the fillet's again.
+    if (former && former->Size()) AddObjectsToFillet(*former);
+    throw;
+  }
 }
 
 HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects) {

@@ -68,6 +68,30 @@ class FilletCorner : public filletfix::FilletPart {
     oSetbacks = Setbacks(oVertices[1]);
     ASSERT_EQ(3, oSetbacks.Size());
   }
+  // The corner fillet's second setback point loses its edge at level 10, with or without the
+  // ribbon organisation recorded: the build fails with the key and keeps the round before.
+  void SetbackLosesItsEdge(bool iFeatureKeep, const std::string& iKey) {
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10);
+    ZOVListValZOVISpecObject_var vertices, setbacks;
+    CornerWithSetbacks(3.0, vertices, setbacks);
+    ZOVISpecObject_var fillet = vertices[1]->GetFather();
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* keep = ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep();
+    if (!iFeatureKeep && access->HasAttribute(keep)) access->SetInteger(keep, 0);
+    ASSERT_EQ(iFeatureKeep ? 0 : 1, ZOVIPrtEdgeFillet_var(fillet.get())->IsFeatureKeepUnset());
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const double before = padfix::Volume(padfix::BodyOut(fillet));
+    ZOVIMfBRep_var edge(Point(setbacks[2])->GetEdgeReference().get());
+    ASSERT_TRUE(edge != NULL_var);
+    ASSERT_EQ(S_OK, edge->SetSelection(edge->GetSelectingFeature().get(), ZOVUnicodeString("NoSuchEdge")));
+    const std::string key = padfix::UpdateFailure(fillet).key;
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_EQ(iKey, key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(body != nullptr);
+    EXPECT_NEAR(before, padfix::Volume(body), 1e-6);
+  }
   ZOVISpecObject_var _cube;
 };
 
@@ -350,25 +374,16 @@ TEST_F(FilletCorner, AFilletConstraintHoldsItsPointOnAnEdgeReference) {
   EXPECT_EQ(S_OK, cst->RemoveOutputPoint());
 }
 
-// A setback whose point has lost its edge fails the build ("PrtFilletInp41"), the round before kept
-// (below level 11, where the fillet's own edges are not checked first).
+// A setback whose point has lost its edge fails the build, the round before kept (below level 11,
+// where the fillet's own edges are not checked first). With the ribbon organisation recorded, the
+// ribbons of the setbacks are looked for first and the edge that no longer resolves is reported; with
+// none recorded, the blend vertex finds the point without support ("PrtFilletInp41").
 TEST_F(FilletCorner, ASetbackWhosePointLostItsEdgeFailsTheBuild) {
-  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10);
-  ZOVListValZOVISpecObject_var vertices, setbacks;
-  CornerWithSetbacks(3.0, vertices, setbacks);
-  ZOVISpecObject_var fillet = vertices[1]->GetFather();
-  ASSERT_TRUE(fillet != NULL_var);
-  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  const double before = padfix::Volume(padfix::BodyOut(fillet));
-  ZOVIMfBRep_var edge(Point(setbacks[2])->GetEdgeReference().get());
-  ASSERT_TRUE(edge != NULL_var);
-  ASSERT_EQ(S_OK, edge->SetSelection(edge->GetSelectingFeature().get(), ZOVUnicodeString("NoSuchEdge")));
-  const std::string key = padfix::UpdateFailure(fillet).key;
-  ZOVSoftwareConfiguration::ResetCurrentLevels();
-  EXPECT_EQ("PrtFilletInp41", key);
-  ZOVBody* body = padfix::BodyOut(fillet);
-  ASSERT_TRUE(body != nullptr);
-  EXPECT_NEAR(before, padfix::Volume(body), 1e-6);
+  ASSERT_NO_FATAL_FAILURE(SetbackLosesItsEdge(true, "MfBRepBroken"));
+}
+
+TEST_F(FilletCorner, ASetbackWhosePointLostItsEdgeFailsTheBlendVertex) {
+  ASSERT_NO_FATAL_FAILURE(SetbackLosesItsEdge(false, "PrtFilletInp41"));
 }
 
 // Blend vertices with a setback on an edge go with it, each once and in list order; an edge no

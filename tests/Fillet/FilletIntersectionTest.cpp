@@ -218,6 +218,35 @@ TEST_F(FilletIntersection, TheHeldEdgesResolveModeFollowsThePropagation) {
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
 }
 
+// Adding objects stores them only: the held edge's resolve mode changes with the propagation, not
+// with the objects added in either ribbon organisation.
+TEST_F(FilletIntersection, AddingObjectsLeavesTheHeldEdgesResolveMode) {
+  ZOVISpecObject_var fillet = Fillet(Select(_boss, {{20, 10, 5}}), 1.0);
+  ZOVISpecObject_var held;
+  ASSERT_EQ("", Featurize(fillet, 8, Select(_boss, {{10, 10, 5}})[1], held));
+  ZOVIMfIntersectionEdge_var edge(held.get());
+  ASSERT_TRUE(edge != NULL_var);
+  struct Case {
+    int featureKeep;  // 8: constant ribbons, one per object; 16: by tangent chain into variable ribbons
+    int propagation;
+    padfix::P added;
+  } cases[] = {{8, 1, {0, 10, 15}}, {16, 1, {5, 0, 15}}, {8, 3, {5, 20, 15}}};
+  int count = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.featureKeep);
+    SCOPED_TRACE(c.propagation);
+    ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), c.featureKeep);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetPropagation(c.propagation));
+    ASSERT_EQ(S_OK, SetIntersectionResolveMode(edge, 2));
+    Edit(fillet)->AddObjectsToFillet(Select(_boss, {c.added}));
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(fillet)->GetObjectsToFillet());
+    EXPECT_EQ(++count, objects->Size());
+    int mode = -1;
+    EXPECT_EQ(S_OK, GetIntersectionResolveMode(edge, mode));
+    EXPECT_EQ(2, mode);
+  }
+}
+
 // The faces of the fillet's input along the held intersection edge that a first operand made: the
 // base's top and sides for the base, the boss's sides for the boss, each once.
 TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {

@@ -1097,7 +1097,6 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   if (mode == 0) {
     double radius = GetRadiusValue();
     for (int i = 1; i <= objects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), objects[i], radius);
-    UpdateIntersectionResolveMode();
     return S_OK;
   }
   int validation = 1;
@@ -1127,7 +1126,6 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
       fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
     }
   }
-  UpdateIntersectionResolveMode();
   return S_OK;
 }
 
@@ -2021,9 +2019,7 @@ HRESULT ZOVPrtEdgeFillet::FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObjec
     }
   };
   HeldCells cells;
-  ZOVTry { cells.list.reset(iObject->GetCells(ZOVISpecObject_var())); }
-  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
-  ZOVEndTry;
+  cells.list.reset(iObject->GetCells(ZOVISpecObject_var()));
   if (!cells.list || !cells.list->Size()) return E_FAIL;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i) {
@@ -2436,6 +2432,9 @@ void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {
   GetBitangencyType(bitangency);
   GetSpine(spine);
   if (bitangency == 1 && !spine) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  // The error geometry of a former build goes before the body and history check.
+  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetSpecObject().get()))
+    DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
   const int propagation = GetCommonPropagation();
   if (iLevel < 101 || (propagation != 4 && propagation != 7)) return;
   ZOVISpecObject_var spec = GetSpecObject();
@@ -2476,8 +2475,6 @@ void ZOVPrtEdgeFillet::ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZO
 
 void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
   CheckSpineAndBody(iConfiguration ? iConfiguration->GetModificationLevel(ModifFillet1) : 0);
-  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetSpecObject().get()))
-    DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
 }
 
 int ZOVPrtEdgeFillet::FilletLevel() {

@@ -97,7 +97,7 @@ int ZOVPrtFillet::Build() {
     ZOVListValZOVUnicodeString storedNames;
     if (forItself && StoreElements(stored, storedNames)) build.Store(result, stored, storedNames);
     else build.Store(result, GetTrimSupportMode() == 1 ? 1 : 0);
-    if (forItself && result) ResultStored(build.GetConfiguration(), result);
+    if (forItself) ResultStored(build.GetConfiguration(), result);
   };
   return build.Run(steps, [this, forItself](ZOVError* e, ZOVBaseUnknown*) { return BuildErrorOf(e, forItself); });
 }

@@ -290,10 +290,10 @@ TEST_F(ChamferCorner, ASetbackKeepsTheLastOffsetWritten) {
     ZOVIPrtSetBack_var setback(r.setback.get());
     ASSERT_TRUE(setback != NULL_var);
     double value = -7;
-    EXPECT_EQ(E_FAIL, setback->GetOffsetValue(nullptr, value));
+    EXPECT_EQ(E_FAIL, setback->GetOffsetValue(nullptr, &value));
     EXPECT_EQ(-7, value);
-    for (double written : {1.5, 2.5}) EXPECT_EQ(S_OK, setback->SetOffsetValue(nullptr, written));
-    EXPECT_EQ(S_OK, setback->GetOffsetValue(nullptr, value));
+    for (double written : {1.5, 2.5}) EXPECT_EQ(S_OK, setback->SetOffsetValue(nullptr, &written));
+    EXPECT_EQ(S_OK, setback->GetOffsetValue(nullptr, &value));
     EXPECT_EQ(2.5, value);
     ZOVListValZOVISpecAttribute_var attributes;
     r.setback->ListAttributes(attributes);

@@ -192,7 +192,7 @@ TEST_F(ChamferFamily, RibbonsAndCornersAreShownAsInputsParametersHidden) {
   int count = 0;
   ASSERT_EQ(S_OK, corners->GetCornerVertexSetbacks(vertices[1], setbacks, count));
   ZOVISpecObject_var edge, length;
-  ASSERT_EQ(S_OK, ZOVIPrtSetBack_var(setbacks[1].get())->GetEdgeAndParm(edge, length));
+  ASSERT_EQ(S_OK, ZOVIPrtSetBack_var(setbacks[1].get())->GetFilletCstAndValue(edge, length));
   EXPECT_EQ(0, Visibility(setbacks[1], ZOVBaseUnknown_var(length.get())));
   EXPECT_EQ(1, Visibility(setbacks[1], ZOVBaseUnknown_var(edge.get())));
 

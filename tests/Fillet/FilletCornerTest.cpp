@@ -90,7 +90,7 @@ TEST_F(FilletCorner, RelativeSetbacksCountFromWhereTheRoundsEnd) {
     ASSERT_EQ(3, setbacks.Size());
     for (int i = 1; i <= 3; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_NEAR(0.5, ZOVIPrtSetBack_var(setbacks[i].get())->GetValue(), 1e-12);
+      EXPECT_NEAR(0.5, ZOVIPrtSetBack_var(setbacks[i].get())->GetSetBackValue(), 1e-12);
       EXPECT_NEAR(relative ? 2.0 : 0.5, FromCorner(setbacks[i]), 1e-3);
     }
   }
@@ -114,9 +114,11 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
     ZOVIPrtSetBack_var s(setbacks[i].get());
-    EXPECT_NEAR(3.0, s->GetValue(), 1e-12);
+    EXPECT_NEAR(3.0, s->GetSetBackValue(), 1e-12);
     // The ratio counts from the edge's first vertex: 0.3 when it starts at the corner, else 0.7.
-    const double expected = s->GetOrientation() == 1 ? 0.3 : 0.7;
+    int orientation = 0;
+    EXPECT_EQ(S_OK, s->GetOrientation(&orientation));
+    const double expected = orientation == 1 ? 0.3 : 0.7;
     EXPECT_NEAR(expected, Ratio(setbacks[i]), 1e-9);
     EXPECT_NEAR(3.0, FromCorner(setbacks[i]), 1e-6);
   }
@@ -191,9 +193,9 @@ TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge
       if (!offset) offset = setbacks[i]->AddAttribute("OffsetValue", tk_double, sp_NEUTRAL);
       offset->SetDouble(c.offset);
       double value = c.value;
-      EXPECT_EQ(c.rc, s->SetValue(value, 1, 0));
+      EXPECT_EQ(c.rc, s->SetSetBackValue(&value, 1, 0));
       EXPECT_NEAR(c.passedBack, value, 1e-12);
-      EXPECT_NEAR(c.value, s->GetValue(), 1e-12);  // the parameter holds the value without offset
+      EXPECT_NEAR(c.value, s->GetSetBackValue(), 1e-12);  // the parameter holds the value without offset
       EXPECT_NEAR(c.fromCorner, FromCorner(setbacks[i]), 1e-6);
     }
   }
@@ -202,7 +204,7 @@ TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge
   ASSERT_EQ(S_OK, ZOVIPrtBlendVertex_var(vertices[1].get())->ComputeDefaultSetBacks(&fillet));
   for (int i = 1; i <= 3; ++i) {
     double value = 4.0;
-    ZOVIPrtSetBack_var(setbacks[i].get())->SetValue(value, 1, 0);
+    ZOVIPrtSetBack_var(setbacks[i].get())->SetSetBackValue(&value, 1, 0);
     EXPECT_NEAR(4.0, FromCorner(setbacks[i]), 1e-6);
   }
 }
@@ -211,7 +213,7 @@ TEST_F(FilletCorner, ASetbackLongerThanItsEdgeIsCutToTheEdge) {
   ZOVListValZOVISpecObject_var vertices, setbacks;
   ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(12.0, vertices, setbacks));
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_NEAR(10.0, ZOVIPrtSetBack_var(setbacks[i].get())->GetValue(), 1e-9);
+    EXPECT_NEAR(10.0, ZOVIPrtSetBack_var(setbacks[i].get())->GetSetBackValue(), 1e-9);
     EXPECT_NEAR(10.0, FromCorner(setbacks[i]), 1e-6);
   }
 }
@@ -480,7 +482,8 @@ TEST_F(FilletCorner, TheOperatorsCornerTakesTheSetbacksTurnedAboutItsVertexOrien
       ASSERT_EQ(3, setbacks.Size());
       // The second setback's orientation stored the wrong way round.
       ZOVISpecAttrAccess_var access(setbacks[2].get());
-      const int right = ZOVIPrtSetBack_var(setbacks[2].get())->GetOrientation();
+      int right = 0;
+      ZOVIPrtSetBack_var(setbacks[2].get())->GetOrientation(&right);
       access->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), -right);
       gCorners.clear();
       ASSERT_EQ("", padfix::UpdateFailure(fillet).key);

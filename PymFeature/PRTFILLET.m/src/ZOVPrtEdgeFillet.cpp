@@ -1668,9 +1668,10 @@ struct HeldCells {
 };
 
 ZOVIPrtFilletCst_var SetBackConstraint(const ZOVISpecObject_var& iSetBack) {
-  ZOVISpecAttrAccess_var access(iSetBack.get());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
-  return ZOVIPrtFilletCst_var(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+  ZOVIPrtSetBack_var setback(iSetBack.get());
+  ZOVISpecObject_var constraint, value;
+  if (setback) setback->GetFilletCstAndValue(constraint, value);
+  return ZOVIPrtFilletCst_var(constraint.get());
 }
 }  // namespace
 
@@ -1711,13 +1712,14 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareC
       HeldCells decoded;
       ZOVListPtrZOVCell& cells = decoded.cells;
       if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(edge.get())) brep->ListCells(ZOVISpecObject_var(), cells);
-      int orientation = setback->GetOrientation();
-      double value = setback->GetValue();
+      int orientation = 1;
+      setback->GetOrientation(&orientation);
+      double value = setback->GetSetBackValue();
       if (storedOrientation) {
-        setback->SetValue(value, 1, 0);
+        setback->SetSetBackValue(&value, 1, 0);
       } else {
         ComputeSetBackOrientation(blend, &i, edge, orientation);
-        setback->SetValue(value, orientation, 1);
+        setback->SetSetBackValue(&value, orientation, 1);
       }
       // The request's place: the point's ratio along the edge, or its distance from a reference cell.
       double ratio = 0.0, distance = 0.0;
@@ -1981,8 +1983,9 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
     for (int j = 1; j <= count && j <= setbacks.Size(); ++j) {
       ZOVIPrtSetBack_var setback(setbacks[j].get());
       if (!setback) continue;
-      ZOVISpecObject_var edge, parameter;
-      setback->GetEdgeAndParm(edge, parameter);
+      ZOVISpecObject_var constraint, parameter, element, edge, point, radius;
+      setback->GetFilletCstAndValue(constraint, parameter);
+      if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(constraint.get())) cst->GetInputs(element, edge, point, radius);
       ZOVIPrtEdgeRibbon_var ribbon;
       if (!edge || FAILED(FindRibbonOfObject(ZOVIMfBRepFeature_var(ZOVIMfRedge_var(edge.get()).get()), ribbon)))
         continue;

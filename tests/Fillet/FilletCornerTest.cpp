@@ -15,6 +15,9 @@
 #include "ZOVIPrtSetBack.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVIVogParm.h"
+#include "ZOVSpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
@@ -216,6 +219,84 @@ TEST_F(FilletCorner, ASetbackLongerThanItsEdgeIsCutToTheEdge) {
     EXPECT_NEAR(10.0, ZOVIPrtSetBack_var(setbacks[i].get())->GetSetBackValue(), 1e-9);
     EXPECT_NEAR(10.0, FromCorner(setbacks[i]), 1e-6);
   }
+}
+
+// A setback answers its fillet constraint with its value; without the constraint it can neither be
+// moved nor leave its blend vertex, which then counts no value of it or after it as set by the user.
+TEST_F(FilletCorner, ASetbackGivesItsConstraintAndCanLetGoOfItOnce) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
+  ZOVIPrtBlendVertex_var vertex(vertices[1].get());
+  ZOVIPrtSetBack_var first(setbacks[1].get());
+  ZOVISpecObject_var constraint, value;
+  ASSERT_EQ(S_OK, first->GetFilletCstAndValue(constraint, value));
+  ZOVIPrtFilletCst_var cst(constraint.get());
+  ASSERT_TRUE(cst != NULL_var);
+  ASSERT_TRUE(ZOVIParmAsStored_var(value.get()) != NULL_var);
+  EXPECT_NEAR(3.0, ZOVIParmAsStored_var(value.get())->ValueStored(), 1e-12);
+  int code = -1;
+  EXPECT_EQ(S_OK, ZOVISpecVisibleChild_var(setbacks[1].get())->GetChildVisibility(0, ZOVBaseUnknown_var(value.get()), code));
+  EXPECT_EQ(0, code);
+
+  EXPECT_EQ(S_OK, first->RemoveFilletCst());
+  ZOVISpecObject_var element, edge, point, radius;
+  EXPECT_EQ(E_FAIL, cst->GetInputs(element, edge, point, radius));  // its point went first
+  EXPECT_TRUE(point == NULL_var);
+  ZOVISpecObject_var none, kept;
+  EXPECT_EQ(E_FAIL, first->GetFilletCstAndValue(none, kept));
+  EXPECT_TRUE(none == NULL_var);
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(kept.get()) == ZOVSpecObject::NativeOf(value.get()));
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(setbacks[1].get())->GetDirectChildren(nullptr, children);
+  for (int i = 1; i <= children.Size(); ++i)
+    EXPECT_FALSE(ZOVSpecObject::NativeOf(children[i].get()) == ZOVSpecObject::NativeOf(constraint.get()));
+  EXPECT_EQ(E_FAIL, first->RemoveFilletCst());
+
+  // The value is still stored, with no point to place.
+  double length = 4.0;
+  EXPECT_EQ(S_OK, first->SetSetBackValue(&length, 1, 0));
+  EXPECT_NEAR(4.0, first->GetSetBackValue(), 1e-12);
+  ZOVBaseUnknown_var other(Select(_cube, {{0, 5, 0}})[1].get());
+  EXPECT_EQ(E_FAIL, first->SetInputEdge(other));
+  ZOVListValZOVISpecObject_var parms;
+  EXPECT_EQ(S_OK, vertex->GetSetBackValueParameters(parms));
+  EXPECT_EQ(0, parms.Size());
+  ZOVBaseUnknown_var held(setbacks[1].get());
+  EXPECT_EQ(E_FAIL, vertex->RemoveSetBack(&held));
+  EXPECT_EQ(3, vertex->GetSetBackCount());
+  ZOVBaseUnknown_var second(setbacks[2].get());
+  EXPECT_EQ(S_OK, vertex->RemoveSetBack(&second));
+  EXPECT_EQ(2, vertex->GetSetBackCount());
+}
+
+// A setback moved to another edge sits at its value along it from the same end; the corner's point is
+// where the edges of all its setbacks meet, and no longer exists once one edge is elsewhere, though
+// the vertex two of them share is still the corner's vertex.
+TEST_F(FilletCorner, ASetbackMovedToAFarEdgeLeavesTheCornerWithoutPoint) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
+  ZOVIPrtBlendVertex_var vertex(vertices[1].get());
+  ZOVIPrtSetBack_var third(setbacks[3].get());
+  int orientation = 0;
+  third->GetOrientation(&orientation);
+  ZOVBaseUnknown_var far(Select(_cube, {{0, 5, 0}})[1].get());
+  ASSERT_EQ(S_OK, third->SetInputEdge(far));
+  EXPECT_NEAR(orientation == 1 ? 0.3 : 0.7, Ratio(setbacks[3]), 1e-9);
+  ZOVMathPoint at;
+  ZOVEdge* edge = nullptr;
+  double parameter = 0.0;
+  ASSERT_EQ(S_OK, Point(setbacks[3])->GetPointOnEdge(at, edge, parameter));
+  EXPECT_NEAR(0.0, at.GetX(), 1e-9);
+  EXPECT_NEAR(0.0, at.GetZ(), 1e-9);
+
+  const ZOVMathPoint untouched(-1, -2, -3);
+  ZOVMathPoint corner = untouched;
+  EXPECT_EQ(S_OK, vertex->GetVertexPosition(corner));
+  EXPECT_EQ(0.0, corner.DistanceTo(untouched));
+  ZOVVertex* shared = nullptr;
+  EXPECT_EQ(S_OK, vertex->GetVertex(shared));
+  ASSERT_TRUE(shared != nullptr);
+  EXPECT_NEAR(0.0, shared->GetMathPoint().DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-9);
 }
 
 TEST_F(FilletCorner, NoCornerWithoutThreeEdges) {

@@ -146,7 +146,7 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));
   EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
   EXPECT_EQ(0, Setbacks(vertices[1]).Size());
-  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveBlendVertex(vertices[1]));
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));  // none left: nothing to remove
 }
 
 // A blend vertex given for removal stands for the listed one at exactly its point.
@@ -165,8 +165,8 @@ TEST_F(FilletCorner, ABlendVertexIsRemovedByTheOneAtItsPoint) {
   Edit(other)->GetBlendVertices(theirs);
   ASSERT_EQ(1, mine.Size());
   ASSERT_EQ(1, theirs.Size());
-  // Not a blend vertex: nothing is removed.
-  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveBlendVertex(fillet));
+  // Not a blend vertex: it stands at the origin, where no blend vertex is; nothing is removed.
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(fillet));
   EXPECT_EQ(1, Edit(fillet)->GetBlendVertexCount());
   EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(theirs[1]));
   EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
@@ -297,6 +297,13 @@ TEST_F(FilletCorner, ASetbackMovedToAFarEdgeLeavesTheCornerWithoutPoint) {
   EXPECT_EQ(S_OK, vertex->GetVertex(shared));
   ASSERT_TRUE(shared != nullptr);
   EXPECT_NEAR(0.0, shared->GetMathPoint().DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-9);
+
+  // Without a point it stands at the origin: what is no blend vertex does not remove it, itself does.
+  ZOVISpecObject_var fillet(vertices[1]->GetFather().get());
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(fillet));
+  EXPECT_EQ(1, Edit(fillet)->GetBlendVertexCount());
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));
+  EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
 }
 
 TEST_F(FilletCorner, NoCornerWithoutThreeEdges) {

@@ -254,13 +254,13 @@ TEST_F(FilletOptions, SpineKeptEdgesAndBlendVertexSlotsGoThroughTheFirstRibbon) 
   EXPECT_TRUE(first->GetSpine() == NULL_var);
   EXPECT_TRUE(wire->GetFather() == NULL_var);
 
-  // No blend vertex yet; one the fillet does not hold is not removed.
+  // No blend vertex yet: nothing to remove.
   ZOVListValZOVISpecObject_var vertices;
   EXPECT_EQ(S_OK, edit->GetBlendVertices(vertices));
   EXPECT_EQ(0, vertices.Size());
   EXPECT_EQ(0, edit->GetBlendVertexCount());
-  EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ribbons[1]));
-  EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ZOVISpecObject_var()));
+  EXPECT_EQ(S_OK, edit->RemoveBlendVertex(ribbons[1]));
+  EXPECT_EQ(S_OK, edit->RemoveBlendVertex(ZOVISpecObject_var()));
 }
 
 // A kept edge listed twice on a ribbon loses its first entry only, and stays aggregated while listed.

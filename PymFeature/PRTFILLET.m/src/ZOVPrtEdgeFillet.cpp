@@ -556,20 +556,19 @@ int ZOVPrtEdgeFillet::GetBlendVertexCount() {
 HRESULT ZOVPrtEdgeFillet::RemoveBlendVertex(const ZOVISpecObject_var& iVertex) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList();
-  if (!access || !iVertex || !access->HasAttribute(key)) return E_FAIL;
-  // The listed vertex itself, else the one at exactly the given blend vertex's point.
-  ZOVListValZOVISpecObject_var vertices;
-  GetBlendVertices(vertices);
-  ZOVISpecObject_var found = vertices.Locate(iVertex) ? iVertex : ZOVISpecObject_var();
+  const int n = access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  // The first listed vertex at exactly the given one's point (the origin when it has none); nothing
+  // to remove when none is, or when what is given is no blend vertex.
   ZOVIPrtBlendVertex_var given(iVertex.get());
-  ZOVMathPoint at;
-  if (!found && given && SUCCEEDED(given->GetVertexPosition(at)))
-    for (int i = 1; !found && i <= vertices.Size(); ++i) {
-      ZOVIPrtBlendVertex_var listed(vertices[i].get());
-      ZOVMathPoint point;
-      if (listed && SUCCEEDED(listed->GetVertexPosition(point)) && point.DistanceTo(at) == 0.0) found = vertices[i];
-    }
-  if (!found) return E_FAIL;
+  ZOVISpecObject_var found;
+  for (int i = 1; given && !found && i <= n; ++i) {
+    ZOVISpecObject_var entry = access->GetSpecObject(key, i);
+    ZOVMathPoint listedAt(0, 0, 0), givenAt(0, 0, 0);
+    if (ZOVIPrtBlendVertex_var listed = ZOVIPrtBlendVertex_var(entry.get())) listed->GetVertexPosition(listedAt);
+    given->GetVertexPosition(givenAt);
+    if (listedAt.DistanceTo(givenAt) == 0.0) found = entry;
+  }
+  if (!found) return S_OK;
   // Its setbacks go first; one that cannot be removed keeps the vertex.
   if (ZOVIPrtBlendVertex_var vertex = ZOVIPrtBlendVertex_var(found.get())) {
     ZOVListValZOVISpecObject_var setbacks;

@@ -191,7 +191,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
       for (int k = 1; k <= existing.Size(); ++k) {
         ZOVVertex* at = nullptr;
         if (ZOVIPrtBlendVertex_var v = ZOVIPrtBlendVertex_var(existing[k].get())) v->GetVertex(at);
-        known = known || (at && vertex && at->GetMathPoint().DistanceTo(vertex->GetMathPoint()) <= tolerance);
+        known = known || (at && vertex && at->IsSameCell(vertex));
       }
       if (known || !body) continue;
       int clean = 0;

@@ -269,6 +269,35 @@ TEST_F(FilletCorner, ASetbackGivesItsConstraintAndCanLetGoOfItOnce) {
   EXPECT_EQ(2, vertex->GetSetBackCount());
 }
 
+// A setback that lost its value parameter still places its point, and says it could not store the
+// value; its children then have no answer.
+TEST_F(FilletCorner, ASetbackWithoutValueParameterStillPlacesItsPoint) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
+  ZOVIPrtSetBack_var setback(setbacks[2].get());
+  ZOVISpecObject_var constraint, value;
+  ASSERT_EQ(S_OK, setback->GetFilletCstAndValue(constraint, value));
+  ZOVISpecAttrAccess_var(setbacks[2].get())->UnsetAttributeValue(ZOVKeySetPym::GetKeySetBackSetBackValue());
+  const struct {
+    double length;
+    HRESULT rc;
+    double fromCorner;
+  } cases[] = {{4.0, E_FAIL, 4.0}, {12.0, E_INVALIDARG, 10.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    double length = c.length;
+    EXPECT_EQ(c.rc, setback->SetSetBackValue(&length, 1, 0));
+    EXPECT_NEAR(c.fromCorner, FromCorner(setbacks[2]), 1e-6);
+  }
+  EXPECT_EQ(0.0, setback->GetSetBackValue());
+  ZOVISpecObject_var held, none;
+  EXPECT_EQ(E_FAIL, setback->GetFilletCstAndValue(held, none));
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(held.get()) == ZOVSpecObject::NativeOf(constraint.get()));
+  int code = -1;
+  EXPECT_EQ(E_FAIL, ZOVISpecVisibleChild_var(setbacks[2].get())->GetChildVisibility(0, ZOVBaseUnknown_var(constraint.get()), code));
+  EXPECT_EQ(-1, code);
+}
+
 // A setback moved to another edge sits at its value along it from the same end; the corner's point is
 // where the edges of all its setbacks meet, and no longer exists once one edge is elsewhere, though
 // the vertex two of them share is still the corner's vertex.

@@ -10,6 +10,7 @@
 #include "ZOVIPrtFunctionalChamfer.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVReportConnexityError.h"
 #include "ZOVThrownKey.h"
@@ -37,6 +38,7 @@ ZOVImplementTIE(ZOVIPrtFunctionalChamfer, TstFunctionalChamferBody);
 ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
 ZOVError* OperatorInternal() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure); }
 ZOVError* BrokenObject() { return ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken); }
+ZOVError* ReportBroken() { return new ZOVReportInternalError("MfBRepBroken"); }
 
 using chamferfix::LineArcPad;
 
@@ -333,4 +335,30 @@ TEST_F(ChamferErrors, ContextFiveReportsToTheFunctionalFather) {
   Edit(chamfer)->SetFirstValue(3);
   EXPECT_NEAR(970, Volume(chamfer), 1e-3);
   EXPECT_EQ("", padfix::CarriedError(father).key);
+}
+
+// A naming failure of the report during the update names, as sick features of its update error, the
+// chamfer's elements and hold curves that no longer resolve; the sound ones are not named.
+TEST_F(ChamferErrors, AReportFailureNamesTheElementsAndHoldCurvesThatNoLongerResolve) {
+  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
+  ZOVListValZOVISpecObject_var elements = Select(block, {{10, 0, 5}});
+  ZOVISpecObject_var lostEdge = ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge);
+  elements.Append(lostEdge);
+  ZOVISpecObject_var chamfer = Chamfer(elements, chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  ZOVISpecObject_var curve(_part.RectangleSketch(0, 0, 20, 3, 5).get());
+  ZOVISpecObject_var lostCurve = ZOVMfCreateBRep(block, "NoSuchCurve", MfBRepKindRedge);
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetHoldCurve(curve));
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetHoldCurve(lostCurve));
+  ZOVDynAdvancedChamfer::SetRunFailureForTests(&ReportBroken);
+  Edit(chamfer)->SetFirstValue(3);
+  padfix::Failure f = padfix::UpdateFailure(chamfer);
+  EXPECT_EQ("MfBRepBroken", f.key);
+  ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
+  ASSERT_TRUE(carried != nullptr);
+  EXPECT_EQ("MfBRepBroken", padfix::CarriedError(chamfer).key);
+  ASSERT_EQ(2, carried->GetSickFeatureCount());
+  EXPECT_TRUE(carried->GetSickFeature(1) == ZOVBaseUnknown_var(lostEdge.get()));
+  EXPECT_TRUE(carried->GetSickFeature(2) == ZOVBaseUnknown_var(lostCurve.get()));
+  EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
 }

@@ -33,6 +33,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuild.h"
@@ -265,12 +266,14 @@ bool ZOVPrtChamfer::IsSingleAxis(int iUnrecorded) {
 bool ZOVPrtChamfer::FacesBeside(const ZOVISpecObject_var& iObject, bool iSides, ZOVCell*& oA, ZOVCell*& oB) {
   ZOVISpecObject_var self(GetImpl()), object = iObject;
   if (!object) return false;
-  // An object that no longer decodes, or whose edges fall apart, has no faces beside it.
+  // An object whose report cannot decode it has no faces beside it. Editing the sides lets every
+  // other error out; adding elements lets only the report's connexity error out.
   ZOVTry {
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(object->GetImplementationValue("ZOVEdge"));
     if (!edges || !edges->Size()) return false;
   }
   ZOVCatch(ZOVError, e) {
+    if (iSides ? !dynamic_cast<ZOVReportInternalError*>(e) : !!dynamic_cast<ZOVReportConnexityError*>(e)) ZOVRethrow;
     e->Flush();
     return false;
   }
@@ -426,7 +429,7 @@ HRESULT ZOVPrtChamfer::IsSymmetric(bool& oSymmetric) {
 HRESULT ZOVPrtChamfer::SetHoldCurve(ZOVISpecObject_var iCurve) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
-  if (!iCurve || !access || !key) return E_FAIL;
+  if (!iCurve || !access || !key || !access->HasAttribute(key)) return E_FAIL;
   access->SetSpecObject(key, iCurve.get(), 0);
   if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(iCurve.get());
   return S_OK;
@@ -459,7 +462,7 @@ ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeatu
 
 ZOVISpecObject_var ZOVPrtChamfer::EditedFeatureIn() {
   if (ZOVIShapeFeatureBody_var shape = ZOVIShapeFeatureBody_var(GetImpl()))
-    if (ZOVISpecObject_var previous = shape->GetPreviousShape()) return previous;
+    if (ZOVISpecObject_var previous = shape->GetPreviousShape()) return GetFeatureResultOut(previous);
   int context = 0;
   GetChamferContext(context);
   ZOVISpecObject_var support;
@@ -543,8 +546,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   if (!spec || !access) ZOVThrowNullPointer();
   // The body the chamfer works on; without one nothing is checked.
   ZOVISpecObject_var inputFeature = EditedFeatureIn();
-  ZOVBody_var body = GetFirstBodyOfResult(GetFeatureResultOut(inputFeature));
-  if (!body) body = GetFirstBodyOfResult(inputFeature);
+  ZOVBody_var body = GetFirstBodyOfResult(inputFeature);
   if (body)
     if (const char* refused = RefusedElement(iElements, inputFeature, body)) ZOVThrow(new ZOVPrtFilletInputError(refused));
 
@@ -601,11 +603,13 @@ void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
       ZOVIPrtChamferRibbon_var ribbon(ribbons[r].get());
       if (!ribbon) continue;
       std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
-      bool found = false;
-      for (int k = 1; !found && k <= held->Size(); ++k) found = ZOVPrtSameBRep((*held)[k], iObjects[i]);
+      int found = 0;
+      for (int k = 1; !found && k <= held->Size(); ++k)
+        if (ZOVPrtSameBRep((*held)[k], iObjects[i])) found = k;
       if (!found) continue;
+      // The ribbon lets go of its own object, which may be another reference to the same element.
       ZOVListValZOVISpecObject_var one;
-      one.Append(iObjects[i]);
+      one.Append((*held)[found]);
       ribbon->RemoveObjects(one);
       if (held->Size() == 1 && r > 1) {
         access->RemoveValue(RibbonsKey(), ribbons[r].get());
@@ -785,7 +789,7 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
   if (CornerVertexCount() > 0) return RunCornerChamfers(iFactory, iBody, iTopData);
   ZOVBody* result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData,
                                    iRegular);
-  if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+  if (iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
   return result;
 }
 
@@ -957,6 +961,33 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   return smooth;
 }
 
+ZOVError* ZOVPrtChamfer::UpdateErrorOf(ZOVError* iError) {
+  if (ZOVError* smooth = SmoothEdgesError(iError)) return smooth;
+  if (dynamic_cast<ZOVTopOpInError*>(iError)) {
+    BuildTopoBody(GetImpl(), iError);
+    return nullptr;
+  }
+  if (!dynamic_cast<ZOVReportInternalError*>(iError)) return nullptr;
+  ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iError);
+  auto addWhenLost = [update](const ZOVISpecObject_var& iObject) {
+    ZOVIMfBRep_var brep(iObject.get());
+    bool lost = false;
+    ZOVTry { lost = brep && !brep->IsValid(NULL_var); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      lost = true;
+    }
+    ZOVEndTry;
+    if (lost) update->AddSickFeature(iObject.get());
+  };
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
+  for (int i = 1; i <= elements->Size(); ++i) addWhenLost((*elements)[i]);
+  ZOVListValZOVISpecObject_var curves;
+  GetHoldCurves(curves);
+  for (int i = 1; i <= curves.Size(); ++i) addWhenLost(curves[i]);
+  return update;
+}
+
 ZOVError* ZOVPrtChamfer::CallerErrorOf(ZOVError* iError) {
   if (ZOVError* smooth = SmoothEdgesError(iError)) return smooth;
   if (!dynamic_cast<ZOVTopOpIntError*>(iError) && !dynamic_cast<ZOVTopObjInternalError*>(iError)) return nullptr;
@@ -1012,6 +1043,6 @@ int ZOVPrtChamfer::Build() {
   };
   const bool regular = build.IsRegular();
   return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) {
-    return regular ? SmoothEdgesError(e) : CallerErrorOf(e);
+    return regular ? UpdateErrorOf(e) : CallerErrorOf(e);
   });
 }

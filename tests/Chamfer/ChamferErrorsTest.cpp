@@ -362,3 +362,32 @@ TEST_F(ChamferErrors, AReportFailureNamesTheElementsAndHoldCurvesThatNoLongerRes
   EXPECT_TRUE(carried->GetSickFeature(2) == ZOVBaseUnknown_var(lostCurve.get()));
   EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
 }
+
+// A chamfer of a support (contexts 1 and 4) works on the support's first body; without a support it
+// fails with "PrtInp10" and its last result stays.
+TEST_F(ChamferErrors, ASupportChamferWorksOnItsSupportsBody) {
+  struct Case {
+    const char* name;
+    int context;
+    int support;  // 0 none, 1 the block
+    const char* key;
+  };
+  const Case cases[] = {
+      {"context 4 on the block", 4, 1, ""},     {"context 1 on the block", 1, 1, ""},
+      {"context 4 without support", 4, 0, "PrtInp10"}, {"context 1 without support", 1, 0, "PrtInp10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+    ASSERT_NEAR(980, chamferfix::ChamferScene::Volume(chamfer), 1e-3);
+    ZOVISpecObject_var support = c.support == 1 ? block : ZOVISpecObject_var();
+    int context = c.context;
+    s.Edit(chamfer)->SetChamferContext(context);
+    ASSERT_EQ(S_OK, s.Edit(chamfer)->SetChamferSupport(support));
+    s.Edit(chamfer)->SetFirstValue(3);
+    EXPECT_EQ(c.key, padfix::UpdateFailure(chamfer).key);
+    EXPECT_NEAR(*c.key ? 980 : 970, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
+  }
+}

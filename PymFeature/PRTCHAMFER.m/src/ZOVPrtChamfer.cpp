@@ -829,10 +829,12 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     if (iOptions.level >= 102) op->SetBadShapeTreatmentOn();
     if (iOptions.level >= 1) op->SetContinuityLevel(1, 0.0);
+    // The corner cap is on unless the chamfer's mode says off (a chamfer without the mode keeps it).
     bool cornerCap = true;
-    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103 &&
-        SUCCEEDED(GetCornerCapMode(cornerCap)) && cornerCap)
-      op->SetCornerCap();
+    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103) {
+      GetCornerCapMode(cornerCap);
+      if (cornerCap) op->SetCornerCap();
+    }
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     for (int i = 1; i <= specRibbons.Size(); ++i) {
       const size_t before = ribbons.size();
@@ -1031,15 +1033,19 @@ int ZOVPrtChamfer::Build() {
     } else {
       input = build.CleanContext(ZOVListValZOVBaseUnknown_var(), ZOVListValZOVUnicodeString());
     }
+    // A caller building the chamfer sees the body it works on first, then the result.
+    if (!build.IsRegular()) build.Store(input);
     elements.reset();
     int trim = 0, extremities = 0;
     GetTrimSupportMode(trim);
     GetExtremities(extremities);
     ZOVBody* result = nullptr;
-    if (input)
+    if (input) {
       result = RunChamferOperator(build.GetFactory(), input, trim, extremities, context, build.GetTopData(),
                                   build.IsRegular());
-    build.Store(result);
+      if (!build.IsRegular()) build.Store(result);
+    }
+    if (build.IsRegular()) build.Store(result);
   };
   const bool regular = build.IsRegular();
   return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) {

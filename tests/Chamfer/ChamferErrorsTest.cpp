@@ -391,3 +391,28 @@ TEST_F(ChamferErrors, ASupportChamferWorksOnItsSupportsBody) {
     EXPECT_NEAR(*c.key ? 980 : 970, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
   }
 }
+
+// Nothing to bevel: the chamfer's own update error names every element; in context 5 the functional
+// father is given the input error too.
+TEST_F(ChamferErrors, NothingToBevelNamesEveryElementOnTheChamfer) {
+  for (int context : {0, 5}) {
+    SCOPED_TRACE(context);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVListValZOVISpecObject_var broken;
+    broken.Append(ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge));
+    broken.Append(ZOVMfCreateBRep(block, "NoOtherEdge", MfBRepKindRedge));
+    ZOVISpecObject_var chamfer = s.Chamfer(broken, chamferfix::kLengths, 1, 1);
+    s.Edit(chamfer)->SetChamferContext(context);
+    EXPECT_EQ("PrtFilletInp2", padfix::UpdateFailure(chamfer).key);
+    ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
+    ASSERT_TRUE(carried != nullptr);
+    EXPECT_EQ("PrtFilletInp2", padfix::CarriedError(chamfer).key);
+    ASSERT_EQ(2, carried->GetSickFeatureCount());
+    EXPECT_TRUE(carried->GetSickFeature(1) == ZOVBaseUnknown_var(broken[1].get()));
+    EXPECT_TRUE(carried->GetSickFeature(2) == ZOVBaseUnknown_var(broken[2].get()));
+    ZOVISpecObject_var father = chamfer->GetFather();
+    EXPECT_EQ(context == 5 ? "PrtFilletInp2" : "", padfix::CarriedError(father).key);
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+  }
+}

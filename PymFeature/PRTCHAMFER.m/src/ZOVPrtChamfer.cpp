@@ -846,10 +846,15 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
     }
     // Every ribbon's dynamic ribbons count, not only the last one's.
     if (ribbons.empty()) {
+      // An update sets the chamfer's own update error, naming every element, before the input error
+      // leaves.
       ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
       if (iRegular) {
+        ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(error);
         std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetChamferEdges());
-        for (int i = 1; i <= objects->Size(); ++i) error->AddSickFeature((*objects)[i].get());
+        for (int i = 1; i <= objects->Size(); ++i) update->AddSickFeature((*objects)[i].get());
+        if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetImpl())) target->SetUpdateError(update);
+        update->Release();
       }
       ZOVThrow(error);
     }

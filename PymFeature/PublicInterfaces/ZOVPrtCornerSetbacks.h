@@ -22,9 +22,8 @@ class ZOV_EXPORT ZOVPrtCornerSetbacks : public virtual ZOVIPrtBlendVertex {
   // Appended, in order.
   HRESULT GetSetBacks(ZOVListValZOVISpecObject_var& ioSetbacks);
   // Nothing when the setback is not this corner's; E_FAIL, with nothing removed, when the setback
-  // cannot let go of its value or constraint.
+  // cannot let go of its constraint (a corner setback: its length parameter).
   HRESULT RemoveSetBack(ZOVBaseUnknown_var* iSetBack);
-  HRESULT GetVertexPosition(ZOVMathPoint& oPoint);
   // The value parameters of the setbacks up to the first without edge or value.
   HRESULT GetSetBackValueParameters(ZOVListValZOVISpecObject_var& ioParms);
   // The end of the first setback's edge that every other setback's edge reaches (null when none).

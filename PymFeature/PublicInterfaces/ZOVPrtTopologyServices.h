@@ -60,15 +60,19 @@ ZOV_EXPORT HRESULT GetDraftedFace(ZOVIDraft_var& iDraft, ZOVFace_var& oFace);
 ZOV_EXPORT HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, int iReportType,
                                    ZOVIBRepAccess_var& oAccess);
 
-// The edge selections of corner setbacks (ZOVIPrtSetBack) and the vertices those edges meet at, each
-// with the number of selections reaching it, at the container's distance tolerance.
+// The edge a setback (ZOVIPrtSetBack) is measured along: its fillet constraint's input edge, or the
+// edge selection a chamfer's corner setback holds (only with its length parameter when iWithValue).
+ZOV_EXPORT ZOVISpecObject_var ZOVPrtSetbackEdge(const ZOVISpecObject_var& iSetback, bool iWithValue = true);
+// The edges of setbacks and the vertices those edges meet at, each with the number of edges reaching
+// it, at the container's distance tolerance.
 struct ZOVPrtSetbackCorners {
   ZOVListValZOVISpecObject_var selections;
   std::unique_ptr<ZOVListPtrZOVVertex> vertices;
   ZOVRawCollint counts;
 };
 ZOV_EXPORT void ZOVPrtConnectSetbackEdges(const ZOVListValZOVISpecObject_var& iSetbacks,
-                                          const ZOVIPrtContainer_var& iContainer, ZOVPrtSetbackCorners& oCorners);
+                                          const ZOVIPrtContainer_var& iContainer, ZOVPrtSetbackCorners& oCorners,
+                                          bool iWithValue = true);
 // The vertex where the edges of corner setbacks (ZOVIPrtSetBack) meet, among the corners their edges
 // share: the only one, else the first that every edge touches; null when none.
 ZOV_EXPORT ZOVVertex* ZOVPrtCornerOfSetbacks(const ZOVListValZOVISpecObject_var& iSetbacks,

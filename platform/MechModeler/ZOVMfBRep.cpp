@@ -42,6 +42,7 @@
 #include "ZOVSpecRoles.h"
 #include "ZOVSpecTransient.h"
 #include "ZOVDynCreateShellBody.h"
+#include "ZOVDynCreateWireBody.h"
 
 const char MfBRepType[] = "MfBRep";
 const char MfRsurType[] = "MfRsur";
@@ -1460,10 +1461,10 @@ bool EdgesConnect(const std::vector<ZOVEdge*>& iEdges) {
   return count == iEdges.size();
 }
 
-// A face reference's own body: a skin of the faces it selects in its feature's result (the cells
-// themselves), made in the factory holding that result. It stays with the reference while the
-// decoding gives the same faces of the same result, and leaves the factory when the decoding
-// changes or the reference goes.
+// A face or edge reference's own body: a skin of the faces, or a wire body of the edges, it selects
+// in its feature's result (the cells themselves), made in the factory holding that result. It stays
+// with the reference while the decoding gives the same cells of the same result, and leaves the
+// factory when the decoding changes or the reference goes.
 const char kOwnBody[] = "MfOwnBody";
 
 struct OwnBody : public ZOVSpecTransient {
@@ -1477,7 +1478,8 @@ struct OwnBody : public ZOVSpecTransient {
 
 ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
   ZOVIMfBRep_var brep(AsUnknown(iObject));
-  if (!brep || brep->GetDimension() != 2) return ZOVBody_var();
+  const int dimension = brep ? brep->GetDimension() : 0;
+  if (dimension != 1 && dimension != 2) return ZOVBody_var();
   ZOVListPtrZOVCell cells;
   HRESULT hr = E_FAIL;
   ZOVTry { hr = brep->ListCells(ZOVISpecObject_var(), cells); }
@@ -1487,10 +1489,10 @@ ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
   ZOVGeoFactory* factory = result ? result->GetFactory() : nullptr;
   std::vector<unsigned int> key;
   if (factory) key.push_back(result->GetPersistentTag());
-  ZOVListPtrZOVCell faces;
+  ZOVListPtrZOVCell selected;
   for (ZOVCell* c : cells)
-    if (factory && c->GetDimension() == 2) {
-      faces.Append(c);
+    if (factory && c->GetDimension() == dimension) {
+      selected.Append(c);
       key.push_back(c->GetPersistentTag());
     }
   auto* kept = dynamic_cast<OwnBody*>(ZOVSpecGetTransient(iObject, kOwnBody));
@@ -1501,7 +1503,8 @@ ZOVBody_var ReferenceOwnBody(ZOVSpecObject* iObject) {
   // The decoding changed (or the reference resolves no more): the former body goes first.
   ZOVSpecSetTransient(iObject, kOwnBody, nullptr);
   ZOVBody_var body;
-  if (faces.Size()) body.Attach(ZOVDynCreateShellBody(factory, faces));
+  if (selected.Size())
+    body.Attach(dimension == 2 ? ZOVDynCreateShellBody(factory, selected) : ZOVDynCreateWireBody(factory, selected));
   ReleaseCells(cells);
   if (!body) return body;
   auto* own = new OwnBody;

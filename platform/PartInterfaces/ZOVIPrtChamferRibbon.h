@@ -29,16 +29,16 @@
   X(int, GetReferenceFace, (), ())                                                                     \
   /* A new list of the objects, in order (the caller deletes it). */                                   \
   X(ZOVListValZOVISpecObject_var*, GetObjects, (), ())                                                 \
-  X(HRESULT, GetChordalLengthParm, (ZOVIVogParm_var & oParm), (oParm))                                 \
-  X(HRESULT, GetHeightParm, (ZOVIVogParm_var & oParm), (oParm))                                        \
-  X(HRESULT, CreateMissingLengthParms, (), ())                                                         \
-  /* Removes the objects held as the given ones; E_FAIL when none was. */                              \
-  X(HRESULT, RemoveObjects, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))               \
   /* The relation "SymRel" holding the first ribbon's Length2 equal to its Length1: made on first     \
      use, then activated or deactivated (a relation driving Length2 otherwise is deactivated). */      \
   X(HRESULT, SetSymmetric, (bool& iSymmetric), (iSymmetric))                                           \
   /* E_FAIL (and false) when the ribbon never had the relation; true while it is active. */            \
-  X(HRESULT, IsSymmetric, (bool& oSymmetric), (oSymmetric))
+  X(HRESULT, IsSymmetric, (bool& oSymmetric), (oSymmetric))                                            \
+  X(HRESULT, GetChordalLengthParm, (ZOVIVogParm_var & oParm), (oParm))                                 \
+  X(HRESULT, GetHeightParm, (ZOVIVogParm_var & oParm), (oParm))                                        \
+  X(HRESULT, CreateMissingLengthParms, (), ())                                                         \
+  /* Removes the objects held as the given ones; E_FAIL when none was. */                              \
+  X(HRESULT, RemoveObjects, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))
 #define ZOVIPrtChamferRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtChamferRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtChamferRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtChamferRibbon_OPS, "")
 

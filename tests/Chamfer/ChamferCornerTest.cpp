@@ -19,6 +19,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVClassMacros.h"
+#include "ZOVSpecObject.h"
 #include "TstRecordingDimProvider.h"
 
 namespace {
@@ -290,10 +291,10 @@ TEST_F(ChamferCorner, ASetbackKeepsTheLastOffsetWritten) {
     ZOVIPrtSetBack_var setback(r.setback.get());
     ASSERT_TRUE(setback != NULL_var);
     double value = -7;
-    EXPECT_EQ(E_FAIL, setback->GetOffsetValue(nullptr, value));
+    EXPECT_EQ(E_FAIL, setback->GetOffsetValue(nullptr, &value));
     EXPECT_EQ(-7, value);
-    for (double written : {1.5, 2.5}) EXPECT_EQ(S_OK, setback->SetOffsetValue(nullptr, written));
-    EXPECT_EQ(S_OK, setback->GetOffsetValue(nullptr, value));
+    for (double written : {1.5, 2.5}) EXPECT_EQ(S_OK, setback->SetOffsetValue(nullptr, &written));
+    EXPECT_EQ(S_OK, setback->GetOffsetValue(nullptr, &value));
     EXPECT_EQ(2.5, value);
     ZOVListValZOVISpecAttribute_var attributes;
     r.setback->ListAttributes(attributes);
@@ -327,4 +328,46 @@ TEST_F(ChamferCorner, CornersOnAnEdgeGoWithTheirSetbacksDimensions) {
   ASSERT_EQ(3u, TstRecordingDimProvider::Forgotten().size());
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(TstRecordingDimProvider::Forgotten()[k - 1].get() == parameters[k].get());
   TstRecordingDimProvider::Forgotten().clear();
+}
+
+// A corner setback moved to an edge away from the corner keeps its length; its corner then has no
+// point (the edges of its three setbacks no longer meet), though the vertex two of them share is
+// still its vertex. A corner setback has no orientation and lets go of its length once.
+TEST_F(ChamferCorner, ASetbackMovedToAFarEdgeLeavesTheCornerWithoutPoint) {
+  ZOVISpecObject_var chamfer = CornerChamfer(1);
+  ASSERT_NEAR(kEdgesOnly, Volume(chamfer), 1e-3);
+  ZOVIPrtChamfer_var corners(chamfer.get());
+  double setback = 3;
+  ASSERT_EQ(S_OK, corners->CreateCornerVertices(&setback));
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  corners->GetCornerVertices(vertices);
+  ASSERT_EQ(1, vertices.Size());
+  ZOVIPrtBlendVertex_var vertex(vertices[1].get());
+  vertex->GetSetBacks(setbacks);
+  ASSERT_EQ(3, setbacks.Size());
+  ZOVIPrtSetBack_var third(setbacks[3].get());
+  int orientation = 7;
+  EXPECT_EQ(S_OK, third->GetOrientation(&orientation));
+  EXPECT_EQ(0, orientation);
+
+  ZOVBaseUnknown_var far(Select(chamfer, {{0, 5, 0}})[1].get());
+  EXPECT_EQ(S_OK, third->SetInputEdge(far));
+  ZOVISpecObject_var edge, length;
+  ASSERT_EQ(S_OK, third->GetFilletCstAndValue(edge, length));
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(edge.get()) == ZOVSpecObject::NativeOf(ZOVISpecObject_var(far.get()).get()));
+  EXPECT_NEAR(3.0, third->GetSetBackValue(), 1e-12);
+  const ZOVMathPoint untouched(-1, -2, -3);
+  ZOVMathPoint point = untouched;
+  EXPECT_EQ(S_OK, corners->GetCornerVertexPoint(vertices[1], point));
+  EXPECT_EQ(0.0, point.DistanceTo(untouched));
+  ZOVVertex* shared = nullptr;
+  EXPECT_EQ(S_OK, vertex->GetVertex(shared));
+  ASSERT_TRUE(shared != nullptr);
+  EXPECT_NEAR(0.0, shared->GetMathPoint().DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-9);
+
+  EXPECT_EQ(S_OK, third->RemoveFilletCst());
+  EXPECT_EQ(E_FAIL, third->GetFilletCstAndValue(edge, length));
+  EXPECT_TRUE(length == NULL_var);
+  EXPECT_EQ(E_FAIL, third->RemoveFilletCst());
+  EXPECT_EQ(0.0, third->GetSetBackValue());
 }

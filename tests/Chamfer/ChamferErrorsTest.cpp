@@ -10,6 +10,7 @@
 #include "ZOVIPrtFunctionalChamfer.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVReportConnexityError.h"
 #include "ZOVThrownKey.h"
@@ -37,6 +38,7 @@ ZOVImplementTIE(ZOVIPrtFunctionalChamfer, TstFunctionalChamferBody);
 ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
 ZOVError* OperatorInternal() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure); }
 ZOVError* BrokenObject() { return ZOVNewTopObjInternalError(ZOVTopErrors::ObjectBroken); }
+ZOVError* ReportBroken() { return new ZOVReportInternalError("MfBRepBroken"); }
 
 using chamferfix::LineArcPad;
 
@@ -333,4 +335,84 @@ TEST_F(ChamferErrors, ContextFiveReportsToTheFunctionalFather) {
   Edit(chamfer)->SetFirstValue(3);
   EXPECT_NEAR(970, Volume(chamfer), 1e-3);
   EXPECT_EQ("", padfix::CarriedError(father).key);
+}
+
+// A naming failure of the report during the update names, as sick features of its update error, the
+// chamfer's elements and hold curves that no longer resolve; the sound ones are not named.
+TEST_F(ChamferErrors, AReportFailureNamesTheElementsAndHoldCurvesThatNoLongerResolve) {
+  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
+  ZOVListValZOVISpecObject_var elements = Select(block, {{10, 0, 5}});
+  ZOVISpecObject_var lostEdge = ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge);
+  elements.Append(lostEdge);
+  ZOVISpecObject_var chamfer = Chamfer(elements, chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  ZOVISpecObject_var curve(_part.RectangleSketch(0, 0, 20, 3, 5).get());
+  ZOVISpecObject_var lostCurve = ZOVMfCreateBRep(block, "NoSuchCurve", MfBRepKindRedge);
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetHoldCurve(curve));
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetHoldCurve(lostCurve));
+  ZOVDynAdvancedChamfer::SetRunFailureForTests(&ReportBroken);
+  Edit(chamfer)->SetFirstValue(3);
+  padfix::Failure f = padfix::UpdateFailure(chamfer);
+  EXPECT_EQ("MfBRepBroken", f.key);
+  ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
+  ASSERT_TRUE(carried != nullptr);
+  EXPECT_EQ("MfBRepBroken", padfix::CarriedError(chamfer).key);
+  ASSERT_EQ(2, carried->GetSickFeatureCount());
+  EXPECT_TRUE(carried->GetSickFeature(1) == ZOVBaseUnknown_var(lostEdge.get()));
+  EXPECT_TRUE(carried->GetSickFeature(2) == ZOVBaseUnknown_var(lostCurve.get()));
+  EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
+}
+
+// A chamfer of a support (contexts 1 and 4) works on the support's first body; without a support it
+// fails with "PrtInp10" and its last result stays.
+TEST_F(ChamferErrors, ASupportChamferWorksOnItsSupportsBody) {
+  struct Case {
+    const char* name;
+    int context;
+    int support;  // 0 none, 1 the block
+    const char* key;
+  };
+  const Case cases[] = {
+      {"context 4 on the block", 4, 1, ""},     {"context 1 on the block", 1, 1, ""},
+      {"context 4 without support", 4, 0, "PrtInp10"}, {"context 1 without support", 1, 0, "PrtInp10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+    ASSERT_NEAR(980, chamferfix::ChamferScene::Volume(chamfer), 1e-3);
+    ZOVISpecObject_var support = c.support == 1 ? block : ZOVISpecObject_var();
+    int context = c.context;
+    s.Edit(chamfer)->SetChamferContext(context);
+    ASSERT_EQ(S_OK, s.Edit(chamfer)->SetChamferSupport(support));
+    s.Edit(chamfer)->SetFirstValue(3);
+    EXPECT_EQ(c.key, padfix::UpdateFailure(chamfer).key);
+    EXPECT_NEAR(*c.key ? 980 : 970, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
+  }
+}
+
+// Nothing to bevel: the chamfer's own update error names every element; in context 5 the functional
+// father is given the input error too.
+TEST_F(ChamferErrors, NothingToBevelNamesEveryElementOnTheChamfer) {
+  for (int context : {0, 5}) {
+    SCOPED_TRACE(context);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVListValZOVISpecObject_var broken;
+    broken.Append(ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge));
+    broken.Append(ZOVMfCreateBRep(block, "NoOtherEdge", MfBRepKindRedge));
+    ZOVISpecObject_var chamfer = s.Chamfer(broken, chamferfix::kLengths, 1, 1);
+    s.Edit(chamfer)->SetChamferContext(context);
+    EXPECT_EQ("PrtFilletInp2", padfix::UpdateFailure(chamfer).key);
+    ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
+    ASSERT_TRUE(carried != nullptr);
+    EXPECT_EQ("PrtFilletInp2", padfix::CarriedError(chamfer).key);
+    ASSERT_EQ(2, carried->GetSickFeatureCount());
+    EXPECT_TRUE(carried->GetSickFeature(1) == ZOVBaseUnknown_var(broken[1].get()));
+    EXPECT_TRUE(carried->GetSickFeature(2) == ZOVBaseUnknown_var(broken[2].get()));
+    ZOVISpecObject_var father = chamfer->GetFather();
+    EXPECT_EQ(context == 5 ? "PrtFilletInp2" : "", padfix::CarriedError(father).key);
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+  }
 }

@@ -1,6 +1,8 @@
 // What the host asks of a chamfer as of every solid feature: its 3D and volume behaviour by context,
 // the feature it modifies, its B-rep specifications and the visibility of its children.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ChamferFixture.h"
 #include "ZOVIInputDescription.h"
@@ -113,7 +115,8 @@ TEST_F(ChamferFamily, SupportChamferModifiesItsSupportUnlessUntrimmed) {
   ASSERT_EQ(S_OK, Edit(_chamfer)->SetTrimSupportMode(1));
   description->GetFeatureType(type);
   EXPECT_EQ(0, type);
-  main = nullptr;
+  // The main input is emptied before the type is asked.
+  main = ZOVBaseUnknown_var(support.get());
   EXPECT_EQ(E_FAIL, description->FindMainInput(main));
   EXPECT_TRUE(main == NULL_var);
   ZOVListValZOVBaseUnknown_var modified;
@@ -192,7 +195,7 @@ TEST_F(ChamferFamily, RibbonsAndCornersAreShownAsInputsParametersHidden) {
   int count = 0;
   ASSERT_EQ(S_OK, corners->GetCornerVertexSetbacks(vertices[1], setbacks, count));
   ZOVISpecObject_var edge, length;
-  ASSERT_EQ(S_OK, ZOVIPrtSetBack_var(setbacks[1].get())->GetEdgeAndParm(edge, length));
+  ASSERT_EQ(S_OK, ZOVIPrtSetBack_var(setbacks[1].get())->GetFilletCstAndValue(edge, length));
   EXPECT_EQ(0, Visibility(setbacks[1], ZOVBaseUnknown_var(length.get())));
   EXPECT_EQ(1, Visibility(setbacks[1], ZOVBaseUnknown_var(edge.get())));
 
@@ -202,4 +205,28 @@ TEST_F(ChamferFamily, RibbonsAndCornersAreShownAsInputsParametersHidden) {
     EXPECT_EQ(-1, Visibility(f, ZOVBaseUnknown_var(), &rc));
     EXPECT_EQ(E_FAIL, rc);
   }
+}
+
+// The host reaches the chamfer's and the ribbon's operations by their slots: each interface declares
+// them in its fixed order.
+TEST_F(ChamferFamily, InterfaceOperationsKeepTheirSlotOrder) {
+#define TST_SLOT_NAME(iReturn, iName, iParams, iArgs) #iName,
+  const std::vector<std::string> chamfer = {ZOVIChamfer_OPS(TST_SLOT_NAME)};
+  const std::vector<std::string> ribbon = {ZOVIPrtChamferRibbon_OPS(TST_SLOT_NAME)};
+#undef TST_SLOT_NAME
+  const std::vector<std::string> chamferSlots = {
+      "SetFirstValue", "SetSecondValue", "SetPropagation", "SetMode", "SetReferenceFace", "SetReferenceFace",
+      "AddElements", "RemoveObjects", "GetFirstValue", "GetLength1Parm", "GetSecondValue", "GetLength2Parm",
+      "GetAngleParm", "GetPropagation", "GetMode", "GetReferenceFace", "GetChamferEdges",
+      "GetChamferEdgesAndReferenceFaces", "GetChamferContext", "SetChamferContext", "SetTrimSupportMode",
+      "GetTrimSupportMode", "SetExtremities", "GetExtremities", "SetChamferSupport", "GetChamferSupport",
+      "SetSymmetric", "IsSymmetric", "SetCornerCapMode", "GetCornerCapMode", "SetHoldCurve", "GetHoldCurves",
+      "RemoveHoldCurve", "GetChordalLengthParm", "GetHeightParm"};
+  const std::vector<std::string> ribbonSlots = {
+      "SetFirstValue", "SetSecondValue", "SetPropagation", "SetMode", "SetReferenceFace", "AddObjects",
+      "GetFirstValue", "GetLength1Parm", "GetSecondValue", "GetLength2Parm", "GetAngleParm", "GetPropagation",
+      "GetMode", "GetReferenceFace", "GetObjects", "SetSymmetric", "IsSymmetric", "GetChordalLengthParm",
+      "GetHeightParm", "CreateMissingLengthParms", "RemoveObjects"};
+  EXPECT_EQ(chamferSlots, chamfer);
+  EXPECT_EQ(ribbonSlots, ribbon);
 }

@@ -99,6 +99,81 @@ TEST_F(AutoDraft, ThePullingDirectionOfAFaceOrAnEdge) {
   EXPECT_EQ(0, children->GetPosition(top.get()));
 }
 
+// The direction comes from the element's own body: a face's normal out of the material at the face's
+// inner point, an edge's tangent in the middle of its range, unit vectors; an element with neither
+// leaves the vector as it was.
+TEST_F(AutoDraft, ThePullingDirectionOfPlanarAndCylindricalFacesAndOfLineAndCircleEdges) {
+  padfix::PadPart round;
+  ZOVISketch_var disc = round.Sketch();
+  padfix::Circle(disc, 0, 0, 4);
+  ZOVISpecObject_var cylinder = round.Pad(disc, 6);
+  ASSERT_EQ("", padfix::UpdateFailure(cylinder).key);
+  ZOVIPrtAutoDraft_var draft = Make(5);
+  enum Expect { Fixed, Radial, Tangent, None };
+  const struct {
+    const char* name;
+    ZOVISpecObject_var element;
+    Expect expect;
+    ZOVMathVector direction;  // Fixed: the vector; a line edge: up to its sense
+    bool signed_;
+  } cases[] = {
+      {"the top face", Pick(5, 5, 10, 2), Fixed, ZOVMathVector(0, 0, 1), true},
+      {"the bottom face", Pick(5, 5, 0, 2), Fixed, ZOVMathVector(0, 0, -1), true},
+      {"the side face y = 0", Pick(5, 0, 5, 2), Fixed, ZOVMathVector(0, -1, 0), true},
+      {"the cylindrical face", ZOVMfCreateBRepNearPoint(cylinder, ZOVMathPoint(0, -4, 3), 2), Radial,
+       ZOVMathVector(), true},
+      {"a vertical line edge", Pick(10, 10, 5, 1), Fixed, ZOVMathVector(0, 0, 1), false},
+      {"a horizontal line edge", Pick(5, 0, 10, 1), Fixed, ZOVMathVector(1, 0, 0), false},
+      {"the top circle edge", ZOVMfCreateBRepNearPoint(cylinder, ZOVMathPoint(0, 4, 6), 1), Tangent, ZOVMathVector(),
+       false},
+      {"a vertex", Pick(0, 0, 0, 0), None, ZOVMathVector(), false},
+      {"no element", ZOVISpecObject_var(), None, ZOVMathVector(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var element = c.element;
+    ZOVMathVector v(7, 8, 9);
+    const HRESULT rc = draft->ComputePullingDirection(element, v);
+    if (c.expect == None) {
+      EXPECT_EQ(E_FAIL, rc);
+      EXPECT_NEAR(7, v.GetX(), 0);
+      EXPECT_NEAR(9, v.GetZ(), 0);
+      continue;
+    }
+    ASSERT_EQ(S_OK, rc);
+    EXPECT_NEAR(1, v.Norm(), 1e-12);
+    if (c.expect == Fixed) {
+      const double sense = c.signed_ || v * c.direction >= 0 ? 1.0 : -1.0;
+      EXPECT_NEAR(1, sense * (v * c.direction), 1e-9);
+      continue;
+    }
+    // The cylinder's own cell gives the point the direction belongs to.
+    ZOVListPtrZOVCell cells;
+    ASSERT_TRUE(SUCCEEDED(ZOVBRepDecode(element.get(), nullptr, cells)));
+    ASSERT_EQ(1, cells.Size());
+    ZOVCell* cell = nullptr;
+    for (ZOVCell* each : cells) cell = each;
+    ZOVMathPoint at;
+    if (auto* face = dynamic_cast<ZOVFace*>(cell)) {
+      ASSERT_TRUE(SUCCEEDED(face->GetInnerPoint(at)));
+    } else {
+      auto* edge = dynamic_cast<ZOVEdge*>(cell);
+      ASSERT_TRUE(edge);
+      ZOVCrvParam a, b;
+      edge->GetVerticesParams(a, b);
+      at = edge->EvalPoint(ZOVCrvParam(0.5 * (a.GetParam() + b.GetParam())));
+    }
+    for (ZOVCell* each : cells) each->Release();
+    const ZOVMathVector radius(at.GetX(), at.GetY(), 0);
+    EXPECT_NEAR(4, radius.Norm(), 1e-6);
+    EXPECT_NEAR(0, v.GetZ(), 1e-9);
+    if (c.expect == Radial)
+      EXPECT_NEAR(1, v * radius / 4, 1e-9) << "out of the cylinder";
+    else
+      EXPECT_NEAR(0, v * radius / 4, 1e-9) << "along the circle";
+  }
+}
+
 TEST_F(AutoDraft, PartDefaultsAreSharedByEveryAutomaticDraft) {
   ZOVIPrtAutoDraft_var first = Make(3);
   double angle = 0;

@@ -126,9 +126,14 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
       {"a near point that is a face", [](facefilletfix::Scene& s, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
          ZOVIPrtFaceFillet_var(f.get())->SetNearPoint(ZOVISpecObject_var(s.Face(cube, 5, 5, 0).get()));
        }, "PrtFilletInp56"},
-      {"a limiting element without plane", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
-         ZOVIFillet_var(f.get())->AddLimitingElement(ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(0, 0, 5), 1));
+      {"a limiting element without body", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
+         ZOVIFillet_var(f.get())->AddLimitingElement(
+             ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge));
        }, "PrtInp1"},
+      // An edge's body is a wire, which limits nothing: the round is the unlimited one.
+      {"a limiting edge", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
+         ZOVIFillet_var(f.get())->AddLimitingElement(ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(0, 0, 5), 1));
+       }, ""},
       {"a limiting sketch of two apart lines", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          ZOVISketch_var limit = s._part.Sketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
          padfix::Line(limit, 0, 0, 4, 0);

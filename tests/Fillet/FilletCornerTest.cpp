@@ -15,6 +15,9 @@
 #include "ZOVIPrtSetBack.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVIVogParm.h"
+#include "ZOVSpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
@@ -114,7 +117,7 @@ TEST_F(FilletCorner, RelativeSetbacksCountFromWhereTheRoundsEnd) {
     ASSERT_EQ(3, setbacks.Size());
     for (int i = 1; i <= 3; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_NEAR(0.5, ZOVIPrtSetBack_var(setbacks[i].get())->GetValue(), 1e-12);
+      EXPECT_NEAR(0.5, ZOVIPrtSetBack_var(setbacks[i].get())->GetSetBackValue(), 1e-12);
       EXPECT_NEAR(relative ? 2.0 : 0.5, FromCorner(setbacks[i]), 1e-3);
     }
   }
@@ -138,9 +141,11 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
     ZOVIPrtSetBack_var s(setbacks[i].get());
-    EXPECT_NEAR(3.0, s->GetValue(), 1e-12);
+    EXPECT_NEAR(3.0, s->GetSetBackValue(), 1e-12);
     // The ratio counts from the edge's first vertex: 0.3 when it starts at the corner, else 0.7.
-    const double expected = s->GetOrientation() == 1 ? 0.3 : 0.7;
+    int orientation = 0;
+    EXPECT_EQ(S_OK, s->GetOrientation(&orientation));
+    const double expected = orientation == 1 ? 0.3 : 0.7;
     EXPECT_NEAR(expected, Ratio(setbacks[i]), 1e-9);
     EXPECT_NEAR(3.0, FromCorner(setbacks[i]), 1e-6);
   }
@@ -165,7 +170,7 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));
   EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
   EXPECT_EQ(0, Setbacks(vertices[1]).Size());
-  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveBlendVertex(vertices[1]));
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));  // none left: nothing to remove
 }
 
 // A blend vertex given for removal stands for the listed one at exactly its point.
@@ -184,8 +189,8 @@ TEST_F(FilletCorner, ABlendVertexIsRemovedByTheOneAtItsPoint) {
   Edit(other)->GetBlendVertices(theirs);
   ASSERT_EQ(1, mine.Size());
   ASSERT_EQ(1, theirs.Size());
-  // Not a blend vertex: nothing is removed.
-  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveBlendVertex(fillet));
+  // Not a blend vertex: it stands at the origin, where no blend vertex is; nothing is removed.
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(fillet));
   EXPECT_EQ(1, Edit(fillet)->GetBlendVertexCount());
   EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(theirs[1]));
   EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
@@ -215,9 +220,9 @@ TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge
       if (!offset) offset = setbacks[i]->AddAttribute("OffsetValue", tk_double, sp_NEUTRAL);
       offset->SetDouble(c.offset);
       double value = c.value;
-      EXPECT_EQ(c.rc, s->SetValue(value, 1, 0));
+      EXPECT_EQ(c.rc, s->SetSetBackValue(&value, 1, 0));
       EXPECT_NEAR(c.passedBack, value, 1e-12);
-      EXPECT_NEAR(c.value, s->GetValue(), 1e-12);  // the parameter holds the value without offset
+      EXPECT_NEAR(c.value, s->GetSetBackValue(), 1e-12);  // the parameter holds the value without offset
       EXPECT_NEAR(c.fromCorner, FromCorner(setbacks[i]), 1e-6);
     }
   }
@@ -226,7 +231,7 @@ TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge
   ASSERT_EQ(S_OK, ZOVIPrtBlendVertex_var(vertices[1].get())->ComputeDefaultSetBacks(&fillet));
   for (int i = 1; i <= 3; ++i) {
     double value = 4.0;
-    ZOVIPrtSetBack_var(setbacks[i].get())->SetValue(value, 1, 0);
+    ZOVIPrtSetBack_var(setbacks[i].get())->SetSetBackValue(&value, 1, 0);
     EXPECT_NEAR(4.0, FromCorner(setbacks[i]), 1e-6);
   }
 }
@@ -235,9 +240,123 @@ TEST_F(FilletCorner, ASetbackLongerThanItsEdgeIsCutToTheEdge) {
   ZOVListValZOVISpecObject_var vertices, setbacks;
   ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(12.0, vertices, setbacks));
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_NEAR(10.0, ZOVIPrtSetBack_var(setbacks[i].get())->GetValue(), 1e-9);
+    EXPECT_NEAR(10.0, ZOVIPrtSetBack_var(setbacks[i].get())->GetSetBackValue(), 1e-9);
     EXPECT_NEAR(10.0, FromCorner(setbacks[i]), 1e-6);
   }
+}
+
+// A setback answers its fillet constraint with its value; without the constraint it can neither be
+// moved nor leave its blend vertex, which then counts no value of it or after it as set by the user.
+TEST_F(FilletCorner, ASetbackGivesItsConstraintAndCanLetGoOfItOnce) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
+  ZOVIPrtBlendVertex_var vertex(vertices[1].get());
+  ZOVIPrtSetBack_var first(setbacks[1].get());
+  ZOVISpecObject_var constraint, value;
+  ASSERT_EQ(S_OK, first->GetFilletCstAndValue(constraint, value));
+  ZOVIPrtFilletCst_var cst(constraint.get());
+  ASSERT_TRUE(cst != NULL_var);
+  ASSERT_TRUE(ZOVIParmAsStored_var(value.get()) != NULL_var);
+  EXPECT_NEAR(3.0, ZOVIParmAsStored_var(value.get())->ValueStored(), 1e-12);
+  int code = -1;
+  EXPECT_EQ(S_OK, ZOVISpecVisibleChild_var(setbacks[1].get())->GetChildVisibility(0, ZOVBaseUnknown_var(value.get()), code));
+  EXPECT_EQ(0, code);
+
+  EXPECT_EQ(S_OK, first->RemoveFilletCst());
+  ZOVISpecObject_var element, edge, point, radius;
+  EXPECT_EQ(E_FAIL, cst->GetInputs(element, edge, point, radius));  // its point went first
+  EXPECT_TRUE(point == NULL_var);
+  ZOVISpecObject_var none, kept;
+  EXPECT_EQ(E_FAIL, first->GetFilletCstAndValue(none, kept));
+  EXPECT_TRUE(none == NULL_var);
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(kept.get()) == ZOVSpecObject::NativeOf(value.get()));
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(setbacks[1].get())->GetDirectChildren(nullptr, children);
+  for (int i = 1; i <= children.Size(); ++i)
+    EXPECT_FALSE(ZOVSpecObject::NativeOf(children[i].get()) == ZOVSpecObject::NativeOf(constraint.get()));
+  EXPECT_EQ(E_FAIL, first->RemoveFilletCst());
+
+  // The value is still stored, with no point to place.
+  double length = 4.0;
+  EXPECT_EQ(S_OK, first->SetSetBackValue(&length, 1, 0));
+  EXPECT_NEAR(4.0, first->GetSetBackValue(), 1e-12);
+  ZOVBaseUnknown_var other(Select(_cube, {{0, 5, 0}})[1].get());
+  EXPECT_EQ(E_FAIL, first->SetInputEdge(other));
+  ZOVListValZOVISpecObject_var parms;
+  EXPECT_EQ(S_OK, vertex->GetSetBackValueParameters(parms));
+  EXPECT_EQ(0, parms.Size());
+  ZOVBaseUnknown_var held(setbacks[1].get());
+  EXPECT_EQ(E_FAIL, vertex->RemoveSetBack(&held));
+  EXPECT_EQ(3, vertex->GetSetBackCount());
+  ZOVBaseUnknown_var second(setbacks[2].get());
+  EXPECT_EQ(S_OK, vertex->RemoveSetBack(&second));
+  EXPECT_EQ(2, vertex->GetSetBackCount());
+}
+
+// A setback that lost its value parameter still places its point, and says it could not store the
+// value; its children then have no answer.
+TEST_F(FilletCorner, ASetbackWithoutValueParameterStillPlacesItsPoint) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
+  ZOVIPrtSetBack_var setback(setbacks[2].get());
+  ZOVISpecObject_var constraint, value;
+  ASSERT_EQ(S_OK, setback->GetFilletCstAndValue(constraint, value));
+  ZOVISpecAttrAccess_var(setbacks[2].get())->UnsetAttributeValue(ZOVKeySetPym::GetKeySetBackSetBackValue());
+  const struct {
+    double length;
+    HRESULT rc;
+    double fromCorner;
+  } cases[] = {{4.0, E_FAIL, 4.0}, {12.0, E_INVALIDARG, 10.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    double length = c.length;
+    EXPECT_EQ(c.rc, setback->SetSetBackValue(&length, 1, 0));
+    EXPECT_NEAR(c.fromCorner, FromCorner(setbacks[2]), 1e-6);
+  }
+  EXPECT_EQ(0.0, setback->GetSetBackValue());
+  ZOVISpecObject_var held, none;
+  EXPECT_EQ(E_FAIL, setback->GetFilletCstAndValue(held, none));
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(held.get()) == ZOVSpecObject::NativeOf(constraint.get()));
+  int code = -1;
+  EXPECT_EQ(E_FAIL, ZOVISpecVisibleChild_var(setbacks[2].get())->GetChildVisibility(0, ZOVBaseUnknown_var(constraint.get()), code));
+  EXPECT_EQ(-1, code);
+}
+
+// A setback moved to another edge sits at its value along it from the same end; the corner's point is
+// where the edges of all its setbacks meet, and no longer exists once one edge is elsewhere, though
+// the vertex two of them share is still the corner's vertex.
+TEST_F(FilletCorner, ASetbackMovedToAFarEdgeLeavesTheCornerWithoutPoint) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
+  ZOVIPrtBlendVertex_var vertex(vertices[1].get());
+  ZOVIPrtSetBack_var third(setbacks[3].get());
+  int orientation = 0;
+  third->GetOrientation(&orientation);
+  ZOVBaseUnknown_var far(Select(_cube, {{0, 5, 0}})[1].get());
+  ASSERT_EQ(S_OK, third->SetInputEdge(far));
+  EXPECT_NEAR(orientation == 1 ? 0.3 : 0.7, Ratio(setbacks[3]), 1e-9);
+  ZOVMathPoint at;
+  ZOVEdge* edge = nullptr;
+  double parameter = 0.0;
+  ASSERT_EQ(S_OK, Point(setbacks[3])->GetPointOnEdge(at, edge, parameter));
+  EXPECT_NEAR(0.0, at.GetX(), 1e-9);
+  EXPECT_NEAR(0.0, at.GetZ(), 1e-9);
+
+  const ZOVMathPoint untouched(-1, -2, -3);
+  ZOVMathPoint corner = untouched;
+  EXPECT_EQ(S_OK, vertex->GetVertexPosition(corner));
+  EXPECT_EQ(0.0, corner.DistanceTo(untouched));
+  ZOVVertex* shared = nullptr;
+  EXPECT_EQ(S_OK, vertex->GetVertex(shared));
+  ASSERT_TRUE(shared != nullptr);
+  EXPECT_NEAR(0.0, shared->GetMathPoint().DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-9);
+
+  // Without a point it stands at the origin: what is no blend vertex does not remove it, itself does.
+  ZOVISpecObject_var fillet(vertices[1]->GetFather().get());
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(fillet));
+  EXPECT_EQ(1, Edit(fillet)->GetBlendVertexCount());
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));
+  EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
 }
 
 TEST_F(FilletCorner, NoCornerWithoutThreeEdges) {
@@ -495,7 +614,8 @@ TEST_F(FilletCorner, TheOperatorsCornerTakesTheSetbacksTurnedAboutItsVertexOrien
       ASSERT_EQ(3, setbacks.Size());
       // The second setback's orientation stored the wrong way round.
       ZOVISpecAttrAccess_var access(setbacks[2].get());
-      const int right = ZOVIPrtSetBack_var(setbacks[2].get())->GetOrientation();
+      int right = 0;
+      ZOVIPrtSetBack_var(setbacks[2].get())->GetOrientation(&right);
       access->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), -right);
       gCorners.clear();
       ASSERT_EQ("", padfix::UpdateFailure(fillet).key);

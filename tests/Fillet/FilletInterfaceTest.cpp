@@ -175,7 +175,7 @@ TEST_F(FilletInterface, BlendVertexSetbackAndConstraintForwarders) {
   EXPECT_EQ(0, ext->GetSetbackValue(setback, value));
   EXPECT_NEAR(3.0, value, 1e-12);
   EXPECT_EQ(0, ext->SetSetbackValue(setback, 2.5));
-  EXPECT_NEAR(2.5, ZOVIPrtSetBack_var(setbacks[1].get())->GetValue(), 1e-12);
+  EXPECT_NEAR(2.5, ZOVIPrtSetBack_var(setbacks[1].get())->GetSetBackValue(), 1e-12);
   ZOVISpecObject_var constraint, parameter;
   EXPECT_EQ(0, ext->GetSetbackConstraintAndValue(setback, constraint, parameter));
   ASSERT_TRUE(constraint != NULL_var);

@@ -86,8 +86,10 @@ TEST(FilletOptionChecks, ASharpEdgeRemovalAVariableFilletCannotMake) {
     int sharp = 1;
     ASSERT_EQ(S_OK, Ext(fillet)->SetSharpEdgeRemoval(&sharp));
     ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
-    // An edge of the cube is no plane.
-    if (c.badLimit) s.Edit(fillet)->AddLimitingElement(s.Select(cube, {{10, 5, 0}})[1]);
+    // An edge that no longer resolves gives no body.
+    if (c.badLimit)
+      s.Edit(fillet)->AddLimitingElement(
+          ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge));
     EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
     if (*c.key) {
       EXPECT_EQ(c.reason, s.FailureReason(fillet));

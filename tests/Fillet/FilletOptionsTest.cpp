@@ -254,13 +254,13 @@ TEST_F(FilletOptions, SpineKeptEdgesAndBlendVertexSlotsGoThroughTheFirstRibbon) 
   EXPECT_TRUE(first->GetSpine() == NULL_var);
   EXPECT_TRUE(wire->GetFather() == NULL_var);
 
-  // No blend vertex yet; one the fillet does not hold is not removed.
+  // No blend vertex yet: nothing to remove.
   ZOVListValZOVISpecObject_var vertices;
   EXPECT_EQ(S_OK, edit->GetBlendVertices(vertices));
   EXPECT_EQ(0, vertices.Size());
   EXPECT_EQ(0, edit->GetBlendVertexCount());
-  EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ribbons[1]));
-  EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ZOVISpecObject_var()));
+  EXPECT_EQ(S_OK, edit->RemoveBlendVertex(ribbons[1]));
+  EXPECT_EQ(S_OK, edit->RemoveBlendVertex(ZOVISpecObject_var()));
 }
 
 // A kept edge listed twice on a ribbon loses its first entry only, and stays aggregated while listed.
@@ -379,8 +379,12 @@ TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
   ZOVBody* body = padfix::BodyOut(fillet);
   ASSERT_TRUE(padfix::IsValidSolid(body));
   EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(body), 1e-3);
-  // An edge of the cube gives no limiting body: the build fails rather than ignoring it.
+  // An edge of the cube gives a wire body, which parts nothing: the whole edge is rounded.
   ASSERT_EQ(S_OK, ext->SetParting(Select(cube, {{10, 5, 0}})[1]));
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  // An element that gives no body fails the build rather than being ignored.
+  ASSERT_EQ(S_OK, ext->SetParting(ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge)));
   EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
   ASSERT_EQ(S_OK, ext->SetParting(ZOVISpecObject_var()));
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);

@@ -496,14 +496,29 @@ TEST_F(FilletVariable, APlaneLimitKeepsTheFilletOnItsSide) {
   }
 }
 
-TEST_F(FilletVariable, ALimitWithoutPlaneFailsTheBuild) {
+// A limit that gives no body fails the build rather than rounding the whole edge; an edge's body is a
+// wire, which limits nothing.
+TEST_F(FilletVariable, ALimitWithoutBodyFailsTheBuild) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
-  // An edge of the cube gives no limiting body: the build fails rather than rounding the whole edge.
-  Edit(fillet)->AddLimitingElement(Select(cube, {{10, 5, 0}})[1]);
-  padfix::Failure f = padfix::UpdateFailure(fillet);
-  EXPECT_EQ("PrtInp1", f.key);
-  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  const struct {
+    const char* name;
+    ZOVISpecObject_var limit;
+    const char* key;
+    double volume;
+  } cases[] = {
+      {"an edge that no longer resolves",
+       ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge), "PrtInp1", 1000},
+      {"an edge of the cube", Select(cube, {{10, 5, 0}})[1], "", 1000 - 10 * A(2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(S_OK, Edit(fillet)->AddLimitingElement(c.limit));
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_NEAR(c.volume, padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+    ASSERT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(1));
+  }
 }
 
 TEST_F(FilletVariable, AVariableFilletMadeWithoutEdgesHasOneEmptyVariableRibbon) {

@@ -76,8 +76,8 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
  private:
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
-  // The feature whose result the edits select on: the previous shape, else the support (contexts 1
-  // and 4) or the input.
+  // The feature whose result the edits select on: the previous shape's result-out, else the
+  // support (contexts 1 and 4) or the input.
   ZOVISpecObject_var EditedFeatureIn();
   // True when a limit of the face, its tangent faces included, is a chamferable edge; the limits made
   // for the test are removed.
@@ -94,7 +94,9 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // The first ribbon holding an edge of the edge's tangent chain other than its own, or null.
   ZOVIPrtChamferRibbon_var TangentRibbon(const ZOVISpecObject_var& iEdge, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody);
   // The two faces beside an edge object: those it bounds when they are two, else (iSides) the first
-  // face of each side; false for an object that is no edge or lies beside fewer faces.
+  // face of each side; false for an object that is no edge or lies beside fewer faces. An object the
+  // report cannot decode counts as no edge; other decoding errors are thrown on with iSides, and
+  // without it only the report's connexity error is.
   bool FacesBeside(const ZOVISpecObject_var& iObject, bool iSides, ZOVCell*& oA, ZOVCell*& oB);
   // The reference face that keeps an edge between faces A and B on the side of the first edge object
   // of ribbons 1 to iLast sharing a face with it (inverted when the shared face changes side);
@@ -132,6 +134,11 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // The chamfer's reading of an operator error: the edges that are not sharp, as "PrtFilletInp1";
   // null when all are.
   ZOVError* SmoothEdgesError(ZOVError* iError);
+  // The update error of a regular build for a failed operator or report: the smooth-edge error; for
+  // the report's internal error a new update error naming the elements and hold curves that no
+  // longer resolve; for an operator input error the operator's topology kept first; else null (the
+  // common reading).
+  ZOVError* UpdateErrorOf(ZOVError* iError);
   // The error a caller building the chamfer gets for a failed operator: the smooth-edge error, else
   // for an internal error "PrtInt1" when an element is not up to date, else null (the error itself).
   ZOVError* CallerErrorOf(ZOVError* iError);

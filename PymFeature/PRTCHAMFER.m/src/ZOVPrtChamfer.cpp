@@ -33,6 +33,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuild.h"
@@ -265,12 +266,14 @@ bool ZOVPrtChamfer::IsSingleAxis(int iUnrecorded) {
 bool ZOVPrtChamfer::FacesBeside(const ZOVISpecObject_var& iObject, bool iSides, ZOVCell*& oA, ZOVCell*& oB) {
   ZOVISpecObject_var self(GetImpl()), object = iObject;
   if (!object) return false;
-  // An object that no longer decodes, or whose edges fall apart, has no faces beside it.
+  // An object whose report cannot decode it has no faces beside it. Editing the sides lets every
+  // other error out; adding elements lets only the report's connexity error out.
   ZOVTry {
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(object->GetImplementationValue("ZOVEdge"));
     if (!edges || !edges->Size()) return false;
   }
   ZOVCatch(ZOVError, e) {
+    if (iSides ? !dynamic_cast<ZOVReportInternalError*>(e) : !!dynamic_cast<ZOVReportConnexityError*>(e)) ZOVRethrow;
     e->Flush();
     return false;
   }
@@ -426,7 +429,7 @@ HRESULT ZOVPrtChamfer::IsSymmetric(bool& oSymmetric) {
 HRESULT ZOVPrtChamfer::SetHoldCurve(ZOVISpecObject_var iCurve) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
-  if (!iCurve || !access || !key) return E_FAIL;
+  if (!iCurve || !access || !key || !access->HasAttribute(key)) return E_FAIL;
   access->SetSpecObject(key, iCurve.get(), 0);
   if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(iCurve.get());
   return S_OK;
@@ -459,7 +462,7 @@ ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeatu
 
 ZOVISpecObject_var ZOVPrtChamfer::EditedFeatureIn() {
   if (ZOVIShapeFeatureBody_var shape = ZOVIShapeFeatureBody_var(GetImpl()))
-    if (ZOVISpecObject_var previous = shape->GetPreviousShape()) return previous;
+    if (ZOVISpecObject_var previous = shape->GetPreviousShape()) return GetFeatureResultOut(previous);
   int context = 0;
   GetChamferContext(context);
   ZOVISpecObject_var support;
@@ -543,8 +546,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   if (!spec || !access) ZOVThrowNullPointer();
   // The body the chamfer works on; without one nothing is checked.
   ZOVISpecObject_var inputFeature = EditedFeatureIn();
-  ZOVBody_var body = GetFirstBodyOfResult(GetFeatureResultOut(inputFeature));
-  if (!body) body = GetFirstBodyOfResult(inputFeature);
+  ZOVBody_var body = GetFirstBodyOfResult(inputFeature);
   if (body)
     if (const char* refused = RefusedElement(iElements, inputFeature, body)) ZOVThrow(new ZOVPrtFilletInputError(refused));
 
@@ -601,11 +603,13 @@ void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
       ZOVIPrtChamferRibbon_var ribbon(ribbons[r].get());
       if (!ribbon) continue;
       std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
-      bool found = false;
-      for (int k = 1; !found && k <= held->Size(); ++k) found = ZOVPrtSameBRep((*held)[k], iObjects[i]);
+      int found = 0;
+      for (int k = 1; !found && k <= held->Size(); ++k)
+        if (ZOVPrtSameBRep((*held)[k], iObjects[i])) found = k;
       if (!found) continue;
+      // The ribbon lets go of its own object, which may be another reference to the same element.
       ZOVListValZOVISpecObject_var one;
-      one.Append(iObjects[i]);
+      one.Append((*held)[found]);
       ribbon->RemoveObjects(one);
       if (held->Size() == 1 && r > 1) {
         access->RemoveValue(RibbonsKey(), ribbons[r].get());
@@ -785,7 +789,7 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
   if (CornerVertexCount() > 0) return RunCornerChamfers(iFactory, iBody, iTopData);
   ZOVBody* result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData,
                                    iRegular);
-  if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+  if (iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
   return result;
 }
 
@@ -825,10 +829,12 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     if (iOptions.level >= 102) op->SetBadShapeTreatmentOn();
     if (iOptions.level >= 1) op->SetContinuityLevel(1, 0.0);
+    // The corner cap is on unless the chamfer's mode says off (a chamfer without the mode keeps it).
     bool cornerCap = true;
-    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103 &&
-        SUCCEEDED(GetCornerCapMode(cornerCap)) && cornerCap)
-      op->SetCornerCap();
+    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103) {
+      GetCornerCapMode(cornerCap);
+      if (cornerCap) op->SetCornerCap();
+    }
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     for (int i = 1; i <= specRibbons.Size(); ++i) {
       const size_t before = ribbons.size();
@@ -840,10 +846,15 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
     }
     // Every ribbon's dynamic ribbons count, not only the last one's.
     if (ribbons.empty()) {
+      // An update sets the chamfer's own update error, naming every element, before the input error
+      // leaves.
       ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
       if (iRegular) {
+        ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(error);
         std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetChamferEdges());
-        for (int i = 1; i <= objects->Size(); ++i) error->AddSickFeature((*objects)[i].get());
+        for (int i = 1; i <= objects->Size(); ++i) update->AddSickFeature((*objects)[i].get());
+        if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetImpl())) target->SetUpdateError(update);
+        update->Release();
       }
       ZOVThrow(error);
     }
@@ -957,6 +968,33 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   return smooth;
 }
 
+ZOVError* ZOVPrtChamfer::UpdateErrorOf(ZOVError* iError) {
+  if (ZOVError* smooth = SmoothEdgesError(iError)) return smooth;
+  if (dynamic_cast<ZOVTopOpInError*>(iError)) {
+    BuildTopoBody(GetImpl(), iError);
+    return nullptr;
+  }
+  if (!dynamic_cast<ZOVReportInternalError*>(iError)) return nullptr;
+  ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iError);
+  auto addWhenLost = [update](const ZOVISpecObject_var& iObject) {
+    ZOVIMfBRep_var brep(iObject.get());
+    bool lost = false;
+    ZOVTry { lost = brep && !brep->IsValid(NULL_var); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      lost = true;
+    }
+    ZOVEndTry;
+    if (lost) update->AddSickFeature(iObject.get());
+  };
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
+  for (int i = 1; i <= elements->Size(); ++i) addWhenLost((*elements)[i]);
+  ZOVListValZOVISpecObject_var curves;
+  GetHoldCurves(curves);
+  for (int i = 1; i <= curves.Size(); ++i) addWhenLost(curves[i]);
+  return update;
+}
+
 ZOVError* ZOVPrtChamfer::CallerErrorOf(ZOVError* iError) {
   if (ZOVError* smooth = SmoothEdgesError(iError)) return smooth;
   if (!dynamic_cast<ZOVTopOpIntError*>(iError) && !dynamic_cast<ZOVTopObjInternalError*>(iError)) return nullptr;
@@ -1000,18 +1038,22 @@ int ZOVPrtChamfer::Build() {
     } else {
       input = build.CleanContext(ZOVListValZOVBaseUnknown_var(), ZOVListValZOVUnicodeString());
     }
+    // A caller building the chamfer sees the body it works on first, then the result.
+    if (!build.IsRegular()) build.Store(input);
     elements.reset();
     int trim = 0, extremities = 0;
     GetTrimSupportMode(trim);
     GetExtremities(extremities);
     ZOVBody* result = nullptr;
-    if (input)
+    if (input) {
       result = RunChamferOperator(build.GetFactory(), input, trim, extremities, context, build.GetTopData(),
                                   build.IsRegular());
-    build.Store(result);
+      if (!build.IsRegular()) build.Store(result);
+    }
+    if (build.IsRegular()) build.Store(result);
   };
   const bool regular = build.IsRegular();
   return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) {
-    return regular ? SmoothEdgesError(e) : CallerErrorOf(e);
+    return regular ? UpdateErrorOf(e) : CallerErrorOf(e);
   });
 }

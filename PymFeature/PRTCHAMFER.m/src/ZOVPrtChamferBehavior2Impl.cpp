@@ -5,17 +5,18 @@
 #include "ZOVIChamfer.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVMf3DBehavior2Adapter.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVISpecObject.h"
 #include "ZOVPrtSwitches.h"
 
-class ZOVPrtChamferBehavior2Impl : public virtual ZOVIMf3DBehavior2 {
+class ZOVPrtChamferBehavior2Impl : public ZOVMf3DBehavior2Adapter {
   ZOVDeclareClass;
 
  public:
   HRESULT IsAVolume() override {
     ZOVIShapeInOutAccess_var inOut(GetImpl());
-    if (!inOut) return E_FAIL;
+    if (!inOut) return ZOVMf3DBehavior2Adapter::IsAVolume();
     ZOVIChamfer_var chamfer(GetImpl());
     ZOVISpecObject_var input = inOut->GetFeatureInOnCurrentContext();
     ZOVISlaveGeometry_var slave(input.get());
@@ -30,12 +31,12 @@ class ZOVPrtChamferBehavior2Impl : public virtual ZOVIMf3DBehavior2 {
       if (ZOVPrtSwitch(ZOVSwitch_prt_Allowed_NoTrim_Volume) && trim != 0) return E_FAIL;
       return S_OK;
     }
-    if (!chamfer) return E_FAIL;
+    if (!chamfer) return ZOVMf3DBehavior2Adapter::IsAVolume();
     int context = 0;
     chamfer->GetChamferContext(context);
     return context == 4 ? S_OK : E_FAIL;
   }
 };
 
-ZOVImplementClass(ZOVPrtChamferBehavior2Impl, BOAImplementation, ZOVIMf3DBehavior2, "Chamfer");
+ZOVImplementClass(ZOVPrtChamferBehavior2Impl, BOAImplementation, ZOVMf3DBehavior2Adapter, "Chamfer");
 ZOVImplementBOA(ZOVIMf3DBehavior2, ZOVPrtChamferBehavior2Impl);

@@ -95,14 +95,14 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
   HRESULT GetSetbackEdgeAndValue(ZOVISpecObject_var iSetback, ZOVISpecObject_var& oEdge, ZOVISpecObject_var& oValue) {
     ZOVIPrtSetBack_var setback(iSetback.get());
     if (!setback) return E_FAIL;
-    setback->GetEdgeAndParm(oEdge, oValue);
+    setback->GetFilletCstAndValue(oEdge, oValue);
     return S_OK;
   }
 
   HRESULT GetSetbackValue(ZOVISpecObject_var iSetback, double& oValue) {
     ZOVIPrtSetBack_var setback(iSetback.get());
     if (!setback) return E_FAIL;
-    oValue = setback->GetValue();
+    oValue = setback->GetSetBackValue();
     return S_OK;
   }
 
@@ -116,7 +116,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
   HRESULT SetSetbackValue(ZOVISpecObject_var iSetback, double iValue) {
     ZOVIPrtSetBack_var setback(iSetback.get());
     if (!setback) return E_FAIL;
-    setback->SetValue(iValue, 1, 0);
+    setback->SetSetBackValue(&iValue, 1, 0);
     return S_OK;
   }
 
@@ -191,7 +191,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
       for (int k = 1; k <= existing.Size(); ++k) {
         ZOVVertex* at = nullptr;
         if (ZOVIPrtBlendVertex_var v = ZOVIPrtBlendVertex_var(existing[k].get())) v->GetVertex(at);
-        known = known || (at && vertex && at->GetMathPoint().DistanceTo(vertex->GetMathPoint()) <= tolerance);
+        known = known || (at && vertex && at->IsSameCell(vertex));
       }
       if (known || !body) continue;
       int clean = 0;

@@ -32,9 +32,6 @@ class ZOVPrtChamferInputDescription : public ZOVPrtAdapterInputDescription {
   }
   HRESULT FindMainInput(ZOVBaseUnknown_var& oInput) override {
     if (!IsAShape()) return ZOVPrtAdapterInputDescription::FindMainInput(oInput);
-    int type = 0;
-    GetFeatureType(type);
-    if (type != ZOVInputDescription_Modification) return E_FAIL;
     oInput = nullptr;
     return SupportInput(oInput);
   }

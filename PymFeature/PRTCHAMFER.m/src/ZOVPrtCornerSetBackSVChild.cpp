@@ -10,7 +10,7 @@ class ZOVPrtCornerSetBackSVChild : public ZOVPrtAdapterSpecVisibleChild {
   HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
     if (!iChild) return E_FAIL;
     ZOVISpecObject_var edge, length;
-    if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(GetImpl())) setback->GetEdgeAndParm(edge, length);
+    if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(GetImpl())) setback->GetFilletCstAndValue(edge, length);
     if (length && length == iChild) return oCode = 0, S_OK;
     return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
   }

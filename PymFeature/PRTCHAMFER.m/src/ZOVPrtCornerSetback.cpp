@@ -17,17 +17,19 @@ class ZOVPrtCornerSetback : public virtual ZOVIPrtSetBack {
   ZOVDeclareClass;
 
  public:
-  HRESULT Initialize(ZOVVertex*&, ZOVISpecObject_var iEdge, double& iLength) {
+  // Stores the edge and the length, clamped to the edge's length (then E_INVALIDARG); the vertex takes
+  // no part.
+  HRESULT Initialize(ZOVVertex*&, ZOVBaseUnknown_var& iEdge, double* iLength) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (iEdge && access) access->SetSpecObject(ZOVKeySetPym::GetKeyCornerSetbackCstInputEdge(), iEdge.get(), 0);
+    ZOVISpecObject_var edge(iEdge.get());
+    if (edge && access) access->SetSpecObject(ZOVKeySetPym::GetKeyCornerSetbackCstInputEdge(), edge.get(), 0);
     double ratio = 0.0;
-    HRESULT rc = ComputeRatio(ratio, iLength, iEdge, 1);
-    double length = iLength;
+    double length = iLength ? *iLength : 0.0;
+    HRESULT rc = ComputeRatio(ratio, length, edge, 1);
     if (rc == E_INVALIDARG) {
-      // Clamped to the length of the edge.
       length = 0.0;
       try {
-        ZOVIMfBRep_var brep(iEdge.get());
+        ZOVIMfBRep_var brep(edge.get());
         ZOVListPtrZOVCell cells;
         if (brep) brep->ListCells(NULL_var, cells);
         for (ZOVCell* c : cells) {
@@ -38,21 +40,23 @@ class ZOVPrtCornerSetback : public virtual ZOVIPrtSetBack {
         e->Flush();
       }
     }
-    SetValue(length, 1, 0);
+    SetSetBackValue(&length, 1, 0);
     return rc == E_INVALIDARG ? E_INVALIDARG : S_OK;
   }
 
-  double GetValue() {
+  double GetSetBackValue() {
     ZOVIParmAsStored_var stored(Parm().get());
     return stored ? stored->ValueStored() : 0.0;
   }
 
-  HRESULT SetValue(double& iLength, int, int) {
+  // The two integers are not used: a corner setback has no orientation.
+  HRESULT SetSetBackValue(double* iLength, int, int) {
     ZOVIParmAsStored_var stored(Parm().get());
-    return stored ? stored->ValuateStored(iLength) : E_FAIL;
+    return stored && iLength ? stored->ValuateStored(*iLength) : E_FAIL;
   }
 
-  HRESULT GetEdgeAndParm(ZOVISpecObject_var& oEdge, ZOVISpecObject_var& oParm) {
+  // The edge selection and the length parameter.
+  HRESULT GetFilletCstAndValue(ZOVISpecObject_var& oEdge, ZOVISpecObject_var& oParm) {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCornerSetbackCstInputEdge();
     if (access && access->HasAttribute(key)) oEdge = access->GetSpecObject(key);
@@ -60,7 +64,8 @@ class ZOVPrtCornerSetback : public virtual ZOVIPrtSetBack {
     return oEdge && oParm ? S_OK : E_FAIL;
   }
 
-  HRESULT RemoveValueParm() {
+  // Lets go of the length parameter; E_FAIL without one.
+  HRESULT RemoveFilletCst() {
     ZOVISpecObject_var parm = Parm();
     if (!parm) return E_FAIL;
     ZOVISpecAttrAccess_var(GetImpl())->UnsetAttributeValue(ZOVKeySetPym::GetKeyCornerSetbackSetBackValue());
@@ -68,18 +73,26 @@ class ZOVPrtCornerSetback : public virtual ZOVIPrtSetBack {
     return S_OK;
   }
 
-  int GetOrientation() { return 0; }
-
-  HRESULT SetEdge(ZOVISpecObject_var iEdge) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!access) return E_FAIL;
-    access->SetSpecObject(ZOVKeySetPym::GetKeyCornerSetbackCstInputEdge(), iEdge.get(), 0);
-    double length = GetValue();
-    return SetValue(length, 1, 0);
+  HRESULT GetOrientation(int* oOrientation) {
+    if (oOrientation) *oOrientation = 0;
+    return 0;
   }
 
-  HRESULT SetOffsetValue(void*, double& iValue) { return ZOVPrtSetOffsetValue(ZOVISpecObject_var(GetImpl()), iValue); }
-  HRESULT GetOffsetValue(void*, double& oValue) { return ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), oValue); }
+  // The new edge, then the setback's own length written back.
+  HRESULT SetInputEdge(ZOVBaseUnknown_var& iEdge) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    access->SetSpecObject(ZOVKeySetPym::GetKeyCornerSetbackCstInputEdge(), ZOVISpecObject_var(iEdge.get()).get(), 0);
+    double length = GetSetBackValue();
+    return SetSetBackValue(&length, 1, 0);
+  }
+
+  HRESULT SetOffsetValue(void*, double* iValue) {
+    return iValue ? ZOVPrtSetOffsetValue(ZOVISpecObject_var(GetImpl()), *iValue) : E_FAIL;
+  }
+  HRESULT GetOffsetValue(void*, double* oValue) {
+    return oValue ? ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), *oValue) : E_FAIL;
+  }
 
  private:
   ZOVISpecObject_var Parm() {

@@ -1,6 +1,8 @@
 // The automatic draft's feature object: its specification (faces, main angle, pulling element and
 // orientation, parting element, mode) and the part's defaults for every automatic draft. It builds
 // nothing.
+#include <memory>
+
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtAutoDraft.h"
@@ -8,11 +10,41 @@
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtContextualShapeImpl.h"
-#include "ZOVPrtElementDirection.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVTopMathEvalToolKit.h"
+#include "ZOVTopology.h"
 #include "ZOVPrtStartUpNames.h"
 
 namespace {
 ZOVUnicodeString DefaultName(const char* iName) { return ZOVUnicodeString(strAutoDraft) + "_" + iName; }
+
+// A unit vector kept as it is, (1, 0, 0) for a null one.
+ZOVMathVector Normalised(const ZOVMathVector& iVector) {
+  const double n = iVector.Norm();
+  if (n == 1.0) return iVector;
+  return n > 0.0 ? ZOVMathVector(iVector.GetX() / n, iVector.GetY() / n, iVector.GetZ() / n) : ZOVMathVector(1, 0, 0);
+}
+
+// The face's use in its shell of the body, relative to the face's own sense (the normal evaluated
+// on the face already carries that sense); 1 when the face is in no shell.
+short FaceOrientationInShell(ZOVBody* iBody, ZOVFace* iFace) {
+  short inShell = 1, own = 1;
+  iFace->GetSurface(&own);
+  return ZOVTopTools::GetShell(iBody, iFace, inShell) && inShell != own ? -1 : 1;
+}
+
+// The edge's sense in the wire of the body holding it (an edge's tangent runs along its curve); 1
+// when the edge is in no wire.
+short EdgeOrientationInShell(ZOVBody* iBody, ZOVEdge* iEdge) {
+  for (int i = 1; i <= iBody->GetNbDomains(); ++i)
+    if (auto* wire = dynamic_cast<ZOVWire*>(iBody->GetDomain(i)))
+      for (int k = 1; k <= wire->GetNbEdges(); ++k) {
+        short sense = 1;
+        ZOVEdge* e = wire->GetEdge(k, &sense);
+        if (e && e->IsSameCell(iEdge)) return sense < 0 ? -1 : 1;
+      }
+  return 1;
+}
 }  // namespace
 
 class ZOVEPrtAutoDraft : public ZOVPrtContextualShapeImpl {
@@ -153,11 +185,35 @@ class ZOVEPrtAutoDraft : public ZOVPrtContextualShapeImpl {
   }
   HRESULT ComputePullingDirection(ZOVISpecObject_var& iElement, ZOVMathVector& oVector) {
     if (!iElement) return E_FAIL;
-    ZOVMathVector v;
-    if (!ZOVPrtDirectionOfElement(iElement, ZOVISpecObject_var(), v)) return E_FAIL;
-    const double n = v.Norm();
-    oVector = n > 0.0 ? ZOVMathVector(v.GetX() / n, v.GetY() / n, v.GetZ() / n) : ZOVMathVector(1, 0, 0);
-    return S_OK;
+    ZOVBody_var body;
+    ZOVTry {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> values(iElement->GetImplementationValue("ZOVBody"));
+      for (int i = 1; values && i <= values->Size() && !body; ++i)
+        body = ZOVBody_var(dynamic_cast<ZOVBody*>((*values)[i].get()));
+    }
+    ZOVCatch(ZOVReportInternalError, error) { error->Flush(); }
+    ZOVEndTry;
+    if (!body) return E_FAIL;
+    if (body->GetNbCells(2)) {
+      auto* face = dynamic_cast<ZOVFace*>(body->GetCell(2, 1));
+      std::unique_ptr<ZOVTopMathEvalToolKit> toolKit(ZOVVebbCreateTopMathEvalToolKit(body->GetFactory(), nullptr));
+      ZOVMathPoint inside;
+      ZOVMathVector normal;
+      if (!face || !toolKit || FAILED(face->GetInnerPoint(inside)) || FAILED(toolKit->GetNormal(face, inside, normal)))
+        return E_FAIL;
+      oVector = Normalised(normal * (double)FaceOrientationInShell(body.get(), face));
+      return S_OK;
+    }
+    if (body->GetNbCells(1)) {
+      auto* edge = dynamic_cast<ZOVEdge*>(body->GetCell(1, 1));
+      if (!edge) return E_FAIL;
+      ZOVCrvParam start, end;
+      edge->GetVerticesParams(start, end);
+      const ZOVCrvParam middle(start.GetParam() + 0.5 * (end.GetParam() - start.GetParam()));
+      oVector = Normalised(edge->EvalFirstDeriv(middle, 0) * (double)EdgeOrientationInShell(body.get(), edge));
+      return S_OK;
+    }
+    return E_FAIL;
   }
   HRESULT GetDefaultMainAngle(double& oAngle) {
     oAngle = 5;

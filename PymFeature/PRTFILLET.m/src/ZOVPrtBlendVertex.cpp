@@ -50,7 +50,7 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     std::vector<double> values;
     for (int i = 1; i <= setbacks.Size(); ++i) {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
-      values.push_back(setback ? setback->GetValue() : 0.0);
+      values.push_back(setback ? setback->GetSetBackValue() : 0.0);
     }
     ZOVRawColldouble defaults;
     ZOVListPtrZOVEdge edges;
@@ -59,17 +59,17 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
       if (!setback) continue;
       double value = values[i - 1], offset = 0.0;
-      if (i > defaults.Size()) setback->SetOffsetValue(nullptr, offset);
+      if (i > defaults.Size()) setback->SetOffsetValue(nullptr, &offset);
       else {
         ZOVListPtrZOVCell cells = EdgeCells(setbacks[i]);
         for (int k = 1; k <= defaults.Size() && k <= edges.Size(); ++k)
           if (cells.Locate(edges[k])) {
             offset = defaults[k] - value;
-            setback->SetOffsetValue(nullptr, offset);
+            setback->SetOffsetValue(nullptr, &offset);
             break;
           }
       }
-      setback->SetValue(value, 1, 0);
+      setback->SetSetBackValue(&value, 1, 0);
     }
     return S_OK;
   }
@@ -100,12 +100,15 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   // up to the first setback without constraint or value.
   HRESULT GetSetBackValueParameters(ZOVListValZOVISpecObject_var& ioParms) override {
     ZOVListValZOVISpecObject_var setbacks;
-    GetSetBacks(setbacks);
+    if (GetSetBacks(setbacks) == E_FAIL) return E_FAIL;
     for (int i = 1; i <= setbacks.Size(); ++i) {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
-      ZOVISpecObject_var point, parm;
-      if (!setback || setback->GetEdgeAndParm(point, parm) == E_FAIL) break;
-      if (!DrivenByAnElement(setbacks[i])) ioParms.Append(parm);
+      ZOVISpecObject_var constraint, parm;
+      if (!setback || setback->GetFilletCstAndValue(constraint, parm) == E_FAIL) break;
+      ZOVIPrtFilletCst_var cst(constraint.get());
+      ZOVISpecObject_var element, edge, point, radius;
+      if (cst) cst->GetInputs(element, edge, point, radius);
+      if (cst && !element) ioParms.Append(parm);
     }
     return S_OK;
   }
@@ -179,13 +182,6 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     ZOVBaseUnknown_var bodyIn = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
     ZOVPrtCellsInBody(edge, featureIn, dynamic_cast<ZOVBody*>(bodyIn.get()), cells);
     return cells;
-  }
-  static bool DrivenByAnElement(const ZOVISpecObject_var& iSetback) {
-    ZOVISpecAttrAccess_var access(iSetback.get());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
-    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
-    ZOVISpecObject_var element, edge, point, radius;
-    return cst && SUCCEEDED(cst->GetInputs(element, edge, point, radius)) && element;
   }
 };
 

@@ -555,20 +555,19 @@ int ZOVPrtEdgeFillet::GetBlendVertexCount() {
 HRESULT ZOVPrtEdgeFillet::RemoveBlendVertex(const ZOVISpecObject_var& iVertex) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList();
-  if (!access || !iVertex || !access->HasAttribute(key)) return E_FAIL;
-  // The listed vertex itself, else the one at exactly the given blend vertex's point.
-  ZOVListValZOVISpecObject_var vertices;
-  GetBlendVertices(vertices);
-  ZOVISpecObject_var found = vertices.Locate(iVertex) ? iVertex : ZOVISpecObject_var();
+  const int n = access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  // The first listed vertex at exactly the given one's point (the origin when it has none); nothing
+  // to remove when none is, or when what is given is no blend vertex.
   ZOVIPrtBlendVertex_var given(iVertex.get());
-  ZOVMathPoint at;
-  if (!found && given && SUCCEEDED(given->GetVertexPosition(at)))
-    for (int i = 1; !found && i <= vertices.Size(); ++i) {
-      ZOVIPrtBlendVertex_var listed(vertices[i].get());
-      ZOVMathPoint point;
-      if (listed && SUCCEEDED(listed->GetVertexPosition(point)) && point.DistanceTo(at) == 0.0) found = vertices[i];
-    }
-  if (!found) return E_FAIL;
+  ZOVISpecObject_var found;
+  for (int i = 1; given && !found && i <= n; ++i) {
+    ZOVISpecObject_var entry = access->GetSpecObject(key, i);
+    ZOVMathPoint listedAt(0, 0, 0), givenAt(0, 0, 0);
+    if (ZOVIPrtBlendVertex_var listed = ZOVIPrtBlendVertex_var(entry.get())) listed->GetVertexPosition(listedAt);
+    given->GetVertexPosition(givenAt);
+    if (listedAt.DistanceTo(givenAt) == 0.0) found = entry;
+  }
+  if (!found) return S_OK;
   // Its setbacks go first; one that cannot be removed keeps the vertex.
   if (ZOVIPrtBlendVertex_var vertex = ZOVIPrtBlendVertex_var(found.get())) {
     ZOVListValZOVISpecObject_var setbacks;
@@ -1677,9 +1676,10 @@ struct HeldCells {
 };
 
 ZOVIPrtFilletCst_var SetBackConstraint(const ZOVISpecObject_var& iSetBack) {
-  ZOVISpecAttrAccess_var access(iSetBack.get());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
-  return ZOVIPrtFilletCst_var(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+  ZOVIPrtSetBack_var setback(iSetBack.get());
+  ZOVISpecObject_var constraint, value;
+  if (setback) setback->GetFilletCstAndValue(constraint, value);
+  return ZOVIPrtFilletCst_var(constraint.get());
 }
 }  // namespace
 
@@ -1720,13 +1720,14 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVGeoFactory* iFactory, ZOVSoftwareC
       HeldCells decoded;
       ZOVListPtrZOVCell& cells = decoded.cells;
       if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(edge.get())) brep->ListCells(ZOVISpecObject_var(), cells);
-      int orientation = setback->GetOrientation();
-      double value = setback->GetValue();
+      int orientation = 1;
+      setback->GetOrientation(&orientation);
+      double value = setback->GetSetBackValue();
       if (storedOrientation) {
-        setback->SetValue(value, 1, 0);
+        setback->SetSetBackValue(&value, 1, 0);
       } else {
         ComputeSetBackOrientation(blend, &i, edge, orientation);
-        setback->SetValue(value, orientation, 1);
+        setback->SetSetBackValue(&value, orientation, 1);
       }
       // The request's place: the point's ratio along the edge, or its distance from a reference cell.
       double ratio = 0.0, distance = 0.0;
@@ -1990,8 +1991,9 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
     for (int j = 1; j <= count && j <= setbacks.Size(); ++j) {
       ZOVIPrtSetBack_var setback(setbacks[j].get());
       if (!setback) continue;
-      ZOVISpecObject_var edge, parameter;
-      setback->GetEdgeAndParm(edge, parameter);
+      ZOVISpecObject_var constraint, parameter, element, edge, point, radius;
+      setback->GetFilletCstAndValue(constraint, parameter);
+      if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(constraint.get())) cst->GetInputs(element, edge, point, radius);
       ZOVIPrtEdgeRibbon_var ribbon;
       if (!edge || FAILED(FindRibbonOfObject(ZOVIMfBRepFeature_var(ZOVIMfRedge_var(edge.get()).get()), ribbon)))
         continue;

@@ -510,24 +510,21 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
   HRESULT GetSetbackConstraintAndValue(const ZOVBaseUnknown_var& iSetback, ZOVISpecObject_var& oConstraint,
                                        ZOVISpecObject_var& oValue) {
-    if (!ZOVIPrtSetBack_var(iSetback.get())) return E_FAIL;
-    ZOVISpecAttrAccess_var access(iSetback.get());
-    ZOVISpecAttrKey* cst = ZOVKeySetPym::GetKeySetBackFilletCst();
-    ZOVISpecAttrKey* value = ZOVKeySetPym::GetKeySetBackSetBackValue();
-    oConstraint = access && access->HasAttribute(cst) ? access->GetSpecObject(cst) : ZOVISpecObject_var();
-    oValue = access && access->HasAttribute(value) ? access->GetSpecObject(value) : ZOVISpecObject_var();
+    ZOVIPrtSetBack_var setback(iSetback.get());
+    if (!setback) return E_FAIL;
+    setback->GetFilletCstAndValue(oConstraint, oValue);
     return 0;
   }
   HRESULT GetSetbackValue(const ZOVBaseUnknown_var& iSetback, double& oValue) {
     ZOVIPrtSetBack_var setback(iSetback.get());
     if (!setback) return E_FAIL;
-    oValue = setback->GetValue();
+    oValue = setback->GetSetBackValue();
     return 0;
   }
   HRESULT SetSetbackValue(const ZOVBaseUnknown_var& iSetback, double iValue) {
     ZOVIPrtSetBack_var setback(iSetback.get());
     if (!setback) return E_FAIL;
-    setback->SetValue(iValue, 1, 0);
+    setback->SetSetBackValue(&iValue, 1, 0);
     return 0;
   }
   HRESULT GetFilletConstraintElements(const ZOVBaseUnknown_var& iConstraint, ZOVISpecObject_var& oElement,

@@ -31,11 +31,12 @@ class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
   // The constraint on the edge, the orientation from the end of the edge at the corner, then the value.
   // A value longer than the edge is cut to the edge's length. E_FAIL when the constraint cannot be
   // set up on the edge (it stays a child, unlisted); without a constraint the setback goes on alone.
-  HRESULT Initialize(ZOVVertex*& iVertex, ZOVISpecObject_var iEdge, double& iLength) {
+  HRESULT Initialize(ZOVVertex*& iVertex, ZOVBaseUnknown_var& iEdge, double* iValue) {
     ZOVISpecObject_var spec(GetImpl());
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
-    if (!access || !factory || !iEdge) return E_FAIL;
+    if (!access || !factory || !iValue) return E_FAIL;
+    ZOVIMfBRepFactory_var brepFactory(spec->GetFeatContainer().get());
     ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
     ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
     const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForLengthes(2);
@@ -43,68 +44,49 @@ class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
     if (constraint)
       if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(constraint.get());
     if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(constraint.get())) {
-      // The constraint's point starts at the edge's start; the value places it below.
-      ZOVBaseUnknown_var edgeObject(iEdge.get());
-      double startRatio = 0.0;
-      if (cst->Initialize(nullptr, edgeObject, &startRatio) == E_FAIL) return E_FAIL;
+      if (cst->Initialize(iVertex, iEdge, iValue) == E_FAIL) return E_FAIL;
       access->SetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst(), constraint.get(), 0);
     }
     // Orientation 1 when the edge starts at the corner.
-    const ZOVMathPoint start = EdgeStart(iEdge);
+    ZOVISpecObject_var edge(iEdge.get());
+    const ZOVMathPoint start = EdgeStart(brepFactory, edge);
     const bool atStart = iVertex && iVertex->GetMathPoint().DistanceTo(start) <= tolerance;
     access->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), atStart ? 1 : -1);
 
-    double value = iLength;
-    HRESULT rc = SetValue(value, 1, 0);
+    HRESULT rc = SetSetBackValue(iValue, 1, 0);
     if (rc == E_INVALIDARG) {
-      double length = EdgeLength(iEdge);
+      double length = EdgeLength(edge);
       if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(Parm().get())) stored->ValuateStored(length);
       rc = S_OK;
     }
     return rc;
   }
 
-  // The start of the edge, read on a point made on it for the purpose (the origin when none can be
-  // made); an error reading it is passed over when corners are blended.
-  static ZOVMathPoint EdgeStart(const ZOVISpecObject_var& iEdge) {
-    ZOVMathPoint start(0, 0, 0);
-    ZOVIMfBRepFactory_var factory(iEdge ? iEdge->GetFeatContainer().get() : nullptr);
-    ZOVISpecObject_var point = factory ? factory->CreatePointOnEdge(iEdge, 0.0, ZOVISpecObject_var()) : ZOVISpecObject_var();
-    ZOVIMfPointOnEdge_var onEdge(point.get());
-    ZOVEdge* edge = nullptr;
-    double parameter = 0.0;
-    try {
-      if (onEdge) onEdge->GetPointOnEdge(start, edge, parameter);
-    } catch (ZOVError* e) {
-      if (!ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) throw;
-      e->Flush();
-    }
-    if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
-    return start;
-  }
-
-  double GetValue() {
+  double GetSetBackValue() {
     ZOVIParmAsStored_var stored(Parm().get());
     return stored ? stored->ValueStored() : 0.0;
   }
 
   // Stores the value and places the constraint's point at the value plus the offset from the corner
-  // (the stored orientation, or the given one when iUseGiven is 1); ioLength receives value plus
+  // (the stored orientation, or the given one when iUseGiven is 1); *ioValue receives value plus
   // offset. A zero length sits at the corner, one longer than the edge at its far end (E_INVALIDARG).
-  HRESULT SetValue(double& ioLength, int iOrientation, int iUseGiven) {
+  HRESULT SetSetBackValue(double* ioValue, int iOrientation, int iUseGiven) {
+    if (!ioValue) return E_FAIL;
     HRESULT rc = E_FAIL;
     if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(Parm().get())) {
-      stored->ValuateStored(ioLength);
+      stored->ValuateStored(*ioValue);
       rc = S_OK;
     }
     ZOVISpecObject_var edge;
     ZOVIMfPointOnEdge_var point(OutputPoint(edge).get());
     if (!point) return rc;
-    ioLength += Offset();
-    const int orientation = iUseGiven == 1 ? iOrientation : GetOrientation();
+    *ioValue += Offset();
+    int orientation = 1;
+    GetOrientation(&orientation);
+    if (iUseGiven == 1) orientation = iOrientation;
     double ratio = 0.0;
-    HRESULT fit = ComputeEdgeRatio(ratio, ioLength, edge, orientation);
-    if (ioLength == 0.0) ratio = orientation == -1 ? 1.0 : 0.0;
+    HRESULT fit = ComputeEdgeRatio(&ratio, *ioValue, edge, orientation);
+    if (*ioValue == 0.0) ratio = orientation == -1 ? 1.0 : 0.0;
     if (fit == E_INVALIDARG) {
       ratio = orientation == -1 ? 0.0 : 1.0;
       rc = E_INVALIDARG;
@@ -113,49 +95,56 @@ class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
     return rc;
   }
 
-  HRESULT GetEdgeAndParm(ZOVISpecObject_var& oEdge, ZOVISpecObject_var& oParm) {
-    OutputPoint(oEdge);
-    oParm = Parm();
-    return oEdge && oParm ? S_OK : E_FAIL;
+  HRESULT GetFilletCstAndValue(ZOVISpecObject_var& oConstraint, ZOVISpecObject_var& oValue) {
+    oConstraint = Constraint();
+    oValue = Parm();
+    return oConstraint && oValue ? S_OK : E_FAIL;
   }
 
-  // Removes the fillet constraint with its point; E_FAIL without constraint.
-  HRESULT RemoveValueParm() {
+  // Removes the fillet constraint after its point; E_FAIL, the constraint kept, when there is none or
+  // its point cannot go.
+  HRESULT RemoveFilletCst() {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecObject_var constraint = Constraint();
     if (!constraint) return E_FAIL;
-    if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(constraint.get())) cst->RemoveOutputPoint();
+    if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(constraint.get()))
+      if (cst->RemoveOutputPoint() == E_FAIL) return E_FAIL;
     access->UnsetAttributeValue(ZOVKeySetPym::GetKeySetBackFilletCst());
     if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->RemoveChild(constraint.get());
     return S_OK;
   }
 
-  int GetOrientation() {
+  // The output left as it was when the setback gives no attribute access.
+  HRESULT GetOrientation(int* oOrientation) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    int orientation = 1;
-    if (access) access->GetIntegerValue(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), orientation);
-    return orientation;
-  }
-
-  HRESULT SetOffsetValue(void*, double& iValue) { return ZOVPrtSetOffsetValue(ZOVISpecObject_var(GetImpl()), iValue); }
-  HRESULT GetOffsetValue(void*, double& oValue) { return ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), oValue); }
-
-  // A new edge: the constraint's point moves onto it at the current value.
-  HRESULT SetEdge(ZOVISpecObject_var iEdge) {
-    ZOVIPrtFilletCst_var cst(Constraint().get());
-    ZOVBaseUnknown_var edge(iEdge.get());
-    if (!cst || FAILED(cst->SetInputEdge(edge))) return E_FAIL;
-    double value = GetValue();
-    SetValue(value, 1, 0);
+    if (access && oOrientation) access->GetIntegerValue(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), *oOrientation);
     return S_OK;
   }
 
- private:
-  // A length along the edge as its fraction from the corner end (the part library's ratio rule):
-  // E_INVALIDARG, the ratio kept, when the edge is shorter; the ratio is clamped to [0, 1].
-  HRESULT ComputeEdgeRatio(double& ioRatio, double iLength, ZOVISpecObject_var& iEdge, int iOrientation) {
-    return ComputeRatio(ioRatio, iLength, iEdge, iOrientation);
+  // A new edge for the constraint, whose point is then placed again at the current value; the answer
+  // is the constraint's (E_FAIL without constraint).
+  HRESULT SetInputEdge(ZOVBaseUnknown_var& iEdge) {
+    ZOVIPrtFilletCst_var cst(Constraint().get());
+    const HRESULT rc = cst ? cst->SetInputEdge(iEdge) : E_FAIL;
+    double value = GetSetBackValue();
+    SetSetBackValue(&value, 1, 0);
+    return rc;
   }
+
+  HRESULT SetOffsetValue(void*, double* iValue) {
+    return iValue ? ZOVPrtSetOffsetValue(ZOVISpecObject_var(GetImpl()), *iValue) : E_FAIL;
+  }
+  HRESULT GetOffsetValue(void*, double* oValue) {
+    return oValue ? ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), *oValue) : E_FAIL;
+  }
+
+  // A length along the edge as its fraction from the edge's start (1 - fraction for orientation -1):
+  // E_INVALIDARG, the ratio kept, when the edge is shorter; the ratio is clamped to [0, 1].
+  HRESULT ComputeEdgeRatio(double* ioRatio, double iLength, ZOVISpecObject_var& iEdge, int iOrientation) {
+    return ioRatio ? ComputeRatio(*ioRatio, iLength, iEdge, iOrientation) : E_INVALIDARG;
+  }
+
+ private:
   ZOVISpecObject_var Parm() {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackSetBackValue();
@@ -179,11 +168,34 @@ class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
     ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), value);
     return value;
   }
+  // The start of the edge, read on a point made on it for the purpose (the origin when none can be
+  // made); an error reading it is passed over when corners are blended.
+  static ZOVMathPoint EdgeStart(const ZOVIMfBRepFactory_var& iFactory, const ZOVISpecObject_var& iEdge) {
+    ZOVMathPoint start(0, 0, 0);
+    ZOVISpecObject_var point =
+        iFactory && iEdge ? iFactory->CreatePointOnEdge(iEdge, 0.0, ZOVISpecObject_var()) : ZOVISpecObject_var();
+    ZOVIMfPointOnEdge_var onEdge(point.get());
+    ZOVEdge* edge = nullptr;
+    double parameter = 0.0;
+    try {
+      if (onEdge) onEdge->GetPointOnEdge(start, edge, parameter);
+    } catch (ZOVError* e) {
+      if (!ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) throw;
+      e->Flush();
+    }
+    if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
+    return start;
+  }
+  // The sum of the lengths of the edge's cells; an error resolving them is passed over.
   static double EdgeLength(const ZOVISpecObject_var& iEdge) {
     double length = 0.0;
     ZOVIMfBRep_var brep(iEdge.get());
     ZOVListPtrZOVCell cells;
-    if (brep) brep->ListCells(ZOVISpecObject_var(), cells);
+    try {
+      if (brep) brep->ListCells(ZOVISpecObject_var(), cells);
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
     for (ZOVCell* c : cells) {
       if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) length += e->GetLength();
       c->Release();

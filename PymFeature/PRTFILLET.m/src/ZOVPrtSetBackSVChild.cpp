@@ -10,7 +10,7 @@ class ZOVPrtSetBackSVChild : public ZOVPrtAdapterSpecVisibleChild {
   HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
     if (!iChild) return E_FAIL;
     ZOVISpecObject_var constraint, value;
-    if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(GetImpl())) setback->GetEdgeAndParm(constraint, value);
+    if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(GetImpl())) setback->GetFilletCstAndValue(constraint, value);
     if (!value) return E_FAIL;
     if (value == iChild) return oCode = 0, S_OK;
     return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);

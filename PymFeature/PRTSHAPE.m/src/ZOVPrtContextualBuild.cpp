@@ -176,7 +176,7 @@ ZOVBody* ZOVPrtContextualBuild::TakeBodyOf(const ZOVISpecObject_var& iSupport) {
   inputs.Append(ZOVBaseUnknown_var(iSupport.get()));
   names.Append(MfKeyNone);
   _cleaned = true;
-  ZOVPrtContextualBuildServices::CleanContextualFeature(GetSpec().get(), inputs, names, topData);
+  ZOVPrtGeneralBuildServices::CreateProcReport(GetSpec().get(), inputs, names, 0, 0, topData);
   return body;
 }
 

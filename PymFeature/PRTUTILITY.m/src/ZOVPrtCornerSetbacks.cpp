@@ -30,18 +30,11 @@ HRESULT ZOVPrtCornerSetbacks::RemoveSetBack(ZOVBaseUnknown_var* iSetBack) {
     ZOVISpecObject_var entry = access->GetSpecObject(SetbackKey(), i);
     if (ZOVSpecObject::NativeOf(entry.get()) != ZOVSpecObject::NativeOf(iSetback.get())) continue;
     if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(entry.get()))
-      if (setback->RemoveValueParm() == E_FAIL) return E_FAIL;
+      if (setback->RemoveFilletCst() == E_FAIL) return E_FAIL;
     access->RemovePosition(SetbackKey(), i);
     if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->RemoveChild(entry.get());
     return S_OK;
   }
-  return S_OK;
-}
-
-HRESULT ZOVPrtCornerSetbacks::GetVertexPosition(ZOVMathPoint& oPoint) {
-  ZOVVertex* vertex = nullptr;
-  GetVertex(vertex);
-  if (vertex) oPoint = vertex->GetMathPoint();
   return S_OK;
 }
 
@@ -51,7 +44,7 @@ HRESULT ZOVPrtCornerSetbacks::GetSetBackValueParameters(ZOVListValZOVISpecObject
   for (int i = 1; i <= setbacks.Size(); ++i) {
     ZOVIPrtSetBack_var setback(setbacks[i].get());
     ZOVISpecObject_var edge, parm;
-    if (!setback || setback->GetEdgeAndParm(edge, parm) == E_FAIL) break;
+    if (!setback || setback->GetFilletCstAndValue(edge, parm) == E_FAIL) break;
     ioParms.Append(parm);
   }
   return S_OK;
@@ -82,11 +75,12 @@ HRESULT ZOVPrtCornerSetbacks::MakeSetBacks(ZOVVertex*& iVertex, const ZOVListVal
     if (children) children->AddChild(setback.get());
     access->SetSpecObject(SetbackKey(), setback.get(), 0);
     double length = iLength;
+    ZOVBaseUnknown_var edge(iEdges[i].get());
     if (!iGuarded) {
-      rc = made->Initialize(iVertex, iEdges[i], length);
+      rc = made->Initialize(iVertex, edge, &length);
     } else {
       rc = E_FAIL;
-      ZOVTry { rc = made->Initialize(iVertex, iEdges[i], length); }
+      ZOVTry { rc = made->Initialize(iVertex, edge, &length); }
       ZOVCatch(ZOVError, e) { e->Flush(); }
       ZOVEndTry;
     }

@@ -11,6 +11,7 @@
 #include "ZOVIFeaturize.h"
 #include "ZOVIMmrApplicativeOperands.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
@@ -429,13 +430,22 @@ HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, i
   return S_OK;
 }
 
-void ZOVPrtConnectSetbackEdges(const ZOVListValZOVISpecObject_var& iSetbacks, const ZOVIPrtContainer_var& iContainer,
-                               ZOVPrtSetbackCorners& oCorners) {
-  for (int i = 1; i <= iSetbacks.Size(); ++i) {
-    ZOVIPrtSetBack_var setback(iSetbacks[i].get());
-    ZOVISpecObject_var edge, parm;
-    if (setback && setback->GetEdgeAndParm(edge, parm) == S_OK && edge) oCorners.selections.Append(edge);
+ZOVISpecObject_var ZOVPrtSetbackEdge(const ZOVISpecObject_var& iSetback, bool iWithValue) {
+  ZOVIPrtSetBack_var setback(iSetback.get());
+  ZOVISpecObject_var held, parm;
+  const HRESULT rc = setback ? setback->GetFilletCstAndValue(held, parm) : E_FAIL;
+  if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(held.get())) {
+    ZOVISpecObject_var element, edge, point, radius;
+    cst->GetInputs(element, edge, point, radius);
+    return edge;
   }
+  return rc == S_OK || !iWithValue ? held : ZOVISpecObject_var();
+}
+
+void ZOVPrtConnectSetbackEdges(const ZOVListValZOVISpecObject_var& iSetbacks, const ZOVIPrtContainer_var& iContainer,
+                               ZOVPrtSetbackCorners& oCorners, bool iWithValue) {
+  for (int i = 1; i <= iSetbacks.Size(); ++i)
+    if (ZOVISpecObject_var edge = ZOVPrtSetbackEdge(iSetbacks[i], iWithValue)) oCorners.selections.Append(edge);
   ZOVBaseUnknown_var geometric = iContainer ? iContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
   const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
   ZOVListPtrZOVVertex* vertices = nullptr;

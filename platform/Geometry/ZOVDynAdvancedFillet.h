@@ -22,9 +22,13 @@ class ZOV_EXPORT ZOVDynRemoveFaceFilletRibbon : public ZOVDynFilletRibbon {
   const ZOVListPtrZOVCell& GetFirstFaces() const { return _first; }
   const ZOVListPtrZOVCell& GetSecondFaces() const { return _second; }
   const ZOVListPtrZOVCell& GetRemovedFaces() const { return _removed; }
+  // Maximum option of the round's relimitation (not honoured beyond 0: listed).
+  void SetMaxOption(int iOption) { _maxOption = iOption; }
+  int GetMaxOption() const { return _maxOption; }
 
  private:
   ZOVListPtrZOVCell _first, _second, _removed;
+  int _maxOption = 0;
 };
 
 class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
@@ -58,6 +62,14 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   int HasDraftedFaces() const { return 0; }
   // The radius of the round (after a run).
   double GetRadius() const { return _radius; }
+  // The ribbon of the run (null before one is appended).
+  const ZOVDynRemoveFaceFilletRibbon* GetRibbon() const {
+    return _ribbons.Size() ? static_cast<const ZOVDynRemoveFaceFilletRibbon*>(_ribbons[1]) : nullptr;
+  }
+
+  // Tests: called with the operator at the start of each run (null: none).
+  typedef void (*RunObserver)(const ZOVDynAdvancedFillet& iOperator);
+  static void SetRunObserverForTests(RunObserver iObserver);
 
  protected:
   void RunOperator() override;

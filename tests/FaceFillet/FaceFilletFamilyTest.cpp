@@ -116,14 +116,14 @@ TEST_F(FaceFilletFamily, TheConicRatioIsMadeOnceAndKeptEdgesAreEdges) {
 }
 
 // A kept-edge selection that no longer resolves must still be one sharp edge, else "PrtFilletInp1"
-// (0x20001), and the kept edges stay as they were.
+// (0x20001): the selections before it are kept, it and those after it are not.
 TEST_F(FaceFilletFamily, AKeptEdgeThatNoLongerResolvesMustBeSharp) {
   const struct {
     const char* what;
     bool lost;
     std::string key;
     int kept;
-  } cases[] = {{"every edge resolves", false, "", 3}, {"the second edge selects nothing", true, "PrtFilletInp1", 0}};
+  } cases[] = {{"every edge resolves", false, "", 3}, {"the second edge selects nothing", true, "PrtFilletInp1", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
@@ -149,7 +149,9 @@ TEST_F(FaceFilletFamily, AKeptEdgeThatNoLongerResolvesMustBeSharp) {
       e->Flush();
     }
     EXPECT_EQ(c.key, key);
-    if (c.lost) EXPECT_EQ(0x20001, id);
+    if (c.lost) {
+      EXPECT_EQ(0x20001, id);
+    }
     std::unique_ptr<ZOVListValZOVISpecObject_var> edges(ext->GetKeepEdges());
     ASSERT_EQ(c.kept, edges->Size());
     for (int i = 1; i <= c.kept; ++i) EXPECT_TRUE((*edges)[i]->IsEqual(kept[i].get())) << i;

@@ -17,6 +17,7 @@
 
 class ZOVDynFilletRibbon;
 class ZOVGeoFactory;
+class ZOVMfErrUpdate;
 class ZOVTopData;
 
 class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
@@ -63,7 +64,14 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
                          bool iForItself) override {
     return ComputeBody(iFactory, iInputBody, ioTopData, iForItself);
   }
+  // Update: a procedural report's internal error as its message, with the supports answering face
+  // references and the further inputs (AddFurtherSickFeatures) that still resolve as sick features.
+  // Preview: an internal failure of the operator or of an object, on supports out of date, as "PrtInt1".
   ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) override;
+  // The inputs other than the supports a procedural report's internal error names.
+  virtual void AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) = 0;
+  // 1 when the reference resolves in the result of the feature it selects.
+  static bool IsResolved(const ZOVISpecObject_var& iReference);
   // The feature's stored configuration for one build: the modifications added when it is to be
   // stored; released with the object.
   class BuildConfiguration {
@@ -79,9 +87,29 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     int _store = 0;  // before the configuration, whose initialiser sets it
     ZOVPrtConfigurationHolder _configuration;
   };
-  // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
-  // answers the boundaries relimitation mode.
-  int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
+  // The ribbon's segmentation (from the trim-support mode, in update mode: 0 segments by 0, 1 by 2)
+  // and, in every build, its relimitation and maximum option from the boundaries relimitation mode:
+  // 1, 2 and 3 relimit by 0 with the maximum option 1, 2 and 0; 4 relimits by 1; 0 and 5 set nothing.
+  template <class Ribbon>
+  void SetRibbonModes(Ribbon& ioRibbon, bool iForItself) {
+    if (iForItself) {
+      const int trim = GetTrimSupportMode();
+      if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? 2 : 0);
+    }
+    switch (const int mode = GetBoundariesRelimitationMode()) {
+      case 1:
+      case 2:
+      case 3:
+        ioRibbon.SetRelimitationMode(0);
+        ioRibbon.SetMaxOption(mode == 3 ? 0 : mode);
+        break;
+      case 4:
+        ioRibbon.SetRelimitationMode(1);
+        break;
+      default:
+        break;
+    }
+  }
   // The limiting bodies given to the operator with their domains (ComputeLimitingBodies, no point
   // limits), the operator run (reported to the build trace under iName), its drafted faces warned of
   // and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a limiting

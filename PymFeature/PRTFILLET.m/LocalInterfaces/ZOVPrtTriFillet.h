@@ -32,6 +32,8 @@ class ZOVPrtTriFillet : public ZOVPrtFaceSupportFillet {
  protected:
   std::vector<ZOVIMfBRep_var> Supports() override { return {GetFace1(), GetFace2(), GetRemoveFace()}; }
   bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;
+  // The limiting elements answering vertex references that still resolve.
+  void AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) override;
   ZOVBody* ComputeBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself) override {
     return ComputeTritangentBody(iFactory, iInputBody, iTopData, iForItself);
   }

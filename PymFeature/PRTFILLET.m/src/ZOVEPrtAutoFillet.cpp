@@ -87,18 +87,26 @@ class ZOVEPrtAutoFillet : public ZOVPrtContextualShapeImpl {
     oRelation = ZOVIVogRelation_var(held.get());
     return oRelation ? S_OK : E_FAIL;
   }
-  // Without relation E_FAIL (not the null-pointer error): nothing is there to activate.
+  // The round radius activation written, then the relation activated (1) or deactivated (0) in the
+  // knowledge error manager's bracket; E_FAIL for another value or without manager. Activating no
+  // relation is the null-pointer error, the bracket closed first.
   HRESULT ActivateFilletRelation(int iActivation) {
     SetRoundRadiusActivation(iActivation);
-    if (iActivation != 0 && iActivation != 1) return E_FAIL;
     ZOVIVogRelation_var relation;
+    GetFilletRelation(relation);
     ZOVLifErrorManager* errors = ZOVLifErrorManager::Instance();
-    if (FAILED(GetFilletRelation(relation)) || !errors) return E_FAIL;
+    if (!errors) return E_FAIL;
     errors->BeginErrorBlock();
-    if (iActivation == 1) relation->Activate();
-    else relation->Deactivate();
+    if (iActivation == 0 || iActivation == 1) {
+      if (!relation) {
+        errors->EndErrorBlock(1);
+        ZOVThrowNullPointer();
+      }
+      if (iActivation == 1) relation->Activate();
+      else relation->Deactivate();
+    }
     errors->EndErrorBlock(1);
-    return S_OK;
+    return iActivation == 0 || iActivation == 1 ? S_OK : E_FAIL;
   }
 
   HRESULT GetAutoFilletRadiusSetting(double& oValue) { return GetDoubleAttribute(SettingName(strAutoFilletRadius), oValue), S_OK; }

@@ -26,6 +26,7 @@
 #include "ZOVTopData.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVIMfZeroDimResult.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVRoxJournalList.h"
 #include "ZOVTopData.h"
 
@@ -150,6 +151,13 @@ bool ZOVPrtFaceFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalFaceFillet_var(iFather.get()) != NULL_var;
 }
 
+void ZOVPrtFaceFillet::AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) {
+  ZOVIPrtFaceFillet_var ext(GetSpecObject().get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ext ? ext->GetKeepEdges() : nullptr);
+  for (int i = 1; kept && i <= kept->Size(); ++i)
+    if (ZOVIMfRedge_var((*kept)[i].get()) && IsResolved((*kept)[i])) ioUpdate.AddSickFeature((*kept)[i].get());
+}
+
 namespace {
 
 void RemoveFromFactory(ZOVBody* iBody) {
@@ -240,8 +248,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   }
   if (ribbon) {
     ribbon->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
-    const int mode = SetRibbonModes(*ribbon, iForItself);
-    if (mode == 1 || mode == 2) ribbon->SetMaxOption(mode);
+    SetRibbonModes(*ribbon, iForItself);
   }
   ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));

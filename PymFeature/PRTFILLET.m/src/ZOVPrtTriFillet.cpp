@@ -12,6 +12,7 @@
 #include "ZOVIShape.h"
 #include "ZOVITritangentFillet.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
@@ -42,6 +43,12 @@ HRESULT ZOVPrtTriFillet::GetSupports(ZOVISpecObject_var& oFirst, ZOVISpecObject_
 
 bool ZOVPrtTriFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalTritangentFillet_var(iFather.get()) != NULL_var;
+}
+
+void ZOVPrtTriFillet::AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  for (int i = 1; limits && i <= limits->Size(); ++i)
+    if (ZOVIMfFvertex_var((*limits)[i].get()) && IsResolved((*limits)[i])) ioUpdate.AddSickFeature((*limits)[i].get());
 }
 
 ZOVBody* ZOVPrtTriFillet::ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "FaceFilletFixture.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIFillet.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVError.h"
 #include "ZOVIMfBRep.h"
@@ -169,6 +172,46 @@ TEST_F(FaceFilletFamily, ATritangentFilletShowsItsFacesAndHidesItsLimits) {
   ExpectCodes(fillet, {{"a support", ZOVBaseUnknown_var(side.get()), 1},
                        {"a limiting element", Child(plane), 0},
                        {"another feature", Child(base), 1}});
+}
+
+// Removing a tritangent fillet's limiting element takes its sub-feature out of the list and of the
+// children; a point on an edge aggregated under the fillet leaves the fillet's children with it, one
+// aggregated elsewhere stays where it is.
+TEST_F(FaceFilletFamily, ATritangentLimitLeavesWithThePointOnEdgeAggregatedUnderIt) {
+  Box(0, 0, 30, 20, 5);
+  ZOVISpecObject_var rib = Box(12, 0, 18, 20, 10, 5);
+  ZOVISpecObject_var fillet = Tritangent(Face(rib, 12, 10, 10), Face(rib, 18, 10, 10), Face(rib, 15, 10, 15));
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(rib.get(), ZOVMathPoint(12, 10, 15), 1);
+  ASSERT_TRUE(edge != NULL_var);
+  ZOVIDescendants_var children(fillet.get());
+  ZOVISpecObject_var own = ZOVMfCreatePointOnEdge(edge, 0.25);
+  ZOVISpecObject_var held = ZOVMfCreatePointOnEdge(edge, 0.75);
+  ASSERT_TRUE(own != NULL_var && held != NULL_var);
+  children->AddChild(own.get());
+  ZOVISpecObject_var plane = Plane(3);
+  ZOVIFillet_var base(fillet.get());
+  ASSERT_EQ(S_OK, base->AddLimitingElement(held));
+  ASSERT_EQ(S_OK, base->AddLimitingElement(own));
+  ASSERT_EQ(S_OK, base->AddLimitingElement(plane));
+  ZOVISpecObject_var heldFather = held->GetFather();
+  auto elements = [&] {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(base->GetLimitingElements());
+    return list ? list->Size() : -1;
+  };
+  ASSERT_EQ(3, elements());
+  ASSERT_GT(children->GetPosition(own.get()), 0);
+  // Through the tritangent interface, as the host calls it.
+  ZOVITritangentFillet_var tri(fillet.get());
+  EXPECT_EQ(S_OK, tri->RemoveLimitingElement(2));
+  EXPECT_EQ(2, elements());
+  EXPECT_EQ(0, children->GetPosition(own.get()));
+  EXPECT_EQ(S_OK, tri->RemoveLimitingElement(1));
+  EXPECT_EQ(1, elements());
+  ZOVISpecObject_var father = held->GetFather();
+  EXPECT_TRUE(heldFather ? father && father->IsEqual(heldFather.get()) : !father);
+  EXPECT_EQ(E_FAIL, tri->RemoveLimitingElement(2));
+  EXPECT_EQ(1, elements());
 }
 
 class AutoFilletFamily : public FaceFilletFamily {

@@ -26,6 +26,10 @@ class ZOVPrtTriFillet : public ZOVPrtFaceSupportFillet {
   ZOVIMfBRepFeature_var GetRemoveFaceFeature() { return GetSupportFeature(Key(2)); }
   ZOVIMfBRep_var GetRemoveFace() { return GetSupport(Key(2)); }
 
+  // As the fillet base's; a point on an edge aggregated under the fillet leaves its children with
+  // the limiting element it is.
+  HRESULT RemoveLimitingElement(int iPosition);
+
   // The rounded body; "PrtInt5" when the operator cannot be made.
   ZOVBody* ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself);
 

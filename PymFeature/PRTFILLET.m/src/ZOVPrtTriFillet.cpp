@@ -6,7 +6,11 @@
 #include <memory>
 
 #include "ZOVDynAdvancedFillet.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtLimitingElement.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIShape.h"
@@ -43,6 +47,23 @@ HRESULT ZOVPrtTriFillet::GetSupports(ZOVISpecObject_var& oFirst, ZOVISpecObject_
 
 bool ZOVPrtTriFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalTritangentFillet_var(iFather.get()) != NULL_var;
+}
+
+HRESULT ZOVPrtTriFillet::RemoveLimitingElement(int iPosition) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* older = ZOVKeySetPym::GetKeyFilletLimitingList();
+  ZOVISpecAttrKey* newer = ZOVKeySetPym::GetKeyFilletFilletLimitingElementList();
+  const bool olderHeld = access && access->HasAttribute(older) && access->GetListSize(older) > 0;
+  if (access && !olderHeld && iPosition >= 1 && access->HasAttribute(newer) && iPosition <= access->GetListSize(newer)) {
+    ZOVIPrtLimitingElement_var sub(access->GetSpecObject(newer, iPosition).get());
+    ZOVISpecObject_var element = sub ? sub->GetElement() : ZOVISpecObject_var();
+    ZOVISpecObject_var self = GetSpecObject();
+    ZOVISpecObject_var father = element && ZOVIMfPointOnEdge_var(element.get()) ? element->GetFather() : ZOVISpecObject_var();
+    ZOVIDescendants_var children(GetImpl());
+    if (father && self && father->IsEqual(self.get()) && children && children->GetPosition(element.get()) > 0)
+      children->RemoveChild(element.get());
+  }
+  return ZOVPrtFillet::RemoveLimitingElement(iPosition);
 }
 
 void ZOVPrtTriFillet::AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) {

@@ -272,6 +272,20 @@ TEST_F(AutoFilletFamily, AShapeModifiesItsSupportSurfaceAndASolidItsFeatureIn) {
   EXPECT_TRUE(one[1] == ZOVBaseUnknown_var(support.get()));
   EXPECT_EQ(S_OK, description->FindMainInput(main));
   EXPECT_TRUE(main == ZOVBaseUnknown_var(support.get()));
+
+  // A shape kept as a surface (keep mode 1) is no modification: nothing is read, the caller's input
+  // left as it was.
+  ZOVISpecObject_var(_feature.get())->AddAttribute("FeatureKeep", tk_integer, sp_IN);
+  ZOVISpecAttrAccess_var access(_feature.get());
+  access->SetInteger(access->GetAttrKey("FeatureKeep"), 1);
+  EXPECT_EQ(S_OK, description->GetFeatureType(type));
+  EXPECT_EQ(0, type);
+  ZOVListValZOVBaseUnknown_var kept;
+  EXPECT_EQ(E_FAIL, description->ListModifiedFeatures(kept));
+  EXPECT_EQ(0, kept.Size());
+  ZOVBaseUnknown_var given(_cube.get());
+  EXPECT_EQ(E_FAIL, description->FindMainInput(given));
+  EXPECT_TRUE(given == ZOVBaseUnknown_var(_cube.get()));
 }
 
 TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndItsInputsHide) {

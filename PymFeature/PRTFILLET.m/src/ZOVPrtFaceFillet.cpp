@@ -252,11 +252,6 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   }
   ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
-  if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (ribbon) op->AppendRibbon(ribbon.get());
-  if (!iForItself) op->SetPreviewOption(1);
-  if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
-  if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);
   // The near point, when the switch turns it on.
   ZOVISpecObject_var near;
   if (ext && ZOVPrtSwitch(ZOVSwitch_prt_face_fillet_near_point) != 0) ext->GetNearPoint(near);
@@ -271,12 +266,17 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       ZOVListPtrZOVCell cells;
       if (body) body->GetAllCells(cells, 0);
       ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
-      if (vertex && vertex->GetPoint()) op->SetNearPoint(vertex->GetMathPoint());
+      if (op && vertex && vertex->GetPoint()) op->SetNearPoint(vertex->GetMathPoint());
     } else if (active && PointOf(near, at)) {
-      op->SetNearPoint(at);
+      if (op) op->SetNearPoint(at);
     } else {
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
     }
   }
+  if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (ribbon) op->AppendRibbon(ribbon.get());
+  if (!iForItself) op->SetPreviewOption(1);
+  if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
+  if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);
   return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, true);
 }

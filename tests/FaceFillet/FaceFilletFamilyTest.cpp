@@ -109,6 +109,24 @@ TEST_F(FaceFilletFamily, TheConicRatioIsMadeOnceAndKeptEdgesAreEdges) {
   ASSERT_EQ(S_OK, ext->GetConicRatioParameter(again));
   EXPECT_TRUE(ZOVBaseUnknown_var(again.get()) == ZOVBaseUnknown_var(made.get())) << "made once";
 
+  // An older feature without conic attributes gets both, the mode's options cleared.
+  ZOVISpecAttrKey* modeKey = ZOVSpecAttrKeyOf("ConicMode");
+  ASSERT_EQ(S_OK, modeKey->SetOptions(7, 7));
+  fillet->RemoveAttribute("ConicMode");
+  fillet->RemoveAttribute("ConicRatio");
+  ASSERT_TRUE(fillet->GetAttribute("ConicMode") == NULL_var);
+  ASSERT_EQ(S_OK, ext->CreateConicParameters());
+  ASSERT_TRUE(fillet->GetAttribute("ConicMode") != NULL_var);
+  ASSERT_TRUE(fillet->GetAttribute("ConicRatio") != NULL_var);
+  int option1 = -1, option2 = -1;
+  EXPECT_EQ(S_OK, modeKey->GetOptions(option1, option2));
+  EXPECT_EQ(0, option1);
+  EXPECT_EQ(0, option2);
+  ZOVIVogParm_var remade;
+  ASSERT_EQ(S_OK, ext->GetConicRatioParameter(remade));
+  EXPECT_EQ(S_OK, ext->GetConicRatio(ratio));
+  EXPECT_DOUBLE_EQ(0.5, ratio);
+
   ZOVListValZOVISpecObject_var kept;
   kept.Append(ZOVISpecObject_var(top.get()));                                            // a face
   kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(5, 10, 10), 1));  // an edge

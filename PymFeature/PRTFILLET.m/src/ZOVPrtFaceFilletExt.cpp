@@ -109,7 +109,8 @@ class ZOVPrtFaceFilletExt : public virtual ZOVIPrtFaceFillet {
     ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
     if (!self || !access || !children || !parms) return S_OK;
     // An older feature gets the two attributes first.
-    if (!self->GetAttribute("ConicMode")) self->AddAttribute("ConicMode", tk_integer, sp_IN);
+    if (!self->GetAttribute("ConicMode"))
+      if (ZOVISpecAttribute_var mode = self->AddAttribute("ConicMode", tk_integer, sp_IN)) mode->SetOptions(0, 0);
     if (!self->GetAttribute("ConicRatio")) self->AddAttribute("ConicRatio", tk_specobject, sp_IN);
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFaceFilletConicRatio();
     if (access->HasAttribute(key) && access->TestAttributeValue(key)) return S_OK;

@@ -114,10 +114,11 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // limits), the operator run (reported to the build trace under iName), its drafted faces warned of
   // and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a limiting
   // body neither of one domain nor of solids.
-  // With iFastUpdate, the operator is set up for a fast update from the fillet's fast-run state first.
+  // With iFastUpdate, the operator is set up for a fast update from the fillet's fast-run state first;
+  // with iWarnInPreview the drafted faces are warned of in a preview too.
   template <class Operator>
   ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself,
-                       bool iFastUpdate = false) {
+                       bool iFastUpdate = false, bool iWarnInPreview = false) {
     ZOVListPtrZOVBody bodies;
     ZOVRawCollint orientations;
     CreatedBodies created(ioOperator.GetFactory());
@@ -130,7 +131,7 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     ioOperator.Run();
     if (context) ReportFastRun(iName, fastRunTrace);
     ReportRun(ioOperator.GetInputBody(), bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
-    if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
+    if ((iForItself || iWarnInPreview) && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());
     return ioOperator.GetResult();
   }

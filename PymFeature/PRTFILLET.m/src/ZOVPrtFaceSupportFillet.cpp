@@ -20,6 +20,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtCatchServices.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -123,6 +124,8 @@ bool ZOVPrtFaceSupportFillet::IsResolved(const ZOVISpecObject_var& iReference) {
 
 ZOVError* ZOVPrtFaceSupportFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   if (iForItself) {
+    // An operator's input error: its fault locations to the update error the feature carries.
+    if (dynamic_cast<ZOVTopOpInError*>(iError)) BuildTopoBody(GetSpecObject().get(), iError);
     if (!dynamic_cast<ZOVReportInternalError*>(iError)) return nullptr;
     ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iError);
     for (const ZOVIMfBRep_var& support : Supports()) {

@@ -89,5 +89,5 @@ ZOVBody* ZOVPrtTriFillet::ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody
   if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
   if (ribbon) op->Append(ribbon.get());
   if (!iForItself) op->SetPreviewOption(1);
-  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, false, true);
 }

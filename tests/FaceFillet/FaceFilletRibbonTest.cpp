@@ -10,6 +10,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 
 #include <functional>
@@ -164,6 +165,33 @@ TEST_F(FaceFilletRibbon, AReportsInternalErrorNamesTheInputsThatStillResolve) {
   EXPECT_TRUE(sick[0]->IsEqual(ZOVISpecObject_var(tri->GetFace1().get()).get()));
   EXPECT_TRUE(sick[1]->IsEqual(ZOVISpecObject_var(tri->GetFace2().get()).get()));
   EXPECT_TRUE(sick[2]->IsEqual(ZOVISpecObject_var(tri->GetRemoveFace().get()).get()));
+}
+
+ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
+void EmptyTheRemoveFaceRun(const ZOVDynAdvancedFillet&) { ZOVThrow(EmptyResult()); }
+
+// An operator input error reaches the host with its own message, also the one telling of an empty
+// result; the part keeps the fillet's previous result.
+TEST_F(FaceFilletRibbon, AnOperatorInputErrorKeepsItsOwnMessage) {
+  ZOVISpecObject_var cube, rib;
+  ZOVISpecObject_var round = CubeRound(cube);
+  ASSERT_EQ("", padfix::UpdateFailure(round).key);
+  const double before = padfix::Volume(padfix::BodyOut(round));
+  ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&EmptyResult);
+  ZOVIFaceFillet_var(round.get())->SetRadiusValue(3.0);
+  padfix::Failure f = padfix::UpdateFailure(round);
+  EXPECT_EQ("TopOpInEmptyResult", f.key);
+  EXPECT_EQ(7505, f.id);
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(round)), 1e-6);
+  ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+
+  ZOVISpecObject_var tri = RibRound(rib);
+  ASSERT_EQ("", padfix::UpdateFailure(tri).key);
+  ZOVDynAdvancedFillet::SetRunObserverForTests(&EmptyTheRemoveFaceRun);
+  ASSERT_EQ(S_OK, ZOVIFillet_var(tri.get())->SetTrimSupportMode(0));
+  f = padfix::UpdateFailure(tri);
+  EXPECT_EQ("TopOpInEmptyResult", f.key);
+  EXPECT_EQ(7505, f.id);
 }
 
 }  // namespace

@@ -124,8 +124,12 @@ bool ZOVPrtFaceSupportFillet::IsResolved(const ZOVISpecObject_var& iReference) {
 
 ZOVError* ZOVPrtFaceSupportFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   if (iForItself) {
-    // An operator's input error: its fault locations to the update error the feature carries.
-    if (dynamic_cast<ZOVTopOpInError*>(iError)) BuildTopoBody(GetSpecObject().get(), iError);
+    // An operator's input error: its fault locations to the update error the feature carries, then
+    // the target's update error made of it (whatever its name).
+    if (dynamic_cast<ZOVTopOpInError*>(iError)) {
+      BuildTopoBody(GetSpecObject().get(), iError);
+      return CreateTopoInputError(ErrorTarget().get(), iError);
+    }
     if (!dynamic_cast<ZOVReportInternalError*>(iError)) return nullptr;
     ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iError);
     for (const ZOVIMfBRep_var& support : Supports()) {

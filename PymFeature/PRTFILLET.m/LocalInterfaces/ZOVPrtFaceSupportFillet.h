@@ -27,6 +27,10 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   ZOVPrtFaceSupportFillet();
   ~ZOVPrtFaceSupportFillet() override;
 
+  // --- ZOVIPrtPreview: the build, answering 0 whatever it returned.
+  int BuildForPreview();
+  int ComputePreview() { return BuildForPreview(); }
+
  protected:
   // The support held by the attribute, or empty.
   ZOVIMfBRep_var GetSupport(ZOVISpecAttrKey* iKey);

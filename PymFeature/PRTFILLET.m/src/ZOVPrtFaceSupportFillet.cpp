@@ -34,6 +34,11 @@ ZOVImplementAbstractClass(ZOVPrtFaceSupportFillet, DataExtension, ZOVPrtFillet, 
 ZOVPrtFaceSupportFillet::ZOVPrtFaceSupportFillet() = default;
 ZOVPrtFaceSupportFillet::~ZOVPrtFaceSupportFillet() = default;
 
+int ZOVPrtFaceSupportFillet::BuildForPreview() {
+  Build();
+  return 0;
+}
+
 ZOVISpecObject_var ZOVPrtFaceSupportFillet::GetSupportObject(ZOVISpecAttrKey* iKey) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access || !access->HasAttribute(iKey)) return ZOVISpecObject_var();

@@ -315,6 +315,10 @@ TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndI
   ASSERT_EQ(S_OK, _fillet->SetFacesToFillet(faces));
   ZOVISpecObject_var element = Box(20, 0, 30, 10, 1);
   elements.Append(element);
+  // A point on an edge among the part elements hides as one; another one shows.
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(_cube.get(), ZOVMathPoint(5, 0, 10), 1);
+  ZOVISpecObject_var pointElement = ZOVMfCreatePointOnEdge(edge, 0.5), point = ZOVMfCreatePointOnEdge(edge, 0.25);
+  elements.Append(pointElement);
   ASSERT_EQ(S_OK, _fillet->SetPartElements(&elements, 0));
 
   ZOVIShapeFeatureProperties_var properties(_feature.get());
@@ -338,6 +342,8 @@ TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndI
   ZOVIVogParm_var radius;
   ASSERT_EQ(S_OK, _fillet->GetAutoFilletRadius(radius));
   ExpectCodes(_feature, {{"a functional surface", Child(_surface), 1},
+                         {"a point on an edge among the part elements", Child(pointElement), 0},
+                         {"a point on an edge", Child(point), 1},
                          {"the radius", ZOVBaseUnknown_var(radius.get()), 0},
                          {"a part element", Child(element), 0},
                          {"another feature", Child(_cube), 1}});

@@ -119,10 +119,12 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a limiting
   // body neither of one domain nor of solids.
   // With iFastUpdate, the operator is set up for a fast update from the fillet's fast-run state first;
-  // with iWarnInPreview the drafted faces are warned of in a preview too.
+  // with iWarnInPreview the drafted faces are warned of in a preview too. iInputs: the bodies given to
+  // operators before the limiting bodies, as the run's record lists them (null: the body rounded).
   template <class Operator>
   ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself,
-                       bool iFastUpdate = false, bool iWarnInPreview = false) {
+                       bool iFastUpdate = false, bool iWarnInPreview = false,
+                       const ZOVListValZOVBaseUnknown_var* iInputs = nullptr) {
     ZOVListPtrZOVBody bodies;
     ZOVRawCollint orientations;
     CreatedBodies created(ioOperator.GetFactory());
@@ -134,15 +136,18 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     const ZOVContextForFastRunHold context(ioOperator.GetContextForFastRun(true));
     ioOperator.Run();
     if (context) ReportFastRun(iName, fastRunTrace);
-    ReportRun(ioOperator.GetInputBody(), bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
+    ZOVListValZOVBaseUnknown_var inputs;
+    if (iInputs) inputs = *iInputs;
+    else if (ioOperator.GetInputBody()) inputs.Append(ZOVBaseUnknown_var(ioOperator.GetInputBody()));
+    ReportRun(inputs, bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if ((iForItself || iWarnInPreview) && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());
     return ioOperator.GetResult();
   }
 
  private:
-  // The run in the build trace: its input bodies (the body rounded, then the limiting bodies).
-  void ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOVBody& iLimits, const char* iName, ZOVBody* iResult,
+  // The run in the build trace: its input bodies (those given, then the limiting bodies).
+  void ReportRun(const ZOVListValZOVBaseUnknown_var& iInputs, const ZOVListPtrZOVBody& iLimits, const char* iName, ZOVBody* iResult,
                  ZOVTopData* iTopData);
   // The operator set up for a fast update (the fillet's fast-run state, false when it cannot be read);
   // true when it got a fast-run context, described in oTrace.

@@ -214,6 +214,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       if (c->GetDimension() == 1) kept.Append(c);
   std::unique_ptr<ZOVDynFilletRadius> radius;
   std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;
+  ZOVListValZOVBaseUnknown_var inputs;  // every body given to an operator, in order
   ZOVISpecObject_var holdCurve, spine;
   GetHoldCurve(holdCurve);
   if (first.Size() && second.Size()) {
@@ -224,10 +225,16 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       if (conicMode) ribbon->SetFilletSectionType(1, conicRatio);
     } else if (holdCurve && spine) {
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
+      ZOVBody* held = curve && curve->Size() ? dynamic_cast<ZOVBody*>((*curve)[1].get()) : nullptr;
+      if (held) inputs.Append(ZOVBaseUnknown_var(held));
+      for (const ZOVIMfBRep_var& support : {GetFace1(), GetFace2()}) {
+        std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(support.get(), "ZOVBody"));
+        if (bodies && bodies->Size() && (*bodies)[1]) inputs.Append((*bodies)[1]);
+      }
       // The spine as one curve.
       ZOVBody_var wire = CleanWire(iFactory, spine, config.Get());
       if (!wire) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-      ZOVBody* held = curve && curve->Size() ? dynamic_cast<ZOVBody*>((*curve)[1].get()) : nullptr;
+      inputs.Append(ZOVBaseUnknown_var(wire.get()));
       // Laid down on the first support, else on the second one (which then comes first); up to level 4
       // on topological data of its own.
       std::unique_ptr<ZOVRoxJournalList> layJournal;
@@ -242,6 +249,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       layData.reset();
       layJournal.reset();
       if (!laid) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
+      inputs.Append(ZOVBaseUnknown_var(laid));
       ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, first, second, wire.get(), kept));
       ribbon->SetFilletTool(1);
     }
@@ -251,6 +259,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     SetRibbonModes(*ribbon, iForItself);
   }
   ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
+  inputs.Append(ZOVBaseUnknown_var(iInputBody));
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
   // The near point, when the switch turns it on.
   ZOVISpecObject_var near;
@@ -264,6 +273,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(near.get(), "ZOVBody"));
       ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
       ZOVListPtrZOVCell cells;
+      if (body) inputs.Append(ZOVBaseUnknown_var(body));
       if (body) body->GetAllCells(cells, 0);
       ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
       if (op && vertex && vertex->GetPoint()) op->SetNearPoint(vertex->GetMathPoint());
@@ -278,5 +288,5 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   if (!iForItself) op->SetPreviewOption(1);
   if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
   if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);
-  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, true);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, true, false, &inputs);
 }

@@ -94,11 +94,10 @@ void ZOVPrtFaceSupportFillet::BuildConfiguration::Store(const ZOVISpecObject_var
   if (_configuration && _store) ZOVMfAlgoConfigServices::StoreConfiguration(iFeature, _configuration, _store);
 }
 
-void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOVBody& iLimits, const char* iName,
-                                        ZOVBody* iResult, ZOVTopData* iTopData) {
+void ZOVPrtFaceSupportFillet::ReportRun(const ZOVListValZOVBaseUnknown_var& iInputs, const ZOVListPtrZOVBody& iLimits,
+                                        const char* iName, ZOVBody* iResult, ZOVTopData* iTopData) {
   ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
-    ZOVListValZOVBaseUnknown_var inputs;
-    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    ZOVListValZOVBaseUnknown_var inputs = iInputs;
     for (ZOVBody* b : iLimits)
       if (b) inputs.Append(ZOVBaseUnknown_var(b));
     d->ReportOperation(inputs, iName, iResult, iTopData);

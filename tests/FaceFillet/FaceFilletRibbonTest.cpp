@@ -194,4 +194,55 @@ TEST_F(FaceFilletRibbon, AnOperatorInputErrorKeepsItsOwnMessage) {
   EXPECT_EQ(7505, f.id);
 }
 
+
+struct HeldRibbon {
+  int held = -1, tool = -1;
+  int sides[3] = {-1, -1, -1};
+  bool domains = false;
+  ZOVCell* firstFace = nullptr;
+};
+HeldRibbon sHeld;
+
+void SeeHeldRibbon(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  sHeld = HeldRibbon();
+  if (iOperator.GetRibbons().Size() != 1) return;
+  auto* ribbon = dynamic_cast<const ZOVDynFaceFaceFilletRibbon*>(iOperator.GetRibbons()[1]);
+  if (!ribbon) return;
+  sHeld.held = ribbon->IsHeldByCurve();
+  sHeld.tool = ribbon->GetFilletTool();
+  for (int i = 0; i < 3; ++i) sHeld.sides[i] = ribbon->GetSide(i);
+  sHeld.domains = ribbon->GetDomain(0) && ribbon->GetDomain(1) && ribbon->GetDomain(2);
+  sHeld.firstFace = ribbon->GetFirstFaces().Size() ? ribbon->GetFirstFaces()[1] : nullptr;
+}
+
+// A round held by a curve along a spine: the curve laid down on the first support, else on the
+// second, whose faces then come first; the curve's and the faces' domains and sides go with it.
+TEST_F(FaceFilletRibbon, AHeldRibbonPutsTheSupportHoldingTheCurveFirst) {
+  const struct {
+    const char* what;
+    bool topFirst;
+  } cases[] = {{"the curve on the first support", true}, {"the curve on the second support", false}};
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&SeeHeldRibbon);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVIMfBRepFeature_var top = s.Face(cube, 5, 5, 10), front = s.Face(cube, 5, 0, 5);
+    ZOVISpecObject_var fillet = c.topFirst ? s.FaceFillet(top, front, 2.0) : s.FaceFillet(front, top, 2.0);
+    ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Line(curve, 0, 1, 10, 1);
+    ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+    ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+    padfix::UpdateFailure(fillet);
+    EXPECT_EQ(1, sHeld.held);
+    EXPECT_EQ(1, sHeld.tool);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(2, sHeld.sides[i]) << i;
+    EXPECT_TRUE(sHeld.domains);
+    ZOVListPtrZOVCell topCells;
+    ASSERT_EQ(S_OK, ZOVIMfBRep_var(top.get())->ListCells(ZOVISpecObject_var(), topCells));
+    ASSERT_EQ(1, topCells.Size());
+    EXPECT_EQ(topCells[1], sHeld.firstFace);
+  }
+}
+
 }  // namespace

@@ -213,6 +213,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     for (ZOVCell* c : FacesOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody))
       if (c->GetDimension() == 1) kept.Append(c);
   std::unique_ptr<ZOVDynFilletRadius> radius;
+  ZOVListPtrZOVDynFilletRadius radii;
   std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;
   ZOVListValZOVBaseUnknown_var inputs;  // every body given to an operator, in order
   ZOVISpecObject_var holdCurve, spine;
@@ -221,7 +222,8 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     GetSpine(spine);
     if (!holdCurve && !spine) {
       radius.reset(new ZOVDynFilletRadius(GetRadiusValue()));
-      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radius.get(), 1, ZOVListPtrZOVCell()));
+      radii.Append(radius.get());
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radii, 1, ZOVListPtrZOVCell()));
       if (conicMode) ribbon->SetFilletSectionType(1, conicRatio);
     } else if (holdCurve && spine) {
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
@@ -250,7 +252,10 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       layJournal.reset();
       if (!laid) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
       inputs.Append(ZOVBaseUnknown_var(laid));
-      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, first, second, wire.get(), kept));
+      ZOVDomain* curveDomain = held->GetNbDomains() ? held->GetDomain(1) : nullptr;
+      ZOVDomain* inDomain = iInputBody && iInputBody->GetNbDomains() ? iInputBody->GetDomain(1) : nullptr;
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, curveDomain, 2, iInputBody, inDomain, 2, first, iInputBody,
+                                                  inDomain, 2, second, wire.get(), kept));
       ribbon->SetFilletTool(1);
     }
   }

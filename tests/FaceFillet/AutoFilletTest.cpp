@@ -6,6 +6,7 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSpecContainer.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVZARNError.h"
 
 #include <string>
@@ -203,4 +204,26 @@ TEST_F(AutoFillet, TheFilletRelationFollowsTheActivation) {
     EXPECT_EQ(c.value, activation);
     EXPECT_FALSE(ZOVLifErrorManager::Instance()->IsInErrorBlock());
   }
+}
+
+// The curvature threshold is an integer attribute also reachable as its knowledge parameter: none
+// until one is made over it, then that one, showing the threshold written.
+TEST_F(AutoFillet, TheCurvatureThresholdIsReachedAsItsParameter) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Create(cube, 2.0, 4.0);
+  ZOVIPrtAutoFillet_var a(fillet.get());
+  ASSERT_TRUE(a != NULL_var);
+  ZOVIVogParm_var parameter;
+  EXPECT_EQ(E_FAIL, a->GetCurvatureThresholdParameter(parameter));
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVIVogParm_var made =
+      ZOVVog_MakeParm("Threshold", access.get(), ZOVKeySetPym::GetKeyAutoFilletCurvatureThresholdPercent());
+  ASSERT_TRUE(made != NULL_var);
+  ASSERT_EQ(S_OK, a->SetCurvatureThresholdPercent(40));
+  ASSERT_EQ(S_OK, a->GetCurvatureThresholdParameter(parameter));
+  EXPECT_TRUE(ZOVBaseUnknown_var(parameter.get()) == ZOVBaseUnknown_var(made.get()));
+  int percent = 0;
+  EXPECT_EQ(S_OK, a->GetCurvatureThresholdPercent(percent));
+  EXPECT_EQ(40, percent);
+  EXPECT_NEAR(40.0, ZOVIParmAsStored_var(parameter.get())->ValueStored(), 1e-12);
 }

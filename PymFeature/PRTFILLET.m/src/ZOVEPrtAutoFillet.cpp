@@ -12,6 +12,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVZARNError.h"
 
 namespace {
@@ -68,7 +69,13 @@ class ZOVEPrtAutoFillet : public ZOVPrtContextualShapeImpl {
     return GetParm(Key(kFilletRadius), oParm);
   }
   HRESULT GetCurvatureRadius(ZOVIVogParm_var& oParm) { return GetParm(Key(kCurvatureRadius), oParm); }
-  HRESULT GetCurvatureThresholdParameter(ZOVIVogParm_var& oParm) { return GetParm(Key(kThreshold), oParm); }
+  // The parameter made over the integer threshold, if any.
+  HRESULT GetCurvatureThresholdParameter(ZOVIVogParm_var& oParm) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    oParm = access->HasAttribute(Key(kThreshold)) ? ZOVVog_GetParm(access.get(), Key(kThreshold), 0) : ZOVIVogParm_var();
+    return oParm ? S_OK : E_FAIL;
+  }
   HRESULT GetCurvatureThresholdPercent(int& oPercent) { return GetInteger(Key(kThreshold), oPercent); }
   HRESULT SetCurvatureThresholdPercent(int iPercent) { return SetInteger(Key(kThreshold), iPercent); }
 

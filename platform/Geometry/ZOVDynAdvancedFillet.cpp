@@ -172,7 +172,14 @@ void ZOVDynAdvancedFillet::AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, s
   if (iBody && iDomain) _bodyLimits.push_back({ZOVBody_var(iBody), iDomain, iOrientation});
 }
 
+namespace {
+ZOVDynAdvancedFillet::RunObserver sRunObserver = nullptr;
+}  // namespace
+
+void ZOVDynAdvancedFillet::SetRunObserverForTests(RunObserver iObserver) { sRunObserver = iObserver; }
+
 void ZOVDynAdvancedFillet::RunOperator() {
+  if (sRunObserver) sRunObserver(*this);
   if (!_body || _ribbons.Size() != 1) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
   auto* ribbon = static_cast<ZOVDynRemoveFaceFilletRibbon*>(_ribbons[1]);
   const ZOVListPtrZOVCell* sets[3] = {&ribbon->GetFirstFaces(), &ribbon->GetSecondFaces(), &ribbon->GetRemovedFaces()};
@@ -186,6 +193,7 @@ void ZOVDynAdvancedFillet::RunOperator() {
     if (sets[i]->Size() > 1) RecordUnhonoured("Faces: the first face of each set is used");
   }
   if (_continuity) RecordUnhonoured("ContinuityLevel: the round is tangent");
+  if (ribbon->GetMaxOption()) RecordUnhonoured("MaxOption");
   // The limits as the edge fillet's: the round's sweep kept on their side, meeting the three faces.
   std::vector<ZOVOccFilletLimit> limits;
   for (const auto& l : _pointLimits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));

@@ -58,6 +58,14 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   int HasDraftedFaces() const { return 0; }
   // The radius of the round (after a run).
   double GetRadius() const { return _radius; }
+  // The ribbon of the run (null before one is appended).
+  const ZOVDynRemoveFaceFilletRibbon* GetRibbon() const {
+    return _ribbons.Size() ? static_cast<const ZOVDynRemoveFaceFilletRibbon*>(_ribbons[1]) : nullptr;
+  }
+
+  // Tests: called with the operator at the start of each run (null: none).
+  typedef void (*RunObserver)(const ZOVDynAdvancedFillet& iOperator);
+  static void SetRunObserverForTests(RunObserver iObserver);
 
  protected:
   void RunOperator() override;

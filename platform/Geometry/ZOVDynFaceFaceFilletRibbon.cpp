@@ -9,17 +9,28 @@
 #include "ZOVOccTopTools.h"
 
 ZOVDynFaceFaceFilletRibbon::ZOVDynFaceFaceFilletRibbon(const ZOVListPtrZOVCell& iFirst,
-                                                       const ZOVListPtrZOVCell& iSecond, ZOVDynFilletRadius* iRadius,
+                                                       const ZOVListPtrZOVCell& iSecond,
+                                                       const ZOVListPtrZOVDynFilletRadius& iRadii,
                                                        ZOVDynEdgeCrossing iEdgeCrossing,
                                                        const ZOVListPtrZOVCell& iEdges)
     : _first(iFirst), _second(iSecond), _edges(iEdges), _edgeCrossing(iEdgeCrossing) {
-  if (iRadius) GetRadii().Append(iRadius);
+  for (ZOVDynFilletRadius* r : iRadii)
+    if (r) GetRadii().Append(r);
 }
 
-ZOVDynFaceFaceFilletRibbon::ZOVDynFaceFaceFilletRibbon(ZOVBody* iHoldCurve, const ZOVListPtrZOVCell& iFirst,
+ZOVDynFaceFaceFilletRibbon::ZOVDynFaceFaceFilletRibbon(ZOVBody* iHoldCurve, ZOVDomain* iCurveDomain, int iCurveSide,
+                                                       ZOVBody*, ZOVDomain* iFirstDomain, int iFirstSide,
+                                                       const ZOVListPtrZOVCell& iFirst, ZOVBody*,
+                                                       ZOVDomain* iSecondDomain, int iSecondSide,
                                                        const ZOVListPtrZOVCell& iSecond, ZOVBody* iSpine,
                                                        const ZOVListPtrZOVCell& iKeepEdges)
     : _first(iFirst), _second(iSecond), _holdCurve(iHoldCurve), _spine(iSpine) {
+  _domains[0] = iCurveDomain;
+  _domains[1] = iFirstDomain;
+  _domains[2] = iSecondDomain;
+  _sides[0] = iCurveSide;
+  _sides[1] = iFirstSide;
+  _sides[2] = iSecondSide;
   SetKeepEdges(iKeepEdges);
 }
 

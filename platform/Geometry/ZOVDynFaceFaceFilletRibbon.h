@@ -18,19 +18,25 @@
 
 class ZOV_EXPORT ZOVDynFaceFaceFilletRibbon : public ZOVDynFilletRibbon {
  public:
-  // At the radius; the edge crossing and the edges are kept.
+  // At the radii (the caller's; the first is the radius); the edge crossing and the edges are kept.
   ZOVDynFaceFaceFilletRibbon(const ZOVListPtrZOVCell& iFirst, const ZOVListPtrZOVCell& iSecond,
-                             ZOVDynFilletRadius* iRadius, ZOVDynEdgeCrossing iEdgeCrossing,
+                             const ZOVListPtrZOVDynFilletRadius& iRadii, ZOVDynEdgeCrossing iEdgeCrossing,
                              const ZOVListPtrZOVCell& iEdges);
-  // Held by the curve laid down on the first faces, along the spine.
-  ZOVDynFaceFaceFilletRibbon(ZOVBody* iHoldCurve, const ZOVListPtrZOVCell& iFirst, const ZOVListPtrZOVCell& iSecond,
-                             ZOVBody* iSpine, const ZOVListPtrZOVCell& iKeepEdges);
+  // Held by the curve laid down on the first faces, along the spine: the curve with its domain and
+  // side, then each set of faces with its body, domain and side.
+  ZOVDynFaceFaceFilletRibbon(ZOVBody* iHoldCurve, ZOVDomain* iCurveDomain, int iCurveSide, ZOVBody* iFirstBody,
+                             ZOVDomain* iFirstDomain, int iFirstSide, const ZOVListPtrZOVCell& iFirst,
+                             ZOVBody* iSecondBody, ZOVDomain* iSecondDomain, int iSecondSide,
+                             const ZOVListPtrZOVCell& iSecond, ZOVBody* iSpine, const ZOVListPtrZOVCell& iKeepEdges);
   ~ZOVDynFaceFaceFilletRibbon() override;
 
   const ZOVListPtrZOVCell& GetFirstFaces() const { return _first; }
   const ZOVListPtrZOVCell& GetSecondFaces() const { return _second; }
   int IsHeldByCurve() const { return _holdCurve ? 1 : 0; }
   int GetEdgeCrossing() const { return _edgeCrossing; }
+  // A held ribbon's domains and sides: 0 the curve, 1 the first faces, 2 the second faces.
+  ZOVDomain* GetDomain(int iWhich) const { return iWhich >= 0 && iWhich < 3 ? _domains[iWhich] : nullptr; }
+  int GetSide(int iWhich) const { return iWhich >= 0 && iWhich < 3 ? _sides[iWhich] : 0; }
   void SetFilletTool(int iTool) { _tool = iTool; }
   int GetFilletTool() const { return _tool; }
 
@@ -38,6 +44,8 @@ class ZOV_EXPORT ZOVDynFaceFaceFilletRibbon : public ZOVDynFilletRibbon {
   ZOVListPtrZOVCell _first, _second, _edges;
   ZOVBody_var _holdCurve, _spine;
   int _edgeCrossing = 0, _tool = 0;
+  ZOVDomain* _domains[3] = {nullptr, nullptr, nullptr};
+  int _sides[3] = {0, 0, 0};
 };
 
 #endif

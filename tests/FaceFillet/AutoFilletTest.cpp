@@ -6,6 +6,10 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVSpecContainer.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVZARNError.h"
+
+#include <string>
 
 namespace {
 class AutoFillet : public facefilletfix::FaceFilletPart {
@@ -108,9 +112,20 @@ TEST_F(AutoFillet, DataOperations) {
   EXPECT_EQ(3, round->GetSecondaryState());
   EXPECT_EQ(S_OK, a->SetCurvatureWarningActivation(a->GetCurvatureWarningActivation(active) == S_OK && active ? 0 : 1));
 
-  // Without relation: E_FAIL, not the null-pointer error; 2 is no activation.
-  EXPECT_EQ(E_FAIL, a->ActivateFilletRelation(1));
+  // Without relation: 0 or 1 is the null-pointer error (the manager's bracket closed), 2 no activation.
+  ZOVLifErrorManager* errors = ZOVLifErrorManager::Instance();
+  ASSERT_TRUE(errors != nullptr);
+  std::string thrown;
+  try {
+    a->ActivateFilletRelation(1);
+  } catch (ZOVErrNullPointer* e) {
+    thrown = e->GetNLSMessageId();
+    e->Flush();
+  }
+  EXPECT_EQ("NullPointer", thrown);
+  EXPECT_FALSE(errors->IsInErrorBlock());
   EXPECT_EQ(E_FAIL, a->ActivateFilletRelation(2));
+  EXPECT_FALSE(errors->IsInErrorBlock());
   a->GetRoundRadiusActivation(active);
   EXPECT_EQ(2, active);
 
@@ -145,4 +160,70 @@ TEST_F(AutoFillet, DataOperations) {
   a->GetPartElements(left);
   EXPECT_EQ(0, left.Size());
   EXPECT_EQ(E_INVALIDARG, a->SetPartElements(nullptr, 1));
+}
+
+// The fillet relation follows the activation given: 1 activates it, 0 deactivates it, another value
+// leaves it; every value is written as the round radius activation. Without the knowledge error
+// manager nothing is activated and the answer is E_FAIL.
+TEST_F(AutoFillet, TheFilletRelationFollowsTheActivation) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Create(cube, 2.0, 4.0);
+  ZOVIPrtAutoFillet_var a(fillet.get());
+  ASSERT_TRUE(a != NULL_var);
+  ZOVIVogParm_var round, radius;
+  ASSERT_EQ(S_OK, a->GetRoundRadius(round));
+  ASSERT_EQ(S_OK, a->GetAutoFilletRadius(radius));
+  ZOVListValZOVIVogParm_var inputs;
+  inputs.Append(radius);
+  ZOVIVogRelationFactory_var relations(static_cast<ZOVIContainer*>(_part.Container()));
+  ASSERT_TRUE(relations != NULL_var);
+  ZOVIVogRelation_var relation = relations->CreateFormula("Tie", "", "", round.get(), inputs, "a1*0.5", nullptr, ZOVVog::False);
+  ASSERT_TRUE(relation != NULL_var);
+  ZOVISpecAttrAccess_var(fillet.get())
+      ->SetSpecObject(ZOVKeySetPym::GetKeyAutoFilletFilletRelation(), ZOVISpecObject_var(relation.get()).get(), 0);
+  const struct {
+    const char* what;
+    int value;
+    bool manager;
+    HRESULT rc;
+    bool active;
+  } cases[] = {
+      {"1 activates", 1, true, S_OK, true},
+      {"2 leaves it active", 2, true, E_FAIL, true},
+      {"0 deactivates", 0, true, S_OK, false},
+      {"1 without manager", 1, false, E_FAIL, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZOVLifErrorManager::SetAvailable(c.manager ? 1 : 0);
+    EXPECT_EQ(c.rc, a->ActivateFilletRelation(c.value));
+    ZOVLifErrorManager::SetAvailable(1);
+    EXPECT_EQ(c.active, relation->IsActivated() == ZOVVog::True);
+    int activation = -1;
+    a->GetRoundRadiusActivation(activation);
+    EXPECT_EQ(c.value, activation);
+    EXPECT_FALSE(ZOVLifErrorManager::Instance()->IsInErrorBlock());
+  }
+}
+
+// The curvature threshold is an integer attribute also reachable as its knowledge parameter: none
+// until one is made over it, then that one, showing the threshold written.
+TEST_F(AutoFillet, TheCurvatureThresholdIsReachedAsItsParameter) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Create(cube, 2.0, 4.0);
+  ZOVIPrtAutoFillet_var a(fillet.get());
+  ASSERT_TRUE(a != NULL_var);
+  ZOVIVogParm_var parameter;
+  EXPECT_EQ(E_FAIL, a->GetCurvatureThresholdParameter(parameter));
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVIVogParm_var made =
+      ZOVVog_MakeParm("Threshold", access.get(), ZOVKeySetPym::GetKeyAutoFilletCurvatureThresholdPercent());
+  ASSERT_TRUE(made != NULL_var);
+  ASSERT_EQ(S_OK, a->SetCurvatureThresholdPercent(40));
+  ASSERT_EQ(S_OK, a->GetCurvatureThresholdParameter(parameter));
+  EXPECT_TRUE(ZOVBaseUnknown_var(parameter.get()) == ZOVBaseUnknown_var(made.get()));
+  int percent = 0;
+  EXPECT_EQ(S_OK, a->GetCurvatureThresholdPercent(percent));
+  EXPECT_EQ(40, percent);
+  EXPECT_NEAR(40.0, ZOVIParmAsStored_var(parameter.get())->ValueStored(), 1e-12);
 }

@@ -269,6 +269,14 @@ TEST_F(FaceFilletErrors, NoOperatorFailsPrtInt5AndWorkshopFiveReportsToTheFather
   ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
   ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(1);
   EXPECT_EQ("PrtInt5", padfix::UpdateFailure(fillet).key);
+  {
+    // The near point is read before the operator is checked: one that is no point fails first.
+    ZOVPrtSwitchOverride nearPoint("prt_face_fillet_near_point", 1);
+    ZOVIPrtFaceFillet_var(fillet.get())->SetNearPoint(ZOVISpecObject_var(Face(cube, 5, 5, 0).get()));
+    EXPECT_EQ("PrtFilletInp56", padfix::UpdateFailure(fillet).key);
+    ZOVIPrtFaceFillet_var(fillet.get())->SetNearPoint(ZOVISpecObject_var());
+    EXPECT_EQ("PrtInt5", padfix::UpdateFailure(fillet).key);
+  }
   ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(0);
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
 

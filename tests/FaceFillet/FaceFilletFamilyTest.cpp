@@ -4,6 +4,9 @@
 #include <string>
 
 #include "FaceFilletFixture.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIFillet.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVError.h"
 #include "ZOVIMfBRep.h"
@@ -106,6 +109,24 @@ TEST_F(FaceFilletFamily, TheConicRatioIsMadeOnceAndKeptEdgesAreEdges) {
   ASSERT_EQ(S_OK, ext->GetConicRatioParameter(again));
   EXPECT_TRUE(ZOVBaseUnknown_var(again.get()) == ZOVBaseUnknown_var(made.get())) << "made once";
 
+  // An older feature without conic attributes gets both, the mode's options cleared.
+  ZOVISpecAttrKey* modeKey = ZOVSpecAttrKeyOf("ConicMode");
+  ASSERT_EQ(S_OK, modeKey->SetOptions(7, 7));
+  fillet->RemoveAttribute("ConicMode");
+  fillet->RemoveAttribute("ConicRatio");
+  ASSERT_TRUE(fillet->GetAttribute("ConicMode") == NULL_var);
+  ASSERT_EQ(S_OK, ext->CreateConicParameters());
+  ASSERT_TRUE(fillet->GetAttribute("ConicMode") != NULL_var);
+  ASSERT_TRUE(fillet->GetAttribute("ConicRatio") != NULL_var);
+  int option1 = -1, option2 = -1;
+  EXPECT_EQ(S_OK, modeKey->GetOptions(option1, option2));
+  EXPECT_EQ(0, option1);
+  EXPECT_EQ(0, option2);
+  ZOVIVogParm_var remade;
+  ASSERT_EQ(S_OK, ext->GetConicRatioParameter(remade));
+  EXPECT_EQ(S_OK, ext->GetConicRatio(ratio));
+  EXPECT_DOUBLE_EQ(0.5, ratio);
+
   ZOVListValZOVISpecObject_var kept;
   kept.Append(ZOVISpecObject_var(top.get()));                                            // a face
   kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(5, 10, 10), 1));  // an edge
@@ -116,14 +137,14 @@ TEST_F(FaceFilletFamily, TheConicRatioIsMadeOnceAndKeptEdgesAreEdges) {
 }
 
 // A kept-edge selection that no longer resolves must still be one sharp edge, else "PrtFilletInp1"
-// (0x20001), and the kept edges stay as they were.
+// (0x20001): the selections before it are kept, it and those after it are not.
 TEST_F(FaceFilletFamily, AKeptEdgeThatNoLongerResolvesMustBeSharp) {
   const struct {
     const char* what;
     bool lost;
     std::string key;
     int kept;
-  } cases[] = {{"every edge resolves", false, "", 3}, {"the second edge selects nothing", true, "PrtFilletInp1", 0}};
+  } cases[] = {{"every edge resolves", false, "", 3}, {"the second edge selects nothing", true, "PrtFilletInp1", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
@@ -149,7 +170,9 @@ TEST_F(FaceFilletFamily, AKeptEdgeThatNoLongerResolvesMustBeSharp) {
       e->Flush();
     }
     EXPECT_EQ(c.key, key);
-    if (c.lost) EXPECT_EQ(0x20001, id);
+    if (c.lost) {
+      EXPECT_EQ(0x20001, id);
+    }
     std::unique_ptr<ZOVListValZOVISpecObject_var> edges(ext->GetKeepEdges());
     ASSERT_EQ(c.kept, edges->Size());
     for (int i = 1; i <= c.kept; ++i) EXPECT_TRUE((*edges)[i]->IsEqual(kept[i].get())) << i;
@@ -167,6 +190,46 @@ TEST_F(FaceFilletFamily, ATritangentFilletShowsItsFacesAndHidesItsLimits) {
   ExpectCodes(fillet, {{"a support", ZOVBaseUnknown_var(side.get()), 1},
                        {"a limiting element", Child(plane), 0},
                        {"another feature", Child(base), 1}});
+}
+
+// Removing a tritangent fillet's limiting element takes its sub-feature out of the list and of the
+// children; a point on an edge aggregated under the fillet leaves the fillet's children with it, one
+// aggregated elsewhere stays where it is.
+TEST_F(FaceFilletFamily, ATritangentLimitLeavesWithThePointOnEdgeAggregatedUnderIt) {
+  Box(0, 0, 30, 20, 5);
+  ZOVISpecObject_var rib = Box(12, 0, 18, 20, 10, 5);
+  ZOVISpecObject_var fillet = Tritangent(Face(rib, 12, 10, 10), Face(rib, 18, 10, 10), Face(rib, 15, 10, 15));
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(rib.get(), ZOVMathPoint(12, 10, 15), 1);
+  ASSERT_TRUE(edge != NULL_var);
+  ZOVIDescendants_var children(fillet.get());
+  ZOVISpecObject_var own = ZOVMfCreatePointOnEdge(edge, 0.25);
+  ZOVISpecObject_var held = ZOVMfCreatePointOnEdge(edge, 0.75);
+  ASSERT_TRUE(own != NULL_var && held != NULL_var);
+  children->AddChild(own.get());
+  ZOVISpecObject_var plane = Plane(3);
+  ZOVIFillet_var base(fillet.get());
+  ASSERT_EQ(S_OK, base->AddLimitingElement(held));
+  ASSERT_EQ(S_OK, base->AddLimitingElement(own));
+  ASSERT_EQ(S_OK, base->AddLimitingElement(plane));
+  ZOVISpecObject_var heldFather = held->GetFather();
+  auto elements = [&] {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(base->GetLimitingElements());
+    return list ? list->Size() : -1;
+  };
+  ASSERT_EQ(3, elements());
+  ASSERT_GT(children->GetPosition(own.get()), 0);
+  // Through the tritangent interface, as the host calls it.
+  ZOVITritangentFillet_var tri(fillet.get());
+  EXPECT_EQ(S_OK, tri->RemoveLimitingElement(2));
+  EXPECT_EQ(2, elements());
+  EXPECT_EQ(0, children->GetPosition(own.get()));
+  EXPECT_EQ(S_OK, tri->RemoveLimitingElement(1));
+  EXPECT_EQ(1, elements());
+  ZOVISpecObject_var father = held->GetFather();
+  EXPECT_TRUE(heldFather ? father && father->IsEqual(heldFather.get()) : !father);
+  EXPECT_EQ(E_FAIL, tri->RemoveLimitingElement(2));
+  EXPECT_EQ(1, elements());
 }
 
 class AutoFilletFamily : public FaceFilletFamily {
@@ -227,6 +290,20 @@ TEST_F(AutoFilletFamily, AShapeModifiesItsSupportSurfaceAndASolidItsFeatureIn) {
   EXPECT_TRUE(one[1] == ZOVBaseUnknown_var(support.get()));
   EXPECT_EQ(S_OK, description->FindMainInput(main));
   EXPECT_TRUE(main == ZOVBaseUnknown_var(support.get()));
+
+  // A shape kept as a surface (keep mode 1) is no modification: nothing is read, the caller's input
+  // left as it was.
+  ZOVISpecObject_var(_feature.get())->AddAttribute("FeatureKeep", tk_integer, sp_IN);
+  ZOVISpecAttrAccess_var access(_feature.get());
+  access->SetInteger(access->GetAttrKey("FeatureKeep"), 1);
+  EXPECT_EQ(S_OK, description->GetFeatureType(type));
+  EXPECT_EQ(0, type);
+  ZOVListValZOVBaseUnknown_var kept;
+  EXPECT_EQ(E_FAIL, description->ListModifiedFeatures(kept));
+  EXPECT_EQ(0, kept.Size());
+  ZOVBaseUnknown_var given(_cube.get());
+  EXPECT_EQ(E_FAIL, description->FindMainInput(given));
+  EXPECT_TRUE(given == ZOVBaseUnknown_var(_cube.get()));
 }
 
 TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndItsInputsHide) {
@@ -238,6 +315,10 @@ TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndI
   ASSERT_EQ(S_OK, _fillet->SetFacesToFillet(faces));
   ZOVISpecObject_var element = Box(20, 0, 30, 10, 1);
   elements.Append(element);
+  // A point on an edge among the part elements hides as one; another one shows.
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(_cube.get(), ZOVMathPoint(5, 0, 10), 1);
+  ZOVISpecObject_var pointElement = ZOVMfCreatePointOnEdge(edge, 0.5), point = ZOVMfCreatePointOnEdge(edge, 0.25);
+  elements.Append(pointElement);
   ASSERT_EQ(S_OK, _fillet->SetPartElements(&elements, 0));
 
   ZOVIShapeFeatureProperties_var properties(_feature.get());
@@ -261,6 +342,8 @@ TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndI
   ZOVIVogParm_var radius;
   ASSERT_EQ(S_OK, _fillet->GetAutoFilletRadius(radius));
   ExpectCodes(_feature, {{"a functional surface", Child(_surface), 1},
+                         {"a point on an edge among the part elements", Child(pointElement), 0},
+                         {"a point on an edge", Child(point), 1},
                          {"the radius", ZOVBaseUnknown_var(radius.get()), 0},
                          {"a part element", Child(element), 0},
                          {"another feature", Child(_cube), 1}});

@@ -73,7 +73,9 @@ TEST(FaceFilletOperators, FaceFaceSettingsNotHonouredAreListedAndTheRoundStays) 
     ZOVDynFilletRadius radius(c.groove ? 4.0 : 2.0);
     ZOVListPtrZOVCell first = One(c.groove ? FaceNear(body, 7.5, 8.5, 10) : FaceNear(body, 5, 5, 10));
     ZOVListPtrZOVCell second = One(c.groove ? FaceNear(body, 12.5, 8.5, 10) : FaceNear(body, 5, 0, 5));
-    ZOVDynFaceFaceFilletRibbon ribbon(first, second, &radius, ZOVDynEdgeCrossingOn, ZOVListPtrZOVCell());
+    ZOVListPtrZOVDynFilletRadius radii;
+    radii.Append(&radius);
+    ZOVDynFaceFaceFilletRibbon ribbon(first, second, radii, ZOVDynEdgeCrossingOn, ZOVListPtrZOVCell());
     op->AppendRibbon(&ribbon);
     c.set(*op, ribbon, body);
     op->Run();

@@ -48,6 +48,8 @@ class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
  protected:
   std::vector<ZOVIMfBRep_var> Supports() override { return {GetFace1(), GetFace2()}; }
   bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;
+  // The kept edges answering edge references that still resolve.
+  void AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) override;
   ZOVBody* ComputeBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself) override {
     return ComputeFaceFillet(iFactory, iInputBody, iTopData, iForItself);
   }

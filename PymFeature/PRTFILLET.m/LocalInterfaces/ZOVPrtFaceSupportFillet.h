@@ -17,6 +17,7 @@
 
 class ZOVDynFilletRibbon;
 class ZOVGeoFactory;
+class ZOVMfErrUpdate;
 class ZOVTopData;
 
 class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
@@ -25,6 +26,10 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
  public:
   ZOVPrtFaceSupportFillet();
   ~ZOVPrtFaceSupportFillet() override;
+
+  // --- ZOVIPrtPreview: the build, answering 0 whatever it returned.
+  int BuildForPreview();
+  int ComputePreview() { return BuildForPreview(); }
 
  protected:
   // The support held by the attribute, or empty.
@@ -63,7 +68,14 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
                          bool iForItself) override {
     return ComputeBody(iFactory, iInputBody, ioTopData, iForItself);
   }
+  // Update: a procedural report's internal error as its message, with the supports answering face
+  // references and the further inputs (AddFurtherSickFeatures) that still resolve as sick features.
+  // Preview: an internal failure of the operator or of an object, on supports out of date, as "PrtInt1".
   ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) override;
+  // The inputs other than the supports a procedural report's internal error names.
+  virtual void AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) = 0;
+  // 1 when the reference resolves in the result of the feature it selects.
+  static bool IsResolved(const ZOVISpecObject_var& iReference);
   // The feature's stored configuration for one build: the modifications added when it is to be
   // stored; released with the object.
   class BuildConfiguration {
@@ -79,17 +91,41 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     int _store = 0;  // before the configuration, whose initialiser sets it
     ZOVPrtConfigurationHolder _configuration;
   };
-  // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
-  // answers the boundaries relimitation mode.
-  int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
+  // The ribbon's segmentation (from the trim-support mode, in update mode: 0 segments by 0, 1 by 2)
+  // and, in every build, its relimitation and maximum option from the boundaries relimitation mode:
+  // 1, 2 and 3 relimit by 0 with the maximum option 1, 2 and 0; 4 relimits by 1; 0 and 5 set nothing.
+  template <class Ribbon>
+  void SetRibbonModes(Ribbon& ioRibbon, bool iForItself) {
+    if (iForItself) {
+      const int trim = GetTrimSupportMode();
+      if (trim == 0 || trim == 1)
+        ioRibbon.SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation, 0);
+    }
+    switch (const int mode = GetBoundariesRelimitationMode()) {
+      case 1:
+      case 2:
+      case 3:
+        ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0);
+        ioRibbon.SetMaxOption(mode == 3 ? ZOVDynMaxRelimitationNone : static_cast<ZOVDynMaxRelimitationOption>(mode), 0);
+        break;
+      case 4:
+        ioRibbon.SetRelimitationMode(ZOVDynRelimitation1, 0);
+        break;
+      default:
+        break;
+    }
+  }
   // The limiting bodies given to the operator with their domains (ComputeLimitingBodies, no point
   // limits), the operator run (reported to the build trace under iName), its drafted faces warned of
   // and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a limiting
   // body neither of one domain nor of solids.
-  // With iFastUpdate, the operator is set up for a fast update from the fillet's fast-run state first.
+  // With iFastUpdate, the operator is set up for a fast update from the fillet's fast-run state first;
+  // with iWarnInPreview the drafted faces are warned of in a preview too. iInputs: the bodies given to
+  // operators before the limiting bodies, as the run's record lists them (null: the body rounded).
   template <class Operator>
   ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself,
-                       bool iFastUpdate = false) {
+                       bool iFastUpdate = false, bool iWarnInPreview = false,
+                       const ZOVListValZOVBaseUnknown_var* iInputs = nullptr) {
     ZOVListPtrZOVBody bodies;
     ZOVRawCollint orientations;
     CreatedBodies created(ioOperator.GetFactory());
@@ -101,15 +137,18 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     const ZOVContextForFastRunHold context(ioOperator.GetContextForFastRun(true));
     ioOperator.Run();
     if (context) ReportFastRun(iName, fastRunTrace);
-    ReportRun(ioOperator.GetInputBody(), bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
-    if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
+    ZOVListValZOVBaseUnknown_var inputs;
+    if (iInputs) inputs = *iInputs;
+    else if (ioOperator.GetInputBody()) inputs.Append(ZOVBaseUnknown_var(ioOperator.GetInputBody()));
+    ReportRun(inputs, bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
+    if ((iForItself || iWarnInPreview) && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());
     return ioOperator.GetResult();
   }
 
  private:
-  // The run in the build trace: its input bodies (the body rounded, then the limiting bodies).
-  void ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOVBody& iLimits, const char* iName, ZOVBody* iResult,
+  // The run in the build trace: its input bodies (those given, then the limiting bodies).
+  void ReportRun(const ZOVListValZOVBaseUnknown_var& iInputs, const ZOVListPtrZOVBody& iLimits, const char* iName, ZOVBody* iResult,
                  ZOVTopData* iTopData);
   // The operator set up for a fast update (the fillet's fast-run state, false when it cannot be read);
   // true when it got a fast-run context, described in oTrace.

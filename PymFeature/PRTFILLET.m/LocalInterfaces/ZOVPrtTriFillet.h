@@ -26,12 +26,18 @@ class ZOVPrtTriFillet : public ZOVPrtFaceSupportFillet {
   ZOVIMfBRepFeature_var GetRemoveFaceFeature() { return GetSupportFeature(Key(2)); }
   ZOVIMfBRep_var GetRemoveFace() { return GetSupport(Key(2)); }
 
+  // As the fillet base's; a point on an edge aggregated under the fillet leaves its children with
+  // the limiting element it is.
+  HRESULT RemoveLimitingElement(int iPosition);
+
   // The rounded body; "PrtInt5" when the operator cannot be made.
   ZOVBody* ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself);
 
  protected:
   std::vector<ZOVIMfBRep_var> Supports() override { return {GetFace1(), GetFace2(), GetRemoveFace()}; }
   bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;
+  // The limiting elements answering vertex references that still resolve.
+  void AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) override;
   ZOVBody* ComputeBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself) override {
     return ComputeTritangentBody(iFactory, iInputBody, iTopData, iForItself);
   }

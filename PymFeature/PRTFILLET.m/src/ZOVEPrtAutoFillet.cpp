@@ -12,6 +12,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVZARNError.h"
 
 namespace {
@@ -68,7 +69,13 @@ class ZOVEPrtAutoFillet : public ZOVPrtContextualShapeImpl {
     return GetParm(Key(kFilletRadius), oParm);
   }
   HRESULT GetCurvatureRadius(ZOVIVogParm_var& oParm) { return GetParm(Key(kCurvatureRadius), oParm); }
-  HRESULT GetCurvatureThresholdParameter(ZOVIVogParm_var& oParm) { return GetParm(Key(kThreshold), oParm); }
+  // The parameter made over the integer threshold, if any.
+  HRESULT GetCurvatureThresholdParameter(ZOVIVogParm_var& oParm) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    oParm = access->HasAttribute(Key(kThreshold)) ? ZOVVog_GetParm(access.get(), Key(kThreshold), 0) : ZOVIVogParm_var();
+    return oParm ? S_OK : E_FAIL;
+  }
   HRESULT GetCurvatureThresholdPercent(int& oPercent) { return GetInteger(Key(kThreshold), oPercent); }
   HRESULT SetCurvatureThresholdPercent(int iPercent) { return SetInteger(Key(kThreshold), iPercent); }
 
@@ -87,18 +94,26 @@ class ZOVEPrtAutoFillet : public ZOVPrtContextualShapeImpl {
     oRelation = ZOVIVogRelation_var(held.get());
     return oRelation ? S_OK : E_FAIL;
   }
-  // Without relation E_FAIL (not the null-pointer error): nothing is there to activate.
+  // The round radius activation written, then the relation activated (1) or deactivated (0) in the
+  // knowledge error manager's bracket; E_FAIL for another value or without manager. Activating no
+  // relation is the null-pointer error, the bracket closed first.
   HRESULT ActivateFilletRelation(int iActivation) {
     SetRoundRadiusActivation(iActivation);
-    if (iActivation != 0 && iActivation != 1) return E_FAIL;
     ZOVIVogRelation_var relation;
+    GetFilletRelation(relation);
     ZOVLifErrorManager* errors = ZOVLifErrorManager::Instance();
-    if (FAILED(GetFilletRelation(relation)) || !errors) return E_FAIL;
+    if (!errors) return E_FAIL;
     errors->BeginErrorBlock();
-    if (iActivation == 1) relation->Activate();
-    else relation->Deactivate();
+    if (iActivation == 0 || iActivation == 1) {
+      if (!relation) {
+        errors->EndErrorBlock(1);
+        ZOVThrowNullPointer();
+      }
+      if (iActivation == 1) relation->Activate();
+      else relation->Deactivate();
+    }
     errors->EndErrorBlock(1);
-    return S_OK;
+    return iActivation == 0 || iActivation == 1 ? S_OK : E_FAIL;
   }
 
   HRESULT GetAutoFilletRadiusSetting(double& oValue) { return GetDoubleAttribute(SettingName(strAutoFilletRadius), oValue), S_OK; }

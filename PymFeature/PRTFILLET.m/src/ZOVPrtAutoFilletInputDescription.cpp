@@ -19,8 +19,11 @@ class ZOVPrtAutoFilletInputDescription : public ZOVPrtAdapterInputDescription {
   }
   HRESULT FindMainInput(ZOVBaseUnknown_var& oInput) override {
     if (!IsShape()) return ZOVPrtAdapterInputDescription::FindMainInput(oInput);
-    oInput = NULL_var;
+    int type = 0;
+    GetFeatureType(type);
+    if (type != ZOVInputDescription_Modification) return E_FAIL;
     ZOVISpecObject_var support = SupportSurface();
+    oInput = NULL_var;
     if (!support) return E_FAIL;
     oInput = ZOVBaseUnknown_var(support.get());
     return S_OK;

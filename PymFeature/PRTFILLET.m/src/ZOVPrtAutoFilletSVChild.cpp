@@ -2,6 +2,7 @@
 // parameters and part elements hidden (0); others as any feature's child.
 #include "ZOVIPrtAutoFillet.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVPrtAdapterSpecVisibleChild.h"
 
 class ZOVPrtAutoFilletSVChild : public ZOVPrtAdapterSpecVisibleChild {
@@ -9,11 +10,13 @@ class ZOVPrtAutoFilletSVChild : public ZOVPrtAdapterSpecVisibleChild {
 
  public:
   HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
-    return HideOwnInputs(iContext, iChild, oCode, [this] {
-      ZOVListValZOVISpecObject_var elements;
-      if (ZOVIPrtAutoFillet_var fillet = ZOVIPrtAutoFillet_var(GetImpl())) fillet->GetPartElements(elements);
-      return elements;
-    });
+    if (!iChild) return E_FAIL;
+    if (ZOVIMfBRep_var(iChild.get())) return oCode = 1, S_OK;
+    if (IsKnowledgeParameter(iChild)) return oCode = 0, S_OK;
+    ZOVListValZOVISpecObject_var elements;
+    if (ZOVIPrtAutoFillet_var fillet = ZOVIPrtAutoFillet_var(GetImpl())) fillet->GetPartElements(elements);
+    if (IsAmong(elements, iChild)) return oCode = 0, S_OK;
+    return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
   }
 };
 

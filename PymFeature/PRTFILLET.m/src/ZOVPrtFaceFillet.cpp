@@ -26,6 +26,7 @@
 #include "ZOVTopData.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVIMfZeroDimResult.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVRoxJournalList.h"
 #include "ZOVTopData.h"
 
@@ -149,6 +150,13 @@ bool ZOVPrtFaceFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalFaceFillet_var(iFather.get()) != NULL_var;
 }
 
+void ZOVPrtFaceFillet::AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) {
+  ZOVIPrtFaceFillet_var ext(GetSpecObject().get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ext ? ext->GetKeepEdges() : nullptr);
+  for (int i = 1; kept && i <= kept->Size(); ++i)
+    if (ZOVIMfRedge_var((*kept)[i].get()) && IsResolved((*kept)[i])) ioUpdate.AddSickFeature((*kept)[i].get());
+}
+
 namespace {
 
 void RemoveFromFactory(ZOVBody* iBody) {
@@ -204,21 +212,30 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     for (ZOVCell* c : FacesOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody))
       if (c->GetDimension() == 1) kept.Append(c);
   std::unique_ptr<ZOVDynFilletRadius> radius;
+  ZOVListPtrZOVDynFilletRadius radii;
   std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;
+  ZOVListValZOVBaseUnknown_var inputs;  // every body given to an operator, in order
   ZOVISpecObject_var holdCurve, spine;
   GetHoldCurve(holdCurve);
   if (first.Size() && second.Size()) {
     GetSpine(spine);
     if (!holdCurve && !spine) {
       radius.reset(new ZOVDynFilletRadius(GetRadiusValue()));
-      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radius.get(), ZOVDynEdgeCrossingOn, ZOVListPtrZOVCell()));
+      radii.Append(radius.get());
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radii, ZOVDynEdgeCrossingOn, ZOVListPtrZOVCell()));
       if (conicMode) ribbon->SetFilletSectionType(ZOVFilletConicSection, conicRatio);
     } else if (holdCurve && spine) {
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
+      ZOVBody* held = curve && curve->Size() ? dynamic_cast<ZOVBody*>((*curve)[1].get()) : nullptr;
+      if (held) inputs.Append(ZOVBaseUnknown_var(held));
+      for (const ZOVIMfBRep_var& support : {GetFace1(), GetFace2()}) {
+        std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(support.get(), "ZOVBody"));
+        if (bodies && bodies->Size() && (*bodies)[1]) inputs.Append((*bodies)[1]);
+      }
       // The spine as one curve.
       ZOVBody_var wire = CleanWire(iFactory, spine, config.Get());
       if (!wire) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-      ZOVBody* held = curve && curve->Size() ? dynamic_cast<ZOVBody*>((*curve)[1].get()) : nullptr;
+      inputs.Append(ZOVBaseUnknown_var(wire.get()));
       // Laid down on the first support, else on the second one (which then comes first); up to level 4
       // on topological data of its own.
       std::unique_ptr<ZOVRoxJournalList> layJournal;
@@ -233,22 +250,21 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       layData.reset();
       layJournal.reset();
       if (!laid) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
-      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, first, second, wire.get(), kept));
+      inputs.Append(ZOVBaseUnknown_var(laid));
+      ZOVDomain* curveDomain = held->GetNbDomains() ? held->GetDomain(1) : nullptr;
+      ZOVDomain* inDomain = iInputBody && iInputBody->GetNbDomains() ? iInputBody->GetDomain(1) : nullptr;
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, curveDomain, 2, iInputBody, inDomain, 2, first, iInputBody,
+                                                  inDomain, 2, second, wire.get(), kept));
       ribbon->SetFilletTool(1);
     }
   }
   if (ribbon) {
     ribbon->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
-    const int mode = SetRibbonModes(*ribbon, iForItself);
-    if (mode == 1 || mode == 2) ribbon->SetMaxOption(static_cast<ZOVDynMaxRelimitationOption>(mode));
+    SetRibbonModes(*ribbon, iForItself);
   }
   ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
+  inputs.Append(ZOVBaseUnknown_var(iInputBody));
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
-  if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (ribbon) op->AppendRibbon(ribbon.get());
-  if (!iForItself) op->SetPreviewOption(1);
-  if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
-  if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);
   // The near point, when the switch turns it on.
   ZOVISpecObject_var near;
   if (ext && ZOVPrtSwitch(ZOVSwitch_prt_face_fillet_near_point) != 0) ext->GetNearPoint(near);
@@ -261,14 +277,20 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(near.get(), "ZOVBody"));
       ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
       ZOVListPtrZOVCell cells;
+      if (body) inputs.Append(ZOVBaseUnknown_var(body));
       if (body) body->GetAllCells(cells, 0);
       ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
-      if (vertex && vertex->GetPoint()) op->SetNearPoint(vertex->GetMathPoint());
+      if (op && vertex && vertex->GetPoint()) op->SetNearPoint(vertex->GetMathPoint());
     } else if (active && PointOf(near, at)) {
-      op->SetNearPoint(at);
+      if (op) op->SetNearPoint(at);
     } else {
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
     }
   }
-  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, true);
+  if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (ribbon) op->AppendRibbon(ribbon.get());
+  if (!iForItself) op->SetPreviewOption(1);
+  if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
+  if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, true, false, &inputs);
 }

@@ -48,15 +48,13 @@ class ZOVPrtFaceFilletExt : public virtual ZOVIPrtFaceFillet {
   void AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return;
-    // An edge selection that no longer resolves must still be one sharp edge; a refused selection
-    // leaves the list as it was.
+    // Each edge selection in turn: one that no longer resolves must still be one sharp edge (the
+    // selections before a refused one stay added).
     for (int i = 1; i <= iEdges.Size(); ++i) {
       ZOVIMfRedge_var edge(iEdges[i].get());
-      if (edge && edge->GetStatus(ZOVISpecObject_var()) != MfBRepValid && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
+      if (!edge) continue;
+      if (edge->GetStatus(ZOVISpecObject_var()) != MfBRepValid && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
         ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
-    }
-    for (int i = 1; i <= iEdges.Size(); ++i) {
-      if (!ZOVIMfRedge_var(iEdges[i].get())) continue;
       access->SetSpecObject(ZOVKeySetPym::GetKeyFaceFilletKeepEdgeList(), iEdges[i].get(), 0);
       if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(iEdges[i].get());
     }
@@ -111,7 +109,8 @@ class ZOVPrtFaceFilletExt : public virtual ZOVIPrtFaceFillet {
     ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
     if (!self || !access || !children || !parms) return S_OK;
     // An older feature gets the two attributes first.
-    if (!self->GetAttribute("ConicMode")) self->AddAttribute("ConicMode", tk_integer, sp_IN);
+    if (!self->GetAttribute("ConicMode"))
+      if (ZOVISpecAttribute_var mode = self->AddAttribute("ConicMode", tk_integer, sp_IN)) mode->SetOptions(0, 0);
     if (!self->GetAttribute("ConicRatio")) self->AddAttribute("ConicRatio", tk_specobject, sp_IN);
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFaceFilletConicRatio();
     if (access->HasAttribute(key) && access->TestAttributeValue(key)) return S_OK;

@@ -13,10 +13,14 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVMfErrUpdateConversion.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtCatchServices.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -29,6 +33,11 @@ ZOVImplementAbstractClass(ZOVPrtFaceSupportFillet, DataExtension, ZOVPrtFillet, 
 
 ZOVPrtFaceSupportFillet::ZOVPrtFaceSupportFillet() = default;
 ZOVPrtFaceSupportFillet::~ZOVPrtFaceSupportFillet() = default;
+
+int ZOVPrtFaceSupportFillet::BuildForPreview() {
+  Build();
+  return 0;
+}
 
 ZOVISpecObject_var ZOVPrtFaceSupportFillet::GetSupportObject(ZOVISpecAttrKey* iKey) {
   ZOVISpecAttrAccess_var access = Access();
@@ -85,21 +94,10 @@ void ZOVPrtFaceSupportFillet::BuildConfiguration::Store(const ZOVISpecObject_var
   if (_configuration && _store) ZOVMfAlgoConfigServices::StoreConfiguration(iFeature, _configuration, _store);
 }
 
-int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself) {
-  // Trim-support mode 0 segments by 0, mode 1 by 2; another mode leaves the ribbon's.
-  const int trim = iForItself ? GetTrimSupportMode() : -1;
-  if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation);
-  const int mode =
-      ZOVPrtFilletAttributes::Integer(Access().get(), ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), 1);
-  if (mode == 4) ioRibbon.SetRelimitationMode(ZOVDynRelimitation1);
-  return mode;
-}
-
-void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOVBody& iLimits, const char* iName,
-                                        ZOVBody* iResult, ZOVTopData* iTopData) {
+void ZOVPrtFaceSupportFillet::ReportRun(const ZOVListValZOVBaseUnknown_var& iInputs, const ZOVListPtrZOVBody& iLimits,
+                                        const char* iName, ZOVBody* iResult, ZOVTopData* iTopData) {
   ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
-    ZOVListValZOVBaseUnknown_var inputs;
-    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    ZOVListValZOVBaseUnknown_var inputs = iInputs;
     for (ZOVBody* b : iLimits)
       if (b) inputs.Append(ZOVBaseUnknown_var(b));
     d->ReportOperation(inputs, iName, iResult, iTopData);
@@ -123,10 +121,29 @@ void ZOVPrtFaceSupportFillet::AddDraftWarning() {
     report->AddWarning(GetSpecObject().get(), ZOVPrtOneLineMessage("PrtDraftInp3"));
 }
 
+bool ZOVPrtFaceSupportFillet::IsResolved(const ZOVISpecObject_var& iReference) {
+  ZOVIMfBRep_var brep(iReference.get());
+  return brep && brep->GetStatus(ZOVISpecObject_var()) == MfBRepValid;
+}
+
 ZOVError* ZOVPrtFaceSupportFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
-  // Preview: an internal failure of the operator or of an object, on supports out of date, is reported as such.
-  if (iForItself || (!dynamic_cast<ZOVTopOpIntError*>(iError) && !dynamic_cast<ZOVTopObjInternalError*>(iError)))
-    return nullptr;
+  if (iForItself) {
+    // An operator's input error: its fault locations to the update error the feature carries, then
+    // the target's update error made of it (whatever its name).
+    if (dynamic_cast<ZOVTopOpInError*>(iError)) {
+      BuildTopoBody(GetSpecObject().get(), iError);
+      return CreateTopoInputError(ErrorTarget().get(), iError);
+    }
+    if (!dynamic_cast<ZOVReportInternalError*>(iError)) return nullptr;
+    ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(iError);
+    for (const ZOVIMfBRep_var& support : Supports()) {
+      ZOVISpecObject_var s(support.get());
+      if (ZOVIMfRsur_var(s.get()) && IsResolved(s)) update->AddSickFeature(s.get());
+    }
+    AddFurtherSickFeatures(*update);
+    return update;
+  }
+  if (!dynamic_cast<ZOVTopOpIntError*>(iError) && !dynamic_cast<ZOVTopObjInternalError*>(iError)) return nullptr;
   for (const ZOVIMfBRep_var& support : Supports()) {
     ZOVISpecObject_var s(support.get());
     if (s && !s->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");

@@ -6,12 +6,17 @@
 #include <memory>
 
 #include "ZOVDynAdvancedFillet.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtLimitingElement.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIShape.h"
 #include "ZOVITritangentFillet.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
@@ -44,6 +49,29 @@ bool ZOVPrtTriFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalTritangentFillet_var(iFather.get()) != NULL_var;
 }
 
+HRESULT ZOVPrtTriFillet::RemoveLimitingElement(int iPosition) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* older = ZOVKeySetPym::GetKeyFilletLimitingList();
+  ZOVISpecAttrKey* newer = ZOVKeySetPym::GetKeyFilletFilletLimitingElementList();
+  const bool olderHeld = access && access->HasAttribute(older) && access->GetListSize(older) > 0;
+  if (access && !olderHeld && iPosition >= 1 && access->HasAttribute(newer) && iPosition <= access->GetListSize(newer)) {
+    ZOVIPrtLimitingElement_var sub(access->GetSpecObject(newer, iPosition).get());
+    ZOVISpecObject_var element = sub ? sub->GetElement() : ZOVISpecObject_var();
+    ZOVISpecObject_var self = GetSpecObject();
+    ZOVISpecObject_var father = element && ZOVIMfPointOnEdge_var(element.get()) ? element->GetFather() : ZOVISpecObject_var();
+    ZOVIDescendants_var children(GetImpl());
+    if (father && self && father->IsEqual(self.get()) && children && children->GetPosition(element.get()) > 0)
+      children->RemoveChild(element.get());
+  }
+  return ZOVPrtFillet::RemoveLimitingElement(iPosition);
+}
+
+void ZOVPrtTriFillet::AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  for (int i = 1; limits && i <= limits->Size(); ++i)
+    if (ZOVIMfFvertex_var((*limits)[i].get()) && IsResolved((*limits)[i])) ioUpdate.AddSickFeature((*limits)[i].get());
+}
+
 ZOVBody* ZOVPrtTriFillet::ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
                                                 bool iForItself) {
   BuildConfiguration config(GetSpecObject(), {ModifFillet1, ModifTriFillet1, ModifLocalModifier});
@@ -61,5 +89,5 @@ ZOVBody* ZOVPrtTriFillet::ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody
   if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
   if (ribbon) op->Append(ribbon.get());
   if (!iForItself) op->SetPreviewOption(1);
-  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, false, true);
 }

@@ -30,17 +30,13 @@ class ZOV_EXPORT ZOVDynFaceFaceFilletRibbon : public ZOVDynFilletRibbon {
   const ZOVListPtrZOVCell& GetSecondFaces() const { return _second; }
   int IsHeldByCurve() const { return _holdCurve ? 1 : 0; }
   int GetEdgeCrossing() const { return _edgeCrossing; }
-  // Section type 1: conic of that ratio (0: circular).
-  void SetFilletSectionType(int iType, double iRatio) { SetConicParameter(iType == 1 ? iRatio : 0.0); }
   void SetFilletTool(int iTool) { _tool = iTool; }
   int GetFilletTool() const { return _tool; }
-  void SetMaxOption(int iOption) { _maxOption = iOption; }
-  int GetMaxOption() const { return _maxOption; }
 
  private:
   ZOVListPtrZOVCell _first, _second, _edges;
   ZOVBody_var _holdCurve, _spine;
-  int _edgeCrossing = 0, _tool = 0, _maxOption = 0;
+  int _edgeCrossing = 0, _tool = 0;
 };
 
 #endif

@@ -252,7 +252,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (_zeroSetback) RecordUnhonoured("ZeroSetbackActivation=1");
   if (_continuity) RecordUnhonoured("ContinuityLevel=" + ZOVUnicodeString(std::to_string(_continuity).c_str()));
   bool minimal = false, keep = false, conic = false, segmentation = false, relimitation = false, fill = false,
-       automatic = false, spine = false, reconfig = false;
+       automatic = false, spine = false, reconfig = false, maxOption = false;
   for (ZOVDynFilletRibbon* r : _ribbons) {
     reconfig |= r->GetReconfigFillFunction() != 0;
     spine |= r->GetFilletTool() == 1 || r->GetSpine() != nullptr;
@@ -261,6 +261,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
     conic |= r->GetConicParameter() != 0.0;
     segmentation |= r->GetSegmentationMode() != 0;
     relimitation |= r->GetRelimitationMode() != 0;
+    maxOption |= r->GetMaxOption() != 0;
     fill |= r->GetFillMode() != 0;
     automatic |= r->GetPropagAutoMode() != 0;
   }
@@ -269,6 +270,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (conic) RecordUnhonoured("ConicParameter: the section is circular");
   if (segmentation) RecordUnhonoured("SegmentationMode");
   if (relimitation) RecordUnhonoured("RelimitationMode");
+  if (maxOption) RecordUnhonoured("MaxOption");
   if (fill) RecordUnhonoured("FillMode");
   if (automatic) RecordUnhonoured("PropagAutoMode");
   if (reconfig) RecordUnhonoured("ReconfigFillFunction: a round the modeller cannot make fails");

@@ -93,6 +93,11 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   // Conic section parameter (0: circular).
   void SetConicParameter(double iParameter) { _conic = iParameter; }
   double GetConicParameter() const { return _conic; }
+  // Section type 1: conic of that ratio (0: circular).
+  void SetFilletSectionType(int iType, double iRatio) { SetConicParameter(iType == 1 ? iRatio : 0.0); }
+  // The maximum option of the relimitation (0 when never set).
+  void SetMaxOption(int iOption) { _maxOption = iOption; }
+  int GetMaxOption() const { return _maxOption; }
   void SetSegmentationMode(int iMode) { _segmentation = iMode; }
   int GetSegmentationMode() const { return _segmentation; }
   void SetRelimitationMode(int iMode) { _relimitation = iMode; }
@@ -134,7 +139,8 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
   int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
-      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0, _autoKeep = 0;
+      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0, _sameConvexity = 0, _autoKeep = 0,
+      _maxOption = 0;
   double _conic = 0.0;
   ZOVBody_var _spine;
 };

@@ -9,11 +9,17 @@
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
-// How an intersection edge's operands resolve into faces and edges. MfResolveEdges: its oriented edges
-// as found; MfResolveMeetingLine and MfResolveMeetingLine2: the line where faces of the first operands
-// meet faces of the second (both keep the initial B-rep under blend corners); MfResolveMeetingFaces:
-// the operands' faces touching the other side's; MfResolveAllFaces: every face of the operands;
-// MfResolveFunctional: the meeting faces, with the functional object kept with the edge.
+// Resolve modes. Two notions share these values:
+// - the stored resolve mode (SetIntersectionResolveMode / GetIntersectionResolveMode, 1 when never
+//   set): how the operands are searched for the edge's faces and edges. MfResolveEdges: its oriented
+//   edges as found; MfResolveMeetingLine and MfResolveMeetingLine2: the line where faces of the first
+//   operands meet faces of the second; MfResolveMeetingFaces: the operands' faces touching the other
+//   side's; MfResolveAllFaces: every face of the operands; MfResolveFunctional: the meeting faces,
+//   with the functional object kept with the edge.
+// - the resolution mode (GetResolutionMode): how the edge itself resolves into cells. An edge made
+//   from an initial B-rep (a blend corner) resolves by its stored resolve mode, through that B-rep
+//   under MfResolveMeetingLine and MfResolveMeetingLine2; an edge made over its operands alone
+//   always resolves as MfResolveEdges (its edges as found), whatever is stored.
 enum ZOVMfResolutionMode {
   MfResolveEdges = 0,
   MfResolveMeetingLine = 1,
@@ -33,7 +39,10 @@ enum ZOVMfResolutionMode {
   X(HRESULT, GetFirstOperands, (ZOVListValZOVISpecObject_var & ioOperands), (ioOperands))              \
   X(HRESULT, GetSecondOperands, (ZOVListValZOVISpecObject_var & ioOperands), (ioOperands))             \
   /* The initial B-rep reference (types other than 0), or empty. */                                    \
-  X(ZOVISpecObject_var, GetInitialBRep, (), ())
+  X(ZOVISpecObject_var, GetInitialBRep, (), ())                                                      \
+  /* The resolution mode (see ZOVMfResolutionMode): the stored resolve mode for an edge keeping an     \
+     initial B-rep, MfResolveEdges for one made over its operands alone. E_FAIL for a broken edge. */  \
+  X(HRESULT, GetResolutionMode, (int& oMode), (oMode))
 #define ZOVIMfIntersectionEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfIntersectionEdge_OPS(X)
 ZOVDeclareInterface(ZOVIMfIntersectionEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfIntersectionEdge_OPS, "")
 

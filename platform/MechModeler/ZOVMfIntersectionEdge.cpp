@@ -129,6 +129,15 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
     return KindOf(self) ? Held(self, kInit) : ZOVISpecObject_var();
   }
+  HRESULT GetResolutionMode(int& oMode) override {
+    oMode = MfResolveEdges;
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    if (!self) return E_FAIL;
+    if (!GetInitialBRep()) return S_OK;
+    oMode = MfResolveMeetingLine;
+    if (self->HasAttribute(ZOVSpecAttrKeyOf(kMode))) self->GetIntegerValue(ZOVSpecAttrKeyOf(kMode), oMode);
+    return S_OK;
+  }
 
   // ZOVIMfBRepFeature
   // The feature the edge was picked in (empty for one made over operands only).

@@ -8,6 +8,7 @@
 #include "FilletFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVMetaClass.h"
+#include "ZOVIFillet.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
@@ -295,6 +296,70 @@ TEST_F(FilletDynRibbons, TheSharpEdgesOfAnIntersectionAreLaidOutByLevel) {
     // Material added along the four concave edges, at most a full length each.
     EXPECT_GT(volume, 3000 + 1.0);
     EXPECT_LT(volume, 3000 + 4 * 14 * A(2));
+  }
+}
+
+// One operator ribbon over given edges carries the ribbon's propagation (0 only for a stored 1), its
+// keep edges (then neither conic section nor chordal radius type), the segmentation of the fillet's
+// trim-support mode where the build manager grants trim support, the relimitation and maximum
+// option of its boundaries relimitation mode and the automatic keep-edge mode.
+TEST_F(FilletDynRibbons, AnOperatorRibbonCarriesTheRibbonsAndTheFilletsSettings) {
+  const struct {
+    int propagation;  // stored on the ribbon; -1: absent
+    bool keep, deferred;
+    int trim, relimitation;
+    int expPropagation, expSegmentation, expRelimitation, expMax;
+    double expConic;
+    int expRadiusType;
+  } cases[] = {
+      {1, false, false, 1, 0, 0, 2, 0, 0, 0.3, 1},  {0, false, false, 0, 1, 1, 0, 0, 1, 0.3, 1},
+      {2, false, false, 1, 2, 1, 2, 0, 2, 0.3, 1},  {-1, false, true, 1, 3, 1, 0, 0, 0, 0.3, 1},
+      {0, false, false, 1, 4, 1, 2, 1, 0, 0.3, 1},  {0, false, false, 1, 5, 1, 2, 0, 3, 0.3, 1},
+      {0, true, false, 1, 0, 1, 2, 0, 0, 0.0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "propagation " << c.propagation << " keep " << c.keep << " deferred "
+                                    << c.deferred << " trim " << c.trim << " relimitation " << c.relimitation);
+    Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.ConstantFillet(Scene::One(s.Select(cube, {{5, 0, 10}})[1]), 2.0, 0);
+    ZOVISpecObject_var ribbon = Scene::ConstantRibbon(fillet);
+    ASSERT_TRUE(ribbon != NULL_var);
+    ZOVISpecAttrAccess_var access(ribbon.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonPropagation();
+    if (c.propagation < 0) access->UnsetAttributeValue(key);
+    else ASSERT_EQ(S_OK, access->SetInteger(key, c.propagation));
+    if (c.keep) ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbon.get())->AddKeepEdges(s.Select(cube, {{0, 5, 10}})));
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    int conic = 1;
+    double ratio = 0.3;
+    ASSERT_EQ(S_OK, ext->SetConicMode(&conic));
+    ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
+    ASSERT_EQ(S_OK, ext->SetChordalMode(1));
+    unsigned char automatic = 1;
+    ASSERT_EQ(S_OK, ext->SetAutoKeepEdge(&automatic));
+    ZOVIFillet_var common(fillet.get());
+    ASSERT_EQ(S_OK, common->SetTrimSupportMode(c.trim));
+    common->SetBoundariesRelimitationMode(c.relimitation);
+    if (c.deferred) ASSERT_EQ(S_OK, ZOVIPrtManageFeatBuild_var(fillet.get())->SetDeferredResult(1));
+    ZOVBody* input = padfix::BodyOut(cube);
+    ZOVListPtrZOVEdge edges;
+    edges.Append(static_cast<ZOVEdge*>(input->GetCell(1, 1)));
+    std::unique_ptr<ZOVDynEdgeFilletRibbon> op(ext->CreateConstantDynRibbon(ribbon, edges));
+    ASSERT_TRUE(op != nullptr);
+    ASSERT_EQ(1, op->GetSupport().Size());
+    ASSERT_EQ(1, op->GetRadii().Size());
+    EXPECT_NEAR(2.0, op->GetRadii()[1]->GetValue(), 1e-12);
+    EXPECT_TRUE(op->GetRadii()[1]->GetEdge() == nullptr);
+    EXPECT_EQ(c.expPropagation, op->GetPropagation());
+    EXPECT_EQ(c.keep ? 1 : 0, op->GetKeepEdges().Size());
+    EXPECT_NEAR(c.expConic, op->GetConicParameter(), 1e-12);
+    EXPECT_EQ(c.expRadiusType, op->GetFilletRadiusType());
+    EXPECT_EQ(c.expSegmentation, op->GetSegmentationMode());
+    EXPECT_EQ(c.expRelimitation, op->GetRelimitationMode());
+    EXPECT_EQ(c.expMax, op->GetMaxOption());
+    EXPECT_EQ(1, op->GetAutomaticKeepEdgeMode());
+    for (ZOVDynFilletRadius* r : op->GetRadii()) delete r;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 #include "ZOVThrownKey.h"
+#include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 
 // A functional specification of the part: a spec object of its own type answering the marker.
@@ -361,6 +362,32 @@ TEST_F(FilletDynRibbons, AnOperatorRibbonCarriesTheRibbonsAndTheFilletsSettings)
     EXPECT_EQ(1, op->GetAutomaticKeepEdgeMode());
     for (ZOVDynFilletRadius* r : op->GetRadii()) delete r;
   }
+}
+
+// The edge of a fillet found on an element: a ribbon whose first element is a plain intersection edge
+// (resolution mode 0, picked on the meeting line of boss and base) offers its oriented edges.
+TEST_F(FilletDynRibbons, AnIntersectionEdgeOffersItsEdgesToTheSearchOnAnElement) {
+  BossScene s;
+  ZOVISpecObject_var picked = ZOVMfCreateBRepNearPoint(s._round, ZOVMathPoint(10, 10, 5), 1, MfFeaturizeIntersection);
+  int mode = -1;
+  ASSERT_EQ(S_OK, ZOVIMfIntersectionEdge_var(picked.get())->GetResolutionMode(mode));
+  ASSERT_EQ(0, mode);
+  ZOVISpecObject_var fillet = s.Fillet(Scene::One(picked), 1.0, 2);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBaseUnknown_var result(ZOVISpecAttrAccess_var(s._round.get())
+                                ->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT())
+                                .get());
+  ZOVTopData topData;
+  ZOVEdge* found = nullptr;
+  EXPECT_EQ(0, ZOVIPrtEdgeFillet_var(fillet.get())->FindEdgeOnElement(result, found, &topData));
+  ASSERT_NE(nullptr, found);
+  ZOVMathBox box;
+  found->GetBoundingBox(box);
+  double x0, x1, y0, y1, z0, z1;
+  box.GetLimits(x0, x1, y0, y1, z0, z1);
+  EXPECT_NEAR(5.0, z0, 1e-6);
+  EXPECT_NEAR(5.0, z1, 1e-6);
+  found->Release();
 }
 
 // A face under propagation 0 or 1 gives one operator ribbon per sharp edge bounding it and the faces

@@ -76,7 +76,6 @@
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVIPrtFunctionalMPDServices.h"
 #include "ZOVRoxJournal.h"
-#include "ZOVTopSkinBorderSorting.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVPrtSwitches.h"
@@ -127,22 +126,17 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
 }
 
 // The cells of the body an element's implementation value lists of that class, decoded in the
-// fillet's input (each once). An edge reference in pieces touching nowhere is refused:
-// "PrtFilletInp54" under the propagations that follow one meeting line (4, 7), its connexity error
-// otherwise; any other error of the host leaves the element without cells.
+// fillet's input (each once). An edge reference in pieces touching nowhere throws its connexity
+// error; any other error of the host leaves the element without cells.
 void ImplementationCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, const char* iClassName,
-                         ZOVBody* iBody, int iPropagation, ZOVListPtrZOVCell& ioCells) {
+                         ZOVBody* iBody, ZOVListPtrZOVCell& ioCells) {
   ZOVListValZOVBaseUnknown_var values;
   try {
     ZOVBRepImplementationValue(iElement.get(), iContext.get(), iClassName, values);
   } catch (ZOVError* e) {
-    if (!dynamic_cast<ZOVReportConnexityError*>(e)) {
-      e->Flush();
-      return;
-    }
-    if (iPropagation != 4 && iPropagation != 7) throw;
+    if (dynamic_cast<ZOVReportConnexityError*>(e)) throw;
     e->Flush();
-    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+    return;
   }
   for (int k = 1; k <= values.Size(); ++k) {
     auto* cell = dynamic_cast<ZOVCell*>(values[k].get());
@@ -153,19 +147,19 @@ void ImplementationCells(const ZOVISpecObject_var& iElement, const ZOVISpecObjec
 
 // An element's cells in the body: its edges, or for an element with none (a face reference) its faces.
 void DecodedCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                  int iPropagation, ZOVListPtrZOVCell& ioCells) {
+                  ZOVListPtrZOVCell& ioCells) {
   if (!iElement) return;
   const int before = ioCells.Size();
-  ImplementationCells(iElement, iContext, "ZOVEdge", iBody, iPropagation, ioCells);
-  if (ioCells.Size() == before) ImplementationCells(iElement, iContext, "ZOVFace", iBody, iPropagation, ioCells);
+  ImplementationCells(iElement, iContext, "ZOVEdge", iBody, ioCells);
+  if (ioCells.Size() == before) ImplementationCells(iElement, iContext, "ZOVFace", iBody, ioCells);
 }
 
 // A ribbon object's cells in the body: an intersection edge by its own resolution, any other element
 // by its implementation value.
 void ObjectCells(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                 int iPropagation, ZOVListPtrZOVCell& ioCells) {
+                 ZOVListPtrZOVCell& ioCells) {
   if (ZOVIMfIntersectionEdge_var(iObject.get())) ZOVPrtCellsInBody(iObject, iContext, iBody, ioCells);
-  else DecodedCells(iObject, iContext, iBody, iPropagation, ioCells);
+  else DecodedCells(iObject, iContext, iBody, ioCells);
 }
 
 }  // namespace
@@ -1384,7 +1378,7 @@ void ZOVPrtEdgeFillet::ImplementationEdges(const ZOVISpecObject_var& iElement, Z
   if (!iElement) return;
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVListPtrZOVCell own;
-  ObjectCells(iElement, featureIn, iInputBody, 0, own);
+  ObjectCells(iElement, featureIn, iInputBody, own);
   EdgesOf(own, ioEdges);
 }
 

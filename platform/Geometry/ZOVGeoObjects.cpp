@@ -709,6 +709,44 @@ int ZOVBody::GetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell
   return n;
 }
 
+void ZOVBody::GetFaceSet(const ZOVListPtrZOVFace& iFaces, ZOVListPtrZOVFace& ioSet) const {
+  std::vector<Handle(Geom_Surface)> surfaces;
+  for (ZOVFace* f : iFaces) {
+    ZOVCell* own = f ? FindSameCell(f) : nullptr;
+    if (!own || own->GetDimension() != 2) continue;
+    TopLoc_Location at;
+    Handle(Geom_Surface) s = BRep_Tool::Surface(TopoDS::Face(ZOVOccShape(own)), at);
+    if (!s.IsNull()) surfaces.push_back(s);
+  }
+  if (surfaces.empty()) return;
+  const int n = GetNbCells(2);
+  for (int i = 1; i <= n; ++i) {
+    auto* face = static_cast<ZOVFace*>(GetCell(2, i));
+    bool given = false, held = false;
+    for (ZOVFace* f : iFaces) given = given || (f && face->IsSameCell(f));
+    for (ZOVFace* f : ioSet) held = held || face->IsSameCell(f);
+    if (given || held) continue;
+    TopLoc_Location at;
+    Handle(Geom_Surface) s = BRep_Tool::Surface(TopoDS::Face(ZOVOccShape(face)), at);
+    if (!s.IsNull() && std::find(surfaces.begin(), surfaces.end(), s) != surfaces.end()) ioSet.Append(face);
+  }
+}
+
+void ZOVBody::GetBoundingCells(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioBounding) const {
+  for (ZOVCell* c : iCells) {
+    ZOVCell* own = c ? FindSameCell(c) : nullptr;
+    if (!own) continue;
+    ZOVListPtrZOVCell border;
+    own->GetBorderCells(border);
+    for (ZOVCell* b : border) {
+      ZOVCell* cell = FindSameCell(b);
+      bool held = false;
+      for (ZOVCell* k : ioBounding) held = held || (cell && k->IsSameCell(cell));
+      if (cell && !held) ioBounding.Append(cell);
+    }
+  }
+}
+
 int ZOVBody::GetHighestDimension() const {
   IndexBody(this);
   for (int k = 3; k >= 0; --k)

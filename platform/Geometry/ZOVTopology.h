@@ -65,6 +65,13 @@ class ZOV_EXPORT ZOVBody : public ZOVGeometry {
   // The cells one dimension below that bound both cells (two faces: their common edges), each once,
   // appended with one reference each. Returns how many.
   int GetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells) const;
+  // The face set of faces of the body: the other faces of the body lying on the surface of one of
+  // them (pieces of one face split apart), appended once each in body order; the given faces are
+  // not added. Faces of another body stand for their same cells here.
+  void GetFaceSet(const ZOVListPtrZOVFace& iFaces, ZOVListPtrZOVFace& ioSet) const;
+  // The cells of the body bounding the given ones (a face: its edges, an edge: its vertices),
+  // appended once each in the order met, without a reference.
+  void GetBoundingCells(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioBounding) const;
 
   void GetBoundingBox(ZOVMathBox& oBox) const;
   ZOVMathBox GetBoundingBox() const {

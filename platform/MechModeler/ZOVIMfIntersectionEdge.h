@@ -9,11 +9,17 @@
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
-// How an intersection edge's operands resolve into faces and edges. MfResolveEdges: its oriented edges
-// as found; MfResolveMeetingLine and MfResolveMeetingLine2: the line where faces of the first operands
-// meet faces of the second (both keep the initial B-rep under blend corners); MfResolveMeetingFaces:
-// the operands' faces touching the other side's; MfResolveAllFaces: every face of the operands;
-// MfResolveFunctional: the meeting faces, with the functional object kept with the edge.
+// Resolve modes. Two notions share these values:
+// - the stored resolve mode (SetIntersectionResolveMode / GetIntersectionResolveMode, 1 when never
+//   set): how the operands are searched for the edge's faces and edges. MfResolveEdges: its oriented
+//   edges as found; MfResolveMeetingLine and MfResolveMeetingLine2: the line where faces of the first
+//   operands meet faces of the second; MfResolveMeetingFaces: the operands' faces touching the other
+//   side's; MfResolveAllFaces: every face of the operands; MfResolveFunctional: the meeting faces,
+//   with the functional object kept with the edge.
+// - the resolution mode (GetResolutionMode): how the edge itself resolves into cells. An edge made
+//   from an initial B-rep (a blend corner) resolves by its stored resolve mode, through that B-rep
+//   under MfResolveMeetingLine and MfResolveMeetingLine2; an edge made over its operands alone
+//   always resolves as MfResolveEdges (its edges as found), whatever is stored.
 enum ZOVMfResolutionMode {
   MfResolveEdges = 0,
   MfResolveMeetingLine = 1,
@@ -37,7 +43,10 @@ enum ZOVMfResolutionMode {
   /* Smooth (C1) mode, kept with the edge (0 unless set): the edges between the operands' faces are    \
      resolved alike in both modes (the modeller's sharp meeting edges). */                             \
   X(HRESULT, SetC1Mode, (int iMode), (iMode))                                                          \
-  X(int, GetC1Mode, (), ())
+  X(int, GetC1Mode, (), ())                                                                            \
+  /* The resolution mode (see ZOVMfResolutionMode): the stored resolve mode for an edge keeping an     \
+     initial B-rep, MfResolveEdges for one made over its operands alone. E_FAIL for a broken edge. */  \
+  X(HRESULT, GetResolutionMode, (int& oMode), (oMode))
 #define ZOVIMfIntersectionEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfIntersectionEdge_OPS(X)
 ZOVDeclareInterface(ZOVIMfIntersectionEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfIntersectionEdge_OPS, "")
 

@@ -142,6 +142,15 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge, public 
     if (self && self->HasAttribute(ZOVSpecAttrKeyOf(kC1))) self->GetIntegerValue(ZOVSpecAttrKeyOf(kC1), mode);
     return mode;
   }
+  HRESULT GetResolutionMode(int& oMode) override {
+    oMode = MfResolveEdges;
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    if (!self) return E_FAIL;
+    if (!GetInitialBRep()) return S_OK;
+    oMode = MfResolveMeetingLine;
+    if (self->HasAttribute(ZOVSpecAttrKeyOf(kMode))) self->GetIntegerValue(ZOVSpecAttrKeyOf(kMode), oMode);
+    return S_OK;
+  }
 
   // ZOVIMfBRepFeature
   // The feature the edge was picked in (empty for one made over operands only).

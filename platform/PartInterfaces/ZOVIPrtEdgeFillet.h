@@ -170,9 +170,10 @@ class ZOVTopData;
      held intersection edge, appended once each; E_FAIL without the operand lists or an input. */       \
   X(HRESULT, GetIntersectionFaces, (ZOVListPtrZOVFace & ioFaces, const ZOVISpecObject_var& iFirst),   \
     (ioFaces, iFirst))                                                                                \
-  /* Operator ribbons of one spec ribbon, owned by the caller: a constant ribbon's at its radius, a    \
-     variable ribbon's one (none without radius); one over the given edges at a constant ribbon's      \
-     radius. The sort-borders and variable flags are not read. */                                      \
+  /* Operator ribbons of one spec ribbon, owned by the caller: a constant ribbon's, its elements      \
+     filtered by the propagation and laid out in edge sets (face borders sorted under iSortBorders); \
+     a variable ribbon's one (none without radius); one over the given edges with a constant         \
+     ribbon's settings. The variable flag is not read. */                                              \
   X(ZOVListPtrZOVDynFilletRibbon, CreateDynRibbons,                                                   \
     (ZOVGeoFactory * iFactory, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int iSortBorders),   \
     (iFactory, iRibbon, iBody, iSortBorders))                                                          \

@@ -250,12 +250,12 @@ TEST_F(FilletOperatorRibbons, TheRunIsCompletedOnceAfterItsResult) {
 
 }  // namespace
 
-// A constant ribbon's element gives its edges as its implementation value: under the propagations
-// that follow one meeting line, an edge that a later boss cut into two pieces touching nowhere is
-// refused with "PrtFilletInp54" before any run, and under the other propagations (a ribbon of the
-// variable kind) with the connexity error; the edge in one piece and a face (its bounding edges)
-// give operator ribbons and a round. The element is decoded in the fillet's input, wherever it was
-// selected: the cube's edge, in pieces there, is refused the same way.
+// A constant ribbon's element gives its edges as its implementation value: an edge that a later boss
+// cut into two pieces touching nowhere is refused with the connexity error before any run (a ribbon
+// of the variable kind); the edge in one piece and a face (its bounding edges) give operator ribbons
+// and a round. Under the propagations that follow one meeting line an ordinary edge is no element
+// the fillet takes: no ribbon, no error, the solid unrounded. The element is decoded in the
+// fillet's input, wherever it was selected: the cube's edge, in pieces there, is refused the same way.
 TEST_F(FilletOperatorRibbons, AnElementInPiecesTouchingNowhereIsRefused) {
   const struct {
     const char* name;
@@ -264,11 +264,13 @@ TEST_F(FilletOperatorRibbons, AnElementInPiecesTouchingNowhereIsRefused) {
     const char* key;
     bool onCube = false;
   } cases[] = {
-      {"an edge in two pieces, propagation 4", {10, 2, 10}, 1, 4, "PrtFilletInp54"},
-      {"an edge in two pieces, propagation 7", {10, 2, 10}, 1, 7, "PrtFilletInp54"},
+      {"an edge in two pieces, propagation 4", {10, 2, 10}, 1, 4, ""},
+      {"an edge in two pieces, propagation 7", {10, 2, 10}, 1, 7, ""},
       {"an edge in two pieces, propagation 0", {10, 2, 10}, 1, 0, "nlsReportConnexityError_ERR_1002"},
       {"an edge in two pieces, propagation 1", {10, 2, 10}, 1, 1, "nlsReportConnexityError_ERR_1002"},
-      {"the cube's edge the boss cut, propagation 4", {10, 2, 10}, 1, 4, "PrtFilletInp54", true},
+      {"the cube's edge the boss cut, propagation 0", {10, 2, 10}, 1, 0, "nlsReportConnexityError_ERR_1002", true},
+      {"the cube's edge the boss cut, propagation 4", {10, 2, 10}, 1, 4, "", true},
+      {"the cube's edge the boss left whole, propagation 0", {0, 5, 10}, 1, 0, "", true},
       {"the cube's edge the boss left whole, propagation 4", {0, 5, 10}, 1, 4, "", true},
       {"an edge of the boss in one piece", {12, 5, 12}, 1, 0, ""},
       {"a face of the boss", {12, 5, 6}, 2, 0, ""},
@@ -288,9 +290,14 @@ TEST_F(FilletOperatorRibbons, AnElementInPiecesTouchingNowhereIsRefused) {
       EXPECT_EQ(0, seen.runs);
       continue;
     }
-    EXPECT_GE(seen.ribbons, 1);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
+    if (c.propagation == 4 || c.propagation == 7) {
+      EXPECT_EQ(0, seen.ribbons);
+      EXPECT_NEAR(padfix::Volume(padfix::BodyOut(boss)), padfix::Volume(body), 1e-6);
+      continue;
+    }
+    EXPECT_GE(seen.ribbons, 1);
     EXPECT_LT(padfix::Volume(body), padfix::Volume(padfix::BodyOut(boss)) - 1e-3);
     if (c.onCube) EXPECT_NEAR(padfix::Volume(padfix::BodyOut(boss)) - 10 * A(0.5), padfix::Volume(body), 1e-4);
   }

@@ -211,7 +211,8 @@ TEST_F(FilletRemoveEdges, AnIntersectionEdgeIsRemovedByItsResult) {
     if (!sameObject) SetIntersectionResolveMode(ZOVIMfIntersectionEdge_var(removed[1].get()), mode);
     EXPECT_EQ(S_OK, Edit(fillet)->RemoveEdges(removed));
     EXPECT_EQ(0, EdgeCount(fillet));
-    // Another resolution mode is another edge.
+    // An edge made over operands alone resolves by its edges whatever resolve mode it stores: another
+    // stored mode is still the same edge.
     if (!sameObject) {
       ZOVListValZOVISpecObject_var again;
       again.Append(CreateIntersectionEdge(first, second));
@@ -219,7 +220,7 @@ TEST_F(FilletRemoveEdges, AnIntersectionEdgeIsRemovedByItsResult) {
       ASSERT_EQ(S_OK, Edit(fillet)->AddObjectsToFillet(objects));
       ASSERT_EQ(1, EdgeCount(fillet));
       EXPECT_EQ(S_OK, Edit(fillet)->RemoveEdges(again));
-      EXPECT_EQ(1, EdgeCount(fillet));
+      EXPECT_EQ(0, EdgeCount(fillet));
     }
   }
 }

@@ -14,7 +14,7 @@ class FilletRepeatedObjects : public filletfix::FilletPart {};
 
 // A 10 mm cube rounded (radius 2) on its top edge x = 10; then its top edge y = 0 added: once, the same
 // reference twice, or two references of it. Propagation 0 groups the objects by tangent chain into
-// ribbons, 2 gives each its own constant ribbon.
+// ribbons, 2 gives each its own constant ribbon (and rounds none: it takes intersection edges only).
 TEST_F(FilletRepeatedObjects, AnObjectGivenTwiceIsRoundedOnce) {
   const struct {
     const char* what;
@@ -41,16 +41,21 @@ TEST_F(FilletRepeatedObjects, AnObjectGivenTwiceIsRoundedOnce) {
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
-    if (volume < 0) {
+    // The intersection propagation takes no ordinary edge: nothing is rounded.
+    if (c.propagation == 2) {
+      EXPECT_NEAR(1000, padfix::Volume(body), 1e-6);
+      EXPECT_EQ(6, padfix::Faces(body));
+    } else if (volume < 0) {
       volume = padfix::Volume(body);
       faces = padfix::Faces(body);
       // Two rounds meeting at the corner: each takes (1 - pi/4) r^2 per unit length.
       EXPECT_LT(volume, 1000 - 2 * 8 * 4 * (1 - filletfix::kPi / 4));
       EXPECT_GT(volume, 1000 - 2 * 10 * 4 * (1 - filletfix::kPi / 4));
       continue;
+    } else {
+      EXPECT_NEAR(volume, padfix::Volume(body), 1e-6);
+      EXPECT_EQ(faces, padfix::Faces(body));
     }
-    EXPECT_NEAR(volume, padfix::Volume(body), 1e-6);
-    EXPECT_EQ(faces, padfix::Faces(body));
     // Removing the edge removes its entries from the first ribbon found holding it: a reference given
     // twice goes whole; of two references, the other one stays.
     ASSERT_EQ(S_OK, Edit(fillet)->RemoveEdges(t.Select(cube, {{5, 0, 10}})));

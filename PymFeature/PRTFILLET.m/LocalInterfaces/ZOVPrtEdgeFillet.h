@@ -50,11 +50,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // --- Operator ribbons, one spec ribbon at a time (owned by the caller)
   // A variable ribbon's one ribbon, or a constant ribbon's ribbons at its radius, the kept edges
   // given to them; the objects of a variable ribbon without radius appended to ioUnfilleted.
+  // A constant ribbon's come from the extension's CreateDynRibbons with the sort-borders flag.
   void DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep,
-                    std::vector<ZOVDynFilletRibbon*>& ioRibbons, ZOVListValZOVISpecObject_var* ioUnfilleted);
-  // A ribbon over the edges at the radius, minimal when the spec ribbon's propagation is.
-  ZOVDynEdgeFilletRibbon* ConstantDynRibbon(const ZOVIPrtEdgeRibbon_var& iRibbon, const ZOVListPtrZOVCell& iEdges,
-                                            double iRadius, const ZOVListPtrZOVCell& iKeep);
+                    std::vector<ZOVDynFilletRibbon*>& ioRibbons, ZOVListValZOVISpecObject_var* ioUnfilleted,
+                    int iSortBorders = 0);
   // A constant ribbon's radius: the fillet's for the first ribbon and for one without its own.
   double ConstantRadiusOf(const ZOVISpecObject_var& iRibbon);
   // The fillet's automatic keep edge ("AutoKeepEdge") is set.
@@ -222,9 +221,12 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // reference in pieces touching nowhere throws its connexity error; any other error of the host
   // leaves the element without edges.
   void ImplementationEdges(const ZOVISpecObject_var& iElement, ZOVBody* iInputBody, ZOVListPtrZOVCell& ioEdges);
-  // Operator ribbons of one spec ribbon at the radius (appended; owned by the caller).
-  void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iRadius,
-                              const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);
+  // Operator ribbons of one constant spec ribbon (appended; owned by the caller): the extension's
+  // CreateDynRibbons on the input body with the sort-borders flag.
+  void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, int iSortBorders,
+                              std::vector<ZOVDynFilletRibbon*>& ioRibbons);
+  // The sort-borders flag: 1 from level 11 when every object is a face reference (none counts as all).
+  static int AllFaceReferences(const ZOVListValZOVISpecObject_var* iObjects, int iLevel);
   // --- Steps of ComputeFilletBody.
   struct FilletOptions {
     int conicMode = 0;

@@ -76,7 +76,6 @@
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVIPrtFunctionalMPDServices.h"
 #include "ZOVRoxJournal.h"
-#include "ZOVTopSkinBorderSorting.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVPrtSwitches.h"
@@ -126,22 +125,17 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
 }
 
 // The cells of the body an element's implementation value lists of that class, decoded in the
-// fillet's input (each once). An edge reference in pieces touching nowhere is refused:
-// "PrtFilletInp54" under the propagations that follow one meeting line (4, 7), its connexity error
-// otherwise; any other error of the host leaves the element without cells.
+// fillet's input (each once). An edge reference in pieces touching nowhere throws its connexity
+// error; any other error of the host leaves the element without cells.
 void ImplementationCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, const char* iClassName,
-                         ZOVBody* iBody, int iPropagation, ZOVListPtrZOVCell& ioCells) {
+                         ZOVBody* iBody, ZOVListPtrZOVCell& ioCells) {
   ZOVListValZOVBaseUnknown_var values;
   try {
     ZOVBRepImplementationValue(iElement.get(), iContext.get(), iClassName, values);
   } catch (ZOVError* e) {
-    if (!dynamic_cast<ZOVReportConnexityError*>(e)) {
-      e->Flush();
-      return;
-    }
-    if (iPropagation != 4 && iPropagation != 7) throw;
+    if (dynamic_cast<ZOVReportConnexityError*>(e)) throw;
     e->Flush();
-    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+    return;
   }
   for (int k = 1; k <= values.Size(); ++k) {
     auto* cell = dynamic_cast<ZOVCell*>(values[k].get());
@@ -152,19 +146,19 @@ void ImplementationCells(const ZOVISpecObject_var& iElement, const ZOVISpecObjec
 
 // An element's cells in the body: its edges, or for an element with none (a face reference) its faces.
 void DecodedCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                  int iPropagation, ZOVListPtrZOVCell& ioCells) {
+                  ZOVListPtrZOVCell& ioCells) {
   if (!iElement) return;
   const int before = ioCells.Size();
-  ImplementationCells(iElement, iContext, "ZOVEdge", iBody, iPropagation, ioCells);
-  if (ioCells.Size() == before) ImplementationCells(iElement, iContext, "ZOVFace", iBody, iPropagation, ioCells);
+  ImplementationCells(iElement, iContext, "ZOVEdge", iBody, ioCells);
+  if (ioCells.Size() == before) ImplementationCells(iElement, iContext, "ZOVFace", iBody, ioCells);
 }
 
 // A ribbon object's cells in the body: an intersection edge by its own resolution, any other element
 // by its implementation value.
 void ObjectCells(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                 int iPropagation, ZOVListPtrZOVCell& ioCells) {
+                 ZOVListPtrZOVCell& ioCells) {
   if (ZOVIMfIntersectionEdge_var(iObject.get())) ZOVPrtCellsInBody(iObject, iContext, iBody, ioCells);
-  else DecodedCells(iObject, iContext, iBody, iPropagation, ioCells);
+  else DecodedCells(iObject, iContext, iBody, ioCells);
 }
 
 }  // namespace
@@ -181,67 +175,6 @@ bool Holds(const ZOVListPtrZOVCell& iCells, const ZOVCell* iCell) {
 
 void AddOnce(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
   if (iCell && !Holds(ioCells, iCell)) ioCells.Append(iCell);
-}
-
-// The vertices of an edge that no other edge of the list shares.
-void FreeVertices(const ZOVListPtrZOVCell& iEdges, ZOVCell* iEdge, ZOVListPtrZOVCell& ioFree) {
-  ZOVListPtrZOVCell vertices;
-  iEdge->GetBorderCells(vertices);
-  for (ZOVCell* v : vertices) {
-    bool shared = false;
-    for (ZOVCell* other : iEdges) {
-      if (other == iEdge) continue;
-      ZOVListPtrZOVCell ends;
-      other->GetBorderCells(ends);
-      shared = shared || Holds(ends, v);
-    }
-    if (!shared) AddOnce(ioFree, v);
-  }
-}
-
-bool Touch(ZOVCell* iA, ZOVCell* iB) {
-  ZOVListPtrZOVCell a, b;
-  iA->GetBorderCells(a);
-  iB->GetBorderCells(b);
-  for (ZOVCell* v : a)
-    if (Holds(b, v)) return true;
-  return false;
-}
-
-// The edges connected to the first one (in walking order from a free end when there is one), taken
-// out of ioEdges.
-ZOVListPtrZOVCell TakeConnectedRun(ZOVListPtrZOVCell& ioEdges) {
-  ZOVListPtrZOVCell run;
-  if (ioEdges.Size() == 0) return run;
-  ZOVListPtrZOVCell group;
-  group.Append(ioEdges[1]);
-  for (int i = 1; i <= group.Size(); ++i)
-    for (ZOVCell* e : ioEdges)
-      if (!Holds(group, e) && Touch(group[i], e)) group.Append(e);
-  // Start at an edge with a free vertex; walk to the touching edge not yet taken.
-  ZOVCell* current = group[1];
-  for (ZOVCell* e : group) {
-    ZOVListPtrZOVCell free;
-    FreeVertices(group, e, free);
-    if (free.Size()) {
-      current = e;
-      break;
-    }
-  }
-  while (current) {
-    run.Append(current);
-    ZOVCell* next = nullptr;
-    for (ZOVCell* e : group)
-      if (!Holds(run, e) && Touch(current, e)) {
-        next = e;
-        break;
-      }
-    current = next;
-  }
-  for (ZOVCell* e : group)
-    if (!Holds(run, e)) run.Append(e);
-  for (ZOVCell* e : run) ioEdges.RemoveValue(e);
-  return run;
 }
 
 }  // namespace
@@ -1159,10 +1092,10 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iOb
   return ZOVISpecObject_var();
 }
 
-// The resolution mode of an intersection edge (0 when it has none).
-static int ResolutionModeOf(const ZOVIMfIntersectionEdge_var& iEdge) {
+// The resolution mode of an intersection edge, read from 0.
+static int ResolutionMode(const ZOVIMfIntersectionEdge_var& iEdge) {
   int mode = 0;
-  if (!iEdge || FAILED(GetIntersectionResolveMode(iEdge, mode))) return 0;
+  if (iEdge) iEdge->GetResolutionMode(mode);
   return mode;
 }
 
@@ -1171,7 +1104,7 @@ static int ResolutionModeOf(const ZOVIMfIntersectionEdge_var& iEdge) {
 static ZOVISpecObject_var CornerSelectionOf(const ZOVISpecObject_var& iObject) {
   ZOVIMfIntersectionEdge_var intersection(iObject.get());
   ZOVISpecObject_var init;
-  if (intersection && ResolutionModeOf(intersection) != 0 && SUCCEEDED(GetIntersectionEdgeInit(intersection, init)))
+  if (intersection && ResolutionMode(intersection) != 0 && SUCCEEDED(GetIntersectionEdgeInit(intersection, init)))
     return init;
   return iObject;
 }
@@ -1195,7 +1128,7 @@ static bool HoldsEdgeToRemove(const ZOVISpecObject_var& iObject, const ZOVISpecO
     // The same edges in the result; an edge made over operands alone has no result of its own
     // to resolve in, and is the same when made over the same operands.
     ZOVIMfIntersectionEdge_var other(iEdge.get());
-    if (!other || ResolutionModeOf(other) != ResolutionModeOf(intersection)) return false;
+    if (!other || ResolutionMode(other) != ResolutionMode(intersection)) return false;
     if (IsIntersectionSameResult(intersection, other, ZOVISpecObject_var())) return true;
     ZOVIMfBRepFeature_var object(iObject.get());
     return object && !object->GetSelectingFeature() && object->IsSameAs(iEdge.get()) != 0;
@@ -1448,78 +1381,28 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
   return bad;
 }
 
-// The edges of an intersection in order along its meeting line, sorted on the faces of its first
-// operands: "PrtFilletInp45" when those faces cannot be had or the edges do not sort.
-static void SortAlongMeetingLine(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeatureIn,
-                                 ZOVBody* iBody, ZOVListPtrZOVCell& ioEdges) {
-  ZOVListPtrZOVFace faces;
-  ZOVIPrtContainer_var container(iFeatureIn ? iFeatureIn->GetFeatContainer().get() : nullptr);
-  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  auto* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  if (FAILED(GetIntersectionFaces(iEdge, iFeatureIn, NULL_var, faces)) || !faces.Size())
-    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp45"));
-  ZOVTopData data(nullptr, nullptr);
-  std::unique_ptr<ZOVTopSkinBorderSorting> sorting(
-      ZOVCreateSkinBorderSorting(factory, &data, iBody, ioEdges, faces, ZOVListPtrZOVFace()));
-  if (!sorting) return;
-  bool sorted = false;
-  ZOVTry {
-    sorting->Run();
-    sorted = sorting->HasSortedEdges() != 0;
-  }
-  ZOVCatch(ZOVError, e) { e->Flush(); }
-  ZOVEndTry;
-  if (!sorted) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp45"));
-  ioEdges.RemoveAll();
-  sorting->GetSortedEdges(ioEdges);
-}
-
 void ZOVPrtEdgeFillet::ImplementationEdges(const ZOVISpecObject_var& iElement, ZOVBody* iInputBody,
                                            ZOVListPtrZOVCell& ioEdges) {
   if (!iElement) return;
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVListPtrZOVCell own;
-  ObjectCells(iElement, featureIn, iInputBody, 0, own);
+  ObjectCells(iElement, featureIn, iInputBody, own);
   EdgesOf(own, ioEdges);
 }
 
-void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                              double iRadius, const ZOVListPtrZOVCell& iKeep,
+void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, int iSortBorders,
                                               std::vector<ZOVDynFilletRibbon*>& ioRibbons) {
-  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
-  if (!ribbon) return;
-  ZOVISpecObject_var featureIn = FeatureIn();
-  const double radius = iRadius;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
-  ZOVListPtrZOVCell cells, edges;
-  const int propagation = ribbon->GetPropagation();
-  for (int i = 1; i <= objects->Size(); ++i) {
-    ZOVListPtrZOVCell own;
-    ObjectCells((*objects)[i], featureIn, iInputBody, propagation, own);
-    // Under the propagations that follow one meeting line, an intersection edge must be one run.
-    if ((propagation == 4 || propagation == 7) && ZOVIMfIntersectionEdge_var((*objects)[i].get())) {
-      ZOVListPtrZOVCell rest;
-      for (ZOVCell* c : own)
-        if (c->GetDimension() == 1) rest.Append(c);
-      TakeConnectedRun(rest);
-      if (rest.Size()) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
-      SortAlongMeetingLine(ZOVIMfIntersectionEdge_var((*objects)[i].get()), featureIn, iInputBody, own);
-    }
-    for (ZOVCell* c : own) cells.Append(c);
-  }
-  EdgesOf(cells, edges);
-  if (edges.Size() == 0) return;
-  ioRibbons.push_back(ConstantDynRibbon(ribbon, edges, radius, iKeep));
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (!ext || !iInputBody) return;
+  ZOVListPtrZOVDynFilletRibbon made = ext->CreateDynRibbons(iInputBody->GetFactory(), iRibbon, iInputBody, iSortBorders);
+  for (ZOVDynFilletRibbon* r : made) ioRibbons.push_back(r);
 }
 
-ZOVDynEdgeFilletRibbon* ZOVPrtEdgeFillet::ConstantDynRibbon(const ZOVIPrtEdgeRibbon_var& iRibbon,
-                                                            const ZOVListPtrZOVCell& iEdges, double iRadius,
-                                                            const ZOVListPtrZOVCell& iKeep) {
-  auto* op = new ZOVDynEdgeFilletRibbon(iEdges, new ZOVDynFilletRadius(iRadius));
-  op->SetPropagation(iRibbon && iRibbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
-  if (iKeep.Size()) op->SetKeepEdges(iKeep);
-  if (AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
-  return op;
+int ZOVPrtEdgeFillet::AllFaceReferences(const ZOVListValZOVISpecObject_var* iObjects, int iLevel) {
+  if (iLevel < 11) return 0;
+  for (int i = 1; iObjects && i <= iObjects->Size(); ++i)
+    if (!ZOVIMfRsur_var((*iObjects)[i].get())) return 0;
+  return 1;
 }
 
 bool ZOVPrtEdgeFillet::AutomaticKeepEdge() {
@@ -1953,12 +1836,14 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
   for (int i = 1; i <= setbackRibbons.Size(); ++i) specRibbons.Append(setbackRibbons[i]);
   const ZOVListPtrZOVCell none;
   const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> toFillet(GetObjectsToFillet());
+  const int allFaces = AllFaceReferences(toFillet.get(), iLevel);
   for (int i = 1; i <= specRibbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
     if (!ribbon) ZOVThrowNullPointer();
     const size_t before = ioInputs.ribbons.size();
     DynRibbonsOf(specRibbons[i], iInputBody, ioInputs.ribbons.empty() ? keep : none, ioInputs.ribbons,
-                 &ioInputs.unfilleted);
+                 &ioInputs.unfilleted, allFaces);
     const int propagation = Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(),
                                     ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     const int corner = GetTransitionalCornerMode();
@@ -2233,7 +2118,9 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
         const int type = ribbon ? ribbon->GetFilletType() : -1;
         if (type != 0 && type != 1) continue;
         const size_t before = made.size();
-        DynRibbonsOf(specRibbons[i], input, made.empty() ? keep : ZOVListPtrZOVCell(), made, nullptr);
+        std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+        DynRibbonsOf(specRibbons[i], input, made.empty() ? keep : ZOVListPtrZOVCell(), made, nullptr,
+                     AllFaceReferences(objects.get(), level));
         const int propagation =
             Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(), ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
         for (size_t k = before; k < made.size(); ++k) {
@@ -2533,7 +2420,7 @@ ZOVBody* ZOVPrtEdgeFillet::ResultWithoutBody(ZOVBody* iInputBody) {
 
 void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                     const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
-                                    ZOVListValZOVISpecObject_var* ioUnfilleted) {
+                                    ZOVListValZOVISpecObject_var* ioUnfilleted, int iSortBorders) {
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (ribbon && ribbon->GetFilletType() == 1) {
     bool noRadius = false;
@@ -2543,7 +2430,7 @@ void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* 
     for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
     return;
   }
-  ComputeConstantRibbons(iRibbon, iInputBody, ConstantRadiusOf(iRibbon), iKeep, ioRibbons);
+  ComputeConstantRibbons(iRibbon, iInputBody, iSortBorders, ioRibbons);
 }
 
 double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {

@@ -66,6 +66,118 @@
 #include "ZOVIPrtSetBack.h"
 #include "ZOVPrtEdgeFillet.h"
 #include "ZOVSpecObject.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVIPrtFunctionalSpecification.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVReportConnexityError.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopSkinBorderSorting.h"
+
+namespace {
+
+// Cells of a class (a name of ZOVBRepImplementationValue) that an element stands for, decoded in
+// the fillet's input: the body's own cells, appended once each. An intersection edge gives its own
+// edges; under iOneRun, edges falling apart into pieces touching nowhere throw its connexity error,
+// as the decoding of an edge reference does.
+void DecodeCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iContext, const char* iClassName,
+                 ZOVBody* iBody, bool iOneRun, ZOVListPtrZOVCell& ioCells) {
+  if (!iElement || !iBody) return;
+  if (ZOVIMfIntersectionEdge_var(iElement.get())) {
+    if (std::string(iClassName) != "ZOVEdge") return;
+    ZOVListPtrZOVCell own;
+    ZOVPrtCellsInBody(iElement, iContext, iBody, own);
+    if (iOneRun && own.Size() > 1) {
+      // One piece through shared vertices.
+      std::vector<bool> reached(own.Size() + 1, false);
+      std::vector<int> front{1};
+      reached[1] = true;
+      int count = 1;
+      while (!front.empty()) {
+        const int i = front.back();
+        front.pop_back();
+        ZOVListPtrZOVCell ends;
+        own[i]->GetBorderCells(ends);
+        for (int j = 1; j <= own.Size(); ++j) {
+          if (reached[j]) continue;
+          ZOVListPtrZOVCell others;
+          own[j]->GetBorderCells(others);
+          bool touch = false;
+          for (ZOVCell* a : ends)
+            for (ZOVCell* b : others) touch = touch || a->IsSameCell(b);
+          if (!touch) continue;
+          reached[j] = true;
+          ++count;
+          front.push_back(j);
+        }
+      }
+      if (count != own.Size()) {
+        ZOVListValZOVBaseUnknown_var atFault;
+        atFault.Append(ZOVBaseUnknown_var(iElement.get()));
+        ZOVReportConnexityError::ThrowDisconnected(atFault);
+      }
+    }
+    for (ZOVCell* c : own)
+      if (!ioCells.Locate(c)) ioCells.Append(c);
+    return;
+  }
+  ZOVListValZOVBaseUnknown_var values;
+  ZOVBRepImplementationValue(iElement.get(), iContext.get(), iClassName, values);
+  for (int k = 1; k <= values.Size(); ++k) {
+    auto* cell = dynamic_cast<ZOVCell*>(values[k].get());
+    ZOVCell* own = cell ? iBody->FindSameCell(cell) : nullptr;
+    if (own && !ioCells.Locate(own)) ioCells.Append(own);
+  }
+}
+
+// Whether an operand of either side of the intersection edge is a functional specification.
+bool HasFunctionalOperand(const ZOVIMfIntersectionEdge_var& iEdge) {
+  ZOVListValZOVISpecObject_var first, second;
+  if (!iEdge) return false;
+  iEdge->GetFirstOperands(first);
+  iEdge->GetSecondOperands(second);
+  for (const ZOVListValZOVISpecObject_var* side : {&first, &second})
+    for (const ZOVISpecObject_var& operand : *side)
+      if (ZOVIPrtFunctionalSpecification_var(operand.get())) return true;
+  return false;
+}
+
+// The edges among the cells that the sharpness search finds sharp on the body, in order.
+ZOVListPtrZOVEdge SharpEdges(const ZOVListPtrZOVCell& iCells, ZOVBody* iBody, ZOVTopData& iData) {
+  ZOVListPtrZOVEdge sharp;
+  for (ZOVCell* c : iCells)
+    if (auto* edge = dynamic_cast<ZOVEdge*>(c))
+      if (SearchForSharpness(edge, iBody, iData)) sharp.Append(edge);
+  return sharp;
+}
+
+// The border sorting of the edges on the faces: true when it ran and answered a sorted result, the
+// edges then replaced by the sorted ones; false when it answered none or its run raised an error of
+// the host (flushed). oMade: an operator was created (without one the edges stay as they are).
+bool SortBorders(ZOVGeoFactory* iFactory, ZOVTopData& iData, ZOVBody* iBody, ZOVListPtrZOVEdge& ioEdges,
+                 const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVFace& iOtherFaces, bool& oMade) {
+  ZOVListPtrZOVCell edges;
+  for (ZOVEdge* e : ioEdges) edges.Append(e);
+  std::unique_ptr<ZOVTopSkinBorderSorting> sorting(
+      ZOVCreateSkinBorderSorting(iFactory, &iData, iBody, edges, iFaces, iOtherFaces));
+  oMade = sorting != nullptr;
+  if (!sorting) return false;
+  bool sorted = false;
+  ZOVTry {
+    sorting->Run();
+    sorted = sorting->HasSortedEdges() != 0;
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  if (!sorted) return false;
+  ZOVListPtrZOVCell result;
+  sorting->GetSortedEdges(result);
+  ioEdges.RemoveAll();
+  for (ZOVCell* c : result)
+    if (auto* e = dynamic_cast<ZOVEdge*>(c)) ioEdges.Append(e);
+  return true;
+}
+
+}  // namespace
 
 class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   ZOVDeclareClass;
@@ -659,22 +771,195 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return made;
   }
 
-  ZOVListPtrZOVDynFilletRibbon CreateDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int) {
+  // The operator ribbons of a constant ribbon (owned by the caller): its elements filtered by the
+  // fillet's propagation and the switches, decoded in the fillet's input, laid out in edge sets.
+  // "PrtFilletInp54", "PrtFilletInp45".
+  ZOVListPtrZOVDynFilletRibbon CreateDynRibbons(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
+                                                int iSortBorders) {
     ZOVListPtrZOVDynFilletRibbon made;
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
+    const int level = config ? config->GetModificationLevel(ModifFillet1) : 0;
+    std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(config));
+    std::unique_ptr<ZOVTopData> data(new ZOVTopData(config, journal.get()));
+    ZOVIEdgeFillet_var edgeFillet(GetImpl());
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
-    if (!fillet || !ZOVIPrtCstEdgeRibbon_var(iRibbon.get())) return made;
-    std::vector<ZOVDynFilletRibbon*> ribbons;
-    fillet->DynRibbonsOf(iRibbon, iBody, ZOVListPtrZOVCell(), ribbons, nullptr);
-    for (ZOVDynFilletRibbon* r : ribbons) made.Append(r);
+    if (!edgeFillet || !fillet) return made;
+    const unsigned int propagation = static_cast<unsigned int>(edgeFillet->GetPropagationType());
+    const bool meetingLine = propagation == 4 || propagation == 7;
+    ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    if (!objects) return made;
+
+    // Which elements the propagation takes.
+    const bool switches = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) || ZOVPrtSwitch(ZOVSwitch_prt_Hul);
+    ZOVIPrtManageFeatBuild_var manager(GetImpl());
+    ZOVListValZOVISpecObject_var elements;
+    for (int i = 1; i <= objects->Size(); ++i) {
+      ZOVIMfIntersectionEdge_var intersection((*objects)[i].get());
+      bool passes = false;
+      if (!intersection) {
+        passes = propagation <= 1;
+      } else if (!manager || manager->IsTrimSupportApplicable()) {
+        passes = propagation >= 2 || (switches && propagation == 0);
+      } else {
+        int mode = 0;
+        intersection->GetResolutionMode(mode);
+        const bool corner = mode == 1 || mode == 2;
+        passes = propagation >= 2 ? !(switches && corner) : switches && propagation == 0 && corner;
+      }
+      if (passes) elements.Append((*objects)[i]);
+    }
+
+    const ZOVISpecObject_var featureIn = fillet->FeatureIn();
+    const bool initialRoad = (level >= 23 && level <= 99) || level >= 103;
+    auto add = [&](const ZOVListPtrZOVEdge& iEdges) {
+      if (ZOVDynEdgeFilletRibbon* r = CreateConstantDynRibbon(iRibbon, iEdges)) made.Append(r);
+    };
+    try {
+      for (int i = 1; i <= elements.Size(); ++i) {
+        const ZOVISpecObject_var& element = elements[i];
+        ZOVIMfIntersectionEdge_var intersection(element.get());
+        ZOVListPtrZOVCell cells;
+        try {
+          int mode = 1;
+          if (intersection && initialRoad && SUCCEEDED(intersection->GetResolutionMode(mode)) && (mode == 1 || mode == 2)) {
+            ZOVISpecObject_var init;
+            GetIntersectionEdgeInit(intersection, init);
+            DecodeCells(init, featureIn, "ZOVEdge", iBody, false, cells);
+          } else {
+            DecodeCells(element, featureIn, "ZOVEdge", iBody, meetingLine, cells);
+          }
+        } catch (ZOVReportConnexityError* e) {
+          if (intersection && HasFunctionalOperand(intersection)) {
+            e->Flush();
+            continue;
+          }
+          if (!meetingLine) throw;
+          e->Flush();
+          ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+        } catch (ZOVError* e) {
+          e->Flush();
+          continue;
+        }
+
+            if (propagation >= 2) {
+          // The sharp edges; along one meeting line, in its order.
+          ZOVListPtrZOVEdge sharp = SharpEdges(cells, iBody, *data);
+          if (!sharp.Size()) continue;
+          if (meetingLine) {
+            // The faces of the fillet's own intersection edge; without one held, the element's.
+            ZOVListPtrZOVFace faces;
+            ZOVISpecObject_var held;
+            const HRESULT found = SUCCEEDED(GetIntersectionEdge(held))
+                                      ? GetIntersectionFaces(faces, ZOVISpecObject_var())
+                                      : ::GetIntersectionFaces(intersection, featureIn, NULL_var, faces);
+            if (FAILED(found)) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp45"));
+            bool operatorMade = false;
+            if (!SortBorders(iFactory, *data, iBody, sharp, faces, ZOVListPtrZOVFace(), operatorMade) && operatorMade)
+              ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp45"));
+          }
+          for (ZOVEdge* e : sharp) {
+            if (level < 12) {
+              add(sharp);
+              continue;
+            }
+            ZOVListPtrZOVEdge one;
+            one.Append(e);
+            add(one);
+          }
+          continue;
+        }
+
+        if (cells.Size()) {
+          ZOVListPtrZOVEdge all;
+          for (ZOVCell* c : cells)
+            if (auto* e = dynamic_cast<ZOVEdge*>(c)) all.Append(e);
+          add(all);
+          continue;
+        }
+        // A face reference: the sharp edges bounding its faces and their face set.
+        ZOVListPtrZOVCell decodedFaces;
+        DecodeCells(element, featureIn, "ZOVFace", iBody, false, decodedFaces);
+        ZOVListPtrZOVFace faces, faceList;
+        for (ZOVCell* c : decodedFaces)
+          if (auto* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
+        if (!faces.Size()) continue;
+        iBody->GetFaceSet(faces, faceList);
+        for (ZOVFace* f : faces) faceList.Append(f);
+        ZOVListPtrZOVCell bounding;
+        for (ZOVFace* f : faceList) {
+          ZOVListPtrZOVCell one;
+          one.Append(f);
+          iBody->GetBoundingCells(one, bounding);
+        }
+        ZOVListPtrZOVEdge sharp = SharpEdges(bounding, iBody, *data);
+        if (iSortBorders) {
+          bool operatorMade = false;
+          SortBorders(iFactory, *data, iBody, sharp, faces, faceList, operatorMade);
+        }
+        for (ZOVEdge* e : sharp) {
+          ZOVListPtrZOVEdge one;
+          one.Append(e);
+          add(one);
+        }
+      }
+    } catch (...) {
+      for (ZOVDynFilletRibbon* r : made) {
+        for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
+        delete r;
+      }
+      throw;
+    }
     return made;
   }
+  // One operator ribbon over the edges with the ribbon's and the fillet's settings (owned by the
+  // caller); null for a ribbon that is not constant.
   ZOVDynEdgeFilletRibbon* CreateConstantDynRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges) {
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
-    if (!fillet || !ZOVIPrtCstEdgeRibbon_var(iRibbon.get())) return nullptr;
+    ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+    if (!fillet || !ribbon || !ZOVIPrtCstEdgeRibbon_var(iRibbon.get())) return nullptr;
+    // The keep edges: the cells of the ribbon's keep-edge references.
+    ZOVListPtrZOVCell keep;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
+    ZOVBody* body = nullptr;
+    for (ZOVEdge* e : iEdges) body = body ? body : e->GetBody();
+    const ZOVISpecObject_var featureIn = fillet->FeatureIn();
+    for (int i = 1; kept && body && i <= kept->Size(); ++i) DecodeCells((*kept)[i], featureIn, "ZOVEdge", body, false, keep);
     ZOVListPtrZOVCell edges;
     for (ZOVEdge* e : iEdges) edges.Append(e);
-    return fillet->ConstantDynRibbon(ZOVIPrtEdgeRibbon_var(iRibbon.get()), edges, fillet->ConstantRadiusOf(iRibbon),
-                                     ZOVListPtrZOVCell());
+    auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(fillet->ConstantRadiusOf(iRibbon)));
+    const int stored = ZOVPrtFilletAttributes::Integer(ZOVISpecAttrAccess_var(iRibbon.get()).get(),
+                                                       ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
+    op->SetPropagation(stored == 1 ? 0 : 1);
+    if (kept && kept->Size()) {
+      op->SetKeepEdges(keep);
+    } else {
+      int conic = 0, chordal = 0;
+      GetConicMode(conic);
+      if (conic) {
+        double ratio = 0.5;
+        if (FAILED(GetConicRatioValue(&ratio))) ratio = 0.5;
+        op->SetFilletSectionType(1, ratio);
+      }
+      GetChordalMode(&chordal);
+      if (chordal) op->SetFilletRadiusType(1);
+    }
+    ZOVIFillet_var common(GetImpl());
+    ZOVIPrtManageFeatBuild_var manager(GetImpl());
+    if (manager && manager->IsTrimSupportApplicable() && common) {
+      const int trim = common->GetTrimSupportMode();
+      if (trim == 0 || trim == 1) op->SetSegmentationMode(trim == 1 ? 2 : 0);
+    }
+    switch (common ? common->GetBoundariesRelimitationMode() : 0) {
+      case 1: op->SetRelimitationMode(0); op->SetMaxOption(1); break;
+      case 2: op->SetRelimitationMode(0); op->SetMaxOption(2); break;
+      case 3: op->SetRelimitationMode(0); op->SetMaxOption(0); break;
+      case 4: op->SetRelimitationMode(1); break;
+      case 5: op->SetRelimitationMode(0); op->SetMaxOption(3); break;
+      default: break;
+    }
+    if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
+    return op;
   }
   ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
                                                         int) {
@@ -1219,14 +1504,67 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return S_OK;
   }
   // The edges the ribbons fillet (the feature's GetFilletedEdges).
+  // The edges of the fillet's input that its ribbons cover, each ribbon by its first element: an edge
+  // reference propagated in mode 0, a face reference likewise keeping the sharp edges, an intersection
+  // edge resolving by meeting line (under prt_blend_corner) as its initial edge, one resolving by its
+  // edges its oriented edges; duplicates removed.
   std::vector<ZOVEdge*> FilletedEdges() {
     std::vector<ZOVEdge*> edges;
-    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
-    if (!fillet) return edges;
-    ZOVListPtrZOVEdge* list = nullptr;
-    fillet->GetFilletedEdges(list);
-    std::unique_ptr<ZOVListPtrZOVEdge> owned(list);
-    for (ZOVEdge* e : *owned) edges.push_back(e);
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    if (!self || !access || !body) return edges;
+    ZOVIPrtContainer_var container(self->GetFeatContainer().get());
+    unsigned short level = 0;
+    GetFilletModificationLevel(level);
+    const int stored = level > 12 ? 1 : 0;
+    const bool blendCorner = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
+    ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
+    ZOVRoxJournalList journal;
+    ZOVTopData data(configuration, &journal);
+    ZOVListPtrZOVEdge all;
+    for (const ZOVISpecObject_var& entry :
+         ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
+      ZOVIPrtEdgeRibbon_var ribbon(entry.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      ZOVISpecObject_var first = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
+      if (!first) continue;
+      ZOVISpecObject_var propagated;
+      bool sharpOnly = false;
+      if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(first.get())) {
+        int mode = 0;
+        intersection->GetResolutionMode(mode);
+        if ((mode == 1 || mode == 2) && blendCorner) {
+          GetIntersectionEdgeInit(intersection, propagated);
+        } else if (mode == 0) {
+          ZOVListPtrZOVEdge oriented;
+          ZOVRawCollint orientations;
+          ZOVTry { intersection->GetIntersectionEdgesOriented(oriented, orientations, NULL_var); }
+          ZOVCatch(ZOVError, e) { e->Flush(); }
+          ZOVEndTry;
+          for (ZOVEdge* e : oriented) {  // edges of the result, which keeps them
+            all.Append(e);
+            e->Release();
+          }
+        }
+      } else if (ZOVIMfRedge_var(first.get())) {
+        propagated = first;
+      } else if (ZOVIMfRsur_var(first.get())) {
+        propagated = first;
+        sharpOnly = true;
+      }
+      if (propagated) {
+        std::unique_ptr<ZOVListPtrZOVEdge> found;
+        ZOVTry { found.reset(GetPropagation(container, propagated, ZOVPrtFilletTangency, body, stored, self)); }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+        for (int k = 1; found && k <= found->Size(); ++k)
+          if (ZOVEdge* e = (*found)[k]; e && (!sharpOnly || SearchForSharpness(e, body.get(), data) == 1)) all.Append(e);
+      }
+      all.RemoveDuplicates();
+    }
+    for (ZOVEdge* e : all) edges.push_back(e);
     return edges;
   }
   // Two supports of radius points on one edge: the same intersection result (under the corner

@@ -939,23 +939,23 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (conic) {
         double ratio = 0.5;
         if (FAILED(GetConicRatioValue(&ratio))) ratio = 0.5;
-        op->SetFilletSectionType(1, ratio);
+        op->SetFilletSectionType(ZOVFilletConicSection, ratio);
       }
       GetChordalMode(&chordal);
-      if (chordal) op->SetFilletRadiusType(1);
+      if (chordal) op->SetFilletRadiusType(ZOVFilletChordLength);
     }
     ZOVIFillet_var common(GetImpl());
     ZOVIPrtManageFeatBuild_var manager(GetImpl());
     if (manager && manager->IsTrimSupportApplicable() && common) {
       const int trim = common->GetTrimSupportMode();
-      if (trim == 0 || trim == 1) op->SetSegmentationMode(trim == 1 ? 2 : 0);
+      if (trim == 0 || trim == 1) op->SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation, 0);
     }
     switch (common ? common->GetBoundariesRelimitationMode() : 0) {
-      case 1: op->SetRelimitationMode(0); op->SetMaxOption(1); break;
-      case 2: op->SetRelimitationMode(0); op->SetMaxOption(2); break;
-      case 3: op->SetRelimitationMode(0); op->SetMaxOption(0); break;
-      case 4: op->SetRelimitationMode(1); break;
-      case 5: op->SetRelimitationMode(0); op->SetMaxOption(3); break;
+      case 1: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation1, 0); break;
+      case 2: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation2, 0); break;
+      case 3: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitationNone, 0); break;
+      case 4: op->SetRelimitationMode(ZOVDynRelimitation1, 0); break;
+      case 5: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation3, 0); break;
       default: break;
     }
     if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);

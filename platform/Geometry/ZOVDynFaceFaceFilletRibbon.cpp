@@ -55,9 +55,7 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   if (ribbon->GetMaxOption()) RecordUnhonoured("MaxOption");
   if (ribbon->GetReconfigFillFunction()) RecordUnhonoured("ReconfigFillFunction: a round the modeller cannot make fails");
   gp_Pnt near = ZOVOccPnt(_near);
-  std::vector<std::string> unhonoured;
-  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this, &unhonoured);
-  for (const std::string& u : unhonoured) RecordUnhonoured(u.c_str());
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
   ZOVBody* result = nullptr;
   std::string message;
   bool limited = true;

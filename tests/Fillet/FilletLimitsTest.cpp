@@ -191,6 +191,8 @@ TEST_F(FilletLimits, AnEdgeFailsTheBuildAsLimitOrPartingWhereAFaceCutsTheRound) 
     EXPECT_EQ(c.key, f.key);
     if (*c.key) {
       EXPECT_NE(std::string::npos, f.diagnostic.find(c.parting ? "parts nothing" : "limits nothing")) << f.diagnostic;
+      // An operator input error 6101 of a constant round: failure reason 3.
+      EXPECT_EQ(3, s.FailureReason(fillet));
     }
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));

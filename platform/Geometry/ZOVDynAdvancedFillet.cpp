@@ -199,9 +199,7 @@ void ZOVDynAdvancedFillet::RunOperator() {
   for (const auto& l : _pointLimits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
   for (const auto& l : _surfaceLimits)
     if (auto* face = dynamic_cast<ZOVFace*>(l.first.get())) limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
-  std::vector<std::string> unhonoured;
-  ZOVOccBodyLimits(_bodyLimits, limits, unhonoured);
-  for (const std::string& u : unhonoured) RecordUnhonoured(u.c_str());
+  ZOVOccBodyLimits(_bodyLimits, limits);
   for (int i = 0; i < 3; ++i)
     if (BRepAdaptor_Surface(TopoDS::Face(ZOVOccShape(faces[i]))).GetType() != GeomAbs_Plane)
       ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "a tritangent round of faces that are not planar"));

@@ -45,7 +45,8 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   // A curved face: the side its normal points to (the other when flipped).
   void AddLimitingSurface(ZOVFace* iFace, int iFlip);
   // A domain of a body: a solid's outside (orientation 1) or inside (0), which must meet the faces;
-  // a domain of one face as that face.
+  // a domain of one face as that face. Any other domain (a wire, a point, an open shell of several
+  // faces) fails the run (6101).
   void AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, short iOrientation);
   void SetPreviewOption(int iPreview) { _preview = iPreview; }
   // The round follows the faces' whole extent (what it does).

@@ -66,9 +66,7 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   std::vector<TopoDS_Shape> first = facesOf(ribbon->GetFirstFaces()), second = facesOf(ribbon->GetSecondFaces());
   if (ribbon->GetReconfigFillFunction()) RecordUnhonoured("ReconfigFillFunction: a round the modeller cannot make fails");
   gp_Pnt near = ZOVOccPnt(_near);
-  std::vector<std::string> unhonoured;
-  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this, &unhonoured);
-  for (const std::string& u : unhonoured) RecordUnhonoured(u.c_str());
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
   ZOVBody* result = nullptr;
   std::string message;
   bool limited = true;

@@ -51,13 +51,13 @@ struct ZOVOccFilletLimit {
 };
 #include "ZOVVebbDynAdvancedFillet.h"
 // The body limits: one solid limit per body and side (its domains' solids united), a limit per domain
-// of one face (its plane, or its curved surface); the other domains described in ioUnhonoured.
+// of one face (its plane, or its curved surface). Any other domain (a wire, a point, an open shell of
+// several faces) limits nothing: throws ZOVTopOpInError FilletNotMade naming the limiting or parting
+// body, so that no limit is dropped unseen.
 ZOV_EXPORT void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
-                                 std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured);
-// The operator's point, surface and body limits for the modeller; the body domains that limit
-// nothing are described in oUnhonoured (when given).
-ZOV_EXPORT std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,
-                                                             std::vector<std::string>* oUnhonoured = nullptr);
+                                 std::vector<ZOVOccFilletLimit>& ioLimits);
+// The operator's point, surface and body limits for the modeller (throws as ZOVOccBodyLimits).
+ZOV_EXPORT std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator);
 
 // The origins of a general fuse's pieces: every cell of the bodies is the origin of its images (of
 // itself when the fuse kept it whole).

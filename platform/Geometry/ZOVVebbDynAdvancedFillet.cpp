@@ -70,7 +70,7 @@ HRESULT ZOVIVebbDynAdvancedFillet::CompleteRun() {
   _limits.clear();
   _surfaceLimits.clear();
   _bodyLimits.clear();
-  _parting = {ZOVBody_var(), nullptr, 1};
+  _parting = {ZOVBody_var(), nullptr, 1, true};
   _blendVertices.RemoveAll();
   return S_OK;
 }
@@ -98,7 +98,7 @@ void ZOVIVebbDynAdvancedFillet::AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDoma
 }
 
 void ZOVIVebbDynAdvancedFillet::SetPartingBody(ZOVBody* iBody, ZOVDomain* iDomain, int iMode, int iSide) {
-  _parting = {ZOVBody_var(iBody && iDomain ? iBody : nullptr), iBody ? iDomain : nullptr, 1};
+  _parting = {ZOVBody_var(iBody && iDomain ? iBody : nullptr), iBody ? iDomain : nullptr, 1, true};
   _partingMode = iMode;
   _partingSide = iSide;
 }
@@ -202,19 +202,21 @@ bool FaceLimit(const TopoDS_Face& iFace, bool iNormalSide, std::vector<ZOVOccFil
 }  // namespace
 
 void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
-                      std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured) {
+                      std::vector<ZOVOccFilletLimit>& ioLimits) {
   std::vector<std::pair<const ZOVBody*, ZOVOccFilletLimit>> solids;
   for (const auto& l : iBodies) {
     const TopoDS_Shape& domain = ZOVOccShape(l.domain);
-    if (domain.IsNull()) continue;
     const bool normalSide = l.orientation == 1;
-    const TopoDS_Shape solid = SolidOfDomain(domain);
+    const TopoDS_Shape solid = domain.IsNull() ? TopoDS_Shape() : SolidOfDomain(domain);
     if (solid.IsNull()) {
-      TopExp_Explorer faces(domain, TopAbs_FACE);
-      TopoDS_Shape face = faces.More() ? faces.Current() : TopoDS_Shape();
-      if (faces.More()) faces.Next();
-      if (face.IsNull() || faces.More() || !FaceLimit(TopoDS::Face(face), normalSide, ioLimits))
-        ioUnhonoured.push_back("LimitingBody: a domain bounding no solid and of more than one face limits nothing");
+      TopoDS_Shape face;
+      int faces = 0;
+      if (!domain.IsNull())
+        for (TopExp_Explorer f(domain, TopAbs_FACE); f.More() && faces < 2; f.Next(), ++faces) face = f.Current();
+      if (faces != 1 || !FaceLimit(TopoDS::Face(face), normalSide, ioLimits))
+        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade,
+                                    l.parting ? "the parting body bounds no solid and is not one face: it parts nothing"
+                                              : "a limiting body bounds no solid and is not one face: it limits nothing"));
       continue;
     }
     auto same = std::find_if(solids.begin(), solids.end(), [&](const auto& s) {
@@ -230,8 +232,7 @@ void ZOVOccBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& i
   for (const auto& s : solids) ioLimits.push_back(s.second);
 }
 
-std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,
-                                                  std::vector<std::string>* oUnhonoured) {
+std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator) {
   std::vector<ZOVOccFilletLimit> limits;
   for (const auto& l : iOperator.GetPointLimits()) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
   for (const auto& l : iOperator.GetSurfaceLimits()) {
@@ -239,9 +240,7 @@ std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFille
     if (!face || !iOperator.GetInputBody()) continue;
     limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
   }
-  std::vector<std::string> unhonoured;
-  ZOVOccBodyLimits(iOperator.GetBodyLimits(), limits, unhonoured);
-  if (oUnhonoured) oUnhonoured->insert(oUnhonoured->end(), unhonoured.begin(), unhonoured.end());
+  ZOVOccBodyLimits(iOperator.GetBodyLimits(), limits);
   return limits;
 }
 
@@ -347,9 +346,7 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   }
   ZOVBody* result = nullptr;
   std::string message;
-  std::vector<std::string> unhonoured;
-  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this, &unhonoured);
-  for (const std::string& u : unhonoured) RecordUnhonoured(u.c_str());
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
   std::vector<TopoDS_Shape> corners;
   int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message, &corners);
   if (status == 4 || status == 5) {

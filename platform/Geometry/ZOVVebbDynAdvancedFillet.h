@@ -265,17 +265,18 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   // normals point to (outside a solid), any other value on the other side (inside). The solids of the
   // domains given of one body, on one side, limit it together (their union). A solid or a closed
   // shell limits by the solid; a domain of one face by the face's whole surface (a plane, cylinder,
-  // sphere or torus). Another domain (a wire, a point, an open shell of several faces, another
-  // surface) limits nothing and is listed as not honoured. A solid that meets no edge the fillet
-  // rounds fails the run (6101).
+  // sphere or torus, or another surface). Another domain (a wire, a point, an open shell of several
+  // faces) limits nothing and fails the run (6101), as does a solid that meets no edge the fillet
+  // rounds.
   void AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, short iOrientation);
-  // The parting body: a limit keeping the fillet on the side the domain's normals point to; the mode
-  // and side are kept.
+  // The parting body: a limit keeping the fillet on the side the domain's normals point to (a domain
+  // that limits nothing fails the run as for AddLimitingBody); the mode and side are kept.
   void SetPartingBody(ZOVBody* iBody, ZOVDomain* iDomain, int iMode, int iSide);
   struct BodyLimit {
     ZOVBody_var body;
     ZOVDomain* domain;
     short orientation;
+    bool parting = false;
   };
   // The limiting bodies, the parting body last.
   std::vector<BodyLimit> GetBodyLimits() const;
@@ -310,7 +311,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   std::vector<std::pair<ZOVBaseUnknown_var, int>> _surfaceLimits;
   ZOVRawCollint _limitTags;
   std::vector<BodyLimit> _bodyLimits;
-  BodyLimit _parting{ZOVBody_var(), nullptr, 1};
+  BodyLimit _parting{ZOVBody_var(), nullptr, 1, true};
   int _partingMode = 0, _partingSide = 0;
   ZOVListPtrZOVDynFilletBlendVertex _blendVertices;
   ZOVMathPoint _near;

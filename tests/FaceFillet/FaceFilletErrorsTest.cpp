@@ -130,10 +130,10 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
          ZOVIFillet_var(f.get())->AddLimitingElement(
              ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge));
        }, "PrtInp1"},
-      // An edge's body is a wire, which limits nothing: the round is the unlimited one.
+      // An edge's body is a wire, which limits nothing: the operator refuses it.
       {"a limiting edge", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
          ZOVIFillet_var(f.get())->AddLimitingElement(ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(0, 0, 5), 1));
-       }, ""},
+       }, "TopOpInFilletNotMade"},
       {"a limiting sketch of two apart lines", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          ZOVISketch_var limit = s._part.Sketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
          padfix::Line(limit, 0, 0, 4, 0);
@@ -170,6 +170,55 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
     // The previous result stays.
     EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
   }
+}
+
+// A tritangent round limited by an edge fails with the operator's input error, its former result kept;
+// the face y = 8 of a pad crossing the rib cuts the round off there, its two orientations keeping the
+// two parts.
+TEST_F(FaceFilletErrors, ATritangentRoundRefusesALimitingEdgeAndIsCutByAFace) {
+  const double perLength = 18 - 9 * facefilletfix::kPi / 2;  // the rib's top section less the half disc
+  const struct {
+    const char* name;
+    bool edge;
+    int orientation;
+    const char* key;
+  } cases[] = {
+      {"an edge", true, 0, "TopOpInFilletNotMade"},
+      {"a face", false, 0, ""},
+      {"a face, the other side", false, 1, ""},
+  };
+  double rounded[3] = {0, 0, 0};  // length of the rib rounded, per case
+  for (int i = 0; i < 3; ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    facefilletfix::Scene s, other;
+    s.Box(0, 0, 30, 20, 5);
+    ZOVISpecObject_var rib = s.Box(12, 0, 18, 20, 10, 5);
+    ZOVISpecObject_var fillet = s.Tritangent(s.Face(rib, 12, 10, 10), s.Face(rib, 18, 10, 10), s.Face(rib, 15, 10, 15));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_NEAR(4200 - 20 * perLength, padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
+    // The pad over y in [-1, 8]: its vertical edge x = 0, y = 8, or its face y = 8.
+    ZOVISpecObject_var pad = other.Box(0, -1, 30, 8, 30, -5);
+    ZOVISpecObject_var limit = c.edge ? ZOVMfCreateBRepNearPoint(pad, ZOVMathPoint(0, 8, 10), 1)
+                                      : ZOVISpecObject_var(other.Face(pad, 15, 8, 10).get());
+    ZOVIFillet_var edit(fillet.get());
+    edit->AddLimitingElement(limit);
+    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, c.orientation));
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    EXPECT_EQ(c.key, f.key);
+    if (*c.key) {
+      EXPECT_NE(std::string::npos, f.diagnostic.find("limits nothing")) << f.diagnostic;
+    }
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(15.0, padfix::Box(body)[5], 1e-6);
+    rounded[i] = (4200 - padfix::Volume(body)) / perLength;
+    if (*c.key)
+      EXPECT_NEAR(20.0, rounded[i], 1e-4);
+    else
+      EXPECT_NEAR(10.0, std::fabs(rounded[i] - 10.0) + 8.0, 1e-4) << rounded[i] << ": cut at y = 8";
+  }
+  EXPECT_NEAR(20.0, rounded[1] + rounded[2], 1e-4);
 }
 
 TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {

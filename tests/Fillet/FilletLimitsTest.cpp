@@ -27,6 +27,7 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVTopLayDown.h"
+#include "ZOVDynCreateShellBody.h"
 
 using filletfix::A;
 
@@ -149,6 +150,63 @@ TEST_F(FilletLimits, ALimitingBodyThatMissesTheEdgeFailsTheBuild) {
   EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 }
 
+// An edge limits nothing: as a limiting element or as the parting element it fails the build with the
+// operator's input error, the fillet's former result kept, instead of rounding the whole edge. One
+// planar face of the same pad cuts the round at x = 2: its two orientations keep the two parts, the
+// parting face the part of orientation 0 (the side of the face's own normal).
+TEST_F(FilletLimits, AnEdgeFailsTheBuildAsLimitOrPartingWhereAFaceCutsTheRound) {
+  const struct {
+    const char* name;
+    bool parting, edge;
+    int orientation;
+    const char* key;
+  } cases[] = {
+      {"a limiting edge", false, true, 0, "TopOpInFilletNotMade"},
+      {"a parting edge", true, true, 0, "TopOpInFilletNotMade"},
+      {"a limiting face", false, false, 0, ""},
+      {"a limiting face, the other side", false, false, 1, ""},
+      {"a parting face", true, false, 0, ""},
+  };
+  double rounded[5] = {0, 0, 0, 0, 0};  // length of the edge still rounded, per case
+  for (int i = 0; i < 5; ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s, other;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+    // The pad over x in [-1, 2]: its vertical edge x = 2, y = -5, or its face x = 2.
+    ZOVISpecObject_var pad = Boxes(other, {{-1, 2}});
+    ZOVListValZOVISpecObject_var element =
+        c.edge ? other.Select(pad, {{2, -5, 5}}) : other.Select(pad, {{2, 0, 5}}, 2);
+    ASSERT_EQ(1, element.Size());
+    if (c.parting) {
+      ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetParting(element[1]));
+    } else {
+      Edit(fillet)->AddLimitingElement(element[1]);
+      ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    }
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    EXPECT_EQ(c.key, f.key);
+    if (*c.key) {
+      EXPECT_NE(std::string::npos, f.diagnostic.find(c.parting ? "parts nothing" : "limits nothing")) << f.diagnostic;
+      // An operator input error 6101 of a constant round: failure reason 3.
+      EXPECT_EQ(3, s.FailureReason(fillet));
+    }
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(10.0, padfix::Box(body)[1] - padfix::Box(body)[0], 1e-6);
+    rounded[i] = (1000 - padfix::Volume(body)) / A(2);
+    if (*c.key)
+      EXPECT_NEAR(10.0, rounded[i], 1e-6);
+    else
+      EXPECT_NEAR(5.0, std::fabs(rounded[i] - 5.0) + 2.0, 1e-3) << rounded[i] << ": cut at x = 2";
+  }
+  EXPECT_NEAR(10.0, rounded[2] + rounded[3], 1e-3);
+  EXPECT_NEAR(rounded[2], rounded[4], 1e-3);
+}
+
 // The round between two faces is limited by a body alike.
 TEST_F(FilletLimits, AFaceFaceRoundIsLimitedByABody) {
   filletfix::FilletScene other;
@@ -197,45 +255,91 @@ TEST_F(FilletLimits, APointLimitAFaceFaceRoundCannotTakeFailsItsBuild) {
   EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 }
 
-// The operator's own reading: point limits only as pairs, a domain bounding no solid listed as not
-// honoured and limiting nothing.
-TEST_F(FilletLimits, TheOperatorTakesPointPairsAndListsDomainsItCannotTake) {
+// The operator's own reading: point limits only as pairs; a limiting or parting domain that limits
+// nothing (a wire, an open shell of several faces) fails the run with its input error and no result,
+// rather than rounding past it.
+TEST_F(FilletLimits, TheOperatorTakesPointPairsAndRefusesDomainsThatLimitNothing) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVBody* input = padfix::BodyOut(cube);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
   ZOVListPtrZOVCell cells;
   ZOVIMfBRep_var(edge[1].get())->ListCells(ZOVISpecObject_var(), cells);
   ASSERT_EQ(1, cells.Size());
-  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(_part.Factory(), nullptr, input));
-  ASSERT_TRUE(op != nullptr);
   ZOVMathPoint at(3, 0, 10);
   ZOVMathDirection along(1, 0, 0);
-  ZOVListPtrZOVMathPoint points;
-  ZOVListPtrZOVMathDirection directions;
-  points.Append(&at);
-  op->SetLimitingPoints(points, directions, nullptr);
-  EXPECT_EQ(0, op->GetPointLimitCount());
-  directions.Append(&along);
-  ZOVRawCollint tags;
-  tags.Append(7);
-  op->SetLimitingPoints(points, directions, &tags);
-  EXPECT_EQ(1, op->GetPointLimitCount());
-  ASSERT_EQ(1, op->GetLimitingPointTags().Size());
-  EXPECT_EQ(7, op->GetLimitingPointTags()[1]);
   ZOVDynFilletRadius radius(2.0);
   ZOVDynEdgeFilletRibbon ribbon(cells, &radius);
-  op->AppendRibbon(&ribbon);
-  // A face's loop as a limit: a wire domain.
-  ZOVDomain* loop = static_cast<ZOVFace*>(input->GetCell(2, 1))->GetDomain(1);
-  ASSERT_TRUE(loop != nullptr);
-  op->AddLimitingBody(input, loop, 1);
-  op->Run();
-  ASSERT_TRUE(op->GetResult() != nullptr);
-  bool listed = false;
-  for (const ZOVUnicodeString& u : op->GetUnhonouredOptions()) listed |= std::string(u.str()).find("LimitingBody") == 0;
-  EXPECT_TRUE(listed);
-  // Cut at x = 3 only: the point limit, the fillet where the direction points.
-  EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(op->GetResult()), 1e-3);
+  enum Domain { kNone, kLoop, kTwoFaces };
+  const struct {
+    const char* name;
+    Domain domain;
+    bool parting;
+  } cases[] = {
+      {"a face's loop as a limit", kLoop, false},
+      {"a face's loop as parting body", kLoop, true},
+      {"an open shell of two faces as a limit", kTwoFaces, false},
+      {"no body limit", kNone, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(_part.Factory(), nullptr, input));
+    ASSERT_TRUE(op != nullptr);
+    ZOVListPtrZOVMathPoint points;
+    ZOVListPtrZOVMathDirection directions;
+    points.Append(&at);
+    op->SetLimitingPoints(points, directions, nullptr);
+    EXPECT_EQ(0, op->GetPointLimitCount());
+    directions.Append(&along);
+    ZOVRawCollint tags;
+    tags.Append(7);
+    op->SetLimitingPoints(points, directions, &tags);
+    EXPECT_EQ(1, op->GetPointLimitCount());
+    ASSERT_EQ(1, op->GetLimitingPointTags().Size());
+    EXPECT_EQ(7, op->GetLimitingPointTags()[1]);
+    op->AppendRibbon(&ribbon);
+    ZOVBody_var shell;
+    ZOVBody* body = input;
+    ZOVDomain* domain = nullptr;
+    if (c.domain == kLoop) domain = static_cast<ZOVFace*>(input->GetCell(2, 1))->GetDomain(1);
+    if (c.domain == kTwoFaces) {  // the cube's bottom and back faces
+      ZOVListPtrZOVCell faces;
+      for (const ZOVISpecObject_var& f : Select(cube, {{5, 5, 0}, {5, 10, 5}}, 2)) {
+        ZOVListPtrZOVCell selected;
+        ZOVIMfBRep_var(f.get())->ListCells(ZOVISpecObject_var(), selected);
+        for (ZOVCell* cell : selected) faces.Append(cell);
+      }
+      ASSERT_EQ(2, faces.Size());
+      shell.Attach(ZOVDynCreateShellBody(_part.Factory(), faces));
+      for (ZOVCell* cell : faces) cell->Release();
+      ASSERT_TRUE(shell);
+      body = shell.get();
+      ASSERT_EQ(1, body->GetNbDomains());
+      ASSERT_EQ(2, body->GetNbCells(2));
+      domain = body->GetDomain(1);
+    }
+    if (domain && c.parting) op->SetPartingBody(body, domain, 2, 1);
+    if (domain && !c.parting) op->AddLimitingBody(body, domain, 1);
+    long refused = 0;
+    std::string why;
+    try {
+      op->Run();
+    } catch (ZOVTopOpInError* e) {
+      refused = e->GetId();
+      why = e->GetNLSMessage().ConvertToChar();
+      e->Flush();
+    }
+    if (c.domain == kNone) {
+      EXPECT_EQ(0, refused);
+      ASSERT_TRUE(op->GetResult() != nullptr);
+      // Cut at x = 3 only: the point limit, the fillet where the direction points.
+      EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(op->GetResult()), 1e-3);
+    } else {
+      EXPECT_EQ(ZOVTopErrors::FilletNotMade.id, refused);
+      EXPECT_NE(std::string::npos, why.find(c.parting ? "parts nothing" : "limits nothing")) << why;
+      EXPECT_TRUE(op->GetResult() == nullptr);
+    }
+    if (shell) _part.Factory()->Remove(shell.get(), 1);
+  }
   for (ZOVCell* c : cells) c->Release();
 }
 

@@ -379,13 +379,15 @@ TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
   ZOVBody* body = padfix::BodyOut(fillet);
   ASSERT_TRUE(padfix::IsValidSolid(body));
   EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(body), 1e-3);
-  // An edge of the cube gives a wire body, which parts nothing: the whole edge is rounded.
+  // An edge of the cube gives a wire body, which parts nothing: the operator refuses it rather than
+  // rounding the whole edge, and the parted result stays.
   ASSERT_EQ(S_OK, ext->SetParting(Select(cube, {{10, 5, 0}})[1]));
-  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
-  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
   // An element that gives no body fails the build rather than being ignored.
   ASSERT_EQ(S_OK, ext->SetParting(ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge)));
   EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
   ASSERT_EQ(S_OK, ext->SetParting(ZOVISpecObject_var()));
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);

@@ -496,27 +496,29 @@ TEST_F(FilletVariable, APlaneLimitKeepsTheFilletOnItsSide) {
   }
 }
 
-// A limit that gives no body fails the build rather than rounding the whole edge; an edge's body is a
-// wire, which limits nothing.
+// A limit that gives no body, or an edge's body (a wire, which limits nothing), fails the build
+// rather than rounding the whole edge; the former result stays.
 TEST_F(FilletVariable, ALimitWithoutBodyFailsTheBuild) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  EXPECT_NEAR(1000 - 10 * A(2), before, 1e-4);
   const struct {
     const char* name;
     ZOVISpecObject_var limit;
     const char* key;
-    double volume;
   } cases[] = {
       {"an edge that no longer resolves",
-       ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge), "PrtInp1", 1000},
-      {"an edge of the cube", Select(cube, {{10, 5, 0}})[1], "", 1000 - 10 * A(2)},
+       ZOVMfCreateBRep(cube.get(), ZOVUnicodeString("Edge:(NoSuchEdge)"), MfBRepKindRedge), "PrtInp1"},
+      {"an edge of the cube", Select(cube, {{10, 5, 0}})[1], "TopOpInFilletNotMade"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(S_OK, Edit(fillet)->AddLimitingElement(c.limit));
     padfix::Failure f = padfix::UpdateFailure(fillet);
     EXPECT_EQ(c.key, f.key);
-    EXPECT_NEAR(c.volume, padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
     ASSERT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(1));
   }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "LifeCycleObject.h"
+#include "ZOVDynCreateWireBody.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPad.h"
 #include "ZOVPadBlockFixture.h"
@@ -149,4 +150,56 @@ TEST(ReferenceBody, TheBodyIsKeptUntilTheDecodingChangesAndGoesWithTheReference)
     EXPECT_EQ(0, factory->Contains(rebuilt[0].get()));
     EXPECT_EQ(held - 1, NbBodies(factory));
   }
+}
+
+// The wire body of edges: the edges themselves, those sharing a vertex in one wire and the others
+// in wires of their own; faces given among them are left out; none without factory or edge.
+TEST(ReferenceBody, AWireBodyOfEdgesGathersTheConnectedOnes) {
+  padfix::Block b(100, 60, 40);
+  ZOVBody* result = padfix::BodyOut(b._pad);
+  ASSERT_TRUE(result);
+  ZOVGeoFactory* factory = result->GetFactory();
+  ZOVEdge* front = NearestEdge(result, ZOVMathPoint(50, 0, 40));
+  ZOVEdge* right = NearestEdge(result, ZOVMathPoint(100, 30, 40));
+  ZOVEdge* bottom = NearestEdge(result, ZOVMathPoint(50, 60, 0));
+  ZOVFace* top = padfix::NearestFace(result, ZOVMathPoint(50, 30, 40));
+  const struct {
+    const char* name;
+    std::vector<ZOVCell*> cells;
+    int wires;
+    double length;
+  } cases[] = {
+      {"one edge", {front}, 1, 100},
+      {"two edges at a corner", {front, right}, 1, 160},
+      {"two edges at a corner and one apart, with a face", {front, top, bottom, right}, 2, 260},
+      {"the same edge twice", {front, front}, 1, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListPtrZOVCell cells;
+    for (ZOVCell* cell : c.cells) cells.Append(cell);
+    ZOVBody_var wire;
+    wire.Attach(ZOVDynCreateWireBody(factory, cells));
+    ASSERT_TRUE(wire);
+    EXPECT_EQ(factory, wire->GetFactory());
+    EXPECT_EQ(1, wire->GetHighestDimension());
+    EXPECT_EQ(0, wire->GetNbCells(2));
+    EXPECT_EQ(c.wires, wire->GetNbDomains());
+    double length = 0;
+    for (int i = 1; i <= wire->GetNbCells(1); ++i) {
+      ZOVCell* edge = wire->GetCell(1, i);
+      bool given = false;
+      for (ZOVCell* cell : c.cells) given = given || edge->IsSameCell(cell);
+      EXPECT_TRUE(given) << "edge " << i << " is one of the edges given";
+      length += Measure(edge);
+    }
+    EXPECT_NEAR(c.length, length, 1e-6);
+    factory->Remove(wire.get(), 1);
+  }
+  ZOVListPtrZOVCell edges, faces;
+  edges.Append(front);
+  faces.Append(top);
+  EXPECT_EQ(nullptr, ZOVDynCreateWireBody(nullptr, edges));
+  EXPECT_EQ(nullptr, ZOVDynCreateWireBody(factory, faces));
+  EXPECT_EQ(nullptr, ZOVDynCreateWireBody(factory, ZOVListPtrZOVCell()));
 }

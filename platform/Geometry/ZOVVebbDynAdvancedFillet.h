@@ -289,6 +289,11 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   const ZOVListPtrZOVDynFilletBlendVertex& GetBlendVertices() const { return _blendVertices; }
   // The point near the wanted round where several are possible (face-face ribbons).
   void SetNearPoint(const ZOVMathPoint& iPoint);
+  // The near point given, false when none was.
+  bool GetNearPoint(ZOVMathPoint& oPoint) const {
+    if (_hasNear) oPoint = _near;
+    return _hasNear;
+  }
   // A preview run computes the same result.
   void SetPreviewOption(int iPreview) { _preview = iPreview; }
   int GetPreviewOption() const { return _preview; }

@@ -34,6 +34,7 @@
 #include "ZOVIMfPlane.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVIMfScopeAccess.h"
+#include "ZOVIMfZeroDimResult.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
 #include "ZOVISpecObject.h"
@@ -309,6 +310,14 @@ class ZOVLudDatumPointExt : public virtual ZOVIMfPoint {
 ZOVImplementClass(ZOVLudDatumPointExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
 ZOVImplementBOA(ZOVIMfPoint, ZOVLudDatumPointExt);
 ZOVImplementConditional("ZOVLudDatumPointExt", ZOVIMfPoint, IsDatumPoint);
+
+// A datum point is a zero-dimension result: its body is its vertex.
+class ZOVLudDatumZeroDimExt : public virtual ZOVIMfZeroDimResult {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(ZOVLudDatumZeroDimExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVIMfZeroDimResult, ZOVLudDatumZeroDimExt);
+ZOVImplementConditional("ZOVLudDatumZeroDimExt", ZOVIMfZeroDimResult, IsDatumPoint);
 
 // A datum is given its body through its scope access: the body it holds is its geometry and its
 // result, named by the datum (its naming scope).

@@ -23,6 +23,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVLudFeatureServices.h"
 #include "ZOVIMfGeom.h"
+#include "ZOVIMfZeroDimResult.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
@@ -238,6 +239,13 @@ class ZOVLudPointOnSurfaceFeature : public ZOVMfMechanicalFeature, public virtua
 ZOVImplementClass(ZOVLudPointOnSurfaceFeature, DataExtension, ZOVMfMechanicalFeature, "LudPointOnSurface");
 ZOVImplementBOA(ZOVISpecObject, ZOVLudPointOnSurfaceFeature);
 ZOVImplementBOA(ZOVILudPointOnSurface, ZOVLudPointOnSurfaceFeature);
+
+// A point on a surface is a zero-dimension result: its body is the vertex it walks to.
+class ZOVLudPointOnSurfaceZeroDimExt : public virtual ZOVIMfZeroDimResult {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(ZOVLudPointOnSurfaceZeroDimExt, DataExtension, ZOVBaseUnknown, "LudPointOnSurface");
+ZOVImplementBOA(ZOVIMfZeroDimResult, ZOVLudPointOnSurfaceZeroDimExt);
 
 int ZOVLudPointOnSurfaceFeature::Build() {
   ZOVSpecObject* self = GetNative();

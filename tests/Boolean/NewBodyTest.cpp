@@ -5,6 +5,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISketch.h"
@@ -142,6 +143,12 @@ TEST_F(BooleanPart, TheElementsANewBodyMayTakeByKindPlaceAndContext) {
     ZOVISpecAttrAccess_var(op.get())->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationContext(), 4);
     return in(op, iTool);
   };
+  // A point: a datum holding a vertex.
+  auto pointIn = [&](const ZOVISpecObject_var& iTool) {
+    return in(ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(_part.Container()), _part.Factory(),
+                                               ZOVMathPoint(1, 2, 3)),
+              iTool);
+  };
   struct Case {
     const char* what;
     ZOVISpecObject_var element;
@@ -156,6 +163,9 @@ TEST_F(BooleanPart, TheElementsANewBodyMayTakeByKindPlaceAndContext) {
       {"volume result", _part.Instanciate("MfVolumeResult"), 0, 1},
       {"surface result in a hybrid body", in(_part.Instanciate("MfSurfaceResult"), hybrid), 1, 1},
       {"surface result in a solid body", in(_part.Instanciate("MfSurfaceResult"), MainBody()), 1, 0},
+      {"point in a hybrid body", pointIn(hybrid), 1, 1},
+      {"point in a hybrid body, context 0", pointIn(hybrid), 0, 0},
+      {"point in a solid body", pointIn(MainBody()), 1, 0},
       {"sketch in a hybrid body", sketchIn(hybrid), 1, 1},
       {"sketch in a hybrid body, context 0", sketchIn(hybrid), 0, 0},
       {"sketch in a solid body", sketchIn(MainBody()), 1, 0},

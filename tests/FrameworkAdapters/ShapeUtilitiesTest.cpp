@@ -23,6 +23,7 @@
 #include "ZOVIShapeUtilities.h"
 #include "ZOVITritangentFillet.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtShape3DBehaviorExt.h"
@@ -388,11 +389,21 @@ TEST_F(ShapeUtilities, VariableRadiusTakesThePointsOnTheEdge) {
   Points()[onFront->GetBaseObject()].radius = 1.0;
   Points()[onBack->GetBaseObject()].radius = 2.0;
 
+  // Datum points (zero-dimension results) lie on the edge when they project onto it.
+  auto datum = [&](double x, double y, double z, double iRadius) {
+    ZOVISpecObject_var p = ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(_cont), _factory, ZOVMathPoint(x, y, z));
+    EXPECT_TRUE(p != NULL_var);
+    Points()[p->GetBaseObject()].radius = iRadius;
+    return p;
+  };
+  ZOVISpecObject_var datumOnFront = datum(8, 0, 5, 1.5), datumInside = datum(8, 10, 5, 3.0);
   struct Case {
     std::vector<ZOVISpecObject_var> points;
     double radius;
-  } cases[] = {{{onFront, onBack}, 1.0},  // the largest radius on the front edge
-               {{onBack}, 2.0}};          // none on it: the largest of all
+  } cases[] = {{{onFront, onBack}, 1.0},                // the largest radius on the front edge
+               {{onBack}, 2.0},                         // none on it: the largest of all
+               {{onFront, datumOnFront, onBack}, 1.5},  // the datum point on it is larger
+               {{onFront, datumInside}, 1.0}};          // the one off it is not taken
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radius);
     FilletData().radiusPoints.RemoveAll();
@@ -508,6 +519,40 @@ TEST_F(ShapeUtilities, SketchPointOffCurveIsRefusedBelowMode2) {
     EXPECT_EQ(c.key, thrown.key);
     EXPECT_EQ(c.id, thrown.id);
   }
+}
+
+// A datum point is a zero-dimension result: its section is the fillet's at its vertex, on the edge
+// the fillet's support-cell query finds, and one whose cell carries no edge of the fillet is refused.
+TEST_F(ShapeUtilities, ADatumPointIsASectionAtItsVertex) {
+  auto [box, base, fillet] = FilletOnBox();
+  ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
+  ZOVISpecObject_var edgeRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
+  ASSERT_TRUE(edgeRef != NULL_var);
+  FilletData().edges.Append(edgeRef);
+  FilletData().radius = 2.0;
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(_cont), _factory, ZOVMathPoint(4, 0, 5)));
+  ASSERT_TRUE(positions[1] != NULL_var);
+  ZOVRawCollint marks = Marks({0});
+
+  FilletData().support = edge;
+  ZOVListPtrZOVBody bodies;
+  ZOVRawCollint orientations;
+  ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0));
+  ASSERT_EQ(1, bodies.Size());
+  EXPECT_EQ(1, bodies[1]->GetNbCells(2));
+  EXPECT_NEAR(4 * (1 - kPi / 4), Area(bodies[1]), 1e-3);
+  ZOVMathBox bb = bodies[1]->GetBoundingBox();
+  EXPECT_NEAR(4.0, bb.GetLow().GetX(), 1e-6);
+  EXPECT_NEAR(4.0, bb.GetHigh().GetX(), 1e-6);
+
+  // The top back edge is no edge of the fillet.
+  FilletData().support = EdgeNear(box, ZOVMathPoint(5, 20, 5));
+  ZOVListPtrZOVBody none;
+  Thrown thrown = RibbonError<ZOVPrtCloseInputError>(fillet, positions, marks, 0, none);
+  EXPECT_TRUE(thrown.caught);
+  EXPECT_EQ("PrtFilletInp27", thrown.key);
+  EXPECT_EQ(0, none.Size());
 }
 
 TEST_F(ShapeUtilities, TritangentRibbonOfARib) {

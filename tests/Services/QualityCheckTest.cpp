@@ -11,7 +11,9 @@
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVIPrtDraft.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIShell.h"
 #include "ZOVIVogFunction.h"
@@ -187,6 +189,22 @@ TEST(QualityCheckFunctions, CountTheInputsOfRealDressUps) {
     EXPECT_EQ(1, Number(Evaluate("GetChamferMode", Args({FeatureArg(chamfer)}))));
     EXPECT_NEAR(30, Number(Evaluate("GetChamferAngle", Args({FeatureArg(chamfer)}))), 1e-9);
   }
+}
+
+// A point is of dimension 0: in a part holding only datums, an element of no dimension is obsolete
+// beside it, and the point is not.
+TEST(QualityCheckFunctions, APointIsAnElementOfDimensionZero) {
+  padfix::PadPart part;
+  ZOVIContainer* container = static_cast<ZOVIContainer*>(part.Container());
+  ZOVISpecObject_var point = ZOVLudDatumElements::CreatePoint(container, part.Factory(), ZOVMathPoint(1, 2, 3));
+  ZOVISpecObject_var empty = ZOVLudDatumElements::CreateEmptyDatum(container);
+  ASSERT_TRUE(point != NULL_var);
+  ASSERT_TRUE(empty != NULL_var);
+  ZOVISpecObject_var set = ZOVIPrtPart_var(part.Container()->GetPart().get())->CreateTool("GeometricalSet");
+  for (const ZOVISpecObject_var& datum : {point, empty})
+    ASSERT_EQ(S_OK, ZOVIMechanicalFeature_var(datum.get())->ChangeMechanicalFather(set.get()));
+  EXPECT_EQ(0, Number(Evaluate("GetObsoleteGeomElementStatus", Args({FeatureArg(point)}))));
+  EXPECT_EQ(1, Number(Evaluate("GetObsoleteGeomElementStatus", Args({FeatureArg(empty)}))));
 }
 
 TEST(QualityCheckFunctions, AFeatureOfTheWrongKindOrABadCallGivesTheDefault) {

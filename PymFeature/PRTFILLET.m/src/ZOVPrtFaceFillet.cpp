@@ -131,18 +131,12 @@ int ZOVPrtFaceFillet::IsFastRunActivable() {
 }
 
 namespace {
-// A point element's coordinates: its point, or the one vertex of its body.
+// A point element's coordinates, when it is a point.
 bool PointOf(const ZOVISpecObject_var& iElement, ZOVMathPoint& oPoint) {
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> points(ZOVPrtListElementGeometries(iElement.get(), "ZOVPoint"));
-  if (ZOVPoint* point = points && points->Size() ? dynamic_cast<ZOVPoint*>((*points)[1].get()) : nullptr) {
-    oPoint = point->GetMathPoint();
-    return true;
-  }
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iElement.get(), "ZOVBody"));
-  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
-  if (!body || body->GetNbCells(0) != 1 || body->GetNbCells(1) != 0) return false;
-  oPoint = static_cast<ZOVVertex*>(body->GetCell(0, 1))->GetMathPoint();
-  return true;
+  ZOVPoint* point = points && points->Size() ? dynamic_cast<ZOVPoint*>((*points)[1].get()) : nullptr;
+  if (point) oPoint = point->GetMathPoint();
+  return point != nullptr;
 }
 }  // namespace
 

@@ -96,7 +96,7 @@ TEST_F(FilletOperatorRibbons, TheRibbonOfASetbackComesAgainBelowLevel125) {
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), 2.0);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
-    ASSERT_EQ(0, ZOVIPrtEdgeFillet_var(fillet.get())->IsFeatureKeepUnset());
+    ASSERT_EQ(0, ZOVIPrtEdgeFillet_var(fillet.get())->IsFilletTypeUnset());
     // The second edge joins the first one's ribbon.
     ZOVListValZOVISpecObject_var second = s.Select(cube, {{5, 10, 10}});
     ASSERT_EQ(S_OK, s.Edit(fillet)->RemoveEdges(second));

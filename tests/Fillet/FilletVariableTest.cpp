@@ -110,7 +110,7 @@ TEST_F(FilletVariable, AChordOnARightAngledEdgeIsTheRadiusOfItsSection) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2 * std::sqrt(2.0));
   ASSERT_TRUE(fillet != NULL_var);
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
   EXPECT_NEAR(991.4159, Volume(fillet), 1e-4);
   EXPECT_NEAR(1000 - 10 * A(2), 991.4159, 1e-4);
 }
@@ -227,7 +227,7 @@ TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
     ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
-    if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+    if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
     ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
     ZOVISpecObject_var none;
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
@@ -259,7 +259,7 @@ TEST_F(FilletVariable, AFilletOfType0PassesOverAPointOnAnEdge) {
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 1.0, none);
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3.0, none);
     int recorded = type;
-    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetFeatureKeep(&recorded));
+    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetFilletType(&recorded));
     std::string key;
     ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.5).get()), 2.0, none); }
     ZOVCatch(ZOVError, e) {
@@ -348,7 +348,7 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   var->SetRadius(again[1], 1.0);
   EXPECT_NEAR(1.0, var->GetRadius(ends[1]), 1e-12);
   EXPECT_EQ(-1.0, var->GetRadius(Select(cube, {{0, 0, 0}}, 0)[1]));
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(1));
   ZOVIPrtVariableEdgeFilletRibbon_var edit(ribbons[2].get());
   std::string key;
   ZOVTry { edit->AddRadius(again[1], 5.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }
@@ -576,14 +576,14 @@ TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
     int mode = 1;
     double ratio = c.ratio;
     ASSERT_EQ(S_OK, ext->SetConicMode(&mode));
-    ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
+    ASSERT_EQ(S_OK, ext->SetConicRatio(&ratio));
     EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(*c.key ? 1000 : 1000 - 10 * A(2), padfix::Volume(body), 1e-4);
     // A ratio outside 0 to 1 is refused by the parameter's range: the stored one stays.
     double outside = 1.5;
-    EXPECT_EQ(E_FAIL, ext->SetConicParameter(&outside));
+    EXPECT_EQ(E_FAIL, ext->SetConicRatio(&outside));
     double stored = -1.0;
     EXPECT_EQ(S_OK, ext->GetConicRatioValue(&stored));
     EXPECT_NEAR(c.ratio, stored, 1e-12);
@@ -725,7 +725,7 @@ TEST_F(FilletVariable, AnEdgeGivesRadiusPointsAtItsEnds) {
   EXPECT_NEAR(1000 - 10 * A(2), Volume(fillet), 1e-3);
 
   ZOVIPrtEdgeFillet_var ext(fillet.get());
-  ext->SetVarFilletValidation(1);
+  ext->SetVarFilletValidation(InArg(1));
   ASSERT_EQ(1, ext->GetVarFilletValidation());
   auto add = [&](double iValue) {
     std::string key;

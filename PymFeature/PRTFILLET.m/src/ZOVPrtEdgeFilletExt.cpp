@@ -76,16 +76,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     oCell = nullptr;
     return E_FAIL;
   }
-  HRESULT SetFailureReason(int* iReason) {
-    if (!iReason) return E_INVALIDARG;
-    _failureReason = *iReason;
-    return S_OK;
-  }
-  HRESULT GetFailureReason(int* oReason) {
-    if (!oReason) return E_INVALIDARG;
-    *oReason = _failureReason;
-    return S_OK;
-  }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() {
     ZOVIEdgeFillet_var fillet(GetImpl());
     ZOVISpecAttrAccess_var access(GetImpl());
@@ -150,8 +140,11 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (auto* edge = dynamic_cast<ZOVDynEdgeFilletRibbon*>(r)) (*oRibbons)->Append(edge);
     return S_OK;
   }
-  HRESULT GetConicMode(int& oMode) {
-    oMode = Integer(ZOVKeySetPym::GetKeyEdgeFilletConicMode());
+  HRESULT GetConicMode(int* oMode) {
+    if (!oMode) return E_INVALIDARG;
+    *oMode = 0;
+    if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
+    *oMode = Integer(ZOVKeySetPym::GetKeyEdgeFilletConicMode());
     return S_OK;
   }
 
@@ -161,37 +154,37 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (stored == -99 || (stored & 2)) return -99;
     return (stored & 1) ? 1 : 0;
   }
-  HRESULT SetVarFilletValidation(int iState) {
+  void SetVarFilletValidation(int* iState) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!access) return E_FAIL;
+    if (!iState || !access) return;
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation();
     // An older -99 is first rewritten in the bit form, the requested state left for the next call.
-    if (Integer(key) == -99) return access->SetInteger(key, 2);
-    if (iState == -99) return access->SetInteger(key, 2);
-    if (iState == 0 || iState == 1) return access->SetInteger(key, iState);
-    return S_OK;
+    if (Integer(key) == -99 || *iState == -99) access->SetInteger(key, 2);
+    else if (*iState == 0 || *iState == 1) access->SetInteger(key, *iState);
   }
-  HRESULT SetChordalMode(int iMode) {
+  HRESULT SetChordalMode(int* iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (static_cast<unsigned>(iMode) > 1u || !access) return E_FAIL;
-    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), iMode);
+    if (!iMode) return E_INVALIDARG;
+    if (static_cast<unsigned>(*iMode) > 1u || !access) return E_FAIL;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), *iMode);
   }
   // The conic ratio is offered for editing only while the section is conic.
   HRESULT SetConicMode(int* iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!iMode || !access) return E_INVALIDARG;
-    if (static_cast<unsigned>(*iMode) > 1u) return E_FAIL;
+    if (!iMode) return E_INVALIDARG;
+    if (static_cast<unsigned>(*iMode) > 1u || !access) return E_FAIL;
     const HRESULT rc = access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletConicMode(), *iMode);
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
-    ZOVIVogParm_var ratio(access->HasAttribute(key) ? access->GetSpecObject(key).get() : nullptr);
-    if (ratio) ratio->SetAccessLevel(*iMode == 0 ? 0 : 3);
+    ZOVIPrtEdgeFillet_var self(GetImpl());
+    ZOVIVogParm_var ratio;
+    if (self && SUCCEEDED(self->GetConicRatio(ratio)) && ratio) ratio->SetAccessLevel(*iMode == 0 ? 0 : 3);
     return rc;
   }
-  // The conic ratio stored, its parameter made first when missing.
-  HRESULT SetConicParameter(double* iRatio) {
-    if (!iRatio || !ZOVISpecAttrAccess_var(GetImpl()) || !ZOVISpecObject_var(GetImpl())) return E_INVALIDARG;
+  // Stored into the conic ratio parameter, which must exist.
+  HRESULT SetConicRatio(double* iRatio) {
+    if (!iRatio) return E_INVALIDARG;
+    ZOVIPrtEdgeFillet_var self(GetImpl());
     ZOVIVogParm_var parm;
-    if (FAILED(CreateConicParameters()) || FAILED(GetConicRatio(parm))) return E_FAIL;
+    if (!self || FAILED(self->GetConicRatio(parm)) || !parm) return E_FAIL;
     ZOVIParmAsStored_var stored(parm.get());
     return stored ? stored->ValuateStored(*iRatio) : E_FAIL;
   }
@@ -217,13 +210,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVPrtFRecipe::SetOwned(self, ZOVKeySetPym::GetKeyEdgeFilletConicRatio(), ZOVISpecObject_var(ratio.get()));
     return 0;
   }
-  int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
-  HRESULT SetFeatureKeep(int* iType) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!iType || *iType < 0 || *iType > 2 || !access) return E_INVALIDARG;
-    int keep = Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & ~kTypeFlags;
-    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), keep | (8 << *iType));
-  }
 
  HRESULT GetDefaultSharpEdgeRemoval(int& oValue) { return DefaultInteger(strSharpEdgeRemoval, oValue); }
   HRESULT GetDefaultConicMode(int& oMode) { return DefaultInteger(strConicMode, oMode); }
@@ -232,13 +218,15 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (shape) shape->GetDoubleAttribute(DefaultName(strConicParameter), oRatio);
     return S_OK;
   }
-  HRESULT SetDefaultConicMode(int iMode) {
+  HRESULT SetDefaultConicMode(int* iMode) {
     ZOVIShape_var shape(GetImpl());
-    return shape ? shape->SetIntegerAttribute(DefaultName(strConicMode), iMode) : E_FAIL;
+    if (shape && iMode) shape->SetIntegerAttribute(DefaultName(strConicMode), *iMode);
+    return 0;
   }
-  HRESULT SetDefaultConicParameter(double iRatio) {
+  HRESULT SetDefaultConicParameter(double* iRatio) {
     ZOVIShape_var shape(GetImpl());
-    return shape ? shape->SetDoubleAttribute(DefaultName(strConicParameter), iRatio) : E_FAIL;
+    if (shape && iRatio) shape->SetDoubleAttribute(DefaultName(strConicParameter), *iRatio);
+    return 0;
   }
 
   HRESULT SetParting(const ZOVISpecObject_var& iElement) {
@@ -378,25 +366,29 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
 
   int GetSharpEdgeRemoval() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval()); }
-  HRESULT SetSharpEdgeRemoval(int* iValue) {
+  void SetSharpEdgeRemoval(int* iValue) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!iValue || !access) return E_INVALIDARG;
-    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), *iValue);
+    if (iValue && access) access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), *iValue);
   }
-  HRESULT SetAutoKeepEdge(unsigned char* iValue) { return SetNamedOption(kAutoKeepEdge, tk_boolean, iValue ? *iValue : -1); }
+  HRESULT SetAutoKeepEdge(unsigned char* iValue) {
+    if (iValue) SetNamedOption(kAutoKeepEdge, tk_boolean, *iValue);
+    return 0;
+  }
   HRESULT GetAutoKeepEdge(unsigned char* oValue) {
     if (oValue) *oValue = NamedOption(kAutoKeepEdge) ? 1 : 0;
     return S_OK;
   }
   HRESULT SetZeroSetbackActivation(unsigned char* iValue) {
-    return SetNamedOption(kZeroSetback, tk_boolean, iValue ? *iValue : -1);
+    if (iValue) SetNamedOption(kZeroSetback, tk_boolean, *iValue);
+    return 0;
   }
   HRESULT GetZeroSetbackActivation(unsigned char& oValue) {
     oValue = NamedOption(kZeroSetback) ? 1 : 0;
     return S_OK;
   }
   HRESULT SetRelativeSetbackActivation(int* iValue) {
-    return iValue ? SetNamedOption(kRelativeSetback, tk_integer, *iValue) : E_INVALIDARG;
+    if (iValue) SetNamedOption(kRelativeSetback, tk_integer, *iValue);
+    return 0;
   }
   HRESULT GetRelativeSetbackActivation(int& oValue) {
     oValue = NamedOption(kRelativeSetback);
@@ -459,14 +451,23 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     return 0;
   }
-  HRESULT GetModifFillet1Level(unsigned short& oLevel) { return GetFilletModificationLevel(oLevel); }
-  int IsFilletTypeUnset() { return IsFeatureKeepUnset(); }
-  HRESULT SetFilletType(int* iType) {
-    if (!iType) return E_INVALIDARG;
-    if (*iType >= 0 && *iType <= 2) SetFeatureKeep(iType);
+  int IsFilletTypeUnset() {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVListValZOVISpecObject_var ribbons;
-    if (access) ribbons = ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep();
+    if (!access || !access->TestAttributeValue(key)) return 1;
+    return (Integer(key) & kTypeFlags) ? 0 : 1;
+  }
+  // The feature-level type goes into an existing "FeatureKeep" only; a constant first ribbon gets any type.
+  HRESULT SetFilletType(int* iType) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iType || !access) return 0;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep();
+    if (access->HasAttribute(key)) {
+      int keep = Integer(key);
+      if (*iType >= 0 && *iType <= 2) keep = (keep & 7) | (8 << *iType);
+      access->SetInteger(key, keep);
+    }
+    ZOVListValZOVISpecObject_var ribbons = ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
     if (ribbons.Size() && ZOVIPrtCstEdgeRibbon_var(ribbons[1].get()))
       ZOVIPrtEdgeRibbon_var(ribbons[1].get())->SetFilletType(*iType);
     return 0;
@@ -1085,13 +1086,10 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIPrtEdgeFillet_var self(GetImpl());
     return 1.2 * (self ? self->GetDefaultRadius() : GetDefaultRadius());
   }
-  int GetFailureGeometryState(int& oState) {
-    GetFailureReason(&oState);
-    return oState;
-  }
+  int GetFailureGeometryState(int& oState) { return oState = _failureGeometryState; }
   int SetFailureGeometryState(int* iState) {
-    SetFailureReason(iState);
-    return _failureReason;
+    if (iState) _failureGeometryState = *iState;
+    return _failureGeometryState;
   }
 
   ZOVListValZOVISpecObject_var GetRadiusParameters() {
@@ -1278,7 +1276,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (access && access->HasAttribute(iKey)) access->GetIntegerValue(iKey, value);
     return value;
   }
-  int _failureReason = 0;
+  int _failureGeometryState = 0;
 };
 
 ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVIPrtEdgeFillet, "EdgeFillet");

@@ -42,7 +42,8 @@ class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
     ZOVIPrtEdgeFillet_var ext(GetImpl());
     if (ext && ext->GetVarFilletValidation() == -99 && emptyRibbon) {
       ribbon = ribbons[1];
-      ext->SetVarFilletValidation(0);
+      int validation = 0;
+      ext->SetVarFilletValidation(&validation);
     } else {
       ribbon = factory ? factory->CreateVarEdgeRibbon() : ZOVISpecObject_var();
       if (!ribbon) return oRibbon;

@@ -71,6 +71,24 @@ class ZOVTopData;
     (const ZOVBaseUnknown_var& iPosition, const ZOVISpecObject_var& iElement, ZOVPointOnCurve_var& oPoint, \
      ZOVCurve_var& oCurve),                                                                           \
     (iPosition, iElement, oPoint, oCurve))                                                           \
+  /* An element located on an edge chain (searched from its first edge) with the geometry factory's     \
+     operators: LocateLimitOnEdges takes a point, a plane, a plane feature (from level 9) or the first  \
+     vertex of the element's body (else does nothing); LocatePointOnEdges a point (the nearest edge     \
+     whose parameter range, widened by the tolerance, holds a foot of it; failing any, one just beyond, \
+     moved to the nearer end); LocatePlaneOnEdges a plane (its last crossing, distance 0). The distance \
+     is -1.0 until found; "PrtFilletInp10" thrown when the element lies on no edge. */                  \
+  X(void, LocateLimitOnEdges,                                                                         \
+    (const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges, \
+     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance),           \
+    (iFactory, iElement, iEdges, oCurve, oPoint, oEdge, oDistance))                                   \
+  X(void, LocatePointOnEdges,                                                                         \
+    (const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPoint, const ZOVListPtrZOVEdge& iEdges, \
+     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance),           \
+    (iFactory, iPoint, iEdges, oCurve, oPoint, oEdge, oDistance))                                     \
+  X(void, LocatePlaneOnEdges,                                                                         \
+    (const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPlane, const ZOVListPtrZOVEdge& iEdges, \
+     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance),           \
+    (iFactory, iPlane, iEdges, oCurve, oPoint, oEdge, oDistance))                                     \
   /* This fillet's sharp-edge removal option (0 without attribute access); written unchecked. */      \
   X(int, GetSharpEdgeRemoval, (), ())                                                                 \
   X(void, SetSharpEdgeRemoval, (int* iValue), (iValue))                                               \

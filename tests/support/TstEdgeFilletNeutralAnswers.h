@@ -14,6 +14,12 @@
     return ZOVEdge_var();                                                                             \
   }                                                                                                   \
   void RemoveRadiusPoint(const ZOVISpecObject_var&) {}                                                \
+  void LocateLimitOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \
+                          ZOVCurve_var&, ZOVPointOnCurve_var&, ZOVEdge_var&, double&) {}                \
+  void LocatePointOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \
+                          ZOVCurve_var&, ZOVPointOnCurve_var&, ZOVEdge_var&, double&) {}                \
+  void LocatePlaneOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \
+                          ZOVCurve_var&, ZOVPointOnCurve_var&, ZOVEdge_var&, double&) {}                \
   double GetDefaultRadius() { return 0.0; }                                                           \
   int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \

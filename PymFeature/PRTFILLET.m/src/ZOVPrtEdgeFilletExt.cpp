@@ -361,7 +361,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
                                   ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
                  : new ZOVListPtrZOVEdge);
     double distance = -1.0;
-    LocateLimitOnEdges(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
+    LocateLimitOn(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
     return edge;
   }
 
@@ -914,14 +914,37 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
 
   // An element (a point, a plane, a plane feature from level 9 on, a vertex, or the first vertex of its first body)
   // located on the first of the edges it lies on; nothing for an element of none of these kinds.
-  void LocateLimitOnEdges(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,
-                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+  void LocateLimitOnEdges(const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iElement,
+                          const ZOVListPtrZOVEdge& iEdges, ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint,
+                          ZOVEdge_var& oEdge, double& oDistance) {
+    LocateLimitOn(dynamic_cast<ZOVGeoFactory*>(iFactory.get()), iElement, iEdges, oCurve, oPoint, oEdge, oDistance);
+  }
+  void LocatePointOnEdges(const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPoint,
+                          const ZOVListPtrZOVEdge& iEdges, ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint,
+                          ZOVEdge_var& oEdge, double& oDistance) {
+    ZOVPoint* point = dynamic_cast<ZOVPoint*>(iPoint.get());
+    if (!point) {
+      oDistance = -1.0;
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+    }
+    LocatePointOn(dynamic_cast<ZOVGeoFactory*>(iFactory.get()), point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge,
+                  oDistance);
+  }
+  void LocatePlaneOnEdges(const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPlane,
+                          const ZOVListPtrZOVEdge& iEdges, ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint,
+                          ZOVEdge_var& oEdge, double& oDistance) {
+    LocatePlaneOn(dynamic_cast<ZOVGeoFactory*>(iFactory.get()), dynamic_cast<ZOVPlane*>(iPlane.get()), iEdges, oCurve,
+                  oPoint, oEdge, oDistance);
+  }
+
+  void LocateLimitOn(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,
+                     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     if (!iElement) return;
     if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iElement.get()))
-      return LocatePointOnEdges(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
+      return LocatePointOn(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
     if (!plane && GetLevel() >= 9) plane = ZOVPrtGetPlaneFeaturePlane(iElement.get());
-    if (plane) return LocatePlaneOnEdges(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
+    if (plane) return LocatePlaneOn(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVVertex* vertex = nullptr;
     ZOVListPtrZOVVertex vertices;
     if (ZOVIMfFvertex_var reference = ZOVIMfFvertex_var(iElement.get())) reference->GetVertices(ZOVISpecObject_var(), vertices);
@@ -939,14 +962,14 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (!vertex) return;
       at = vertex->GetMathPoint();
     }
-    LocatePointOnEdges(iFactory, at, iEdges, oCurve, oPoint, oEdge, oDistance);
+    LocatePointOn(iFactory, at, iEdges, oCurve, oPoint, oEdge, oDistance);
   }
 
   // The edge of the chain nearest the point among those with a foot of it within the edge, its ends
   // widened by the tolerance (a "regular hit"); failing any, the nearest edge with a foot just outside
   // it, the point moved to the nearer end. "PrtFilletInp10" when none.
-  void LocatePointOnEdges(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
-                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+  void LocatePointOn(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
+                     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
     const int level = GetLevel();
     const bool nearEnds = (level >= 24 && level <= 99) || level >= 104;
@@ -1034,13 +1057,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
 
   // The last crossing of the plane with the edges, in chain order; "PrtFilletInp10" when none.
-  void LocatePlaneOnEdges(ZOVGeoFactory* iFactory, ZOVPlane* iPlane, const ZOVListPtrZOVEdge& iEdges,
-                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+  void LocatePlaneOn(ZOVGeoFactory* iFactory, ZOVPlane* iPlane, const ZOVListPtrZOVEdge& iEdges,
+                     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
     ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     ZOVEdge* found = nullptr;
     ZOVCrvParam foundAt;
-    for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
+    for (int i = 1; iFactory && iPlane && i <= iEdges.Size(); ++i) {
       ZOVEdge* edge = iEdges[i];
       ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
       std::unique_ptr<ZOVIntersectionCrvSur> crossing(

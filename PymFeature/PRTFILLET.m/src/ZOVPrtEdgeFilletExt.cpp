@@ -406,16 +406,22 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     fillet->GetBlendVertices(vertices);
     ZOVISpecObject_var spec(GetImpl());
     ZOVIDimProvider_var provider(spec ? spec->GetFeatContainer().get() : nullptr);
-    for (int i = 1; i <= vertices.Size(); ++i) {
-      ZOVIPrtBlendVertex_var vertex(vertices[i].get());
+    ZOVIPrtEdgeFillet_var self(GetImpl());
+    for (int i = 1; self && i <= vertices.Size(); ++i) {
+      if (!vertices[i]) continue;
+      bool hit = false;
       ZOVListValZOVISpecObject_var setbacks;
-      if (!vertex || FAILED(vertex->GetSetBacks(setbacks))) continue;
-      for (int k = 1; k <= setbacks.Size() && !removal.Locate(vertices[i]); ++k)
-        if (RestsOn(setbacks[k], iEdge, given, givenInit)) removal.Append(vertices[i]);
+      int count = 0;
+      self->GetBlendVertexSetbacks(ZOVBaseUnknown_var(vertices[i].get()), setbacks, count);
+      for (int k = 1; k <= setbacks.Size(); ++k) {
+        if (!RestsOn(self, setbacks[k], iEdge, given, givenInit)) continue;
+        hit = true;
+        if (!removal.Locate(vertices[i])) removal.Append(vertices[i]);
+      }
       // The dimensions of a vertex going away are forgotten with it.
-      if (!provider || !removal.Locate(vertices[i])) continue;
+      if (!hit || !provider) continue;
       ZOVListValZOVISpecObject_var parameters;
-      vertex->GetSetBackValueParameters(parameters);
+      self->GetBlendVertexSetbackParameters(ZOVBaseUnknown_var(vertices[i].get()), parameters);
       for (int k = 1; k <= parameters.Size(); ++k) provider->RemoveDimension(spec, parameters[k]);
     }
     for (int i = 1; i <= removal.Size(); ++i) fillet->RemoveBlendVertex(removal[i]);
@@ -861,13 +867,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
 
   // Whether the setback's constraint stands on the edge: no input edge is no, a comparison that fails
   // is yes (the vertex cannot be shown to stand elsewhere).
-  static bool RestsOn(const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,
+  static bool RestsOn(const ZOVIPrtEdgeFillet_var& iSelf, const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,
                       const ZOVIMfIntersectionEdge_var& iGiven, const ZOVISpecObject_var& iGivenInit) {
-    ZOVISpecAttrAccess_var access(iSetback.get());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
-    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
-    ZOVISpecObject_var element, input, point, radius;
-    if (!cst || FAILED(cst->GetInputs(element, input, point, radius)) || !input) return false;
+    ZOVISpecObject_var cst, value, element, input, point, radius;
+    iSelf->GetSetbackConstraintAndValue(ZOVBaseUnknown_var(iSetback.get()), cst, value);
+    if (!cst) return false;
+    iSelf->GetFilletConstraintElements(ZOVBaseUnknown_var(cst.get()), element, input, point, radius);
+    if (!input) return false;
     bool rests = false;
     ZOVTry {
       ZOVIMfIntersectionEdge_var inputIntersection(input.get());

@@ -314,11 +314,26 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIMfPointOnEdge_var onEdge(iPosition.get());
     if (onEdge) {
       oCurve = ZOVCurve_var();
+      // The point's own version and location: an error met reading them is dropped.
       double version = MFBRepVersion_Dun3;
-      if (FAILED(onEdge->GetVersion(version))) version = MFBRepVersion_Dun3;
+      ZOVTry {
+        if (FAILED(onEdge->GetVersion(version))) version = MFBRepVersion_Dun3;
+      }
+      ZOVCatch(ZOVError, error) {
+        error->Flush();
+        version = MFBRepVersion_Dun3;
+      }
+      ZOVEndTry;
       if (version >= MFBRepVersion_Dun3) {
         short orientation = 1;
-        if (FAILED(onEdge->GetPointOnCurve(oPoint, oCurve, edge, orientation))) edge = ZOVEdge_var();
+        ZOVTry {
+          if (FAILED(onEdge->GetPointOnCurve(oPoint, oCurve, edge, orientation))) edge = ZOVEdge_var();
+        }
+        ZOVCatch(ZOVError, error) {
+          error->Flush();
+          edge = ZOVEdge_var();
+        }
+        ZOVEndTry;
         return edge;
       }
       // An older point: its ratio runs along the edge as the edge runs in its first face.

@@ -1,6 +1,7 @@
 // Variable-radius and chordal edge fillets, and the ribbons their edges are filed in: radius points
 // at vertices, the law between them, the fillet's own radius for a constant fillet's ribbons.
 #include <memory>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVIPrtVariableEdgeFillet.h"
@@ -862,6 +863,47 @@ TEST_F(FilletRadiusPoints, EachPointOnceAndAnEmptyEntryPerRadiusStandingNowhere)
     EXPECT_FALSE(ZOVSpecObject::NativeOf((*points)[1].get()) == ZOVSpecObject::NativeOf((*points)[2].get()));
     for (int k = 3; k <= points->Size(); ++k) EXPECT_TRUE((*points)[k] == NULL_var);
     EXPECT_EQ(pointless ? "PrtInt3" : "", padfix::UpdateFailure(fillet).key);
+  }
+}
+
+// The first radius standing nowhere keeps its place among the points; the further ones come last.
+TEST_F(FilletRadiusPoints, TheFirstEmptyEntryKeepsItsPlace) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+  ZOVISpecObject_var var;
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var = ribbons[i];
+  ASSERT_TRUE(var != NULL_var);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> radii(ZOVIPrtVarEdgeRibbon_var(var.get())->GetRadii());
+  ASSERT_EQ(2, radii->Size());
+  const ZOVISpecObject_var a = (*radii)[1], b = (*radii)[2];
+  const ZOVISpecObject_var pa = ZOVIPrtFilletRadius_var(a.get())->GetVertex();
+  const ZOVISpecObject_var pb = ZOVIPrtFilletRadius_var(b.get())->GetVertex();
+  ZOVISpecObject_var none;
+  const struct {
+    const char* name;
+    std::vector<ZOVISpecObject_var> list;  // empty entries: a radius standing nowhere
+    std::vector<ZOVISpecObject_var> points;
+  } cases[] = {
+      {"nowhere first", {none, a, b}, {none, pa, pb}},
+      {"nowhere between and last", {a, none, b, none}, {pa, none, pb, none}},
+      {"a point twice, nowhere twice", {none, a, a, none, b}, {none, pa, pb, none}},
+  };
+  ZOVISpecAttrAccess_var access(var.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    access->UnsetAttributeValue(key);
+    for (const ZOVISpecObject_var& r : c.list)
+      access->SetSpecObject(key, (r ? r : s._part.PartFactory()->CreateFilletRadius()).get(), 0);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(ZOVIPrtVarEdgeRibbon_var(var.get())->GetRadiusPoints());
+    ASSERT_TRUE(points != nullptr);
+    ASSERT_EQ(int(c.points.size()), points->Size());
+    for (int k = 1; k <= points->Size(); ++k)
+      EXPECT_TRUE(ZOVSpecObject::NativeOf((*points)[k].get()) == ZOVSpecObject::NativeOf(c.points[k - 1].get())) << k;
   }
 }
 }  // namespace

@@ -697,7 +697,7 @@ ZOVIVogParm_var ZOVPrtEdgeFillet::GetRadiusParameterAtPoint(const ZOVISpecObject
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
-    ZOVISpecObject_var held = var ? var->GetRadiusParameter(iPoint) : ZOVISpecObject_var();
+    ZOVISpecObject_var held = var ? ZOVISpecObject_var(var->GetRadiusParameter(iPoint).get()) : ZOVISpecObject_var();
     if (held) parameter = ZOVIVogParm_var(held.get());
   }
   return parameter;

@@ -128,7 +128,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     for (int i = 2; i <= located.Size(); ++i)
       if (ribbon->GetRadius(located[i]) != radius) return nullptr;
     auto* parameters = new ZOVListValZOVISpecObject_var;
-    for (int i = 1; i <= located.Size(); ++i) parameters->Append(ribbon->GetRadiusParameter(located[i]));
+    for (int i = 1; i <= located.Size(); ++i) parameters->Append(ZOVISpecObject_var(ribbon->GetRadiusParameter(located[i]).get()));
     return parameters;
   }
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtrZOVDynEdgeFilletRibbon** oRibbons) {

@@ -9,7 +9,9 @@
   X(ZOVISpecObject_var, GetRadius, (), ())                                                              \
   /* The radius parameter's value; -1.0 without parameter. */                                          \
   X(double, GetRadiusValue, (), ())                                                                     \
-  /* Values the radius parameter, created on first use (a negative value is refused: E_INVALIDARG). */ \
+  /* Values the radius parameter; on first use a radius parameter of the fillet is taken over (valued  \
+     only for a positive value, which becomes the part's default radius) or a new one is made in place \
+     of iOld, named by the fillet's naming scheme. */                                                   \
   X(HRESULT, SetRadius, (double iValue, const ZOVISpecObject_var& iLink), (iValue, iLink))             \
   /* Replaces the point (null unsets it); always 0. */                                                 \
   X(HRESULT, SetVertex, (const ZOVISpecObject_var& iPoint), (iPoint))

@@ -529,13 +529,14 @@ TEST_F(FilletOptions, TheGlobalRadiusParameterIsMadeOnceByTheModeAndReferencedBy
   EXPECT_EQ("ChordalLength", chordal->GetName().str());
   EXPECT_EQ(2, ext->GetRadiusParameters().Size());
 
-  // Placing radius points makes the global parameter only when constant pieces are asked for.
+  // Placing radius points makes the global parameter only when constant pieces are asked for, and
+  // the first radius point then takes it over: none stays under the fillet.
   for (int pieces : {0, 1}) {
     SCOPED_TRACE(pieces);
     ZOVPrtSwitchOverride byPieces("prt_Constant_By_Pieces", pieces);
     filletfix::FilletScene scene;
     ZOVISpecObject_var variable = scene.LinearFillet(scene.Box(0, 0, 10, 10, 10), 1.0, 2.0);
-    EXPECT_EQ(pieces, ZOVIPrtEdgeFillet_var(variable.get())->GetRadiusParameters().Size());
+    EXPECT_EQ(0, ZOVIPrtEdgeFillet_var(variable.get())->GetRadiusParameters().Size());
   }
 }
 

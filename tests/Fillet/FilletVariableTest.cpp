@@ -20,6 +20,10 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
+#include "ZOVSpecObject.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVIDescendants.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
 
@@ -203,9 +207,8 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesThePropagationTypeOfTheRibbons) {
   }
 }
 
-// A fillet of an older level numbers the parameters of the radius points it is given, on from the
-// number of the last point's parameter ("ChordalLength" for a chordal fillet); a newer one keeps the
-// ribbon's names.
+// The parameters of the radius points a fillet is given are numbered on from the highest number so far
+// ("ChordalLength" for a chordal fillet), at every level.
 TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
   const struct {
     const char* name;
@@ -214,11 +217,12 @@ TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
     const char* first;
     const char* second;
   } cases[] = {
-      {"current level", 0, false, "Radius1", "Radius2"},
+      {"current level", 0, false, "Radius##1##", "Radius##2##"},
+      {"current level, chordal", 0, true, "ChordalLength##1##", "ChordalLength##2##"},
       {"level 21", 21, false, "Radius##1##", "Radius##2##"},
       {"level 21, chordal", 21, true, "ChordalLength##1##", "ChordalLength##2##"},
       {"level 101", 101, false, "Radius##1##", "Radius##2##"},
-      {"level 102", 102, false, "Radius1", "Radius2"},
+      {"level 102", 102, false, "Radius##1##", "Radius##2##"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -333,12 +337,12 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 4.0, none);
 
-  // Names: "Radius" and one more than the highest number so far.
+  // Names: "Radius", "##", one more than the highest number so far, "##".
   std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
   ASSERT_EQ(2, radii->Size());
-  EXPECT_EQ(ZOVUnicodeString("Radius1"),
+  EXPECT_EQ(ZOVUnicodeString("Radius##1##"),
             ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[1].get())->GetRadius().get())->GetName());
-  EXPECT_EQ(ZOVUnicodeString("Radius2"),
+  EXPECT_EQ(ZOVUnicodeString("Radius##2##"),
             ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[2].get())->GetRadius().get())->GetName());
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(2, points->Size());
@@ -863,6 +867,59 @@ TEST_F(FilletRadiusPoints, EachPointOnceAndAnEmptyEntryPerRadiusStandingNowhere)
     EXPECT_FALSE(ZOVSpecObject::NativeOf((*points)[1].get()) == ZOVSpecObject::NativeOf((*points)[2].get()));
     for (int k = 3; k <= points->Size(); ++k) EXPECT_TRUE((*points)[k] == NULL_var);
     EXPECT_EQ(pointless ? "PrtInt3" : "", padfix::UpdateFailure(fillet).key);
+  }
+}
+
+// A radius point's first value: a radius parameter the fillet holds is taken over (valued, and made the
+// part's default radius, only for a positive value); else a new parameter is made, whatever the sign,
+// numbered after the fillet's radius points, with its range, in place of a parameter it replaces.
+TEST_F(FilletRadiusPoints, AFirstValueTakesOverTheFilletsRadiusOrMakesANumberedOne) {
+  const struct {
+    const char* name;
+    const char* held;  // a parameter of the fillet, or none
+    double value, stored, defaultRadius;
+    bool takenOver;
+  } cases[] = {
+      {"a held radius, 3", "Radius.1", 3.0, 3.0, 3.0, true},
+      {"a held radius, 0", "Radius.1", 0.0, 9.0, 5.0, true},
+      {"a held chordal length", "ChordalLength", 4.0, 4.0, 4.0, true},
+      {"another name", "Radiuses", 3.0, 3.0, 5.0, false},
+      {"none held, negative", nullptr, -2.0, -2.0, 5.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    ZOVIVogParmFactory_var parms(fillet->GetFeatContainer().get());
+    ZOVIVogParm_var held = c.held ? parms->CreateLength(c.held, 9.0) : ZOVIVogParm_var();
+    if (held) ZOVIDescendants_var(fillet.get())->AddChild(ZOVISpecObject_var(held.get()).get());
+    ZOVISpecObject_var radius = s._part.PartFactory()->CreateFilletRadius();
+    ZOVIDescendants_var(fillet.get())->AddChild(radius.get());
+    ZOVIPrtFilletRadius_var point(radius.get());
+    point->SetRadius(c.value, ZOVISpecObject_var());
+    ZOVIVogParm_var parm(point->GetRadius().get());
+    ASSERT_TRUE(parm != NULL_var);
+    EXPECT_NEAR(c.stored, point->GetRadiusValue(), 1e-12);
+    EXPECT_NEAR(c.defaultRadius, ext->GetDefaultRadius(), 1e-12);
+    EXPECT_EQ(c.takenOver, ZOVSpecObject::NativeOf(parm.get()) == ZOVSpecObject::NativeOf(held.get()));
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(ZOVISpecObject_var(parm.get())->GetFather().get()) ==
+                ZOVSpecObject::NativeOf(radius.get()));
+    // The fillet's two radius points are numbered 1 and 2: this one is the third.
+    EXPECT_EQ(ZOVUnicodeString("Radius##3##"), parm->GetName());
+    if (!c.takenOver) {
+      ZOVIParmManipulator_var range = parm->GetManipulator();
+      ASSERT_TRUE(range != NULL_var);
+      double fallback = 0.0;
+      EXPECT_EQ(S_OK, range->GetDefaultValue(fallback));
+      EXPECT_NEAR(5.0, fallback, 1e-12);
+      EXPECT_NEAR(1.0, range->GetStep(), 1e-12);
+    }
+    // A later value only values the parameter.
+    point->SetRadius(7.5, ZOVISpecObject_var());
+    EXPECT_NEAR(7.5, point->GetRadiusValue(), 1e-12);
+    EXPECT_TRUE(point->GetRadius().get() == ZOVISpecObject_var(parm.get()).get());
   }
 }
 

@@ -1,12 +1,14 @@
 #ifndef ZOVIPrtFilletRadius_h
 #define ZOVIPrtFilletRadius_h
 // A radius object of a variable fillet: a radius parameter and the point it stands at.
+#include "ZOVIVogParm.h"
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtFilletRadius_OPS(X)                                                                      \
   /* The point (a vertex, a point on an edge, a point or a plane), or empty. */                        \
   X(ZOVISpecObject_var, GetVertex, (), ())                                                              \
-  X(ZOVISpecObject_var, GetRadius, (), ())                                                              \
+  /* The radius knowledge parameter, or empty. */                                                     \
+  X(ZOVIVogParm_var, GetRadius, (), ())                                                                 \
   /* The radius parameter's value; -1.0 without parameter. */                                          \
   X(double, GetRadiusValue, (), ())                                                                     \
   /* Values the radius parameter; on first use a radius parameter of the fillet is taken over (valued  \

@@ -919,7 +919,7 @@ TEST_F(FilletRadiusPoints, AFirstValueTakesOverTheFilletsRadiusOrMakesANumberedO
     // A later value only values the parameter.
     point->SetRadius(7.5, ZOVISpecObject_var());
     EXPECT_NEAR(7.5, point->GetRadiusValue(), 1e-12);
-    EXPECT_TRUE(point->GetRadius().get() == ZOVISpecObject_var(parm.get()).get());
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(point->GetRadius().get()) == ZOVSpecObject::NativeOf(parm.get()));
   }
 }
 

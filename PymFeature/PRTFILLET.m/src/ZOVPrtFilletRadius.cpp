@@ -33,12 +33,12 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletRadiusVertex();
     return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
   }
-  ZOVISpecObject_var GetRadius() {
+  ZOVIVogParm_var GetRadius() {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletRadiusRadius();
-    return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    return ZOVIVogParm_var(access && access->HasAttribute(key) ? access->GetSpecObject(key).get() : nullptr);
   }
-  double GetRadiusValue() { return ZOVPrtFilletAttributes::StoredValue(GetRadius(), -1.0); }
+  double GetRadiusValue() { return ZOVPrtFilletAttributes::StoredValue(ZOVISpecObject_var(GetRadius().get()), -1.0); }
   // The radius point's parameter valued; on first use, a radius parameter of the fillet taken over, or a
   // new one named by the fillet's naming scheme in place of iOld (whose relation then drives it).
   HRESULT SetRadius(double iValue, const ZOVISpecObject_var& iOld) {
@@ -47,7 +47,7 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     ZOVIPrtEdgeFillet_var ext(fillet.get());
     int chordal = 0;
     if (ext) ext->GetChordalMode(&chordal);
-    ZOVISpecObject_var parm = GetRadius();
+    ZOVISpecObject_var parm(GetRadius().get());
     if (parm) return Valuate(parm, iValue);
     const bool newer = fillet && IsRightLevelForNewParameters(fillet);
     // A radius parameter the fillet holds: the first whose name before its "." is a radius name.
@@ -145,7 +145,7 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
       std::unique_ptr<ZOVListValZOVISpecObject_var> points(ext->GetVariableRadiusObjects(ribbons));
       for (int i = 1; points && i <= points->Size(); ++i) {
         ZOVIPrtFilletRadius_var radius((*points)[i].get());
-        ZOVISpecObject_var parm = radius ? radius->GetRadius() : ZOVISpecObject_var();
+        ZOVISpecObject_var parm(radius ? radius->GetRadius().get() : nullptr);
         if (!parm) continue;
         int number = 0;
         GetDigitFromParamName(parm->GetName(), number);

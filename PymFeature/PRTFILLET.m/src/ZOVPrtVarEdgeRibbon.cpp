@@ -74,7 +74,7 @@ class ZOVPrtVarEdgeRibbon : public ZOVPrtEdgeRibbon {
       if (!radius) continue;
       ZOVISpecObject_var vertex = radius->GetVertex();
       if (SameObject(vertex, iPoint)) {
-        result = radius->GetRadius();
+        result = ZOVISpecObject_var(radius->GetRadius().get());
         continue;
       }
       if (result) continue;
@@ -86,7 +86,7 @@ class ZOVPrtVarEdgeRibbon : public ZOVPrtEdgeRibbon {
         same = false;
       }
       ZOVEndTry;
-      if (same) result = radius->GetRadius();
+      if (same) result = ZOVISpecObject_var(radius->GetRadius().get());
     }
     return ZOVIVogParm_var(result.get());
   }

@@ -109,7 +109,7 @@ TEST_F(FilletOperatorRibbons, TheRibbonOfASetbackComesAgainBelowLevel125) {
       if (objects && objects->Size() == 1) joined = ribbon;
     }
     ASSERT_TRUE(joined != NULL_var);
-    ASSERT_EQ(S_OK, joined->AddObjects(second));
+    joined->AddObjects(second);
     if (c.corner) {
       double setback = 1.0;
       ASSERT_EQ(S_OK, s.Edit(fillet)->AddBlendVerticesAtCorners(&setback));

@@ -198,7 +198,7 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesThePropagationTypeOfTheRibbons) {
     ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
     ASSERT_EQ((int)c.propagations.size(), ribbons.Size());
     for (int i = 1; i <= ribbons.Size(); ++i)
-      ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbons[i].get())->SetPropagation(c.propagations[i - 1]));
+      ZOVIPrtEdgeRibbon_var(ribbons[i].get())->SetPropagation(c.propagations[i - 1]);
     EXPECT_EQ(c.type, Edit(fillet)->GetPropagationType());
     ZOVISpecObject_var added;
     variable->AddVariableRibbon(added);

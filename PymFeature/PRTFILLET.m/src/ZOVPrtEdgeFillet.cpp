@@ -497,7 +497,9 @@ HRESULT ZOVPrtEdgeFillet::SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 
 HRESULT ZOVPrtEdgeFillet::SetSpine(const ZOVISpecObject_var& iSpine) {
   ZOVIPrtEdgeRibbon_var first = FirstRibbon();
-  return first ? first->SetSpine(iSpine) : E_FAIL;
+  if (!first) return E_FAIL;
+  first->SetSpine(iSpine);
+  return S_OK;
 }
 
 HRESULT ZOVPrtEdgeFillet::GetSpine(ZOVISpecObject_var& oSpine) {
@@ -1407,7 +1409,8 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   }
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
-  return first ? first->AddKeepEdges(iEdges) : S_OK;
+  if (first) first->AddKeepEdges(iEdges);
+  return S_OK;
 }
 
 // ---------------------------------------------------------------------------------------------

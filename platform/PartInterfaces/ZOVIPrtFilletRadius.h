@@ -14,7 +14,7 @@
   /* Values the radius parameter; on first use a radius parameter of the fillet is taken over (valued  \
      only for a positive value, which becomes the part's default radius) or a new one is made in place \
      of iOld, named by the fillet's naming scheme. */                                                   \
-  X(HRESULT, SetRadius, (double iValue, const ZOVISpecObject_var& iLink), (iValue, iLink))             \
+  X(void, SetRadius, (double iValue, const ZOVISpecObject_var& iOld), (iValue, iOld))                 \
   /* Replaces the point (null unsets it); always 0. */                                                 \
   X(HRESULT, SetVertex, (const ZOVISpecObject_var& iPoint), (iPoint))
 #define ZOVIPrtFilletRadius_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtFilletRadius_OPS(X)

@@ -41,14 +41,17 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
   double GetRadiusValue() { return ZOVPrtFilletAttributes::StoredValue(ZOVISpecObject_var(GetRadius().get()), -1.0); }
   // The radius point's parameter valued; on first use, a radius parameter of the fillet taken over, or a
   // new one named by the fillet's naming scheme in place of iOld (whose relation then drives it).
-  HRESULT SetRadius(double iValue, const ZOVISpecObject_var& iOld) {
+  void SetRadius(double iValue, const ZOVISpecObject_var& iOld) {
     ZOVISpecObject_var self(GetImpl());
     ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
     ZOVIPrtEdgeFillet_var ext(fillet.get());
     int chordal = 0;
     if (ext) ext->GetChordalMode(&chordal);
     ZOVISpecObject_var parm(GetRadius().get());
-    if (parm) return Valuate(parm, iValue);
+    if (parm) {
+      Valuate(parm, iValue);
+      return;
+    }
     const bool newer = fillet && IsRightLevelForNewParameters(fillet);
     // A radius parameter the fillet holds: the first whose name before its "." is a radius name.
     ZOVListValZOVISpecObject_var children;
@@ -65,7 +68,7 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     if (!taken) {
       ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
       ZOVIVogParm_var made = parms ? parms->CreateLength(newer ? "" : strRadius, 5.0) : ZOVIVogParm_var();
-      if (!made) return E_FAIL;
+      if (!made) return;
       if (!newer && chordal) ChordalName(made);
       if (newer) Number(made, fillet, chordal);
       if (ZOVIVogParm_var old = ZOVIVogParm_var(iOld.get())) {
@@ -74,7 +77,7 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
       }
       // The value goes in whatever its sign: before the range, which would refuse a negative one.
       parm = ZOVISpecObject_var(made.get());
-      const HRESULT valued = Valuate(parm, iValue);
+      Valuate(parm, iValue);
       if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
         range->SetBounds(0.0, 1, 0.0, 0);
         range->SetStep(1.0);
@@ -83,7 +86,7 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
       }
       if (access) access->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius(), parm.get(), 0);
       if (ZOVIDescendants_var mine = ZOVIDescendants_var(GetImpl())) mine->AddChild(parm.get());
-      return valued;
+      return;
     }
     // Taken over: valued (and made the part's default radius) only for a positive value.
     if (ext && iValue > 0.0) {
@@ -96,7 +99,6 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     if (ZOVIDescendants_var mine = ZOVIDescendants_var(GetImpl())) mine->AddChild(taken.get());
     if (access) access->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius(), taken.get(), 0);
     if (newer) Number(moved, fillet, chordal);
-    return S_OK;
   }
 
   // A point on an edge or a selection that no feature owns yet is aggregated by the radius point (and

@@ -256,7 +256,8 @@ void PlaceLimits(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const
 HRESULT PlaceConic(const ZOVIPrtEdgeFillet_var& iFillet, double iRatio) {
   int mode = 1;
   iFillet->SetConicMode(&mode);
-  return iFillet->SetConicParameter(&iRatio);
+  iFillet->CreateConicParameters();
+  return iFillet->SetConicRatio(&iRatio);
 }
 
 // Each radius at its vertex: the radius object standing there valued, else a new one.
@@ -302,7 +303,10 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   });
   if (!made) return;
   ZOVTry {
-    if (p.chordal) ZOVIPrtEdgeFillet_var(e.feature.get())->SetChordalMode(1);
+    if (p.chordal) {
+      int chordal = 1;
+      ZOVIPrtEdgeFillet_var(e.feature.get())->SetChordalMode(&chordal);
+    }
     if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
     if (p.limits) PlaceLimits(ZOVIEdgeFillet_var(e.feature.get()), p, limits);
     if (p.conic) PartSession::Refused(e, PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic), "conic", *p.conic);
@@ -352,11 +356,9 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     if (p.keep && keep.Size()) fillet->AddKeepEdges(keep);
     if (p.radius) PartSession::Refused(ioEntry, fillet->SetRadius(*p.radius), "radius", *p.radius);
     if (p.propagation) PartSession::Refused(ioEntry, fillet->SetPropagation(*p.propagation), "propagation");
-    if (p.chordal) {
-      ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(1);
-      PartSession::Refused(ioEntry, fillet->SetRadius(*p.chordal), "chordal", *p.chordal);
-    }
-    if (p.radius && !p.chordal) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(0);
+    int chordal = p.chordal ? 1 : 0;
+    if (p.chordal || p.radius) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(&chordal);
+    if (p.chordal) PartSession::Refused(ioEntry, fillet->SetRadius(*p.chordal), "chordal", *p.chordal);
     if (p.variation) fillet->SetVariation(*p.variation);
     if (p.radii) PlaceRadii(fillet, p, vertices);
     if (p.limits) PlaceLimits(fillet, p, limits);

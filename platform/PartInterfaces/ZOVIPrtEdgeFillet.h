@@ -19,32 +19,24 @@ class ZOVTopData;
      when none. */                                                                                     \
   X(HRESULT, GetSupportCell, (const ZOVISpecObject_var& iPosition, ZOVCell*& oCell, ZOVTopData* iTopData), \
     (iPosition, oCell, iTopData))                                                                    \
-  /* The fillet's failure reason of its last build (0 none, 1 a corner not blended, 3 the operator     \
-     refused a constant radius), kept with the extension, not with the part; 2 asks the next build     \
-     failing at a corner to extract the geometry locating it. */                                                    \
-  X(HRESULT, SetFailureReason, (int* iReason), (iReason))                                             \
-  X(HRESULT, GetFailureReason, (int* oReason), (oReason))                                             \
-  /* Conic mode (0 circular section). */                                                               \
-  X(HRESULT, GetConicMode, (int& oMode), (oMode))                                             \
+  /* Conic mode (0 circular section): 0 first; E_FAIL without attribute access. */                     \
+  X(HRESULT, GetConicMode, (int* oMode), (oMode))                                                     \
   /* Validation state of a variable fillet (-99 made without edges, 1 checked, 0 otherwise). */      \
   X(int, GetVarFilletValidation, (), ())                                                              \
-  X(HRESULT, SetVarFilletValidation, (int iState), (iState))                                          \
-  /* 1 when "FeatureKeep" records no fillet type (none of its flags 8, 16, 32). */                    \
-  X(int, IsFeatureKeepUnset, (), ())                                                                  \
-  /* Records the fillet type (0, 1 or 2) in "FeatureKeep", its other bits kept. */                    \
-  X(HRESULT, SetFeatureKeep, (int* iType), (iType))                                                  \
-  /* Chordal mode 1: the radii are the chords of the sections. */                                     \
-  X(HRESULT, SetChordalMode, (int iMode), (iMode))                                                    \
-  /* Conic mode (1: a conic section of the ratio) and the ratio, its parameter made on first use. */   \
+  X(void, SetVarFilletValidation, (int* iState), (iState))                                            \
+  /* Chordal mode 1: the radii are the chords of the sections. E_FAIL for a mode not 0 or 1. */         \
+  X(HRESULT, SetChordalMode, (int* iMode), (iMode))                                                   \
+  /* Conic mode (1: a conic section of the ratio; E_FAIL for a mode not 0 or 1) and the ratio, stored   \
+     in the conic ratio parameter (E_FAIL without one: CreateConicParameters makes it). */             \
   X(HRESULT, SetConicMode, (int* iMode), (iMode))                                                     \
-  X(HRESULT, SetConicParameter, (double* iRatio), (iRatio))                                           \
+  X(HRESULT, SetConicRatio, (double* iRatio), (iRatio))                                               \
   /* The part's defaults for new edge fillets (sharp-edge removal, conic mode and ratio): the out     \
      value is left as it is while the part holds none. */                                              \
   X(HRESULT, GetDefaultSharpEdgeRemoval, (int& oValue), (oValue))                                     \
   X(HRESULT, GetDefaultConicMode, (int& oMode), (oMode))                                              \
   X(HRESULT, GetDefaultConicParameter, (double& oRatio), (oRatio))                                    \
-  X(HRESULT, SetDefaultConicMode, (int iMode), (iMode))                                               \
-  X(HRESULT, SetDefaultConicParameter, (double iRatio), (iRatio))                                    \
+  X(HRESULT, SetDefaultConicMode, (int* iMode), (iMode))                                              \
+  X(HRESULT, SetDefaultConicParameter, (double* iRatio), (iRatio))                                    \
   /* The parting element (attribute "Parting", made on first write; empty removes it): a plane the     \
      fillet is kept on the normal side of, the input on the other. */                                   \
   X(HRESULT, SetParting, (const ZOVISpecObject_var& iElement), (iElement))                           \
@@ -79,9 +71,27 @@ class ZOVTopData;
     (const ZOVBaseUnknown_var& iPosition, const ZOVISpecObject_var& iElement, ZOVPointOnCurve_var& oPoint, \
      ZOVCurve_var& oCurve),                                                                           \
     (iPosition, iElement, oPoint, oCurve))                                                           \
+  /* An element located on an edge chain (searched from its first edge) with the geometry factory's     \
+     operators: LocateLimitOnEdges takes a point, a plane, a plane feature (from level 9) or the first  \
+     vertex of the element's body (else does nothing); LocatePointOnEdges a point (the nearest edge     \
+     whose parameter range, widened by the tolerance, holds a foot of it; failing any, one just beyond, \
+     moved to the nearer end); LocatePlaneOnEdges a plane (its last crossing, distance 0). The distance \
+     is -1.0 until found; "PrtFilletInp10" thrown when the element lies on no edge. */                  \
+  X(void, LocateLimitOnEdges,                                                                         \
+    (const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges, \
+     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance),           \
+    (iFactory, iElement, iEdges, oCurve, oPoint, oEdge, oDistance))                                   \
+  X(void, LocatePointOnEdges,                                                                         \
+    (const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPoint, const ZOVListPtrZOVEdge& iEdges, \
+     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance),           \
+    (iFactory, iPoint, iEdges, oCurve, oPoint, oEdge, oDistance))                                     \
+  X(void, LocatePlaneOnEdges,                                                                         \
+    (const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPlane, const ZOVListPtrZOVEdge& iEdges, \
+     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance),           \
+    (iFactory, iPlane, iEdges, oCurve, oPoint, oEdge, oDistance))                                     \
   /* This fillet's sharp-edge removal option (0 without attribute access); written unchecked. */      \
   X(int, GetSharpEdgeRemoval, (), ())                                                                 \
-  X(HRESULT, SetSharpEdgeRemoval, (int* iValue), (iValue))                                            \
+  X(void, SetSharpEdgeRemoval, (int* iValue), (iValue))                                               \
   /* Options kept under their own names, made on their first write: automatic keep edges and zero     \
      setbacks (booleans), relative setbacks (an integer); an absent one reads false or 0. */           \
   X(HRESULT, SetAutoKeepEdge, (unsigned char* iValue), (iValue))                                      \
@@ -98,8 +108,10 @@ class ZOVTopData;
   X(double, GetDefaultRadius, (), ())                                                                 \
   X(void, SetDefaultRadius, (double iRadius), (iRadius))                                              \
   X(double, GetDefaultRadiusWithMargin, (), ())                                                       \
-  /* The failure diagnostics' state between builds (0, 1, 2; the failure reason's field, 0 when the    \
-     extension is made): the getter copies it out and returns it, the setter returns the new value. */ \
+  /* The failure diagnostics' state between builds, kept with the extension, not with the part (0 when \
+     it is made; 1 a corner not blended, 2 asks the next build failing at a corner for the geometry    \
+     locating it, 3 the operator refused a constant radius): the getter copies it out and returns it,   \
+     the setter returns the new value. */                                                              \
   X(int, GetFailureGeometryState, (int& oState), (oState))                                            \
   X(int, SetFailureGeometryState, (int* iState), (iState))                                            \
   /* The knowledge-parameter children named "Radius" or "ChordalLength" (the listing reads the name   \
@@ -125,8 +137,10 @@ class ZOVTopData;
   X(HRESULT, GetConicRatioValue, (double* oValue), (oValue))                                          \
   /* The level of ModifFillet1 in the stored configuration (untouched without one); always 0. */     \
   X(HRESULT, GetFilletModificationLevel, (unsigned short& oLevel), (oLevel))                          \
-  /* IsFeatureKeepUnset; SetFeatureKeep for the types 0 to 2 (another leaves "FeatureKeep" as it is),   \
-     then the type handed unchanged to a constant first ribbon. 0. */                                   \
+  /* 1 when "FeatureKeep" is absent, holds no value or none of its flags 8, 16, 32 (no fillet type).   \
+     SetFilletType records the types 0 to 2 in an existing "FeatureKeep", its bits 0-2 kept (another    \
+     type, or no attribute, leaves it as it is), then hands the type unchanged to a constant first      \
+     ribbon. 0. */                                                                                      \
   X(int, IsFilletTypeUnset, (), ())                                                                   \
   X(HRESULT, SetFilletType, (int* iType), (iType))                                                    \
   X(HRESULT, SetDefaultSharpEdgeRemoval, (int iValue), (iValue))                                      \

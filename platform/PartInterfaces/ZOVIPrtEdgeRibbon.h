@@ -6,15 +6,15 @@
 
 #define ZOVIPrtEdgeRibbon_OPS(X)                                                                        \
   /* Stored propagation 0 to 9; any other stored value reads 0. */                                     \
-  X(HRESULT, SetPropagation, (int iPropagation), (iPropagation))                                       \
+  X(void, SetPropagation, (int iPropagation), (iPropagation))                                          \
   /* Appends the objects; each B-rep reference becomes a child of the ribbon. */                       \
-  X(HRESULT, AddObjects, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))                   \
+  X(void, AddObjects, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))                      \
   /* Kept edges: appended (each checked against the fillet's input body, "PrtFilletInp1"); removed     \
      from this ribbon's those designating the same cells as the given ones. */                         \
-  X(HRESULT, AddKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
-  X(HRESULT, RemoveKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                  \
+  X(void, AddKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                        \
+  X(void, RemoveKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
   /* The ribbon's spine (a B-rep spine becomes its child). */                                          \
-  X(HRESULT, SetSpine, (const ZOVISpecObject_var& iSpine), (iSpine))                                   \
+  X(void, SetSpine, (const ZOVISpecObject_var& iSpine), (iSpine))                                      \
   X(int, GetFilletType, (), ())                                                                        \
   X(int, GetPropagation, (), ())                                                                       \
   /* A new list of the B-rep references among the objects, in order (the caller deletes it). */        \

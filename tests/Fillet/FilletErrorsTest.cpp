@@ -409,7 +409,7 @@ TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtracted
 
   // Asked for: the next such failure keeps a point at each corner, named after the fillet.
   int request = 2;
-  ext->SetFailureReason(&request);
+  ext->SetFailureGeometryState(&request);
   Edit(fillet)->SetRadius(6.5);
   EXPECT_EQ("TopOpInVertexBlendSurfaceCreation", padfix::UpdateFailure(fillet).key);
   EXPECT_EQ(0, FailureReason(fillet));
@@ -425,7 +425,7 @@ TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtracted
   EXPECT_EQ("Failure Geometry(" + alias + ")", name.str());
 
   // Another failure with the request pending extracts nothing and records no corner.
-  ext->SetFailureReason(&request);
+  ext->SetFailureGeometryState(&request);
   Edit(fillet)->SetRadius(11);
   EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
   EXPECT_EQ(3, FailureReason(fillet));

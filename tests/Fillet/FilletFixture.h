@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "ZOVBRepDecode.h"
@@ -14,6 +15,13 @@
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVDressUpScene.h"
 #include "ZOVPadFixture.h"
+
+// A value handed by pointer to a setter; the temporary lives to the end of the call's statement.
+template <class T>
+std::remove_reference_t<T>* InArg(T&& iValue) {
+  static_assert(!std::is_lvalue_reference<T>::value, "take the address of a variable instead");
+  return &iValue;
+}
 
 namespace filletfix {
 
@@ -62,7 +70,7 @@ class FilletScene : public padfix::DressUpScene {
   static int FailureReason(const ZOVISpecObject_var& iFillet) {
     int reason = -1;
     ZOVIPrtEdgeFillet_var ext(iFillet.get());
-    if (ext) ext->GetFailureReason(&reason);
+    if (ext) ext->GetFailureGeometryState(reason);
     return reason;
   }
 };

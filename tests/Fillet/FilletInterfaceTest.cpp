@@ -46,9 +46,17 @@ TEST_F(FilletInterface, OptionReadsAnswerWhatIsStored) {
   int mode = -1;
   EXPECT_EQ(S_OK, ext->GetChordalMode(&mode));
   EXPECT_EQ(0, mode);
-  ASSERT_EQ(S_OK, ext->SetChordalMode(1));
+  ASSERT_EQ(S_OK, ext->SetChordalMode(InArg(1)));
   EXPECT_EQ(S_OK, ext->GetChordalMode(&mode));
   EXPECT_EQ(1, mode);
+  int conic = -1;
+  EXPECT_EQ(S_OK, ext->GetConicMode(&conic));
+  EXPECT_EQ(0, conic);
+  conic = 1;
+  ASSERT_EQ(S_OK, ext->SetConicMode(&conic));
+  conic = -1;
+  EXPECT_EQ(S_OK, ext->GetConicMode(&conic));
+  EXPECT_EQ(1, conic);
   // The factory's conic ratio; none once it is gone: 0.0 and E_FAIL; once stored again, its value.
   double ratio = -1.0;
   ZOVIVogParm_var parameter;
@@ -58,8 +66,12 @@ TEST_F(FilletInterface, OptionReadsAnswerWhatIsStored) {
   EXPECT_EQ(E_FAIL, ext->GetConicRatio(parameter));
   EXPECT_EQ(E_FAIL, ext->GetConicRatioValue(&ratio));
   EXPECT_EQ(0.0, ratio);
+  // Storing a ratio takes the parameter that is there: none, E_FAIL and nothing made.
   double stored = 0.3;
-  ASSERT_EQ(S_OK, ext->SetConicParameter(&stored));
+  EXPECT_EQ(E_FAIL, ext->SetConicRatio(&stored));
+  EXPECT_EQ(E_FAIL, ext->GetConicRatio(parameter));
+  ASSERT_EQ(0, ext->CreateConicParameters());
+  ASSERT_EQ(S_OK, ext->SetConicRatio(&stored));
   EXPECT_EQ(S_OK, ext->GetConicRatio(parameter));
   EXPECT_TRUE(parameter != NULL_var);
   EXPECT_EQ(S_OK, ext->GetConicRatioValue(&ratio));
@@ -119,6 +131,22 @@ TEST_F(FilletInterface, TheFilletTypeGoesToFeatureKeepAndTheFirstRibbon) {
   access->GetIntegerValue(keep, value);
   EXPECT_EQ(37, value);
   EXPECT_EQ(7, ZOVIPrtEdgeRibbon_var(RibbonsOf(fillet)[1].get())->GetFilletType());
+  // Only bits 3 to 5 tell a type; without a value there is none, and a type sets the bit alone.
+  struct Case {
+    int stored, type, written, unsetAfter;
+  } cases[] = {{3, 0, 11, 0}, {7, 1, 23, 0}, {56, 2, 32, 0}, {3, 5, 3, 1}, {-1, 1, 16, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    if (c.stored < 0) access->UnsetAttributeValue(keep);
+    else access->SetInteger(keep, c.stored);
+    EXPECT_EQ(c.stored == 56 ? 0 : 1, Ext(fillet)->IsFilletTypeUnset());
+    type = c.type;
+    EXPECT_EQ(0, Ext(fillet)->SetFilletType(&type));
+    access->GetIntegerValue(keep, value);
+    EXPECT_EQ(c.written, value);
+    EXPECT_EQ(c.unsetAfter, Ext(fillet)->IsFilletTypeUnset());
+    EXPECT_EQ(c.type, ZOVIPrtEdgeRibbon_var(RibbonsOf(fillet)[1].get())->GetFilletType());
+  }
 }
 
 TEST_F(FilletInterface, ALimitingElementGoesWithItsOrientation) {

@@ -201,6 +201,89 @@ TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
     factory->Remove(g);
 }
 
+// The fillet's chain locators on a chain of three top edges of the cube (y = 0, x = 10, y = 10): a
+// point goes to the nearest edge holding its foot, the first of equals; a plane to its last crossing
+// in chain order; an element on no edge of the chain throws, the distance left at -1.
+TEST_F(FilletLocate, TheChainLocatorsTakeTheNearestFootAndTheLastCrossing) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  int o = 0;
+  ZOVEdge_var front = EdgeOf(Select(cube, {{5, 0, 10}})[1], o);
+  ZOVEdge_var side = EdgeOf(Select(cube, {{10, 5, 10}})[1], o);
+  ZOVEdge_var back = EdgeOf(Select(cube, {{5, 10, 10}})[1], o);
+  ZOVGeoFactory* factory = front->GetFactory();
+  ZOVBaseUnknown_var geometry(factory);
+  std::vector<ZOVGeometry*> made;
+  auto point = [&](double x, double y, double z) {
+    made.push_back(factory->CreateCartesianPoint(x, y, z));
+    return ZOVBaseUnknown_var(made.back());
+  };
+  made.push_back(factory->CreatePlane(ZOVMathPoint(5, 0, 0), ZOVMathVector(1, 0, 0)));
+  ZOVBaseUnknown_var across(made.back());
+  enum Road { kPoint, kPlane, kLimit };
+  const struct {
+    const char* name;
+    Road road;
+    ZOVBaseUnknown_var element;
+    std::vector<ZOVEdge*> chain;
+    ZOVEdge* edge;
+    ZOVMathPoint at;
+    double distance;
+    const char* key;
+  } cases[] = {
+      {"a shared vertex: the first edge", kPoint, point(10, 0, 10), {front, side}, front, ZOVMathPoint(10, 0, 10), 0, ""},
+      {"a shared vertex, the other order", kPoint, point(10, 0, 10), {side, front}, side, ZOVMathPoint(10, 0, 10), 0, ""},
+      {"a strictly nearer later edge", kPoint, point(9.5, 3, 10), {front, side}, side, ZOVMathPoint(10, 3, 10), 0.5, ""},
+      {"the nearest through the limit road", kLimit, point(9.5, 3, 10), {front, side, back}, side,
+       ZOVMathPoint(10, 3, 10), 0.5, ""},
+      {"a plane crossing twice: the last", kPlane, across, {front, side, back}, back, ZOVMathPoint(5, 10, 10), 0, ""},
+      {"a plane crossing twice, the other order", kPlane, across, {back, side, front}, front, ZOVMathPoint(5, 0, 10), 0,
+       ""},
+      {"a plane through the limit road", kLimit, across, {front, back}, back, ZOVMathPoint(5, 10, 10), 0, ""},
+      {"a point whose feet are beyond every edge", kPoint, point(30, 30, 10), {front, side, back}, nullptr,
+       ZOVMathPoint(), -1, "PrtFilletInp10"},
+      {"a point and no edge", kPoint, point(5, 0, 10), {}, nullptr, ZOVMathPoint(), -1, "PrtFilletInp10"},
+      {"a plane and no edge", kPlane, across, {}, nullptr, ZOVMathPoint(), -1, "PrtFilletInp10"},
+      {"a plane missing the chain", kPlane, across, {side}, nullptr, ZOVMathPoint(), -1, "PrtFilletInp10"},
+      {"no element on the limit road: nothing done", kLimit, ZOVBaseUnknown_var(), {front}, nullptr, ZOVMathPoint(), 7,
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListPtrZOVEdge chain;
+    for (ZOVEdge* e : c.chain) chain.Append(e);
+    ZOVCurve_var curve;
+    ZOVPointOnCurve_var at;
+    ZOVEdge_var edge;
+    double distance = 7;
+    std::string key;
+    ZOVTry {
+      if (c.road == kPoint) ext->LocatePointOnEdges(geometry, c.element, chain, curve, at, edge, distance);
+      else if (c.road == kPlane) ext->LocatePlaneOnEdges(geometry, c.element, chain, curve, at, edge, distance);
+      else ext->LocateLimitOnEdges(geometry, c.element, chain, curve, at, edge, distance);
+    }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ(c.key, key);
+    EXPECT_NEAR(c.distance, distance, 1e-6);
+    if (!c.edge) {
+      EXPECT_TRUE(edge == NULL_var && at == NULL_var);
+      continue;
+    }
+    ASSERT_TRUE(edge != NULL_var && at != NULL_var && curve != NULL_var);
+    EXPECT_TRUE(edge->IsSameCell(c.edge));
+    EXPECT_TRUE(curve.get() == c.edge->GetCurve());
+    EXPECT_NEAR(0.0, at->GetMathPoint().DistanceTo(c.at), 1e-6);
+    factory->Remove(at.get());
+  }
+  for (ZOVGeometry* g : made) factory->Remove(g);
+}
+
 // A datum plane is located where it crosses the chain, as a plane, from the fillet's level 9 on (its
 // face read through its geometry access); below, it is no plane and the first vertex of its body is
 // located at its foot. The plane, at a slant, crosses the edge y = 0, z = 10 at x = 6, away from the

@@ -96,7 +96,7 @@ TEST_F(FilletOperatorRibbons, TheRibbonOfASetbackComesAgainBelowLevel125) {
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), 2.0);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
-    ASSERT_EQ(0, ZOVIPrtEdgeFillet_var(fillet.get())->IsFeatureKeepUnset());
+    ASSERT_EQ(0, ZOVIPrtEdgeFillet_var(fillet.get())->IsFilletTypeUnset());
     // The second edge joins the first one's ribbon.
     ZOVListValZOVISpecObject_var second = s.Select(cube, {{5, 10, 10}});
     ASSERT_EQ(S_OK, s.Edit(fillet)->RemoveEdges(second));
@@ -109,7 +109,7 @@ TEST_F(FilletOperatorRibbons, TheRibbonOfASetbackComesAgainBelowLevel125) {
       if (objects && objects->Size() == 1) joined = ribbon;
     }
     ASSERT_TRUE(joined != NULL_var);
-    ASSERT_EQ(S_OK, joined->AddObjects(second));
+    joined->AddObjects(second);
     if (c.corner) {
       double setback = 1.0;
       ASSERT_EQ(S_OK, s.Edit(fillet)->AddBlendVerticesAtCorners(&setback));

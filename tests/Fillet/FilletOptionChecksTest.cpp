@@ -51,10 +51,12 @@ TEST(FilletOptionChecks, NamedOptionsAreMadeOnTheirFirstWrite) {
   EXPECT_EQ(tk_boolean, fillet->GetAttribute("AutoKeepEdge")->GetKind());
   EXPECT_EQ(tk_boolean, fillet->GetAttribute("ZeroSetbackActivation")->GetKind());
   EXPECT_EQ(tk_integer, fillet->GetAttribute("RelativeSetbackActivation")->GetKind());
-  EXPECT_EQ(E_INVALIDARG, ext->SetAutoKeepEdge(nullptr));
+  EXPECT_EQ(0, ext->SetAutoKeepEdge(nullptr));  // nothing given: nothing written
+  EXPECT_EQ(S_OK, ext->GetAutoKeepEdge(&autoKeep));
+  EXPECT_EQ(1, autoKeep);
   EXPECT_EQ(0, ext->GetSharpEdgeRemoval());
   int sharp = 3;
-  EXPECT_EQ(S_OK, ext->SetSharpEdgeRemoval(&sharp));
+  ext->SetSharpEdgeRemoval(&sharp);
   EXPECT_EQ(3, ext->GetSharpEdgeRemoval());
   // The zero-setback option reaches the operator, which lists it as not honoured: the round stays.
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
@@ -84,7 +86,7 @@ TEST(FilletOptionChecks, ASharpEdgeRemovalAVariableFilletCannotMake) {
     ZOVISpecObject_var cube;
     ZOVISpecObject_var fillet = MakeFillet(s, c.variable, &cube);
     int sharp = 1;
-    ASSERT_EQ(S_OK, Ext(fillet)->SetSharpEdgeRemoval(&sharp));
+    Ext(fillet)->SetSharpEdgeRemoval(&sharp);
     ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
     // An edge that no longer resolves gives no body.
     if (c.badLimit)
@@ -168,9 +170,9 @@ TEST(FilletOptionChecks, TheBuildAsksContinuityForSectionsAndSharpEdgesKeptNowhe
     ZOVIPrtEdgeFillet_var ext = Ext(fillet);
     int conic = c.conic;
     ASSERT_EQ(S_OK, ext->SetConicMode(&conic));
-    if (c.chordal) ext->SetChordalMode(1);
+    if (c.chordal) ext->SetChordalMode(InArg(1));
     int sharp = c.sharp;
-    ASSERT_EQ(S_OK, ext->SetSharpEdgeRemoval(&sharp));
+    ext->SetSharpEdgeRemoval(&sharp);
     ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
     if (c.keep) s.Edit(fillet)->AddKeepEdges(s.Select(cube, {{0, 5, 0}}));
     sObservedContinuity = -1;

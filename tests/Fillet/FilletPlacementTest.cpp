@@ -157,7 +157,7 @@ TEST_F(FilletPlacement, APlaceHoldingARadiusAlreadyIsRefused) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = EndsFillet(cube);
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(1));
   ASSERT_EQ("", AddKey(fillet, MakePoint(kFeature, ZOVMathPoint(11, 5, 11)), 3.0));
   const struct {
     const char* name;

@@ -58,7 +58,7 @@ TEST_F(FilletPreview, TheOperatorAndItsRibbonsRoundAsTheBuildWould) {
       Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3, none);
     } else {
       fillet = s.Fillet(edge, c.chordal ? 2 * std::sqrt(2.0) : 2.0);
-      if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+      if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
     }
     Preview p = Of(fillet);
     ASSERT_NE(nullptr, p.op);
@@ -95,7 +95,7 @@ TEST_F(FilletPreview, AConicFilletsRibbonsCarryItsRatio) {
   int conic = 1;
   double ratio = 0.3;
   ZOVIPrtEdgeFillet_var(fillet.get())->SetConicMode(&conic);
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetConicParameter(&ratio);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetConicRatio(&ratio);
   Preview p = Of(fillet);
   ASSERT_NE(nullptr, p.op);
   ASSERT_EQ(1, p.ribbons->Size());
@@ -124,7 +124,7 @@ TEST_F(FilletPreview, RibbonsAreSetAsTheBuildSetsThemAndOtherTypesGiveNone) {
   int type = 2;
   ZOVIPrtEdgeFillet_var(fillet.get())->SetFilletType(&type);
   ASSERT_EQ(2, ribbon->GetFilletType());
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
   Preview p = Of(fillet);
   ASSERT_NE(nullptr, p.op);
   ASSERT_NE(nullptr, p.ribbons);

@@ -76,7 +76,7 @@ TEST_F(FilletRadiusSearch, APlaceTakenOnAnotherRibbonIsRefusedWhenValidated) {
   ZOVISpecObject_var none;
   ZOVIPrtVariableEdgeFilletRibbon_var first(ribbons[0].get()), second(ribbons[1].get());
   first->AddRadiusPoint(Select(cube, {{10, 10, 10}}, 0)[1], 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(1));
   // Another reference to the same vertex, on the other ribbon.
   ZOVISpecObject_var corner = Select(cube, {{10, 10, 10}}, 0)[1];
   EXPECT_EQ("PrtFilletInp4", KeyOf([&] { second->AddRadiusPoint(corner, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
@@ -85,7 +85,7 @@ TEST_F(FilletRadiusSearch, APlaceTakenOnAnotherRibbonIsRefusedWhenValidated) {
   ZOVISpecObject_var along = ZOVMfCreatePointOnEdge(Select(cube, {{5, 10, 10}})[1], 0.5);
   EXPECT_EQ("", KeyOf([&] { second->AddRadiusPoint(along, 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
   EXPECT_EQ(2, RadiusCount(fillet));
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(0);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(0));
   EXPECT_EQ("", KeyOf([&] { second->AddRadiusPoint(corner, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
   EXPECT_EQ(3, RadiusCount(fillet));
 }
@@ -115,7 +115,7 @@ TEST_F(FilletRadiusSearch, AClosedEdgeGivesOneRadiusPoint) {
     EXPECT_NEAR(0.0, start->GetMathPoint().DistanceTo(end->GetMathPoint()), 1e-9);
     for (ZOVCell* cell : cells) cell->Release();
     ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&rim, 0, 1, ZOVISpecObject_var());
-    ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(c.validation);
+    ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(int(c.validation)));
     ZOVISpecObject_var none;
     EXPECT_EQ("", KeyOf([&] { s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(rim[1].get()), 1.0, none); }));
     std::unique_ptr<ZOVListValZOVISpecObject_var> points(s.Edit(fillet)->GetRadiusPoints());
@@ -132,7 +132,7 @@ TEST_F(FilletRadiusSearch, APointOnASplitEdgeIsRefusedForAnOlderVersion) {
   std::vector<ZOVISpecObject_var> ribbons = EdgeRibbons(fillet);
   ASSERT_EQ(1u, ribbons.size());
   ZOVIPrtVariableEdgeFilletRibbon_var ribbon(ribbons[0].get());
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(1));
   ZOVISpecObject_var none;
   ZOVISpecObject_var older = ZOVMfCreatePointOnEdge(edge[1], 0.1);
   ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(older.get())->SetVersion(0.0));

@@ -1,6 +1,7 @@
 // Variable-radius and chordal edge fillets, and the ribbons their edges are filed in: radius points
 // at vertices, the law between them, the fillet's own radius for a constant fillet's ribbons.
 #include <memory>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVIPrtVariableEdgeFillet.h"
@@ -19,6 +20,10 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
+#include "ZOVSpecObject.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVIDescendants.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
 
@@ -110,7 +115,7 @@ TEST_F(FilletVariable, AChordOnARightAngledEdgeIsTheRadiusOfItsSection) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2 * std::sqrt(2.0));
   ASSERT_TRUE(fillet != NULL_var);
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
   EXPECT_NEAR(991.4159, Volume(fillet), 1e-4);
   EXPECT_NEAR(1000 - 10 * A(2), 991.4159, 1e-4);
 }
@@ -193,7 +198,7 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesThePropagationTypeOfTheRibbons) {
     ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
     ASSERT_EQ((int)c.propagations.size(), ribbons.Size());
     for (int i = 1; i <= ribbons.Size(); ++i)
-      ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbons[i].get())->SetPropagation(c.propagations[i - 1]));
+      ZOVIPrtEdgeRibbon_var(ribbons[i].get())->SetPropagation(c.propagations[i - 1]);
     EXPECT_EQ(c.type, Edit(fillet)->GetPropagationType());
     ZOVISpecObject_var added;
     variable->AddVariableRibbon(added);
@@ -202,9 +207,8 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesThePropagationTypeOfTheRibbons) {
   }
 }
 
-// A fillet of an older level numbers the parameters of the radius points it is given, on from the
-// number of the last point's parameter ("ChordalLength" for a chordal fillet); a newer one keeps the
-// ribbon's names.
+// The parameters of the radius points a fillet is given are numbered on from the highest number so far
+// ("ChordalLength" for a chordal fillet), at every level.
 TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
   const struct {
     const char* name;
@@ -213,11 +217,12 @@ TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
     const char* first;
     const char* second;
   } cases[] = {
-      {"current level", 0, false, "Radius1", "Radius2"},
+      {"current level", 0, false, "Radius##1##", "Radius##2##"},
+      {"current level, chordal", 0, true, "ChordalLength##1##", "ChordalLength##2##"},
       {"level 21", 21, false, "Radius##1##", "Radius##2##"},
       {"level 21, chordal", 21, true, "ChordalLength##1##", "ChordalLength##2##"},
       {"level 101", 101, false, "Radius##1##", "Radius##2##"},
-      {"level 102", 102, false, "Radius1", "Radius2"},
+      {"level 102", 102, false, "Radius##1##", "Radius##2##"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,7 +232,7 @@ TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
     ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
-    if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+    if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
     ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
     ZOVISpecObject_var none;
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
@@ -259,7 +264,7 @@ TEST_F(FilletVariable, AFilletOfType0PassesOverAPointOnAnEdge) {
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 1.0, none);
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3.0, none);
     int recorded = type;
-    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetFeatureKeep(&recorded));
+    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetFilletType(&recorded));
     std::string key;
     ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.5).get()), 2.0, none); }
     ZOVCatch(ZOVError, e) {
@@ -332,12 +337,12 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
   Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 4.0, none);
 
-  // Names: "Radius" and one more than the highest number so far.
+  // Names: "Radius", "##", one more than the highest number so far, "##".
   std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
   ASSERT_EQ(2, radii->Size());
-  EXPECT_EQ(ZOVUnicodeString("Radius1"),
+  EXPECT_EQ(ZOVUnicodeString("Radius##1##"),
             ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[1].get())->GetRadius().get())->GetName());
-  EXPECT_EQ(ZOVUnicodeString("Radius2"),
+  EXPECT_EQ(ZOVUnicodeString("Radius##2##"),
             ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[2].get())->GetRadius().get())->GetName());
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(2, points->Size());
@@ -348,7 +353,7 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   var->SetRadius(again[1], 1.0);
   EXPECT_NEAR(1.0, var->GetRadius(ends[1]), 1e-12);
   EXPECT_EQ(-1.0, var->GetRadius(Select(cube, {{0, 0, 0}}, 0)[1]));
-  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(1));
   ZOVIPrtVariableEdgeFilletRibbon_var edit(ribbons[2].get());
   std::string key;
   ZOVTry { edit->AddRadiusPoint(again[1], 5.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }
@@ -593,14 +598,14 @@ TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
     int mode = 1;
     double ratio = c.ratio;
     ASSERT_EQ(S_OK, ext->SetConicMode(&mode));
-    ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
+    ASSERT_EQ(S_OK, ext->SetConicRatio(&ratio));
     EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(*c.key ? 1000 : 1000 - 10 * A(2), padfix::Volume(body), 1e-4);
     // A ratio outside 0 to 1 is refused by the parameter's range: the stored one stays.
     double outside = 1.5;
-    EXPECT_EQ(E_FAIL, ext->SetConicParameter(&outside));
+    EXPECT_EQ(E_FAIL, ext->SetConicRatio(&outside));
     double stored = -1.0;
     EXPECT_EQ(S_OK, ext->GetConicRatioValue(&stored));
     EXPECT_NEAR(c.ratio, stored, 1e-12);
@@ -742,7 +747,7 @@ TEST_F(FilletVariable, AnEdgeGivesRadiusPointsAtItsEnds) {
   EXPECT_NEAR(1000 - 10 * A(2), Volume(fillet), 1e-3);
 
   ZOVIPrtEdgeFillet_var ext(fillet.get());
-  ext->SetVarFilletValidation(1);
+  ext->SetVarFilletValidation(InArg(1));
   ASSERT_EQ(1, ext->GetVarFilletValidation());
   auto add = [&](double iValue) {
     std::string key;
@@ -879,6 +884,100 @@ TEST_F(FilletRadiusPoints, EachPointOnceAndAnEmptyEntryPerRadiusStandingNowhere)
     EXPECT_FALSE(ZOVSpecObject::NativeOf((*points)[1].get()) == ZOVSpecObject::NativeOf((*points)[2].get()));
     for (int k = 3; k <= points->Size(); ++k) EXPECT_TRUE((*points)[k] == NULL_var);
     EXPECT_EQ(pointless ? "PrtInt3" : "", padfix::UpdateFailure(fillet).key);
+  }
+}
+
+// A radius point's first value: a radius parameter the fillet holds is taken over (valued, and made the
+// part's default radius, only for a positive value); else a new parameter is made, whatever the sign,
+// numbered after the fillet's radius points, with its range, in place of a parameter it replaces.
+TEST_F(FilletRadiusPoints, AFirstValueTakesOverTheFilletsRadiusOrMakesANumberedOne) {
+  const struct {
+    const char* name;
+    const char* held;  // a parameter of the fillet, or none
+    double value, stored, defaultRadius;
+    bool takenOver;
+  } cases[] = {
+      {"a held radius, 3", "Radius.1", 3.0, 3.0, 3.0, true},
+      {"a held radius, 0", "Radius.1", 0.0, 9.0, 5.0, true},
+      {"a held chordal length", "ChordalLength", 4.0, 4.0, 4.0, true},
+      {"another name", "Radiuses", 3.0, 3.0, 5.0, false},
+      {"none held, negative", nullptr, -2.0, -2.0, 5.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    ZOVIVogParmFactory_var parms(fillet->GetFeatContainer().get());
+    ZOVIVogParm_var held = c.held ? parms->CreateLength(c.held, 9.0) : ZOVIVogParm_var();
+    if (held) ZOVIDescendants_var(fillet.get())->AddChild(ZOVISpecObject_var(held.get()).get());
+    ZOVISpecObject_var radius = s._part.PartFactory()->CreateFilletRadius();
+    ZOVIDescendants_var(fillet.get())->AddChild(radius.get());
+    ZOVIPrtFilletRadius_var point(radius.get());
+    point->SetRadius(c.value, ZOVISpecObject_var());
+    ZOVIVogParm_var parm(point->GetRadius().get());
+    ASSERT_TRUE(parm != NULL_var);
+    EXPECT_NEAR(c.stored, point->GetRadiusValue(), 1e-12);
+    EXPECT_NEAR(c.defaultRadius, ext->GetDefaultRadius(), 1e-12);
+    EXPECT_EQ(c.takenOver, ZOVSpecObject::NativeOf(parm.get()) == ZOVSpecObject::NativeOf(held.get()));
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(ZOVISpecObject_var(parm.get())->GetFather().get()) ==
+                ZOVSpecObject::NativeOf(radius.get()));
+    // The fillet's two radius points are numbered 1 and 2: this one is the third.
+    EXPECT_EQ(ZOVUnicodeString("Radius##3##"), parm->GetName());
+    if (!c.takenOver) {
+      ZOVIParmManipulator_var range = parm->GetManipulator();
+      ASSERT_TRUE(range != NULL_var);
+      double fallback = 0.0;
+      EXPECT_EQ(S_OK, range->GetDefaultValue(fallback));
+      EXPECT_NEAR(5.0, fallback, 1e-12);
+      EXPECT_NEAR(1.0, range->GetStep(), 1e-12);
+    }
+    // A later value only values the parameter.
+    point->SetRadius(7.5, ZOVISpecObject_var());
+    EXPECT_NEAR(7.5, point->GetRadiusValue(), 1e-12);
+    EXPECT_TRUE(ZOVSpecObject::NativeOf(point->GetRadius().get()) == ZOVSpecObject::NativeOf(parm.get()));
+  }
+}
+
+// The first radius standing nowhere keeps its place among the points; the further ones come last.
+TEST_F(FilletRadiusPoints, TheFirstEmptyEntryKeepsItsPlace) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+  ZOVISpecObject_var var;
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var = ribbons[i];
+  ASSERT_TRUE(var != NULL_var);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> radii(ZOVIPrtVarEdgeRibbon_var(var.get())->GetRadii());
+  ASSERT_EQ(2, radii->Size());
+  const ZOVISpecObject_var a = (*radii)[1], b = (*radii)[2];
+  const ZOVISpecObject_var pa = ZOVIPrtFilletRadius_var(a.get())->GetVertex();
+  const ZOVISpecObject_var pb = ZOVIPrtFilletRadius_var(b.get())->GetVertex();
+  ZOVISpecObject_var none;
+  const struct {
+    const char* name;
+    std::vector<ZOVISpecObject_var> list;  // empty entries: a radius standing nowhere
+    std::vector<ZOVISpecObject_var> points;
+  } cases[] = {
+      {"nowhere first", {none, a, b}, {none, pa, pb}},
+      {"nowhere between and last", {a, none, b, none}, {pa, none, pb, none}},
+      {"a point twice, nowhere twice", {none, a, a, none, b}, {none, pa, pb, none}},
+  };
+  ZOVISpecAttrAccess_var access(var.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    access->UnsetAttributeValue(key);
+    for (const ZOVISpecObject_var& r : c.list)
+      access->SetSpecObject(key, (r ? r : s._part.PartFactory()->CreateFilletRadius()).get(), 0);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(ZOVIPrtVarEdgeRibbon_var(var.get())->GetRadiusPoints());
+    ASSERT_TRUE(points != nullptr);
+    ASSERT_EQ(int(c.points.size()), points->Size());
+    for (int k = 1; k <= points->Size(); ++k)
+      EXPECT_TRUE(ZOVSpecObject::NativeOf((*points)[k].get()) == ZOVSpecObject::NativeOf(c.points[k - 1].get())) << k;
   }
 }
 }  // namespace

@@ -103,14 +103,12 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT GetDefaultSharpEdgeRemoval(int&) { return E_NOTIMPL; }
   HRESULT GetDefaultConicMode(int&) { return E_NOTIMPL; }
   HRESULT GetDefaultConicParameter(double&) { return E_NOTIMPL; }
-  HRESULT SetDefaultConicMode(int) { return E_NOTIMPL; }
-  HRESULT SetDefaultConicParameter(double) { return E_NOTIMPL; }
+  HRESULT SetDefaultConicMode(int*) { return E_NOTIMPL; }
+  HRESULT SetDefaultConicParameter(double*) { return E_NOTIMPL; }
   HRESULT SetParting(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT GetParting(ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT SetTrackActivation(int) { return E_NOTIMPL; }
   int GetTrackActivation() { return 0; }
-  HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
-  HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT FeaturizeIntersectionEdge(int&, int, int, const ZOVBaseUnknown_var&, ZOVISpecObject_var&) { return E_NOTIMPL; }
@@ -120,7 +118,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
     return ZOVEdge_var();
   }
   int GetSharpEdgeRemoval() { return 0; }
-  HRESULT SetSharpEdgeRemoval(int*) { return E_NOTIMPL; }
+  void SetSharpEdgeRemoval(int*) {}
   HRESULT SetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
   HRESULT GetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
   HRESULT SetZeroSetbackActivation(unsigned char*) { return E_NOTIMPL; }
@@ -129,17 +127,15 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
   HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
   TstEdgeFilletNeutralAnswers
-  HRESULT GetConicMode(int& oMode) {
-    oMode = 0;
+  HRESULT GetConicMode(int* oMode) {
+    *oMode = 0;
     return S_OK;
   }
   int GetVarFilletValidation() { return 0; }
-  HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }
-  int IsFeatureKeepUnset() { return 1; }
-  HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
-  HRESULT SetChordalMode(int) { return E_NOTIMPL; }
+  void SetVarFilletValidation(int*) {}
+  HRESULT SetChordalMode(int*) { return E_NOTIMPL; }
   HRESULT SetConicMode(int*) { return E_NOTIMPL; }
-  HRESULT SetConicParameter(double*) { return E_NOTIMPL; }
+  HRESULT SetConicRatio(double*) { return E_NOTIMPL; }
 
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
     for (int i = 1; i <= FilletData().edges.Size(); ++i) ioEdges.Append(FilletData().edges[i]);

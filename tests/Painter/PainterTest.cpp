@@ -124,9 +124,9 @@ TEST(PainterEdgeFillet, TheRadiusKindDecidesSourcesAndTargets) {
   EXPECT_FALSE(Painter(s.source)->IsValidTargetFeature(variable));
   EXPECT_TRUE(Painter(s.source)->IsValidTargetFeature(s.target));
 
-  ZOVIPrtEdgeFillet_var(s.source.get())->SetChordalMode(1);
+  ZOVIPrtEdgeFillet_var(s.source.get())->SetChordalMode(InArg(1));
   EXPECT_FALSE(Painter(s.source)->IsValidTargetFeature(s.target));
-  ZOVIPrtEdgeFillet_var(s.target.get())->SetChordalMode(1);
+  ZOVIPrtEdgeFillet_var(s.target.get())->SetChordalMode(InArg(1));
   EXPECT_TRUE(Painter(s.source)->IsValidTargetFeature(s.target));
   // What a fillet offers follows its own radius kind.
   ZOVListValZOVUnicodeString offered = Painter(s.source)->GetPaintableAttributes();

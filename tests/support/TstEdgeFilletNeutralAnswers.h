@@ -15,6 +15,12 @@
   }                                                                                                   \
   void RemoveRadiusPoint(const ZOVISpecObject_var&) {}                                                \
   HRESULT SetObjectsToFillet(ZOVListValZOVISpecObject_var) { return E_NOTIMPL; }                      \
+  void LocateLimitOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \
+                          ZOVCurve_var&, ZOVPointOnCurve_var&, ZOVEdge_var&, double&) {}                \
+  void LocatePointOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \
+                          ZOVCurve_var&, ZOVPointOnCurve_var&, ZOVEdge_var&, double&) {}                \
+  void LocatePlaneOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \
+                          ZOVCurve_var&, ZOVPointOnCurve_var&, ZOVEdge_var&, double&) {}                \
   double GetDefaultRadius() { return 0.0; }                                                           \
   int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \

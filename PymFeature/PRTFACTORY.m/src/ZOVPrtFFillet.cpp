@@ -170,7 +170,8 @@ int ZOVPrtFFillet::SetEdgeFilletDefaults(const ZOVISpecObject_var& iFillet) {
   }
   double ratio = 0.5;
   ext->GetDefaultConicParameter(ratio);
-  ext->SetConicParameter(&ratio);
+  ext->CreateConicParameters();
+  ext->SetConicRatio(&ratio);
   return 0;
 }
 
@@ -191,9 +192,10 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVariableEdgeFillet(const ZOVIContainer_v
                         [&](const ZOVISpecObject_var& iFillet) {
     ZOVIPrtEdgeFillet_var ext(iFillet.get());
     if (!ext) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    ext->SetVarFilletValidation(0);
+    int validation = 0;
+    ext->SetVarFilletValidation(&validation);
     int variable = 1;
-    ext->SetFeatureKeep(&variable);
+    ext->SetFilletType(&variable);
     auto propagateAndVary = [&](const ZOVISpecObject_var& iRibbon) {
       if (ZOVIPrtEdgeRibbon_var r = ZOVIPrtEdgeRibbon_var(iRibbon.get())) r->SetPropagation(iPropagation);
       if (ZOVIPrtVarEdgeRibbon_var r = ZOVIPrtVarEdgeRibbon_var(iRibbon.get())) r->SetVariation(iVariation);
@@ -206,7 +208,8 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVariableEdgeFillet(const ZOVIContainer_v
     if (!iElements) {
       ZOVISpecObject_var var;
       ZOVIPrtVariableEdgeFillet_var(iFillet.get())->AddVariableRibbon(var);
-      ext->SetVarFilletValidation(-99);
+      validation = -99;
+      ext->SetVarFilletValidation(&validation);
       propagateAndVary(var);
       return;
     }

@@ -123,7 +123,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void SetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
   void SetVariation(int iVariation);
   int GetCommonVariation();
-  int GetRibbonVariation() { return GetCommonVariation(); }
   HRESULT SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   HRESULT SetSpine(const ZOVISpecObject_var& iSpine);
   HRESULT GetSpine(ZOVISpecObject_var& oSpine);

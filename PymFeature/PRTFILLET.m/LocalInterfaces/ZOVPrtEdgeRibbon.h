@@ -14,16 +14,16 @@ class ZOVPrtEdgeRibbon : public ZOVBaseUnknown {
   ZOVISpecObject_var GetFirstEdge();
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges);
   ZOVListValZOVISpecObject_var* GetObjects();
-  HRESULT AddObjects(const ZOVListValZOVISpecObject_var& iObjects);
+  void AddObjects(const ZOVListValZOVISpecObject_var& iObjects);
   HRESULT RemoveObject(int iPosition);
   int GetPropagation();
-  HRESULT SetPropagation(int iPropagation);
+  void SetPropagation(int iPropagation);
   int GetFilletType();
   HRESULT SetFilletType(int iType);
-  HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
+  void AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   ZOVListValZOVISpecObject_var* GetKeepEdges();
-  HRESULT RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
-  HRESULT SetSpine(const ZOVISpecObject_var& iSpine);
+  void RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
+  void SetSpine(const ZOVISpecObject_var& iSpine);
   ZOVISpecObject_var GetSpine();
   // The father fillet's limiting elements that are points on one of the edges, taken off it; a point
   // whose edge cannot be read stays.

@@ -429,7 +429,9 @@ HRESULT ZOVPrtEdgeFillet::SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 
 HRESULT ZOVPrtEdgeFillet::SetSpine(const ZOVISpecObject_var& iSpine) {
   ZOVIPrtEdgeRibbon_var first = FirstRibbon();
-  return first ? first->SetSpine(iSpine) : E_FAIL;
+  if (!first) return E_FAIL;
+  first->SetSpine(iSpine);
+  return S_OK;
 }
 
 HRESULT ZOVPrtEdgeFillet::GetSpine(ZOVISpecObject_var& oSpine) {
@@ -588,7 +590,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   if (!iPoint) return;
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtEdgeFillet_var ext(spec.get());
-  const bool typeRecorded = ext && ext->IsFeatureKeepUnset() == 0;
+  const bool typeRecorded = ext && ext->IsFilletTypeUnset() == 0;
   ZOVIVogParm_var reference;
   int before = 0;
   GetCurrentRadiusParameter(reference, before);
@@ -604,7 +606,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
     AddRadiusPointOnFeature(iPoint, iValue);
   if (typeRecorded) {
     int type = GetFilletType();
-    ext->SetFeatureKeep(&type);
+    ext->SetFilletType(&type);
   }
   if (IsRightLevelForNewParameters(spec)) return;
   // The new entries' parameters, numbered on from the reference's name.
@@ -628,7 +630,7 @@ ZOVIVogParm_var ZOVPrtEdgeFillet::GetRadiusParameterAtPoint(const ZOVISpecObject
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
-    ZOVISpecObject_var held = var ? var->GetRadiusParameter(iPoint) : ZOVISpecObject_var();
+    ZOVISpecObject_var held = var ? ZOVISpecObject_var(var->GetRadiusParameter(iPoint).get()) : ZOVISpecObject_var();
     if (held) parameter = ZOVIVogParm_var(held.get());
   }
   return parameter;
@@ -945,7 +947,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   // 2 by tangent chain into constant ribbons.
   ZOVIPrtEdgeFillet_var ext(spec.get());
   int mode = 1;
-  if (ext && ext->IsFeatureKeepUnset()) mode = GetFilletType();
+  if (ext && ext->IsFilletTypeUnset()) mode = GetFilletType();
   const int commonPropagation = GetCommonPropagation();
   // The body worked on: the previous shape's result, else the body-in; it may stay empty.
   ZOVBody_var body;
@@ -1049,7 +1051,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
       } else {
         found = ZOVISpecObject_var(newConstantRibbon().get());
       }
-      if (ext) ext->SetVarFilletValidation(validation);
+      if (ext) ext->SetVarFilletValidation(&validation);
     }
     if (mode == 1) {
       if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(found.get()))
@@ -1348,7 +1350,8 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   }
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
-  return first ? first->AddKeepEdges(iEdges) : S_OK;
+  if (first) first->AddKeepEdges(iEdges);
+  return S_OK;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1790,7 +1793,7 @@ ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel)
   if (iLevel >= 11 && !AreObjectsToFilletValid()) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp44"));
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   FilletOptions options;
-  if (ext) ext->GetConicMode(options.conicMode);
+  if (ext) ext->GetConicMode(&options.conicMode);
   options.chordal = ext && ext->IsChordalMode();
   options.conicRatio = StoredConicRatio();
   if (options.conicMode) {
@@ -1820,7 +1823,7 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
   if (GetFilletType() == 1 && ext && ext->GetSharpEdgeRemoval() == 1 &&
       Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0) == 0) {
     int reason = 5;
-    ext->SetFailureReason(&reason);
+    ext->SetFailureGeometryState(&reason);
     ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
   }
 }
@@ -1864,7 +1867,7 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
 ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
   ZOVListValZOVISpecObject_var found;
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
-  if ((ext && ext->IsFeatureKeepUnset() != 0) || GetFilletType() != 0 || iLevel >= 125) return found;
+  if ((ext && ext->IsFilletTypeUnset() != 0) || GetFilletType() != 0 || iLevel >= 125) return found;
   ZOVListValZOVISpecObject_var vertices;
   if (FAILED(GetBlendVertices(vertices)) || vertices.Size() != GetBlendVertexCount()) return found;
   for (int v = 1; v <= vertices.Size(); ++v) {
@@ -2093,7 +2096,7 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
     ZOVIPrtEdgeFillet_var ext(spec.get());
     const bool chordal = ext && ext->IsChordalMode();
     int conicMode = 0;
-    if (ext) ext->GetConicMode(conicMode);
+    if (ext) ext->GetConicMode(&conicMode);
     if (input && ZOVVebbTopTools::IsARoxExactTopology(input) == 1)
       *ioOperator = ZOVVebbCreateDynAdvancedFillet(factory, nullptr, input);
     ZOVIVebbDynAdvancedFillet* op = *ioOperator;
@@ -2156,7 +2159,7 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtEdgeFillet_var ext(spec.get());
   int reason = 0;
-  if (ext) ext->GetFailureReason(&reason);
+  if (ext) ext->GetFailureGeometryState(reason);
   ZOVListPtrZOVBody bodies;
   if (auto* error = dynamic_cast<ZOVTopOpInError*>(iError)) {
     const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();
@@ -2168,7 +2171,7 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   }
   const int count = bodies.Size();
   int recorded = count > 0 && reason != 2 ? 1 : 0;
-  if (ext) ext->SetFailureReason(&recorded);
+  if (ext) ext->SetFailureGeometryState(&recorded);
   if (count == 0 || reason != 2 || !ext) return 0;
   // Asked for: a geometrical set of the part named after the fillet, one datum per location body.
   ZOVBaseUnknown_var container = spec->GetFeatContainer();
@@ -2223,11 +2226,11 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
     // A constant fillet the operator could not make records failure reason 3.
     ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
     int conic = 0;
-    if (ext) ext->GetConicMode(conic);
+    if (ext) ext->GetConicMode(&conic);
     const long id = inError ? ZOVTopErrors::FilletNotMade.id : ZOVTopErrors::FilletFailure.id;
     if (iError->GetId() == id && IsRadiusConstant() && conic == 0 && ext) {
       int reason = 3;
-      ext->SetFailureReason(&reason);
+      ext->SetFailureGeometryState(&reason);
     }
     return nullptr;
   }
@@ -2338,10 +2341,13 @@ void ZOVPrtEdgeFillet::StartBuild() {
   int reason = 0;
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   // A fillet not validated yet keeps -99 in the current form.
-  if (ext && ext->GetVarFilletValidation() == -99) ext->SetVarFilletValidation(-99);
-  if (ext && SUCCEEDED(ext->GetFailureReason(&reason)) && reason != 2) {
+  if (ext && ext->GetVarFilletValidation() == -99) {
+    int state = -99;
+    ext->SetVarFilletValidation(&state);
+  }
+  if (ext && ext->GetFailureGeometryState(reason) != 2) {
     reason = 0;
-    ext->SetFailureReason(&reason);
+    ext->SetFailureGeometryState(&reason);
   }
 }
 

@@ -189,16 +189,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     oCell = nullptr;
     return E_FAIL;
   }
-  HRESULT SetFailureReason(int* iReason) {
-    if (!iReason) return E_INVALIDARG;
-    _failureReason = *iReason;
-    return S_OK;
-  }
-  HRESULT GetFailureReason(int* oReason) {
-    if (!oReason) return E_INVALIDARG;
-    *oReason = _failureReason;
-    return S_OK;
-  }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() {
     ZOVIEdgeFillet_var fillet(GetImpl());
     ZOVISpecAttrAccess_var access(GetImpl());
@@ -251,7 +241,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     for (int i = 2; i <= located.Size(); ++i)
       if (ribbon->GetRadius(located[i]) != radius) return nullptr;
     auto* parameters = new ZOVListValZOVISpecObject_var;
-    for (int i = 1; i <= located.Size(); ++i) parameters->Append(ribbon->GetRadiusParameter(located[i]));
+    for (int i = 1; i <= located.Size(); ++i) parameters->Append(ZOVISpecObject_var(ribbon->GetRadiusParameter(located[i]).get()));
     return parameters;
   }
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtrZOVDynEdgeFilletRibbon** oRibbons) {
@@ -263,8 +253,11 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (auto* edge = dynamic_cast<ZOVDynEdgeFilletRibbon*>(r)) (*oRibbons)->Append(edge);
     return S_OK;
   }
-  HRESULT GetConicMode(int& oMode) {
-    oMode = Integer(ZOVKeySetPym::GetKeyEdgeFilletConicMode());
+  HRESULT GetConicMode(int* oMode) {
+    if (!oMode) return E_INVALIDARG;
+    *oMode = 0;
+    if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
+    *oMode = Integer(ZOVKeySetPym::GetKeyEdgeFilletConicMode());
     return S_OK;
   }
 
@@ -274,37 +267,37 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (stored == -99 || (stored & 2)) return -99;
     return (stored & 1) ? 1 : 0;
   }
-  HRESULT SetVarFilletValidation(int iState) {
+  void SetVarFilletValidation(int* iState) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!access) return E_FAIL;
+    if (!iState || !access) return;
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation();
     // An older -99 is first rewritten in the bit form, the requested state left for the next call.
-    if (Integer(key) == -99) return access->SetInteger(key, 2);
-    if (iState == -99) return access->SetInteger(key, 2);
-    if (iState == 0 || iState == 1) return access->SetInteger(key, iState);
-    return S_OK;
+    if (Integer(key) == -99 || *iState == -99) access->SetInteger(key, 2);
+    else if (*iState == 0 || *iState == 1) access->SetInteger(key, *iState);
   }
-  HRESULT SetChordalMode(int iMode) {
+  HRESULT SetChordalMode(int* iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (static_cast<unsigned>(iMode) > 1u || !access) return E_FAIL;
-    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), iMode);
+    if (!iMode) return E_INVALIDARG;
+    if (static_cast<unsigned>(*iMode) > 1u || !access) return E_FAIL;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), *iMode);
   }
   // The conic ratio is offered for editing only while the section is conic.
   HRESULT SetConicMode(int* iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!iMode || !access) return E_INVALIDARG;
-    if (static_cast<unsigned>(*iMode) > 1u) return E_FAIL;
+    if (!iMode) return E_INVALIDARG;
+    if (static_cast<unsigned>(*iMode) > 1u || !access) return E_FAIL;
     const HRESULT rc = access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletConicMode(), *iMode);
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
-    ZOVIVogParm_var ratio(access->HasAttribute(key) ? access->GetSpecObject(key).get() : nullptr);
-    if (ratio) ratio->SetAccessLevel(*iMode == 0 ? 0 : 3);
+    ZOVIPrtEdgeFillet_var self(GetImpl());
+    ZOVIVogParm_var ratio;
+    if (self && SUCCEEDED(self->GetConicRatio(ratio)) && ratio) ratio->SetAccessLevel(*iMode == 0 ? 0 : 3);
     return rc;
   }
-  // The conic ratio stored, its parameter made first when missing.
-  HRESULT SetConicParameter(double* iRatio) {
-    if (!iRatio || !ZOVISpecAttrAccess_var(GetImpl()) || !ZOVISpecObject_var(GetImpl())) return E_INVALIDARG;
+  // Stored into the conic ratio parameter, which must exist.
+  HRESULT SetConicRatio(double* iRatio) {
+    if (!iRatio) return E_INVALIDARG;
+    ZOVIPrtEdgeFillet_var self(GetImpl());
     ZOVIVogParm_var parm;
-    if (FAILED(CreateConicParameters()) || FAILED(GetConicRatio(parm))) return E_FAIL;
+    if (!self || FAILED(self->GetConicRatio(parm)) || !parm) return E_FAIL;
     ZOVIParmAsStored_var stored(parm.get());
     return stored ? stored->ValuateStored(*iRatio) : E_FAIL;
   }
@@ -330,13 +323,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVPrtFRecipe::SetOwned(self, ZOVKeySetPym::GetKeyEdgeFilletConicRatio(), ZOVISpecObject_var(ratio.get()));
     return 0;
   }
-  int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
-  HRESULT SetFeatureKeep(int* iType) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!iType || *iType < 0 || *iType > 2 || !access) return E_INVALIDARG;
-    int keep = Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & ~kTypeFlags;
-    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), keep | (8 << *iType));
-  }
 
  HRESULT GetDefaultSharpEdgeRemoval(int& oValue) { return DefaultInteger(strSharpEdgeRemoval, oValue); }
   HRESULT GetDefaultConicMode(int& oMode) { return DefaultInteger(strConicMode, oMode); }
@@ -345,13 +331,15 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (shape) shape->GetDoubleAttribute(DefaultName(strConicParameter), oRatio);
     return S_OK;
   }
-  HRESULT SetDefaultConicMode(int iMode) {
+  HRESULT SetDefaultConicMode(int* iMode) {
     ZOVIShape_var shape(GetImpl());
-    return shape ? shape->SetIntegerAttribute(DefaultName(strConicMode), iMode) : E_FAIL;
+    if (shape && iMode) shape->SetIntegerAttribute(DefaultName(strConicMode), *iMode);
+    return 0;
   }
-  HRESULT SetDefaultConicParameter(double iRatio) {
+  HRESULT SetDefaultConicParameter(double* iRatio) {
     ZOVIShape_var shape(GetImpl());
-    return shape ? shape->SetDoubleAttribute(DefaultName(strConicParameter), iRatio) : E_FAIL;
+    if (shape && iRatio) shape->SetDoubleAttribute(DefaultName(strConicParameter), *iRatio);
+    return 0;
   }
 
   HRESULT SetParting(const ZOVISpecObject_var& iElement) {
@@ -439,11 +427,26 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIMfPointOnEdge_var onEdge(iPosition.get());
     if (onEdge) {
       oCurve = ZOVCurve_var();
+      // The point's own version and location: an error met reading them is dropped.
       double version = MFBRepVersion_Dun3;
-      if (FAILED(onEdge->GetVersion(version))) version = MFBRepVersion_Dun3;
+      ZOVTry {
+        if (FAILED(onEdge->GetVersion(version))) version = MFBRepVersion_Dun3;
+      }
+      ZOVCatch(ZOVError, error) {
+        error->Flush();
+        version = MFBRepVersion_Dun3;
+      }
+      ZOVEndTry;
       if (version >= MFBRepVersion_Dun3) {
         short orientation = 1;
-        if (FAILED(onEdge->GetPointOnCurve(oPoint, oCurve, edge, orientation))) edge = ZOVEdge_var();
+        ZOVTry {
+          if (FAILED(onEdge->GetPointOnCurve(oPoint, oCurve, edge, orientation))) edge = ZOVEdge_var();
+        }
+        ZOVCatch(ZOVError, error) {
+          error->Flush();
+          edge = ZOVEdge_var();
+        }
+        ZOVEndTry;
         return edge;
       }
       // An older point: its ratio runs along the edge as the edge runs in its first face.
@@ -486,30 +489,34 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
                                   ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
                  : new ZOVListPtrZOVEdge);
     double distance = -1.0;
-    LocateLimitOnEdges(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
+    LocateLimitOn(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
     return edge;
   }
 
   int GetSharpEdgeRemoval() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval()); }
-  HRESULT SetSharpEdgeRemoval(int* iValue) {
+  void SetSharpEdgeRemoval(int* iValue) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!iValue || !access) return E_INVALIDARG;
-    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), *iValue);
+    if (iValue && access) access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), *iValue);
   }
-  HRESULT SetAutoKeepEdge(unsigned char* iValue) { return SetNamedOption(kAutoKeepEdge, tk_boolean, iValue ? *iValue : -1); }
+  HRESULT SetAutoKeepEdge(unsigned char* iValue) {
+    if (iValue) SetNamedOption(kAutoKeepEdge, tk_boolean, *iValue);
+    return 0;
+  }
   HRESULT GetAutoKeepEdge(unsigned char* oValue) {
     if (oValue) *oValue = NamedOption(kAutoKeepEdge) ? 1 : 0;
     return S_OK;
   }
   HRESULT SetZeroSetbackActivation(unsigned char* iValue) {
-    return SetNamedOption(kZeroSetback, tk_boolean, iValue ? *iValue : -1);
+    if (iValue) SetNamedOption(kZeroSetback, tk_boolean, *iValue);
+    return 0;
   }
   HRESULT GetZeroSetbackActivation(unsigned char& oValue) {
     oValue = NamedOption(kZeroSetback) ? 1 : 0;
     return S_OK;
   }
   HRESULT SetRelativeSetbackActivation(int* iValue) {
-    return iValue ? SetNamedOption(kRelativeSetback, tk_integer, *iValue) : E_INVALIDARG;
+    if (iValue) SetNamedOption(kRelativeSetback, tk_integer, *iValue);
+    return 0;
   }
   HRESULT GetRelativeSetbackActivation(int& oValue) {
     oValue = NamedOption(kRelativeSetback);
@@ -527,16 +534,22 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     fillet->GetBlendVertices(vertices);
     ZOVISpecObject_var spec(GetImpl());
     ZOVIDimProvider_var provider(spec ? spec->GetFeatContainer().get() : nullptr);
-    for (int i = 1; i <= vertices.Size(); ++i) {
-      ZOVIPrtBlendVertex_var vertex(vertices[i].get());
+    ZOVIPrtEdgeFillet_var self(GetImpl());
+    for (int i = 1; self && i <= vertices.Size(); ++i) {
+      if (!vertices[i]) continue;
+      bool hit = false;
       ZOVListValZOVISpecObject_var setbacks;
-      if (!vertex || FAILED(vertex->GetSetBacks(setbacks))) continue;
-      for (int k = 1; k <= setbacks.Size() && !removal.Locate(vertices[i]); ++k)
-        if (RestsOn(setbacks[k], iEdge, given, givenInit)) removal.Append(vertices[i]);
+      int count = 0;
+      self->GetBlendVertexSetbacks(ZOVBaseUnknown_var(vertices[i].get()), setbacks, count);
+      for (int k = 1; k <= setbacks.Size(); ++k) {
+        if (!RestsOn(self, setbacks[k], iEdge, given, givenInit)) continue;
+        hit = true;
+        if (!removal.Locate(vertices[i])) removal.Append(vertices[i]);
+      }
       // The dimensions of a vertex going away are forgotten with it.
-      if (!provider || !removal.Locate(vertices[i])) continue;
+      if (!hit || !provider) continue;
       ZOVListValZOVISpecObject_var parameters;
-      vertex->GetSetBackValueParameters(parameters);
+      self->GetBlendVertexSetbackParameters(ZOVBaseUnknown_var(vertices[i].get()), parameters);
       for (int k = 1; k <= parameters.Size(); ++k) provider->RemoveDimension(spec, parameters[k]);
     }
     for (int i = 1; i <= removal.Size(); ++i) fillet->RemoveBlendVertex(removal[i]);
@@ -572,14 +585,23 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     return 0;
   }
-  HRESULT GetModifFillet1Level(unsigned short& oLevel) { return GetFilletModificationLevel(oLevel); }
-  int IsFilletTypeUnset() { return IsFeatureKeepUnset(); }
-  HRESULT SetFilletType(int* iType) {
-    if (!iType) return E_INVALIDARG;
-    if (*iType >= 0 && *iType <= 2) SetFeatureKeep(iType);
+  int IsFilletTypeUnset() {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVListValZOVISpecObject_var ribbons;
-    if (access) ribbons = ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep();
+    if (!access || !access->TestAttributeValue(key)) return 1;
+    return (Integer(key) & kTypeFlags) ? 0 : 1;
+  }
+  // The feature-level type goes into an existing "FeatureKeep" only; a constant first ribbon gets any type.
+  HRESULT SetFilletType(int* iType) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iType || !access) return 0;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep();
+    if (access->HasAttribute(key)) {
+      int keep = Integer(key);
+      if (*iType >= 0 && *iType <= 2) keep = (keep & 7) | (8 << *iType);
+      access->SetInteger(key, keep);
+    }
+    ZOVListValZOVISpecObject_var ribbons = ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
     if (ribbons.Size() && ZOVIPrtCstEdgeRibbon_var(ribbons[1].get()))
       ZOVIPrtEdgeRibbon_var(ribbons[1].get())->SetFilletType(*iType);
     return 0;
@@ -1145,13 +1167,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
 
   // Whether the setback's constraint stands on the edge: no input edge is no, a comparison that fails
   // is yes (the vertex cannot be shown to stand elsewhere).
-  static bool RestsOn(const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,
+  static bool RestsOn(const ZOVIPrtEdgeFillet_var& iSelf, const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,
                       const ZOVIMfIntersectionEdge_var& iGiven, const ZOVISpecObject_var& iGivenInit) {
-    ZOVISpecAttrAccess_var access(iSetback.get());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
-    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
-    ZOVISpecObject_var element, input, point, radius;
-    if (!cst || FAILED(cst->GetInputs(element, input, point, radius)) || !input) return false;
+    ZOVISpecObject_var cst, value, element, input, point, radius;
+    iSelf->GetSetbackConstraintAndValue(ZOVBaseUnknown_var(iSetback.get()), cst, value);
+    if (!cst) return false;
+    iSelf->GetFilletConstraintElements(ZOVBaseUnknown_var(cst.get()), element, input, point, radius);
+    if (!input) return false;
     bool rests = false;
     ZOVTry {
       ZOVIMfIntersectionEdge_var inputIntersection(input.get());
@@ -1198,14 +1220,37 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
 
   // An element (a point, a plane, a plane feature from level 9 on, a vertex, or the first vertex of its first body)
   // located on the first of the edges it lies on; nothing for an element of none of these kinds.
-  void LocateLimitOnEdges(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,
-                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+  void LocateLimitOnEdges(const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iElement,
+                          const ZOVListPtrZOVEdge& iEdges, ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint,
+                          ZOVEdge_var& oEdge, double& oDistance) {
+    LocateLimitOn(dynamic_cast<ZOVGeoFactory*>(iFactory.get()), iElement, iEdges, oCurve, oPoint, oEdge, oDistance);
+  }
+  void LocatePointOnEdges(const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPoint,
+                          const ZOVListPtrZOVEdge& iEdges, ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint,
+                          ZOVEdge_var& oEdge, double& oDistance) {
+    ZOVPoint* point = dynamic_cast<ZOVPoint*>(iPoint.get());
+    if (!point) {
+      oDistance = -1.0;
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+    }
+    LocatePointOn(dynamic_cast<ZOVGeoFactory*>(iFactory.get()), point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge,
+                  oDistance);
+  }
+  void LocatePlaneOnEdges(const ZOVBaseUnknown_var& iFactory, const ZOVBaseUnknown_var& iPlane,
+                          const ZOVListPtrZOVEdge& iEdges, ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint,
+                          ZOVEdge_var& oEdge, double& oDistance) {
+    LocatePlaneOn(dynamic_cast<ZOVGeoFactory*>(iFactory.get()), dynamic_cast<ZOVPlane*>(iPlane.get()), iEdges, oCurve,
+                  oPoint, oEdge, oDistance);
+  }
+
+  void LocateLimitOn(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,
+                     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     if (!iElement) return;
     if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iElement.get()))
-      return LocatePointOnEdges(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
+      return LocatePointOn(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
     if (!plane && GetLevel() >= 9) plane = ZOVPrtGetPlaneFeaturePlane(iElement.get());
-    if (plane) return LocatePlaneOnEdges(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
+    if (plane) return LocatePlaneOn(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVVertex* vertex = nullptr;
     ZOVListPtrZOVVertex vertices;
     if (ZOVIMfFvertex_var reference = ZOVIMfFvertex_var(iElement.get())) reference->GetVertices(ZOVISpecObject_var(), vertices);
@@ -1223,14 +1268,14 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (!vertex) return;
       at = vertex->GetMathPoint();
     }
-    LocatePointOnEdges(iFactory, at, iEdges, oCurve, oPoint, oEdge, oDistance);
+    LocatePointOn(iFactory, at, iEdges, oCurve, oPoint, oEdge, oDistance);
   }
 
   // The edge of the chain nearest the point among those with a foot of it within the edge, its ends
   // widened by the tolerance (a "regular hit"); failing any, the nearest edge with a foot just outside
   // it, the point moved to the nearer end. "PrtFilletInp10" when none.
-  void LocatePointOnEdges(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
-                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+  void LocatePointOn(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
+                     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
     const int level = GetLevel();
     const bool nearEnds = (level >= 24 && level <= 99) || level >= 104;
@@ -1318,13 +1363,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
 
   // The last crossing of the plane with the edges, in chain order; "PrtFilletInp10" when none.
-  void LocatePlaneOnEdges(ZOVGeoFactory* iFactory, ZOVPlane* iPlane, const ZOVListPtrZOVEdge& iEdges,
-                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+  void LocatePlaneOn(ZOVGeoFactory* iFactory, ZOVPlane* iPlane, const ZOVListPtrZOVEdge& iEdges,
+                     ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
     ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     ZOVEdge* found = nullptr;
     ZOVCrvParam foundAt;
-    for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
+    for (int i = 1; iFactory && iPlane && i <= iEdges.Size(); ++i) {
       ZOVEdge* edge = iEdges[i];
       ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
       std::unique_ptr<ZOVIntersectionCrvSur> crossing(
@@ -1370,13 +1415,10 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIPrtEdgeFillet_var self(GetImpl());
     return 1.2 * (self ? self->GetDefaultRadius() : GetDefaultRadius());
   }
-  int GetFailureGeometryState(int& oState) {
-    GetFailureReason(&oState);
-    return oState;
-  }
+  int GetFailureGeometryState(int& oState) { return oState = _failureGeometryState; }
   int SetFailureGeometryState(int* iState) {
-    SetFailureReason(iState);
-    return _failureReason;
+    if (iState) _failureGeometryState = *iState;
+    return _failureGeometryState;
   }
 
   ZOVListValZOVISpecObject_var GetRadiusParameters() {
@@ -1620,7 +1662,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (access && access->HasAttribute(iKey)) access->GetIntegerValue(iKey, value);
     return value;
   }
-  int _failureReason = 0;
+  int _failureGeometryState = 0;
 };
 
 ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVIPrtEdgeFillet, "EdgeFillet");

@@ -65,8 +65,8 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetObjects() {
   return list.release();
 }
 
-HRESULT ZOVPrtEdgeRibbon::AddObjects(const ZOVListValZOVISpecObject_var& iObjects) {
-  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObjects);
+void ZOVPrtEdgeRibbon::AddObjects(const ZOVListValZOVISpecObject_var& iObjects) {
+  AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObjects);
 }
 
 HRESULT ZOVPrtEdgeRibbon::RemoveObject(int iPosition) {
@@ -87,9 +87,9 @@ int ZOVPrtEdgeRibbon::GetPropagation() {
   return value >= 0 && value <= 9 ? value : 0;
 }
 
-HRESULT ZOVPrtEdgeRibbon::SetPropagation(int iPropagation) {
+void ZOVPrtEdgeRibbon::SetPropagation(int iPropagation) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), iPropagation) : E_FAIL;
+  if (access) access->SetInteger(ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), iPropagation);
 }
 
 int ZOVPrtEdgeRibbon::GetFilletType() {
@@ -104,9 +104,9 @@ HRESULT ZOVPrtEdgeRibbon::SetFilletType(int iType) {
   return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), iType) : E_FAIL;
 }
 
-HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+void ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  if (!access) return E_FAIL;
+  if (!access) return;
   // The fillet's input body: its previous shape's result, else its body-in. While there is one, an
   // edge reference resolving in its own context must be a sharp edge there. A refused edge leaves the
   // list as it was.
@@ -126,7 +126,7 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
     if (edge && edge->GetBRepBody(ZOVISpecObject_var()) && edge->IsSharp(ZOVIGeometricalElement_var()) != 1)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
   }
-  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);
+  AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {
@@ -141,10 +141,10 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {
   return list.release();
 }
 
-HRESULT ZOVPrtEdgeRibbon::RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+void ZOVPrtEdgeRibbon::RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
   ZOVISpecAttrAccess_var access(GetImpl());
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList();
-  if (!access || !access->HasAttribute(key)) return E_FAIL;
+  if (!access || !access->HasAttribute(key)) return;
   ZOVIDescendants_var children(GetImpl());
   // Each given edge takes away the first kept entry that designates it.
   for (int i = 1; i <= iEdges.Size(); ++i) {
@@ -160,22 +160,23 @@ HRESULT ZOVPrtEdgeRibbon::RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iE
       break;
     }
   }
-  return S_OK;
 }
 
-HRESULT ZOVPrtEdgeRibbon::SetSpine(const ZOVISpecObject_var& iSpine) {
+void ZOVPrtEdgeRibbon::SetSpine(const ZOVISpecObject_var& iSpine) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  if (!access) return E_FAIL;
+  if (!access) return;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonRibbonSpine();
   ZOVIDescendants_var children(GetImpl());
   ZOVISpecObject_var former = access->GetSpecObject(key);
   if (former && former.get() != iSpine.get() && children && children->GetPosition(former.get()) > 0)
     children->RemoveChild(former.get());
-  if (!iSpine) return access->UnsetAttributeValue(key);
+  if (!iSpine) {
+    access->UnsetAttributeValue(key);
+    return;
+  }
   HRESULT hr = access->SetSpecObject(key, iSpine.get(), 0);
   if (SUCCEEDED(hr) && children && !iSpine->GetFather() && ZOVIMfBRepFeature_var(iSpine.get()))
     children->AddChild(iSpine.get());
-  return hr;
 }
 
 void ZOVPrtEdgeRibbon::RemoveLimitingElementsOnEdges(const ZOVListValZOVISpecObject_var& iEdges) {

@@ -12,6 +12,13 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
+#include "ZOVIVogRelation.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "LifeCycleObject.h"
+#include <memory>
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtFilletAttributes.h"
@@ -26,26 +33,72 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletRadiusVertex();
     return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
   }
-  ZOVISpecObject_var GetRadius() {
+  ZOVIVogParm_var GetRadius() {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletRadiusRadius();
-    return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    return ZOVIVogParm_var(access && access->HasAttribute(key) ? access->GetSpecObject(key).get() : nullptr);
   }
-  double GetRadiusValue() { return ZOVPrtFilletAttributes::StoredValue(GetRadius(), -1.0); }
-  // The link is kept by the parameter's owner; here the value alone is stored.
-  HRESULT SetRadius(double iValue, const ZOVISpecObject_var&) {
-    if (iValue < 0.0) return E_INVALIDARG;
-    ZOVISpecObject_var parm = GetRadius();
-    if (!parm) {
-      ZOVISpecObject_var self(GetImpl());
-      ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
-      ZOVIVogParm_var made = parms ? parms->CreateLength(NewName(self), iValue) : ZOVIVogParm_var();
-      if (!made) return E_FAIL;
-      parm = ZOVISpecObject_var(made.get());
-      ZOVPrtFRecipe::SetOwned(self, ZOVKeySetPym::GetKeyFilletRadiusRadius(), parm);
+  double GetRadiusValue() { return ZOVPrtFilletAttributes::StoredValue(ZOVISpecObject_var(GetRadius().get()), -1.0); }
+  // The radius point's parameter valued; on first use, a radius parameter of the fillet taken over, or a
+  // new one named by the fillet's naming scheme in place of iOld (whose relation then drives it).
+  void SetRadius(double iValue, const ZOVISpecObject_var& iOld) {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    int chordal = 0;
+    if (ext) ext->GetChordalMode(&chordal);
+    ZOVISpecObject_var parm(GetRadius().get());
+    if (parm) {
+      Valuate(parm, iValue);
+      return;
     }
-    ZOVIParmAsStored_var stored(parm.get());
-    return stored ? stored->ValuateStored(iValue) : E_FAIL;
+    const bool newer = fillet && IsRightLevelForNewParameters(fillet);
+    // A radius parameter the fillet holds: the first whose name before its "." is a radius name.
+    ZOVListValZOVISpecObject_var children;
+    ZOVIDescendants_var(fillet.get())->GetDirectChildren(nullptr, children);
+    ZOVISpecObject_var taken;
+    for (int i = 1; !taken && i <= children.Size(); ++i) {
+      if (!ZOVIVogParm_var(children[i].get())) continue;
+      ZOVUnicodeString name = children[i]->GetName();
+      const int dot = name.SearchSubString(ZOVUnicodeString("."), 0);
+      if (dot > 0) name = name.SubString(0, dot);
+      if (name == ZOVUnicodeString(strRadius) || name == ZOVUnicodeString(strChordalLength)) taken = children[i];
+    }
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!taken) {
+      ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
+      ZOVIVogParm_var made = parms ? parms->CreateLength(newer ? "" : strRadius, 5.0) : ZOVIVogParm_var();
+      if (!made) return;
+      if (!newer && chordal) ChordalName(made);
+      if (newer) Number(made, fillet, chordal);
+      if (ZOVIVogParm_var old = ZOVIVogParm_var(iOld.get())) {
+        if (ZOVIVogRelation_var relation = old->GetRelation()) relation->SubstituteParameter(old.get(), made.get());
+        if (LifeCycleObject_var life = LifeCycleObject_var(iOld.get())) life->remove();
+      }
+      // The value goes in whatever its sign: before the range, which would refuse a negative one.
+      parm = ZOVISpecObject_var(made.get());
+      Valuate(parm, iValue);
+      if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
+        range->SetBounds(0.0, 1, 0.0, 0);
+        range->SetStep(1.0);
+        range->SetDefaultValue(5.0);
+        made->SetManipulator(range.get());
+      }
+      if (access) access->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius(), parm.get(), 0);
+      if (ZOVIDescendants_var mine = ZOVIDescendants_var(GetImpl())) mine->AddChild(parm.get());
+      return;
+    }
+    // Taken over: valued (and made the part's default radius) only for a positive value.
+    if (ext && iValue > 0.0) {
+      Valuate(taken, iValue);
+      ext->SetDefaultRadius(iValue);
+    }
+    ZOVIVogParm_var moved(taken.get());
+    if (!newer && chordal) ChordalName(moved);
+    if (ZOVIDescendants_var former = ZOVIDescendants_var(fillet.get())) former->RemoveChild(taken.get());
+    if (ZOVIDescendants_var mine = ZOVIDescendants_var(GetImpl())) mine->AddChild(taken.get());
+    if (access) access->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius(), taken.get(), 0);
+    if (newer) Number(moved, fillet, chordal);
   }
 
   // A point on an edge or a selection that no feature owns yet is aggregated by the radius point (and
@@ -70,22 +123,40 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
   }
 
  private:
-  // "Radius" and one more than the highest number among the fillet's radius parameters.
-  static ZOVUnicodeString NewName(const ZOVISpecObject_var& iSelf) {
-    ZOVISpecObject_var fillet = iSelf ? iSelf->GetFather() : ZOVISpecObject_var();
-    ZOVISpecAttrAccess_var access(fillet.get());
-    ZOVListValZOVISpecObject_var radii =
-        ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletFilletRadiiSet());
+  static HRESULT Valuate(const ZOVISpecObject_var& iParm, double iValue) {
+    ZOVIParmAsStored_var stored(iParm.get());
+    return stored ? stored->ValuateStored(iValue) : E_FAIL;
+  }
+  // The older chordal name: the catalog's text of "ChordalLength", given while the parameter is open.
+  static void ChordalName(const ZOVIVogParm_var& iParm) {
+    if (!iParm) return;
+    ZOVUnicodeString text;
+    ConvertToNLS("PymNLS", "ChordalLength", text);
+    if (text.IsNull() || text == ZOVUnicodeString("")) text = ZOVUnicodeString("ChordalLength");
+    const int state = iParm->GetAccessLevel();
+    iParm->SetAccessLevel(4);
+    iParm->Rename(text);
+    iParm->SetAccessLevel(state);
+  }
+  // The newer name: the base name numbered one more than the highest number of the fillet's radius
+  // points' parameters.
+  static void Number(ZOVIVogParm_var iParm, const ZOVISpecObject_var& iFillet, int iChordal) {
     int highest = 0;
-    for (int i = 1; i <= radii.Size(); ++i) {
-      ZOVIPrtFilletRadius_var radius(radii[i].get());
-      ZOVIVogParm_var parm(radius ? radius->GetRadius().get() : nullptr);
-      if (!parm) continue;
-      std::string name = parm->GetName().str();
-      size_t digits = name.find_last_not_of("0123456789");
-      if (digits + 1 < name.size()) highest = std::max(highest, std::atoi(name.c_str() + digits + 1));
+    if (ZOVIPrtEdgeFillet_var ext = ZOVIPrtEdgeFillet_var(iFillet.get())) {
+      ZOVListValZOVISpecObject_var ribbons;
+      std::unique_ptr<ZOVListValZOVISpecObject_var> points(ext->GetVariableRadiusObjects(ribbons));
+      for (int i = 1; points && i <= points->Size(); ++i) {
+        ZOVIPrtFilletRadius_var radius((*points)[i].get());
+        ZOVISpecObject_var parm(radius ? radius->GetRadius().get() : nullptr);
+        if (!parm) continue;
+        int number = 0;
+        GetDigitFromParamName(parm->GetName(), number);
+        highest = std::max(highest, number);
+      }
     }
-    return ZOVUnicodeString((std::string(strRadius) + std::to_string(highest + 1)).c_str());
+    ZOVUnicodeString name(iChordal ? "ChordalLength" : strRadius);
+    int next = highest + 1;
+    RenameParam(iParm, name, next);
   }
 };
 

@@ -8,8 +8,8 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
+#include "ZOVSpecObject.h"
 
-using ZOVPrtFilletAttributes::SameReference;
 
 class ZOVPrtVarEdgeRibbon : public ZOVPrtEdgeRibbon {
   ZOVDeclareClass;
@@ -37,7 +37,8 @@ class ZOVPrtVarEdgeRibbon : public ZOVPrtEdgeRibbon {
     for (int i = 1; i <= n; ++i) list->Append(access->GetSpecObject(key, i));
     return list.release();
   }
-  // Distinct points; as many empty entries as radius objects without a point.
+  // The distinct points in order, the first empty one where it first comes; the further empty ones
+  // at the end, so that there are as many as radius objects without a point.
   ZOVListValZOVISpecObject_var* GetRadiusPoints() {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return nullptr;
@@ -48,45 +49,59 @@ class ZOVPrtVarEdgeRibbon : public ZOVPrtEdgeRibbon {
       ZOVIPrtFilletRadius_var radius((*radii)[i].get());
       if (!radius) continue;
       ZOVISpecObject_var point = radius->GetVertex();
-      if (!point) {
-        ++empty;
-        continue;
-      }
+      if (!point) ++empty;
       bool known = false;
       for (int j = 1; j <= points->Size() && !known; ++j) known = (*points)[j].get() == point.get();
       if (!known) points->Append(point);
     }
-    for (int i = 0; i < empty; ++i) points->Append(ZOVISpecObject_var());
+    for (int i = 1; i < empty; ++i) points->Append(ZOVISpecObject_var());
     return points.release();
   }
   void SetRadius(const ZOVISpecObject_var& iPoint, double iValue) {
     std::unique_ptr<ZOVListValZOVISpecObject_var> radii(GetRadii());
     for (int i = 1; i <= radii->Size(); ++i) {
       ZOVIPrtFilletRadius_var radius((*radii)[i].get());
-      if (radius && Matches(radius->GetVertex(), iPoint)) radius->SetRadius(iValue, ZOVISpecObject_var());
+      ZOVISpecObject_var vertex = radius ? radius->GetVertex() : ZOVISpecObject_var();
+      if (radius && (SameObject(vertex, iPoint) || SamePlace(vertex, iPoint)))
+        radius->SetRadius(iValue, ZOVISpecObject_var());
     }
   }
-  ZOVISpecObject_var GetRadiusParameter(const ZOVISpecObject_var& iPoint) {
+  ZOVIVogParm_var GetRadiusParameter(const ZOVISpecObject_var& iPoint) {
     ZOVISpecObject_var result;
     std::unique_ptr<ZOVListValZOVISpecObject_var> radii(GetRadii());
     for (int i = 1; i <= radii->Size(); ++i) {
       ZOVIPrtFilletRadius_var radius((*radii)[i].get());
       if (!radius) continue;
       ZOVISpecObject_var vertex = radius->GetVertex();
-      if (vertex && vertex.get() == iPoint.get()) result = radius->GetRadius();
-      else if (!result && Matches(vertex, iPoint)) result = radius->GetRadius();
+      if (SameObject(vertex, iPoint)) {
+        result = ZOVISpecObject_var(radius->GetRadius().get());
+        continue;
+      }
+      if (result) continue;
+      // A comparison that fails leaves this radius object out.
+      bool same = false;
+      ZOVTry { same = SamePlace(vertex, iPoint); }
+      ZOVCatch(ZOVError, error) {
+        error->Flush();
+        same = false;
+      }
+      ZOVEndTry;
+      if (same) result = ZOVISpecObject_var(radius->GetRadius().get());
     }
-    return result;
+    return ZOVIVogParm_var(result.get());
   }
   double GetRadius(const ZOVISpecObject_var& iPoint) {
-    return ZOVPrtFilletAttributes::StoredValue(GetRadiusParameter(iPoint), -1.0);
+    return ZOVPrtFilletAttributes::StoredValue(ZOVISpecObject_var(GetRadiusParameter(iPoint).get()), -1.0);
   }
 
  private:
-  // The same object, or two references of one place.
-  static bool Matches(const ZOVISpecObject_var& iStored, const ZOVISpecObject_var& iPoint) {
-    if (!iStored || !iPoint) return iStored.get() == iPoint.get() && iStored;
-    return SameReference(iStored, iPoint);
+  static bool SameObject(const ZOVISpecObject_var& iStored, const ZOVISpecObject_var& iPoint) {
+    return iStored && iPoint && ZOVSpecObject::NativeOf(iStored.get()) == ZOVSpecObject::NativeOf(iPoint.get());
+  }
+  // Two references of one place: points on edges the stored one says are one, or two references of
+  // one B-rep vertex (a vertex given again by another selection).
+  static bool SamePlace(const ZOVISpecObject_var& iStored, const ZOVISpecObject_var& iPoint) {
+    return ZOVPrtFilletAttributes::SameReference(iStored, iPoint);
   }
 };
 

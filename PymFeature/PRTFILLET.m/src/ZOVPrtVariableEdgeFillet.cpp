@@ -12,7 +12,6 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVPrtEdgeFillet.h"
 #include "ZOVPrtFilletAttributes.h"
 
 class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
@@ -29,9 +28,8 @@ class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
     int propagation = fillet ? fillet->GetPropagationType() : 0;
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
     ZOVListValZOVISpecObject_var ribbons = ZOVPrtFilletAttributes::List(access.get(), key);
-    // The variation all variable ribbons share, else linear.
-    ZOVPrtEdgeFillet* object = ZOVPrtEdgeFillet::Of(GetImpl());
-    const int variation = object ? object->GetRibbonVariation() : 0;
+    // The variation all variable ribbons share, else 0.
+    const int variation = fillet ? fillet->GetCommonVariation() : 0;
     ZOVISpecObject_var ribbon;
     bool emptyRibbon = false;
     if (ribbons.Size() == 1) {
@@ -42,7 +40,8 @@ class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
     ZOVIPrtEdgeFillet_var ext(GetImpl());
     if (ext && ext->GetVarFilletValidation() == -99 && emptyRibbon) {
       ribbon = ribbons[1];
-      ext->SetVarFilletValidation(0);
+      int validation = 0;
+      ext->SetVarFilletValidation(&validation);
     } else {
       ribbon = factory ? factory->CreateVarEdgeRibbon() : ZOVISpecObject_var();
       if (!ribbon) return oRibbon;

@@ -44,22 +44,24 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
 
   // --- ZOVIFillet
   HRESULT SetTrimSupportMode(int iMode);
-  int GetTrimSupportMode();
+  HRESULT GetTrimSupportMode(int& oMode);
+  // The trim-support mode as GetTrimSupportMode reads it.
+  int TrimSupportMode();
   // Limiting elements are kept as sub-features (element and orientation); fillets stored before hold
   // two parallel lists (elements, orientations), moved into sub-features on the first AddLimitingElement.
   // The sub-features' elements, else the older list's entries (empty ones included).
   ZOVListValZOVISpecObject_var* GetLimitingElements();
-  HRESULT AddLimitingElement(const ZOVISpecObject_var& iElement);
+  void AddLimitingElement(ZOVISpecObject_var iElement);
   // The older list's entry while it has entries (its orientation left to RemoveOrientation), else the
   // sub-feature with its aggregated element.
-  HRESULT RemoveLimitingElement(int iPosition);
+  void RemoveLimitingElement(int iPosition);
   // The older orientations while only they are stored, else one per sub-feature.
   ZOVRawCollint* GetOrientations();
-  HRESULT SetLimitingElementOrientation(int iPosition, int iOrientation);
+  void SetLimitingElementOrientation(int iPosition, int iOrientation);
   // Older elements and orientations into sub-features, when both lists have the same length.
   void MigrateLimitingElements();
   HRESULT SetFilletWorkShop(int iWorkShop);
-  // 0 when unset (the out value untouched without attribute access).
+  // 0 when unset (the out value untouched without attribute access); both answer S_OK.
   HRESULT GetFilletWorkShop(int& oWorkShop);
   void SetBoundariesRelimitationMode(int iMode);
   int GetBoundariesRelimitationMode();
@@ -85,9 +87,9 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // configuration from ModifFillet1 level 13 on; duplicates removed. oEdges is a new list the caller
   // deletes (never null).
   void GetFilletedEdges(ZOVListPtrZOVEdge*& oEdges);
-  // Change the older orientation list only (E_FAIL once sub-features hold the limiting elements).
-  HRESULT AddOrientation(int iOrientation);
-  HRESULT RemoveOrientation(int iPosition);
+  // Change the older orientation list only (nothing once sub-features hold the limiting elements).
+  void AddOrientation(int iOrientation);
+  void RemoveOrientation(int iPosition);
 
  protected:
   // A skin of the part's factory standing for a plane element without a body of its own (none, or

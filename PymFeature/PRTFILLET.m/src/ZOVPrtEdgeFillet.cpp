@@ -2506,7 +2506,7 @@ bool ZOVPrtEdgeFillet::StoreElements(ZOVListValZOVBaseUnknown_var& ioElements, Z
     ioElements.Append(ZOVBaseUnknown_var((*limits)[i].get()));
     ioNames.Append("None");
   }
-  if (GetTrimSupportMode() == 1) {
+  if (TrimSupportMode() == 1) {
     ZOVISpecObject_var spec = GetSpecObject();
     ZOVISpecAttribute_var resultIn = spec ? spec->GetAttribute("ResultIN") : ZOVISpecAttribute_var();
     ioElements.Append(resultIn && resultIn->HasValue() ? resultIn->GetObject(0) : ZOVBaseUnknown_var());
@@ -2848,7 +2848,7 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVB
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
   if (!ZOVILudTool_var(father.get()) && !ZOVPrtSwitch(ZOVSwitch_KipTracksForce)) return GiveUpTracks("PrtFilletInp64");
-  if (GetTrimSupportMode() == 1) return GiveUpTracks("PrtFilletInp68");
+  if (TrimSupportMode() == 1) return GiveUpTracks("PrtFilletInp68");
   for (Track& t : _tracks) t = Track();
   const int propagation = GetCommonPropagation();
   if (propagation != 0 && propagation != 1) return GiveUpTracks("PrtFilletInp65");

@@ -87,7 +87,7 @@ void ZOVPrtFaceSupportFillet::BuildConfiguration::Store(const ZOVISpecObject_var
 
 int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself) {
   // Trim-support mode 0 segments by 0, mode 1 by 2; another mode leaves the ribbon's.
-  const int trim = iForItself ? GetTrimSupportMode() : -1;
+  const int trim = iForItself ? TrimSupportMode() : -1;
   if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? 2 : 0);
   const int mode =
       ZOVPrtFilletAttributes::Integer(Access().get(), ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), 1);

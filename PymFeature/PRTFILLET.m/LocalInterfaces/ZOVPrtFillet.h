@@ -130,14 +130,14 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // IsFunctionalFather accepts it.
   ZOVISpecObject_var ErrorTarget();
 
-  // A body of the given faces of iBody and of the faces tangent to them (face propagation, the given
-  // faces first; faces sharing edges in one shell), in the factory; null for no face or when the
-  // propagation or the skin fails (the error flushed).
   // The wire body of a curve feature as one curve: a body of one edge as it is, else cleaned (tangent
   // runs joined, edges below the length tolerance dropped) into one edge or a closed wire of two;
   // null otherwise (the operator's error flushed).
   static ZOVBody_var CleanWire(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iWire,
                                ZOVSoftwareConfiguration* iConfiguration);
+  // A body in the factory holding the faces of iBody tangent to the given ones (face propagation), then
+  // the given faces (create-domains: the same cells, faces sharing edges in one shell); null for no
+  // face or when the propagation or the domains fail (the error flushed).
   static ZOVBody_var CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                                                const ZOVListPtrZOVFace* iFaces, ZOVBody* iBody);
   // Bodies made for one build, removed from the factory with the holder.

@@ -360,12 +360,17 @@ ZOVBody_var ZOVPrtFillet::CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOV
       propagation->Run();
       ZOVListPtrZOVFace reached;
       propagation->GetResult(reached);
+      // The faces reached beyond the given ones, then the given ones, each once.
       ZOVListPtrZOVCell cells;
-      for (ZOVFace* f : reached) cells.Append(f);
-      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, &data, cells));
-      if (skin) {
-        skin->Run();
-        result = skin->GetResult();
+      for (ZOVFace* f : reached)
+        if (f && !iFaces->Locate(f)) cells.Append(f);
+      for (ZOVFace* f : *iFaces)
+        if (f) cells.Append(f);
+      cells.RemoveDuplicates();
+      std::unique_ptr<ZOVTopCreateDomains> domains(ZOVCreateTopCreateDomains(iFactory, &data, cells));
+      if (domains) {
+        domains->Run();
+        result = domains->GetResult();
       }
     }
   }

@@ -185,10 +185,11 @@ class ZOVTopData;
      else a new length made with 6, valued 10 times the model scale (range from 0, step 1, default    \
      10), aggregated under the fillet; empty without parameter factory. */                              \
   X(ZOVIVogParm_var, GetSetbackParameter, (), ())                                                     \
-  /* The fillet's global radius parameter: the first knowledge-parameter child named "Radius" (or   \
-     "ChordalLength" in chordal mode) exactly, else a new length at the default radius aggregated     \
-     under the fillet; empty without parameter factory. */                                            \
-  X(ZOVIVogParm_var, GetGlobalRadiusParameter, (), ())                                                \
+  /* The fillet's radius parameter: the first of GetRadiusParameters, else a new length "Radius" (or  \
+     "ChordalLength" in chordal mode) made with 5 (range from 0, step 1, default 5), aggregated under   \
+     the fillet and valued with its radius (the part's default radius when not above 0); empty       \
+     without parameter factory. */                                                                     \
+  X(ZOVIVogParm_var, GetRadiusParameter, (), ())                                                      \
   /* The conic ratio parameter, made once (0.5, 0 to 1, step 0.1, access level 0) and held under the   \
      conic ratio key; 0, E_FAIL without parameter factory. */                                          \
   X(HRESULT, CreateConicParameters, (), ())

@@ -574,20 +574,33 @@ TEST_F(FilletOptions, RadiusParametersAreListedByTheirNameBeforeTheDotAndRemoved
   EXPECT_EQ((std::vector<std::string>{"Radius.2"}), names);
 }
 
-TEST_F(FilletOptions, TheGlobalRadiusParameterIsMadeOnceByTheModeAndReferencedByConstantPieces) {
+TEST_F(FilletOptions, TheRadiusParameterIsMadeOnceByTheModeAndReferencedByConstantPieces) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
   ZOVIPrtEdgeFillet_var ext(fillet.get());
-  ZOVIVogParm_var radius = ext->GetGlobalRadiusParameter();
+  auto stored = [](const ZOVIVogParm_var& iParm) {
+    ZOVIParmAsStored_var value(iParm.get());
+    return value ? value->ValueStored() : -1.0;
+  };
+  ZOVIVogParm_var radius = ext->GetRadiusParameter();
   ASSERT_TRUE(radius != NULL_var);
   EXPECT_EQ("Radius", radius->GetName().str());
   EXPECT_TRUE(ZOVISpecObject_var(radius.get())->GetFather().get() == fillet.get());
-  EXPECT_TRUE(ext->GetGlobalRadiusParameter().get() == radius.get());  // found again, not made twice
+  EXPECT_NEAR(2.0, stored(radius), 1e-12);  // the fillet's radius
+  EXPECT_TRUE(ext->GetRadiusParameter().get() == radius.get());  // found again, not made twice
+  // Any radius parameter is found, whatever the chordal mode.
   ASSERT_EQ(S_OK, ext->SetChordalMode(1));
-  ZOVIVogParm_var chordal = ext->GetGlobalRadiusParameter();
+  EXPECT_TRUE(ext->GetRadiusParameter().get() == radius.get());
+  EXPECT_EQ(1, ext->GetRadiusParameters().Size());
+  // A fillet without one in chordal mode makes the chordal length.
+  ZOVISpecObject_var other = Fillet(Select(Box(20, 0, 30, 10, 10), {{30, 5, 10}}), 3.0);
+  ZOVIPrtEdgeFillet_var otherExt(other.get());
+  otherExt->RemoveRadiusParameters();
+  ASSERT_EQ(S_OK, otherExt->SetChordalMode(1));
+  ZOVIVogParm_var chordal = otherExt->GetRadiusParameter();
   ASSERT_TRUE(chordal != NULL_var);
   EXPECT_EQ("ChordalLength", chordal->GetName().str());
-  EXPECT_EQ(2, ext->GetRadiusParameters().Size());
+  EXPECT_NEAR(3.0, stored(chordal), 1e-12);
 
   // Placing radius points makes the global parameter only when constant pieces are asked for.
   for (int pieces : {0, 1}) {

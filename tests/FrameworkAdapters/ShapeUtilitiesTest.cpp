@@ -69,7 +69,6 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetKeepEdges() { return nullptr; }
   double GetRadiusValue() { return FilletData().radius; }
-  ZOVISpecObject_var GetRadiusParameter() { return ZOVISpecObject_var(); }
   ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var&) { return ZOVIVogParm_var(); }
   int GetCommonPropagation() { return 0; }
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }

@@ -661,7 +661,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIVogParm_var reference;
   int before = 0;
   GetCurrentRadiusParameter(reference, before);
-  if (ZOVPrtSwitch(ZOVSwitch_prt_Constant_By_Pieces) && ext) reference = ext->GetGlobalRadiusParameter();
+  if (ZOVPrtSwitch(ZOVSwitch_prt_Constant_By_Pieces) && ext) reference = ext->GetRadiusParameter();
   int number = 0;
   if (reference) GetDigitFromParamName(reference->GetName(), number);
   // A geometric point or plane first, then a B-rep reference, then any other object.

@@ -25,6 +25,8 @@ struct TstNullRadiusParameter {
   int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \
   double GetDefaultRadiusWithMargin() { return 0.0; }                                                 \
+  void NoOperation1() {}                                                                              \
+  void NoOperation2() {}                                                                              \
   int GetFailureGeometryState(int& oState) { return oState = 0; }                                     \
   int SetFailureGeometryState(int*) { return 0; }                                                     \
   ZOVListValZOVISpecObject_var GetRadiusParameters() { return ZOVListValZOVISpecObject_var(); }       \

@@ -1102,6 +1102,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   void SetDefaultRadius(double iRadius) {
     if (ZOVIShape_var shape = ZOVIShape_var(GetImpl())) shape->SetDoubleAttribute(DefaultName(strRadius), iRadius);
   }
+  void NoOperation1() {}
+  void NoOperation2() {}
   double GetDefaultRadiusWithMargin() {
     ZOVIPrtEdgeFillet_var self(GetImpl());
     return 1.2 * (self ? self->GetDefaultRadius() : GetDefaultRadius());

@@ -147,6 +147,30 @@ TEST_F(FilletOptions, ModeAttributesReadTheirDefaultOutsideTheirRangeAndWithoutV
   EXPECT_EQ(-7, workshop);
 }
 
+TEST_F(FilletOptions, TheConicRatioParameterIsMadeOnceUnderItsKey) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+  ASSERT_EQ(0, ext->CreateConicParameters());
+  ZOVISpecObject_var first = access->GetSpecObject(key);
+  ASSERT_TRUE(first != NULL_var);
+  EXPECT_EQ(0, ext->CreateConicParameters());  // a second call changes nothing
+  EXPECT_TRUE(access->GetSpecObject(key).get() == first.get());
+  // Without one, a new ratio of 0.5 under the key and the fillet, its mode attribute declared.
+  access->UnsetAttributeValue(key);
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletConicMode());
+  ASSERT_EQ(0, ext->CreateConicParameters());
+  ZOVISpecObject_var made = access->GetSpecObject(key);
+  ASSERT_TRUE(made != NULL_var);
+  EXPECT_TRUE(made.get() != first.get());
+  EXPECT_TRUE(made->GetFather().get() == fillet.get());
+  EXPECT_NEAR(0.5, ConicRatio(fillet), 1e-12);
+  EXPECT_EQ(0, ZOVIVogParm_var(made.get())->GetAccessLevel());
+  EXPECT_TRUE(access->HasAttribute(ZOVKeySetPym::GetKeyEdgeFilletConicMode()));
+}
+
 TEST_F(FilletOptions, TheNextFilletStartsFromThePartsConicDefaults) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var first = Fillet(Select(cube, {{10, 5, 10}}), 2.0);

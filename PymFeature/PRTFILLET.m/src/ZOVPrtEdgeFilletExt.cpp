@@ -206,6 +206,17 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
     if (!self || !access || !ZOVIDescendants_var(GetImpl()) || !parms) return E_FAIL;
+    // Both attributes declared again while they hold no value; the conic mode's key without options.
+    auto valued = [&](const char* iName) {
+      ZOVISpecAttrKey* key = access->FindAttrKey(iName);
+      const bool held = key && access->TestAttributeValue(key);
+      if (key) key->Release();
+      return held;
+    };
+    if (!valued("ConicMode"))
+      if (ZOVISpecAttribute_var mode = self->AddAttribute("ConicMode", tk_integer, sp_IN)) mode->SetOptions(0, 0);
+    if (!valued("ConicRatio")) self->AddAttribute("ConicRatio", tk_specobject, sp_IN);
+    if (ZOVIVogParm_var(access->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletConicRatio()).get())) return 0;
     ZOVIVogParm_var ratio = parms->CreateReal("ConicRatio", 0.5);
     if (!ratio) return E_FAIL;
     if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(ratio.get())) stored->ValuateStored(0.5);

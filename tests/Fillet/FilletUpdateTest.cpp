@@ -156,8 +156,15 @@ TEST_F(FilletUpdate, OlderLimitingElementsMoveIntoSubFeaturesOnTheFirstAdd) {
   // Past the end nothing is removed.
   Edit(fillet)->RemoveLimitingElement(4);
   EXPECT_EQ(3, subFeatures().Size());
+  // The second sub-feature goes, and its element leaves it when it aggregated the reference.
+  ZOVISpecObject_var second = subFeatures()[2];
+  ZOVISpecObject_var element = ZOVIPrtLimitingElement_var(second.get())->GetElement();
+  ASSERT_TRUE(element != NULL_var);
+  ASSERT_TRUE(element->GetFather().get() == second.get());
   Edit(fillet)->RemoveLimitingElement(2);
   EXPECT_EQ(2, subFeatures().Size());
+  EXPECT_EQ(0, ZOVIDescendants_var(fillet.get())->GetPosition(second.get()));
+  EXPECT_EQ(0, ZOVIDescendants_var(second.get())->GetPosition(element.get()));
   limits.reset(Edit(fillet)->GetLimitingElements());
   ASSERT_EQ(2, limits->Size());
   EXPECT_TRUE(SameAs((*limits)[1], faces[1]));

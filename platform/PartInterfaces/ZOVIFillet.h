@@ -11,22 +11,23 @@
      values are ignored. */                                                                            \
   X(void, SetTransitionalCornerMode, (int iMode), (iMode))                                             \
   X(int, GetTransitionalCornerMode, (), ())                                                            \
-  /* Trim-support mode, 0 or 1 (default 1); other values are ignored. */                               \
+  /* Trim-support mode, 0 or 1 (default 1); E_FAIL for another value, which is not written. */        \
   X(HRESULT, SetTrimSupportMode, (int iMode), (iMode))                                                 \
-  X(int, GetTrimSupportMode, (), ())                                                                   \
+  X(HRESULT, GetTrimSupportMode, (int& oMode), (oMode))                                                \
   /* A new list of the limiting elements (the caller deletes it). */                                   \
   X(ZOVListValZOVISpecObject_var*, GetLimitingElements, (), ())                                        \
-  X(HRESULT, AddLimitingElement, (const ZOVISpecObject_var& iElement), (iElement))                     \
-  /* Removes the limiting element at a position (1-based) with its orientation; E_FAIL outside. */     \
-  X(HRESULT, RemoveLimitingElement, (int iPosition), (iPosition))                                      \
+  X(void, AddLimitingElement, (ZOVISpecObject_var iElement), (iElement))                               \
+  /* Removes the limiting element at a position (1-based); nothing outside the list. */                \
+  X(void, RemoveLimitingElement, (int iPosition), (iPosition))                                         \
   /* Orientations of the limiting elements, one per position (0 unless set): 0 keeps the fillet on the \
      side of the element's normal, 1 on the other side. A new list the caller deletes. */              \
   X(ZOVRawCollint*, GetOrientations, (), ())                                                           \
   /* Orientations alone: appended, or removed at a position (1-based) without their element. */        \
-  X(HRESULT, AddOrientation, (int iOrientation), (iOrientation))                                       \
-  X(HRESULT, RemoveOrientation, (int iPosition), (iPosition))                                          \
-  X(HRESULT, SetLimitingElementOrientation, (int iPosition, int iOrientation), (iPosition, iOrientation)) \
-  /* The fillet workshop (5: made by a functional fillet, its father, which receives its errors). */   \
+  X(void, AddOrientation, (int iOrientation), (iOrientation))                                          \
+  X(void, RemoveOrientation, (int iPosition), (iPosition))                                             \
+  X(void, SetLimitingElementOrientation, (int iPosition, int iOrientation), (iPosition, iOrientation))  \
+  /* The fillet workshop (5: made by a functional fillet, its father, which receives its errors); both \
+     answer S_OK. */                                                                                   \
   X(HRESULT, SetFilletWorkShop, (int iWorkShop), (iWorkShop))                                          \
   X(HRESULT, GetFilletWorkShop, (int& oWorkShop), (oWorkShop))
 #define ZOVIFillet_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIFillet_OPS(X)

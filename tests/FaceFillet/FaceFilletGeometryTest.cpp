@@ -88,7 +88,7 @@ TEST_F(FaceFilletGeometry, ALimitingPlaneCutsTheRoundOfTouchingFacesOff) {
     ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
     ZOVIFillet_var edit(fillet.get());
     edit->AddLimitingElement(plane);
-    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, orientation));
+    edit->SetLimitingElementOrientation(1, orientation);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
@@ -127,7 +127,7 @@ TEST_F(FaceFilletGeometry, ALimitingCylinderCutsTheRoundOffAlongItsSurface) {
     ASSERT_EQ("", padfix::UpdateFailure(cylinder).key);
     ZOVIFillet_var edit(fillet.get());
     edit->AddLimitingElement(ZOVISpecObject_var(other.Face(cylinder, 5, 0, 22).get()));
-    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, orientation));
+    edit->SetLimitingElementOrientation(1, orientation);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
@@ -211,7 +211,7 @@ TEST_F(FaceFilletGeometry, ALimitingSolidCutsTheTritangentRoundOff) {
     ASSERT_EQ("", padfix::UpdateFailure(limit).key);
     ZOVIFillet_var edit(fillet.get());
     edit->AddLimitingElement(limit);
-    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, c.orientation));
+    edit->SetLimitingElementOrientation(1, c.orientation);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));

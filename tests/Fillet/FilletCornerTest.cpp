@@ -82,7 +82,7 @@ class FilletCorner : public filletfix::FilletPart {
     ZOVISpecAttrAccess_var access(fillet.get());
     ZOVISpecAttrKey* keep = ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep();
     if (!iFeatureKeep && access->HasAttribute(keep)) access->SetInteger(keep, 0);
-    ASSERT_EQ(iFeatureKeep ? 0 : 1, ZOVIPrtEdgeFillet_var(fillet.get())->IsFeatureKeepUnset());
+    ASSERT_EQ(iFeatureKeep ? 0 : 1, ZOVIPrtEdgeFillet_var(fillet.get())->IsFilletTypeUnset());
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     const double before = padfix::Volume(padfix::BodyOut(fillet));
     ZOVIMfBRep_var edge(Point(setbacks[2])->GetEdgeReference().get());

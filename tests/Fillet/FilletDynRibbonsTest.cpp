@@ -335,8 +335,8 @@ TEST_F(FilletDynRibbons, AnOperatorRibbonCarriesTheRibbonsAndTheFilletsSettings)
     int conic = 1;
     double ratio = 0.3;
     ASSERT_EQ(S_OK, ext->SetConicMode(&conic));
-    ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
-    ASSERT_EQ(S_OK, ext->SetChordalMode(1));
+    ASSERT_EQ(S_OK, ext->SetConicRatio(&ratio));
+    ASSERT_EQ(S_OK, ext->SetChordalMode(InArg(1)));
     unsigned char automatic = 1;
     ASSERT_EQ(S_OK, ext->SetAutoKeepEdge(&automatic));
     ZOVIFillet_var common(fillet.get());

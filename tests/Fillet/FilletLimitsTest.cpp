@@ -77,7 +77,7 @@ TEST_F(FilletLimits, ASolidLimitsTheRoundOnTheSideOfItsOrientation) {
     ZOVISpecObject_var limit = Boxes(other, {{-1, 2}});
     ASSERT_EQ(1, ZOVBody_var(padfix::BodyOut(limit))->GetNbDomains());
     Edit(fillet)->AddLimitingElement(limit);
-    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    Edit(fillet)->SetLimitingElementOrientation(1, c.orientation);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
@@ -126,7 +126,7 @@ TEST_F(FilletLimits, APlaneLimitsAFilletOfAnOlderLevel) {
     ZOVISpecObject_var plane;
     ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)));
     Edit(fillet)->AddLimitingElement(plane);
-    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, 0));
+    Edit(fillet)->SetLimitingElementOrientation(1, 0);
     const double volume = UpdatedVolume(fillet);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     EXPECT_EQ(level, ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFillet1));
@@ -237,7 +237,7 @@ TEST_F(FilletLimits, APointOnTheEdgeLimitsTheRoundWhereTheEdgeRunsFromIt) {
     const double ahead = along.GetX() > 0 ? 10 - at.GetX() : at.GetX();
     ASSERT_NEAR(7.0, ahead, 1e-6);
     s.Edit(fillet)->AddLimitingElement(point);
-    ASSERT_EQ(S_OK, s.Edit(fillet)->SetLimitingElementOrientation(1, orientation));
+    s.Edit(fillet)->SetLimitingElementOrientation(1, orientation);
     EXPECT_NEAR(1000 - (orientation == 1 ? 10 - ahead : ahead) * A(2), UpdatedVolume(fillet), 1e-3);
   }
 }
@@ -434,7 +434,7 @@ TEST_F(FilletLimits, AnInfinitePlaneLimitsAFilletOnASurfaceByAPointOrADisc) {
     ASSERT_TRUE(static_cast<ZOVFace*>(skin->GetResult()->GetCell(2, 1))->IsInfinite());
     ZOVISpecObject_var limit = ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(s._part.Container()), skin->GetResult());
     Edit(fillet)->AddLimitingElement(limit);
-    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    Edit(fillet)->SetLimitingElementOrientation(1, c.orientation);
     const double volume = UpdatedVolume(fillet);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     EXPECT_NEAR(1000 - c.filleted * A(2), volume, 1e-3);
@@ -514,7 +514,7 @@ TEST_F(FilletLimits, AConeLimitsTheRoundAlongItsSurface) {
     ZOVListValZOVISpecObject_var face = other.Select(cone, {{30 - 31.5, 0, 22}}, 2);
     ASSERT_EQ(1, face.Size());
     Edit(fillet)->AddLimitingElement(face[1]);
-    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, orientation));
+    Edit(fillet)->SetLimitingElementOrientation(1, orientation);
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));

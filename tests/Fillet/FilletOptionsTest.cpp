@@ -95,6 +95,82 @@ TEST_F(FilletOptions, ANewFilletCarriesItsModesAndTheirRanges) {
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
+TEST_F(FilletOptions, ModeAttributesReadTheirDefaultOutsideTheirRangeAndWithoutValue) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVISpecAttrKey* boundaries = ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode();
+  ZOVISpecAttrKey* trim = ZOVKeySetPym::GetKeyFilletTrimSupportMode();
+  ZOVISpecAttrKey* corner = access->GetAttrKey(strTransitionalCornerMode);
+  auto trimRead = [&] {
+    int mode = -1;
+    EXPECT_EQ(S_OK, edit->GetTrimSupportMode(mode));
+    return mode;
+  };
+  // Stored values as read back.
+  struct Case {
+    int stored, boundaries, trim, corner;
+  };
+  for (const Case& c : {Case{0, 0, 0, 0}, Case{1, 1, 1, 1}, Case{3, 3, 1, 3}, Case{4, 4, 1, 1}, Case{5, 5, 1, 1},
+                        Case{6, 1, 1, 1}, Case{-1, 1, 1, 1}}) {
+    SCOPED_TRACE(c.stored);
+    for (ZOVISpecAttrKey* key : {boundaries, trim, corner}) access->SetInteger(key, c.stored);
+    EXPECT_EQ(c.boundaries, edit->GetBoundariesRelimitationMode());
+    EXPECT_EQ(c.trim, trimRead());
+    EXPECT_EQ(c.corner, edit->GetTransitionalCornerMode());
+  }
+  // Writes out of range change nothing; the trim-support mode refuses them.
+  access->SetInteger(trim, 0);
+  access->SetInteger(boundaries, 2);
+  edit->SetBoundariesRelimitationMode(6);
+  edit->SetBoundariesRelimitationMode(-1);
+  EXPECT_EQ(2, edit->GetBoundariesRelimitationMode());
+  EXPECT_EQ(E_FAIL, edit->SetTrimSupportMode(2));
+  EXPECT_EQ(E_FAIL, edit->SetTrimSupportMode(-1));
+  EXPECT_EQ(0, access->GetInteger(trim));
+  // Attributes holding no value read 1; a fillet's own attributes take a write even then.
+  for (ZOVISpecAttrKey* key : {boundaries, trim, corner}) access->UnsetAttributeValue(key);
+  EXPECT_EQ(1, edit->GetBoundariesRelimitationMode());
+  EXPECT_EQ(1, trimRead());
+  EXPECT_EQ(1, edit->GetTransitionalCornerMode());
+  EXPECT_EQ(S_OK, edit->SetTrimSupportMode(0));
+  edit->SetBoundariesRelimitationMode(0);
+  edit->SetTransitionalCornerMode(2);
+  EXPECT_EQ(0, trimRead());
+  EXPECT_EQ(0, edit->GetBoundariesRelimitationMode());
+  EXPECT_EQ(2, edit->GetTransitionalCornerMode());
+  // The workshop: any integer, both operations S_OK.
+  int workshop = 0;
+  EXPECT_EQ(S_OK, edit->SetFilletWorkShop(-7));
+  EXPECT_EQ(S_OK, edit->GetFilletWorkShop(workshop));
+  EXPECT_EQ(-7, workshop);
+}
+
+TEST_F(FilletOptions, TheConicRatioParameterIsMadeOnceUnderItsKey) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+  ASSERT_EQ(0, ext->CreateConicParameters());
+  ZOVISpecObject_var first = access->GetSpecObject(key);
+  ASSERT_TRUE(first != NULL_var);
+  EXPECT_EQ(0, ext->CreateConicParameters());  // a second call changes nothing
+  EXPECT_TRUE(access->GetSpecObject(key).get() == first.get());
+  // Without one, a new ratio of 0.5 under the key and the fillet, its mode attribute declared.
+  access->UnsetAttributeValue(key);
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletConicMode());
+  ASSERT_EQ(0, ext->CreateConicParameters());
+  ZOVISpecObject_var made = access->GetSpecObject(key);
+  ASSERT_TRUE(made != NULL_var);
+  EXPECT_TRUE(made.get() != first.get());
+  EXPECT_TRUE(made->GetFather().get() == fillet.get());
+  EXPECT_NEAR(0.5, ConicRatio(fillet), 1e-12);
+  EXPECT_EQ(0, ZOVIVogParm_var(made.get())->GetAccessLevel());
+  EXPECT_TRUE(access->HasAttribute(ZOVKeySetPym::GetKeyEdgeFilletConicMode()));
+}
+
 TEST_F(FilletOptions, TheNextFilletStartsFromThePartsConicDefaults) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var first = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
@@ -185,26 +261,34 @@ TEST_F(FilletOptions, TheOlderStorageAnswersAloneUntilAnElementIsAdded) {
   access->SetSpecObject(older, faces[1].get(), 0);
   access->SetSpecObject(older, faces[2].get(), 0);
   // The orientation list alone edits nothing until the older storage holds an orientation.
-  EXPECT_EQ(E_FAIL, edit->AddOrientation(1));
-  access->SetInteger(ZOVKeySetPym::GetKeyFilletOrientationList(), 1, 0);
-  ASSERT_EQ(S_OK, edit->AddOrientation(0));
+  ZOVISpecAttrKey* sides = ZOVKeySetPym::GetKeyFilletOrientationList();
+  edit->AddOrientation(1);
+  EXPECT_EQ(0, access->GetListSize(sides));
+  access->SetInteger(sides, 1, 0);
+  edit->AddOrientation(0);
   EXPECT_EQ(2, Count(edit->GetLimitingElements()));
   std::unique_ptr<ZOVRawCollint> orientations(edit->GetOrientations());
   ASSERT_EQ(2, orientations->Size());
   EXPECT_EQ(1, (*orientations)[1]);
   EXPECT_EQ(0, (*orientations)[2]);
-  EXPECT_EQ(E_FAIL, edit->RemoveOrientation(3));
-  ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(2, 1));
+  edit->RemoveOrientation(3);
+  EXPECT_EQ(2, access->GetListSize(sides));
+  edit->SetLimitingElementOrientation(2, 1);
+  // Past the older orientations nothing is appended.
+  edit->SetLimitingElementOrientation(3, 1);
+  EXPECT_EQ(2, access->GetListSize(sides));
   // Removing an older element leaves its orientation to RemoveOrientation.
-  ASSERT_EQ(S_OK, edit->RemoveLimitingElement(2));
+  edit->RemoveLimitingElement(2);
   EXPECT_EQ(1, Count(edit->GetLimitingElements()));
   orientations.reset(edit->GetOrientations());
   ASSERT_EQ(2, orientations->Size());
   EXPECT_EQ(1, (*orientations)[2]);
-  ASSERT_EQ(S_OK, edit->RemoveOrientation(2));
+  edit->RemoveOrientation(2);
+  EXPECT_EQ(1, access->GetListSize(sides));
   // Lists of different lengths are not paired into sub-features; the added element is.
-  ASSERT_EQ(S_OK, edit->AddOrientation(0));
-  ASSERT_EQ(S_OK, edit->AddLimitingElement(faces[1]));
+  edit->AddOrientation(0);
+  EXPECT_EQ(2, access->GetListSize(sides));
+  edit->AddLimitingElement(faces[1]);
   EXPECT_EQ(1, access->GetListSize(ZOVKeySetPym::GetKeyFilletFilletLimitingElementList()));
   EXPECT_EQ(1, access->GetListSize(older));
 }
@@ -520,20 +604,33 @@ TEST_F(FilletOptions, RadiusParametersAreListedByTheirNameBeforeTheDotAndRemoved
   EXPECT_EQ((std::vector<std::string>{"Radius.2"}), names);
 }
 
-TEST_F(FilletOptions, TheGlobalRadiusParameterIsMadeOnceByTheModeAndReferencedByConstantPieces) {
+TEST_F(FilletOptions, TheRadiusParameterIsMadeOnceByTheModeAndReferencedByConstantPieces) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
   ZOVIPrtEdgeFillet_var ext(fillet.get());
-  ZOVIVogParm_var radius = ext->GetGlobalRadiusParameter();
+  auto stored = [](const ZOVIVogParm_var& iParm) {
+    ZOVIParmAsStored_var value(iParm.get());
+    return value ? value->ValueStored() : -1.0;
+  };
+  ZOVIVogParm_var radius = ext->GetRadiusParameter();
   ASSERT_TRUE(radius != NULL_var);
   EXPECT_EQ("Radius", radius->GetName().str());
   EXPECT_TRUE(ZOVISpecObject_var(radius.get())->GetFather().get() == fillet.get());
-  EXPECT_TRUE(ext->GetGlobalRadiusParameter().get() == radius.get());  // found again, not made twice
+  EXPECT_NEAR(2.0, stored(radius), 1e-12);  // the fillet's radius
+  EXPECT_TRUE(ext->GetRadiusParameter().get() == radius.get());  // found again, not made twice
+  // Any radius parameter is found, whatever the chordal mode.
   ASSERT_EQ(S_OK, ext->SetChordalMode(InArg(1)));
-  ZOVIVogParm_var chordal = ext->GetGlobalRadiusParameter();
+  EXPECT_TRUE(ext->GetRadiusParameter().get() == radius.get());
+  EXPECT_EQ(1, ext->GetRadiusParameters().Size());
+  // A fillet without one in chordal mode makes the chordal length.
+  ZOVISpecObject_var other = Fillet(Select(Box(20, 0, 30, 10, 10), {{30, 5, 10}}), 3.0);
+  ZOVIPrtEdgeFillet_var otherExt(other.get());
+  otherExt->RemoveRadiusParameters();
+  ASSERT_EQ(S_OK, otherExt->SetChordalMode(InArg(1)));
+  ZOVIVogParm_var chordal = otherExt->GetRadiusParameter();
   ASSERT_TRUE(chordal != NULL_var);
   EXPECT_EQ("ChordalLength", chordal->GetName().str());
-  EXPECT_EQ(2, ext->GetRadiusParameters().Size());
+  EXPECT_NEAR(3.0, stored(chordal), 1e-12);
 
   // Placing radius points makes the global parameter only when constant pieces are asked for, and
   // the first radius point then takes it over: none stays under the fillet.

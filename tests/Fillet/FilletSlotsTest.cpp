@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIPrtEdgeFillet.h"
 
 namespace {
 #define TST_SLOT_NAME(ret, name, params, args) #name,
 const std::vector<std::string> kFillet = {ZOVIFillet_OPS(TST_SLOT_NAME)};
 const std::vector<std::string> kEdgeFillet = {ZOVIEdgeFillet_OPS(TST_SLOT_NAME)};
+const std::vector<std::string> kEdgeFilletExt = {ZOVIPrtEdgeFillet_OPS(TST_SLOT_NAME)};
 #undef TST_SLOT_NAME
 }  // namespace
 
@@ -30,4 +32,28 @@ TEST(FilletSlots, TheCommonFilletOperationsThenTheEdgeFilletsInSlotOrder) {
       "GetBlendVertices", "SetCliffEdgeMode", "GetCliffEdgeMode"};
   ASSERT_LE(edge.size(), kEdgeFillet.size());
   EXPECT_EQ(edge, std::vector<std::string>(kEdgeFillet.begin(), kEdgeFillet.begin() + edge.size()));
+}
+
+TEST(FilletSlots, TheEdgeFilletExtensionsOperationsInSlotOrderWithItsTwoEmptySlots) {
+  const std::vector<std::string> ext = {
+      "GetRadiusParameter", "RemoveRadiusParameters", "GetRadiusParameters", "GetDefaultRadius",
+      "SetDefaultRadius", "GetRadiusParametersOnLastEdge", "GetSetbackParameter", "NoOperation1",
+      "GetDefaultRadiusWithMargin", "NoOperation2", "RemoveLimitingElementWithOrientation",
+      "GetFailureGeometryState", "SetFailureGeometryState", "FindEdgeOnElement", "GetSharpEdgeRemoval",
+      "SetSharpEdgeRemoval", "GetVarFilletValidation", "SetVarFilletValidation", "SetParting", "GetParting",
+      "AddIntersectionFirstOperand", "GetIntersectionFirstOperands", "RemoveIntersectionFirstOperand",
+      "AddIntersectionSecondOperand", "GetIntersectionSecondOperands", "RemoveIntersectionSecondOperand",
+      "UpdateIntersectionResolveMode", "FeaturizeIntersectionEdge", "RemoveBrepIntersection",
+      "GetIntersectionEdge", "GetIntersectionFaces", "GetDefaultSharpEdgeRemoval", "SetDefaultSharpEdgeRemoval",
+      "GetFilletModificationLevel", "GetChordalMode", "SetChordalMode", "GetConicMode", "SetConicMode",
+      "GetConicRatio", "GetConicRatioValue", "CreateConicParameters", "GetDefaultConicMode",
+      "SetDefaultConicMode", "GetDefaultConicParameter", "SetDefaultConicParameter", "GetVariableRadiusObjects",
+      "GetBlendVertexSetbacks", "GetBlendVertexSetbackParameters", "GetBlendVertexPoint",
+      "GetSetbackConstraintAndValue", "GetSetbackValue", "SetSetbackValue", "GetFilletConstraintElements",
+      "RemoveBlendVerticesOnEdge", "SetFilletType", "IsFilletTypeUnset", "GetAutoKeepEdge", "SetAutoKeepEdge",
+      "GetZeroSetbackActivation", "SetZeroSetbackActivation", "GetPreviewRibbons", "CreateConstantDynRibbon",
+      "CreateDynRibbons", "CreateVariableDynRibbons", "HasDifferingRadiiOnChain",
+      "GetRelativeSetbackActivation", "SetRelativeSetbackActivation"};
+  ASSERT_LE(ext.size(), kEdgeFilletExt.size());
+  EXPECT_EQ(ext, std::vector<std::string>(kEdgeFilletExt.begin(), kEdgeFilletExt.begin() + ext.size()));
 }

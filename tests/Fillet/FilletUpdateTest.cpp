@@ -124,7 +124,7 @@ TEST_F(FilletUpdate, OlderLimitingElementsMoveIntoSubFeaturesOnTheFirstAdd) {
     access->SetSpecObject(ZOVKeySetPym::GetKeyFilletLimitingList(), faces[i].get(), 0);
     access->SetInteger(ZOVKeySetPym::GetKeyFilletOrientationList(), i == 1 ? 1 : 0, 0);
   }
-  ASSERT_EQ(S_OK, Edit(fillet)->AddLimitingElement(faces[3]));
+  Edit(fillet)->AddLimitingElement(faces[3]);
   EXPECT_EQ(0, access->GetListSize(ZOVKeySetPym::GetKeyFilletLimitingList()));
   EXPECT_EQ(0, access->GetListSize(ZOVKeySetPym::GetKeyFilletOrientationList()));
   auto subFeatures = [&] {
@@ -144,14 +144,27 @@ TEST_F(FilletUpdate, OlderLimitingElementsMoveIntoSubFeaturesOnTheFirstAdd) {
     EXPECT_EQ(i == 1 ? 1 : 0, (*sides)[i]) << i;
   }
   // Sub-features carry their own side: the orientation list alone is no longer edited.
-  EXPECT_EQ(E_FAIL, Edit(fillet)->AddOrientation(1));
-  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveOrientation(1));
-  ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(3, 1));
+  Edit(fillet)->AddOrientation(1);
+  Edit(fillet)->RemoveOrientation(1);
+  sides.reset(Edit(fillet)->GetOrientations());
+  ASSERT_EQ(3, sides->Size());
+  EXPECT_EQ(1, (*sides)[1]);
+  EXPECT_EQ(0, access->GetListSize(ZOVKeySetPym::GetKeyFilletOrientationList()));
+  Edit(fillet)->SetLimitingElementOrientation(3, 1);
   sides.reset(Edit(fillet)->GetOrientations());
   EXPECT_EQ(1, (*sides)[3]);
-  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveLimitingElement(4));
-  ASSERT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(2));
+  // Past the end nothing is removed.
+  Edit(fillet)->RemoveLimitingElement(4);
+  EXPECT_EQ(3, subFeatures().Size());
+  // The second sub-feature goes, and its element leaves it when it aggregated the reference.
+  ZOVISpecObject_var second = subFeatures()[2];
+  ZOVISpecObject_var element = ZOVIPrtLimitingElement_var(second.get())->GetElement();
+  ASSERT_TRUE(element != NULL_var);
+  ASSERT_TRUE(element->GetFather().get() == second.get());
+  Edit(fillet)->RemoveLimitingElement(2);
   EXPECT_EQ(2, subFeatures().Size());
+  EXPECT_EQ(0, ZOVIDescendants_var(fillet.get())->GetPosition(second.get()));
+  EXPECT_EQ(0, ZOVIDescendants_var(second.get())->GetPosition(element.get()));
   limits.reset(Edit(fillet)->GetLimitingElements());
   ASSERT_EQ(2, limits->Size());
   EXPECT_TRUE(SameAs((*limits)[1], faces[1]));

@@ -489,7 +489,7 @@ TEST_F(FilletVariable, APlaneLimitKeepsTheFilletOnItsSide) {
     ZOVISpecObject_var plane;
     ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
     Edit(fillet)->AddLimitingElement(plane);
-    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    Edit(fillet)->SetLimitingElementOrientation(1, c.orientation);
     std::unique_ptr<ZOVRawCollint> orientations(Edit(fillet)->GetOrientations());
     ASSERT_EQ(1, orientations->Size());
     EXPECT_EQ(c.orientation, (*orientations)[1]);
@@ -699,7 +699,7 @@ TEST_F(FilletVariable, APointOnTheEdgeLimitsTheFilletAtThePoint) {
     const double ratio = ZOVMfLengthRatioNearest(cell, ZOVMathPoint(3, 0, 10));
     for (ZOVCell* k : cells) k->Release();
     Edit(fillet)->AddLimitingElement(ZOVMfCreatePointOnEdge(edge[1], ratio));
-    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    Edit(fillet)->SetLimitingElementOrientation(1, c.orientation);
     padfix::Failure f = padfix::UpdateFailure(fillet);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     EXPECT_EQ(c.key, f.key);

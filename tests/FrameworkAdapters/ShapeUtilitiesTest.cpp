@@ -54,12 +54,12 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
  public:
   // The fillet operations these tests do not reach.
   HRESULT SetTrimSupportMode(int) { return E_NOTIMPL; }
-  int GetTrimSupportMode() { return 1; }
+  HRESULT GetTrimSupportMode(int&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetLimitingElements() { return nullptr; }
-  HRESULT AddLimitingElement(const ZOVISpecObject_var&) { return E_NOTIMPL; }
-  HRESULT RemoveLimitingElement(int) { return E_NOTIMPL; }
+  void AddLimitingElement(ZOVISpecObject_var) {}
+  void RemoveLimitingElement(int) {}
   ZOVRawCollint* GetOrientations() { return nullptr; }
-  HRESULT SetLimitingElementOrientation(int, int) { return E_NOTIMPL; }
+  void SetLimitingElementOrientation(int, int) {}
   HRESULT SetFilletWorkShop(int) { return E_NOTIMPL; }
   HRESULT GetFilletWorkShop(int&) { return E_NOTIMPL; }
   HRESULT SetRadius(double) { return E_NOTIMPL; }
@@ -70,7 +70,6 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetKeepEdges() { return nullptr; }
   double GetRadiusValue() { return FilletData().radius; }
-  ZOVISpecObject_var GetRadiusParameter() { return ZOVISpecObject_var(); }
   ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var&) { return ZOVIVogParm_var(); }
   int GetCommonPropagation() { return 0; }
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
@@ -98,8 +97,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int GetBoundariesRelimitationMode() { return 1; }
   void SetTransitionalCornerMode(int) {}
   int GetTransitionalCornerMode() { return 1; }
-  HRESULT AddOrientation(int) { return E_NOTIMPL; }
-  HRESULT RemoveOrientation(int) { return E_NOTIMPL; }
+  void AddOrientation(int) {}
+  void RemoveOrientation(int) {}
   HRESULT GetDefaultSharpEdgeRemoval(int&) { return E_NOTIMPL; }
   HRESULT GetDefaultConicMode(int&) { return E_NOTIMPL; }
   HRESULT GetDefaultConicParameter(double&) { return E_NOTIMPL; }

@@ -103,7 +103,7 @@ TEST_F(ChamferHandle, AFacePickedOnAFilletComesFromALimitingElementOrNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.limited && !std::unique_ptr<ZOVListValZOVISpecObject_var>(edit->GetLimitingElements())->Size()) {
-      ASSERT_EQ(S_OK, edit->AddLimitingElement(Select(cube, {{0, 5, 5}}, 2)[1]));
+      edit->AddLimitingElement(Select(cube, {{0, 5, 5}}, 2)[1]);
     }
     int answer = 7;
     ASSERT_EQ(S_OK, CheckSelectedFaceBelongToPartingElement(fillet, Access(fillet, c.picked, 2).get(), answer));

@@ -5,6 +5,13 @@
 // does not use them: write TstEdgeFilletNeutralAnswers in the class body.
 #include "ZOVIPrtEdgeFillet.h"
 
+// A null answer to GetRadiusParameter, which both edge fillet interfaces name, each with its own
+// smart pointer.
+struct TstNullRadiusParameter {
+  operator ZOVISpecObject_var() const { return ZOVISpecObject_var(); }
+  operator ZOVIVogParm_var() const { return ZOVIVogParm_var(); }
+};
+
 #define TstEdgeFilletNeutralAnswers                                                                   \
   ZOVEdge_var GetPointOnFilletEdge(ZOVISpecObject_var, ZOVISpecObject_var, ZOVPointOnCurve_var&, ZOVCurve_var&) { \
     return ZOVEdge_var();                                                                             \
@@ -25,6 +32,8 @@
   int GetPropagationType() { return 0; }                                                              \
   void SetDefaultRadius(double) {}                                                                    \
   double GetDefaultRadiusWithMargin() { return 0.0; }                                                 \
+  void NoOperation1() {}                                                                              \
+  void NoOperation2() {}                                                                              \
   int GetFailureGeometryState(int& oState) { return oState = 0; }                                     \
   int SetFailureGeometryState(int*) { return 0; }                                                     \
   ZOVListValZOVISpecObject_var GetRadiusParameters() { return ZOVListValZOVISpecObject_var(); }       \
@@ -73,7 +82,7 @@
     return ZOVListPtrZOVDynFilletRibbon();                                                            \
   }                                                                                   \
   ZOVIVogParm_var GetSetbackParameter() { return ZOVIVogParm_var(); }                                                 \
-  ZOVIVogParm_var GetGlobalRadiusParameter() { return ZOVIVogParm_var(); }                                            \
+  TstNullRadiusParameter GetRadiusParameter() { return {}; }                                                          \
   HRESULT CreateConicParameters() { return E_FAIL; }
 
 #endif

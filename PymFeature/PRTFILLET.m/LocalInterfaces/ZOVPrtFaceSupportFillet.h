@@ -97,7 +97,7 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   template <class Ribbon>
   void SetRibbonModes(Ribbon& ioRibbon, bool iForItself) {
     if (iForItself) {
-      const int trim = GetTrimSupportMode();
+      const int trim = TrimSupportMode();
       if (trim == 0 || trim == 1)
         ioRibbon.SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation, 0);
     }

@@ -44,22 +44,24 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
 
   // --- ZOVIFillet
   HRESULT SetTrimSupportMode(int iMode);
-  int GetTrimSupportMode();
+  HRESULT GetTrimSupportMode(int& oMode);
+  // The trim-support mode as GetTrimSupportMode reads it.
+  int TrimSupportMode();
   // Limiting elements are kept as sub-features (element and orientation); fillets stored before hold
   // two parallel lists (elements, orientations), moved into sub-features on the first AddLimitingElement.
   // The sub-features' elements, else the older list's entries (empty ones included).
   ZOVListValZOVISpecObject_var* GetLimitingElements();
-  HRESULT AddLimitingElement(const ZOVISpecObject_var& iElement);
+  void AddLimitingElement(ZOVISpecObject_var iElement);
   // The older list's entry while it has entries (its orientation left to RemoveOrientation), else the
   // sub-feature with its aggregated element.
-  HRESULT RemoveLimitingElement(int iPosition);
+  void RemoveLimitingElement(int iPosition);
   // The older orientations while only they are stored, else one per sub-feature.
   ZOVRawCollint* GetOrientations();
-  HRESULT SetLimitingElementOrientation(int iPosition, int iOrientation);
+  void SetLimitingElementOrientation(int iPosition, int iOrientation);
   // Older elements and orientations into sub-features, when both lists have the same length.
   void MigrateLimitingElements();
   HRESULT SetFilletWorkShop(int iWorkShop);
-  // 0 when unset (the out value untouched without attribute access).
+  // 0 when unset (the out value untouched without attribute access); both answer S_OK.
   HRESULT GetFilletWorkShop(int& oWorkShop);
   void SetBoundariesRelimitationMode(int iMode);
   int GetBoundariesRelimitationMode();
@@ -85,9 +87,9 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // configuration from ModifFillet1 level 13 on; duplicates removed. oEdges is a new list the caller
   // deletes (never null).
   void GetFilletedEdges(ZOVListPtrZOVEdge*& oEdges);
-  // Change the older orientation list only (E_FAIL once sub-features hold the limiting elements).
-  HRESULT AddOrientation(int iOrientation);
-  HRESULT RemoveOrientation(int iPosition);
+  // Change the older orientation list only (nothing once sub-features hold the limiting elements).
+  void AddOrientation(int iOrientation);
+  void RemoveOrientation(int iPosition);
 
  protected:
   // A skin of the part's factory standing for a plane element without a body of its own (none, or
@@ -128,14 +130,14 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // IsFunctionalFather accepts it.
   ZOVISpecObject_var ErrorTarget();
 
-  // A body of the given faces of iBody and of the faces tangent to them (face propagation, the given
-  // faces first; faces sharing edges in one shell), in the factory; null for no face or when the
-  // propagation or the skin fails (the error flushed).
   // The wire body of a curve feature as one curve: a body of one edge as it is, else cleaned (tangent
   // runs joined, edges below the length tolerance dropped) into one edge or a closed wire of two;
   // null otherwise (the operator's error flushed).
   static ZOVBody_var CleanWire(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iWire,
                                ZOVSoftwareConfiguration* iConfiguration);
+  // A body in the factory holding the faces of iBody tangent to the given ones (face propagation), then
+  // the given faces (create-domains: the same cells, faces sharing edges in one shell); null for no
+  // face or when the propagation or the domains fail (the error flushed).
   static ZOVBody_var CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                                                const ZOVListPtrZOVFace* iFaces, ZOVBody* iBody);
   // Bodies made for one build, removed from the factory with the holder.

@@ -594,7 +594,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIVogParm_var reference;
   int before = 0;
   GetCurrentRadiusParameter(reference, before);
-  if (ZOVPrtSwitch(ZOVSwitch_prt_Constant_By_Pieces) && ext) reference = ext->GetGlobalRadiusParameter();
+  if (ZOVPrtSwitch(ZOVSwitch_prt_Constant_By_Pieces) && ext) reference = ext->GetRadiusParameter();
   int number = 0;
   if (reference) GetDigitFromParamName(reference->GetName(), number);
   // A geometric point or plane first, then a B-rep reference, then any other object.
@@ -2409,7 +2409,7 @@ bool ZOVPrtEdgeFillet::StoreElements(ZOVListValZOVBaseUnknown_var& ioElements, Z
     ioElements.Append(ZOVBaseUnknown_var((*limits)[i].get()));
     ioNames.Append("None");
   }
-  if (GetTrimSupportMode() == 1) {
+  if (TrimSupportMode() == 1) {
     ZOVISpecObject_var spec = GetSpecObject();
     ZOVISpecAttribute_var resultIn = spec ? spec->GetAttribute("ResultIN") : ZOVISpecAttribute_var();
     ioElements.Append(resultIn && resultIn->HasValue() ? resultIn->GetObject(0) : ZOVBaseUnknown_var());
@@ -2748,7 +2748,7 @@ void ZOVPrtEdgeFillet::ComputeRibbonTracks(int iSide, ZOVTopData* iTopData, ZOVB
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
   if (!ZOVILudTool_var(father.get()) && !ZOVPrtSwitch(ZOVSwitch_KipTracksForce)) return GiveUpTracks("PrtFilletInp64");
-  if (GetTrimSupportMode() == 1) return GiveUpTracks("PrtFilletInp68");
+  if (TrimSupportMode() == 1) return GiveUpTracks("PrtFilletInp68");
   for (Track& t : _tracks) t = Track();
   const int propagation = GetCommonPropagation();
   if (propagation != 0 && propagation != 1) return GiveUpTracks("PrtFilletInp65");

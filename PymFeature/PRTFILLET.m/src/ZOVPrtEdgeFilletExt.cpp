@@ -12,6 +12,7 @@
 #include "ZOVProjection.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVIDimProvider.h"
 #include "ZOVIEdgeFillet.h"
@@ -311,6 +312,17 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
     if (!self || !access || !ZOVIDescendants_var(GetImpl()) || !parms) return E_FAIL;
+    // Both attributes declared again while they hold no value; the conic mode's key without options.
+    auto valued = [&](const char* iName) {
+      ZOVISpecAttrKey* key = access->FindAttrKey(iName);
+      const bool held = key && access->TestAttributeValue(key);
+      if (key) key->Release();
+      return held;
+    };
+    if (!valued("ConicMode"))
+      if (ZOVISpecAttribute_var mode = self->AddAttribute("ConicMode", tk_integer, sp_IN)) mode->SetOptions(0, 0);
+    if (!valued("ConicRatio")) self->AddAttribute("ConicRatio", tk_specobject, sp_IN);
+    if (ZOVIVogParm_var(access->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletConicRatio()).get())) return 0;
     ZOVIVogParm_var ratio = parms->CreateReal("ConicRatio", 0.5);
     if (!ratio) return E_FAIL;
     if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(ratio.get())) stored->ValuateStored(0.5);
@@ -762,16 +774,36 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return rc;
   }
 
-  ZOVIVogParm_var GetGlobalRadiusParameter() {
-    const char* name = IsChordalMode() ? strChordalLength : strRadius;
-    for (const ZOVISpecObject_var& parm : ParameterChildren())
-      if (parm->GetName() == ZOVUnicodeString(name)) return ZOVIVogParm_var(parm.get());
+  ZOVIVogParm_var GetRadiusParameter() {
+    double value = ZOVExtremeScaleServices::ScaleTheValue(5.0, GetImpl());
+    if (ZOVIEdgeFillet_var fillet = ZOVIEdgeFillet_var(GetImpl())) value = fillet->GetRadiusValue();
+    if (!(value > 0.0)) value = GetDefaultRadius();
+    ZOVListValZOVISpecObject_var found = GetRadiusParameters();
+    if (found.Size()) return ZOVIVogParm_var(found[1].get());
     ZOVISpecObject_var self(GetImpl());
     ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
-    ZOVIPrtEdgeFillet_var ext(GetImpl());
-    ZOVIVogParm_var made = parms ? parms->CreateLength(name, ext ? ext->GetDefaultRadius() : GetDefaultRadius())
-                                 : ZOVIVogParm_var();
-    if (made) ZOVIDescendants_var(GetImpl())->AddChild(ZOVISpecObject_var(made.get()).get());
+    ZOVIDescendants_var children(GetImpl());
+    if (!parms || !children) return ZOVIVogParm_var();
+    int chordal = 0;
+    GetChordalMode(&chordal);
+    ZOVUnicodeString name(chordal ? strChordalLength : strRadius);
+    ZOVIVogParm_var made;
+    if (!IsRightLevelForNewParameters(self)) {
+      made = parms->CreateLength(name, 5.0);
+    } else {
+      made = parms->CreateLength(ZOVUnicodeString(""), 5.0);
+      int number = 0;
+      if (made) RenameParam(made, name, number);
+    }
+    if (!made) return made;
+    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
+      range->SetBounds(0.0, 1, 0.0, 0);
+      range->SetStep(1.0);
+      range->SetDefaultValue(5.0);
+      made->SetManipulator(range.get());
+    }
+    children->AddChild(ZOVISpecObject_var(made.get()).get());
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(made.get())) stored->ValuateStored(value);
     return made;
   }
   ZOVIVogParm_var GetSetbackParameter() {
@@ -957,7 +989,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       op->SetKeepEdges(keep);
     } else {
       int conic = 0, chordal = 0;
-      GetConicMode(conic);
+      GetConicMode(&conic);
       if (conic) {
         double ratio = 0.5;
         if (FAILED(GetConicRatioValue(&ratio))) ratio = 0.5;
@@ -1411,6 +1443,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   void SetDefaultRadius(double iRadius) {
     if (ZOVIShape_var shape = ZOVIShape_var(GetImpl())) shape->SetDoubleAttribute(DefaultName(strRadius), iRadius);
   }
+  void NoOperation1() {}
+  void NoOperation2() {}
   double GetDefaultRadiusWithMargin() {
     ZOVIPrtEdgeFillet_var self(GetImpl());
     return 1.2 * (self ? self->GetDefaultRadius() : GetDefaultRadius());

@@ -96,7 +96,7 @@ int ZOVPrtFillet::Build() {
     ZOVListValZOVBaseUnknown_var stored;
     ZOVListValZOVUnicodeString storedNames;
     if (forItself && StoreElements(stored, storedNames)) build.Store(result, stored, storedNames);
-    else build.Store(result, GetTrimSupportMode() == 1 ? 1 : 0);
+    else build.Store(result, TrimSupportMode() == 1 ? 1 : 0);
     if (forItself) ResultStored(build.GetConfiguration(), result);
   };
   return build.Run(steps, [this, forItself](ZOVError* e, ZOVBaseUnknown*) { return BuildErrorOf(e, forItself); });
@@ -106,15 +106,23 @@ HRESULT ZOVPrtFillet::SetTrimSupportMode(int iMode) {
   if (iMode < 0 || iMode > 1) return E_FAIL;
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletTrimSupportMode();
-  if (access->HasAttribute(key)) access->SetInteger(key, iMode);
+  if (access && access->HasAttribute(key)) access->SetInteger(key, iMode);
   return S_OK;
 }
 
-int ZOVPrtFillet::GetTrimSupportMode() {
+HRESULT ZOVPrtFillet::GetTrimSupportMode(int& oMode) {
+  oMode = 1;
   ZOVISpecAttrAccess_var access = Access();
+  int stored = 1;
+  if (access && SUCCEEDED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletTrimSupportMode(), stored)) && stored == 0)
+    oMode = 0;
+  return S_OK;
+}
+
+int ZOVPrtFillet::TrimSupportMode() {
   int mode = 1;
-  if (SUCCEEDED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletTrimSupportMode(), mode)) && mode == 0) return 0;
-  return 1;
+  GetTrimSupportMode(mode);
+  return mode;
 }
 
 namespace {
@@ -189,15 +197,14 @@ void ZOVPrtFillet::MigrateLimitingElements() {
   }
 }
 
-HRESULT ZOVPrtFillet::AddLimitingElement(const ZOVISpecObject_var& iElement) {
+void ZOVPrtFillet::AddLimitingElement(ZOVISpecObject_var iElement) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access || !iElement) return E_FAIL;
+  if (!access || !iElement) return;
   MigrateLimitingElements();
   ZOVIPrtLimitingElement_var sub(NewLimitingElement(Factory().get(), access.get()).get());
-  if (!sub) return E_FAIL;
+  if (!sub) return;
   sub->SetElement(iElement);
   sub->SetOrientation(0);
-  return S_OK;
 }
 
 ZOVRawCollint* ZOVPrtFillet::GetOrientations() {
@@ -214,33 +221,35 @@ ZOVRawCollint* ZOVPrtFillet::GetOrientations() {
   return orientations.release();
 }
 
-HRESULT ZOVPrtFillet::SetLimitingElementOrientation(int iPosition, int iOrientation) {
+void ZOVPrtFillet::SetLimitingElementOrientation(int iPosition, int iOrientation) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access || iPosition < 1) return E_FAIL;
+  if (!access || iPosition < 1) return;
   if (SizeOf(access.get(), OlderList()) > 0) {
-    if (iPosition > SizeOf(access.get(), OlderOrientations())) return E_FAIL;
-    return access->SetInteger(OlderOrientations(), iOrientation, iPosition);
+    // A position past the older orientations would append, not replace.
+    if (iPosition <= SizeOf(access.get(), OlderOrientations()))
+      access->SetInteger(OlderOrientations(), iOrientation, iPosition);
+    return;
   }
-  ZOVIPrtLimitingElement_var sub = SubFeatureAt(access.get(), iPosition);
-  return sub ? sub->SetOrientation(iOrientation) : E_FAIL;
+  if (ZOVIPrtLimitingElement_var sub = SubFeatureAt(access.get(), iPosition)) sub->SetOrientation(iOrientation);
 }
 
-HRESULT ZOVPrtFillet::RemoveLimitingElement(int iPosition) {
+void ZOVPrtFillet::RemoveLimitingElement(int iPosition) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access || iPosition < 1) return E_FAIL;
+  // Nothing on a fillet whose start-up has no older list.
+  if (!access || iPosition < 1 || !access->HasAttribute(OlderList())) return;
   ZOVIDescendants_var children(GetImpl());
   // The older storage: its entry goes, the orientation stays for RemoveOrientation.
   if (SizeOf(access.get(), OlderList()) > 0) {
-    if (iPosition > SizeOf(access.get(), OlderList())) return E_FAIL;
+    if (iPosition > SizeOf(access.get(), OlderList())) return;
     ZOVISpecObject_var element = access->GetSpecObject(OlderList(), iPosition);
     access->RemovePosition(OlderList(), iPosition);
     if (element && children && ZOVIMfBRep_var(element.get()) && children->GetPosition(element.get()) > 0)
       children->RemoveChild(element.get());
-    return S_OK;
+    return;
   }
-  if (iPosition > SizeOf(access.get(), NewerList())) return E_FAIL;
+  if (iPosition > SizeOf(access.get(), NewerList())) return;
   ZOVISpecObject_var sub = access->GetSpecObject(NewerList(), iPosition);
-  if (!sub) return E_FAIL;
+  if (!sub) return;
   ZOVIPrtLimitingElement_var limiting(sub.get());
   ZOVISpecObject_var element = limiting ? limiting->GetElement() : ZOVISpecObject_var();
   ZOVIDescendants_var subChildren(sub.get());
@@ -248,17 +257,16 @@ HRESULT ZOVPrtFillet::RemoveLimitingElement(int iPosition) {
     subChildren->RemoveChild(element.get());
   access->RemovePosition(NewerList(), iPosition);
   if (children && children->GetPosition(sub.get()) > 0) children->RemoveChild(sub.get());
-  return S_OK;
 }
 
 HRESULT ZOVPrtFillet::SetFilletWorkShop(int iWorkShop) {
-  ZOVISpecAttrAccess_var access = Access();
-  return access ? access->SetInteger(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), iWorkShop) : E_FAIL;
+  if (ZOVISpecAttrAccess_var access = Access()) access->SetInteger(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), iWorkShop);
+  return S_OK;
 }
 
 HRESULT ZOVPrtFillet::GetFilletWorkShop(int& oWorkShop) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access) return E_FAIL;
+  if (!access) return S_OK;
   oWorkShop = 0;
   access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), oWorkShop);
   return S_OK;
@@ -294,17 +302,16 @@ int ZOVPrtFillet::GetTransitionalCornerMode() {
 }
 
 // Only the older storage keeps orientations apart from their elements.
-HRESULT ZOVPrtFillet::AddOrientation(int iOrientation) {
+void ZOVPrtFillet::AddOrientation(int iOrientation) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access || !UsesOlderOrientations(access.get())) return E_FAIL;
-  return access->SetInteger(OlderOrientations(), iOrientation, 0);
+  if (access && UsesOlderOrientations(access.get())) access->SetInteger(OlderOrientations(), iOrientation, 0);
 }
 
-HRESULT ZOVPrtFillet::RemoveOrientation(int iPosition) {
+void ZOVPrtFillet::RemoveOrientation(int iPosition) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access || !UsesOlderOrientations(access.get())) return E_FAIL;
-  if (iPosition < 1 || iPosition > SizeOf(access.get(), OlderOrientations())) return E_FAIL;
-  return access->RemovePosition(OlderOrientations(), iPosition);
+  if (!access || !UsesOlderOrientations(access.get())) return;
+  if (iPosition >= 1 && iPosition <= SizeOf(access.get(), OlderOrientations()))
+    access->RemovePosition(OlderOrientations(), iPosition);
 }
 
 ZOVBody_var ZOVPrtFillet::CleanWire(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iWire,
@@ -353,12 +360,17 @@ ZOVBody_var ZOVPrtFillet::CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOV
       propagation->Run();
       ZOVListPtrZOVFace reached;
       propagation->GetResult(reached);
+      // The faces reached beyond the given ones, then the given ones, each once.
       ZOVListPtrZOVCell cells;
-      for (ZOVFace* f : reached) cells.Append(f);
-      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, &data, cells));
-      if (skin) {
-        skin->Run();
-        result = skin->GetResult();
+      for (ZOVFace* f : reached)
+        if (f && !iFaces->Locate(f)) cells.Append(f);
+      for (ZOVFace* f : *iFaces)
+        if (f) cells.Append(f);
+      cells.RemoveDuplicates();
+      std::unique_ptr<ZOVTopCreateDomains> domains(ZOVCreateTopCreateDomains(iFactory, &data, cells));
+      if (domains) {
+        domains->Run();
+        result = domains->GetResult();
       }
     }
   }

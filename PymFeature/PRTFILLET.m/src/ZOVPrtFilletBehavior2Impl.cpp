@@ -23,7 +23,8 @@ class ZOVPrtFilletBehavior2Impl : public virtual ZOVIMf3DBehavior2 {
     ZOVIFillet_var fillet(GetImpl());
     if (ZOVIMf3DBehavior2_var volume = ZOVIMf3DBehavior2_var(input.get())) {
       if (!fillet) return E_FAIL;
-      const int trim = fillet->GetTrimSupportMode();
+      int trim = 1;
+      fillet->GetTrimSupportMode(trim);
       if (FAILED(volume->IsAVolume())) return E_FAIL;
       return !ZOVPrtSwitch(ZOVSwitch_prt_Allowed_NoTrim_Volume) || trim == 0 ? S_OK : E_FAIL;
     }

@@ -20,7 +20,7 @@ class ZOVPrtFilletInputDescription : public ZOVPrtAdapterInputDescription {
     if (ZOVILudFeatureType_var type = ZOVILudFeatureType_var(GetImpl()))
       if (FAILED(type->GetFeatureKeepMode(surfaceType))) surfaceType = 0;
     int trim = 0;
-    if (ZOVIFillet_var fillet = ZOVIFillet_var(GetImpl())) trim = fillet->GetTrimSupportMode();
+    if (ZOVIFillet_var fillet = ZOVIFillet_var(GetImpl())) fillet->GetTrimSupportMode(trim);
     if (trim == 1 || surfaceType == 1) oType = 0;
     return S_OK;
   }

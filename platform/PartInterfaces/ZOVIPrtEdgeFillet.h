@@ -130,7 +130,7 @@ class ZOVTopData;
   X(HRESULT, SetConicRatio, (double* iRatio), (iRatio))                                               \
   /* The conic ratio parameter, made once (0.5, 0 to 1, step 0.1, access level 0) and held under the   \
      conic ratio key; 0, E_FAIL without parameter factory. */                                          \
-  X(HRESULT, CreateConicParameters, (), ())
+  X(HRESULT, CreateConicParameters, (), ())                                                           \
   X(HRESULT, GetDefaultConicMode, (int& oMode), (oMode))                                              \
   X(HRESULT, SetDefaultConicMode, (int* iMode), (iMode))                                              \
   X(HRESULT, GetDefaultConicParameter, (double& oRatio), (oRatio))                                    \

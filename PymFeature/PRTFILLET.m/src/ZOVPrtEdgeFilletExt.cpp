@@ -11,6 +11,8 @@
 #include "ZOVIntersectionCrvSur.h"
 #include "ZOVProjection.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVIDimProvider.h"
@@ -912,6 +914,44 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     return made;
   }
+  // The fillet's settings on one of its operator ribbons. Without keep edges: the chordal radius type
+  // and the conic section (ratio 0.5 when unreadable), chordal first or conic first. Then the
+  // segmentation of the trim-support mode when the build manager grants trim support, and the
+  // relimitation and maximum option of the boundaries relimitation mode.
+  void SetOperatorRibbonSettings(ZOVDynFilletRibbon& ioRibbon, bool iKeepEdges, bool iChordalFirst) {
+    if (!iKeepEdges) {
+      const auto chordal = [&]() {
+        int mode = 0;
+        GetChordalMode(&mode);
+        if (mode) ioRibbon.SetFilletRadiusType(ZOVFilletChordLength);
+      };
+      const auto conic = [&]() {
+        int mode = 0;
+        GetConicMode(mode);
+        if (!mode) return;
+        double ratio = 0.5;
+        if (FAILED(GetConicRatioValue(&ratio))) ratio = 0.5;
+        ioRibbon.SetFilletSectionType(ZOVFilletConicSection, ratio);
+      };
+      if (iChordalFirst) chordal();
+      conic();
+      if (!iChordalFirst) chordal();
+    }
+    ZOVIFillet_var common(GetImpl());
+    ZOVIPrtManageFeatBuild_var manager(GetImpl());
+    if (manager && manager->IsTrimSupportApplicable() && common) {
+      const int trim = common->GetTrimSupportMode();
+      if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation, 0);
+    }
+    switch (common ? common->GetBoundariesRelimitationMode() : 0) {
+      case 1: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitation1, 0); break;
+      case 2: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitation2, 0); break;
+      case 3: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitationNone, 0); break;
+      case 4: ioRibbon.SetRelimitationMode(ZOVDynRelimitation1, 0); break;
+      case 5: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitation3, 0); break;
+      default: break;
+    }
+  }
   // One operator ribbon over the edges with the ribbon's and the fillet's settings (owned by the
   // caller); null for a ribbon that is not constant.
   ZOVDynEdgeFilletRibbon* CreateConstantDynRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges) {
@@ -931,46 +971,41 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     const int stored = ZOVPrtFilletAttributes::Integer(ZOVISpecAttrAccess_var(iRibbon.get()).get(),
                                                        ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     op->SetPropagation(stored == 1 ? 0 : 1);
-    if (kept && kept->Size()) {
-      op->SetKeepEdges(keep);
-    } else {
-      int conic = 0, chordal = 0;
-      GetConicMode(conic);
-      if (conic) {
-        double ratio = 0.5;
-        if (FAILED(GetConicRatioValue(&ratio))) ratio = 0.5;
-        op->SetFilletSectionType(ZOVFilletConicSection, ratio);
-      }
-      GetChordalMode(&chordal);
-      if (chordal) op->SetFilletRadiusType(ZOVFilletChordLength);
-    }
-    ZOVIFillet_var common(GetImpl());
-    ZOVIPrtManageFeatBuild_var manager(GetImpl());
-    if (manager && manager->IsTrimSupportApplicable() && common) {
-      const int trim = common->GetTrimSupportMode();
-      if (trim == 0 || trim == 1) op->SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation, 0);
-    }
-    switch (common ? common->GetBoundariesRelimitationMode() : 0) {
-      case 1: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation1, 0); break;
-      case 2: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation2, 0); break;
-      case 3: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitationNone, 0); break;
-      case 4: op->SetRelimitationMode(ZOVDynRelimitation1, 0); break;
-      case 5: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation3, 0); break;
-      default: break;
-    }
+    const bool keepEdges = kept && kept->Size();
+    if (keepEdges) op->SetKeepEdges(keep);
+    SetOperatorRibbonSettings(*op, keepEdges, false);
     if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
     return op;
   }
   ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
                                                         int) {
+    bool noRadius = false;
+    return VariableDynRibbons(iRibbon, iBody, ZOVListPtrZOVCell(), noRadius);
+  }
+  // The operator ribbons of a variable ribbon (zero or one, owned by the caller) with the automatic
+  // keep-edge mode; iKeep: kept edges the driver hands to the fillet's first ribbon.
+  ZOVListPtrZOVDynFilletRibbon VariableDynRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
+                                                  const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+    oNoRadius = false;
     ZOVListPtrZOVDynFilletRibbon made;
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
     if (!fillet || !ribbon || ribbon->GetFilletType() != 1) return made;
-    std::vector<ZOVDynFilletRibbon*> ribbons;
-    fillet->DynRibbonsOf(iRibbon, iBody, ZOVListPtrZOVCell(), ribbons, nullptr);
-    for (ZOVDynFilletRibbon* r : ribbons) made.Append(r);
+    if (ZOVDynFilletRibbon* op = CreateVariableDynRibbon(iRibbon, iBody, iKeep, oNoRadius)) {
+      if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
+      made.Append(op);
+    }
     return made;
+  }
+  // A reference refused by the build of its own feature (one granted trim support) is also the
+  // feature's update error: the message of the error, the reference at fault.
+  void RecordRefusedReference(ZOVError* iError, const ZOVISpecObject_var& iReference) {
+    ZOVIPrtManageFeatBuild_var manager(GetImpl());
+    if (!manager || !manager->IsTrimSupportApplicable()) return;
+    ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfDiagnostic(iError->GetNLSMessage());
+    update->AddSickFeature(iReference.get());
+    ZOVPrtSetUpdateError(GetImpl(), update);
+    update->Release();
   }
   // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
   // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
@@ -1016,11 +1051,20 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (constant) {
       if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
     } else {
-      for (int i = 1; i <= objects->Size(); ++i) {
-        ZOVIMfBRep_var reference((*objects)[i].get());
-        if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+      ZOVISpecObject_var faulty;
+      try {
+        for (int i = 1; i <= objects->Size(); ++i) {
+          ZOVIMfBRep_var reference((*objects)[i].get());
+          if (reference && !reference->IsValid(ZOVISpecObject_var())) {
+            faulty = (*objects)[i];
+            ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+          }
+        }
+        fillet->CheckSpanningReference(*objects, featureIn, iInputBody, faulty);
+      } catch (ZOVError* e) {
+        if (faulty) RecordRefusedReference(e, faulty);
+        throw;
       }
-      fillet->CheckSpanningReference(*objects, featureIn, iInputBody);
       ZOVIPrtEdgeFillet_var ext(spec.get());
       std::unique_ptr<ZOVListPtrZOVEdge> chain;
       chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
@@ -1077,7 +1121,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     op->SetRadiusVariation(variation);
     op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
     if (iKeep.Size()) op->SetKeepEdges(iKeep);
-    if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
+    SetOperatorRibbonSettings(*op, iKeep.Size() || (kept && kept->Size()), true);
     return op;
   }
 
@@ -1631,5 +1676,7 @@ ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, cons
   oNoRadius = false;
   auto* ext = iFeature ? dynamic_cast<ZOVPrtEdgeFilletExt*>(iFeature->GetExtension(ZOVPrtEdgeFilletExt::MetaObject()))
                        : nullptr;
-  return ext ? ext->CreateVariableDynRibbon(iRibbon, iInputBody, iKeep, oNoRadius) : nullptr;
+  if (!ext) return nullptr;
+  ZOVListPtrZOVDynFilletRibbon made = ext->VariableDynRibbons(iRibbon, iInputBody, iKeep, oNoRadius);
+  return made.Size() ? made[1] : nullptr;
 }

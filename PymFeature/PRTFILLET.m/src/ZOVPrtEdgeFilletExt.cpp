@@ -1120,8 +1120,19 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     op->SetVariable(constant ? 0 : 1);
     op->SetRadiusVariation(variation);
     op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
-    if (iKeep.Size()) op->SetKeepEdges(iKeep);
+    // The kept edges handed over and those of the ribbon's own keep-edge references, each once.
+    ZOVListPtrZOVCell keep = iKeep;
     std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
+    for (int i = 1; kept && i <= kept->Size(); ++i) {
+      ZOVListPtrZOVCell own;
+      DecodeCells((*kept)[i], featureIn, "ZOVEdge", iInputBody, false, own);
+      for (ZOVCell* c : own) {
+        bool known = false;
+        for (ZOVCell* k : keep) known = known || k == c;
+        if (!known) keep.Append(c);
+      }
+    }
+    if (keep.Size()) op->SetKeepEdges(keep);
     SetOperatorRibbonSettings(*op, iKeep.Size() || (kept && kept->Size()), true);
     return op;
   }

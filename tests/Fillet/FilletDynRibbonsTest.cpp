@@ -442,6 +442,47 @@ TEST_F(FilletDynRibbons, AVariableOperatorRibbonCarriesTheFilletsSettings) {
   }
 }
 
+// Radius points of equal values give one radius with no cell, unless the caller asks for a variable
+// ribbon; values that differ at all give one radius per point, on its edge. Either way the round
+// follows the law.
+TEST_F(FilletDynRibbons, AVariableRibbonOfEqualRadiiIsConstantUnlessAskedVariable) {
+  const struct {
+    double r0, r1;
+    int variable;
+    int expRadii;
+  } cases[] = {{3.0, 3.0, 0, 1}, {3.0, 3.0, 1, 2}, {3.0, 3.0000001, 0, 2}, {2.0, 3.0, 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r0 << " to " << c.r1 << " variable " << c.variable);
+    Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, c.r0, c.r1);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVISpecObject_var variable;
+    for (const ZOVISpecObject_var& r : Scene::RibbonsOf(fillet)) {
+      ZOVIPrtEdgeRibbon_var ribbon(r.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      if (ribbon->GetFilletType() == 1 && objects && objects->Size()) variable = r;
+    }
+    ASSERT_TRUE(variable != NULL_var);
+    ZOVBody* input = padfix::BodyOut(cube);
+    ZOVListPtrZOVDynFilletRibbon made =
+        ZOVIPrtEdgeFillet_var(fillet.get())->CreateVariableDynRibbons(input->GetFactory(), variable, input, c.variable);
+    ASSERT_EQ(1, made.Size());
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(input->GetFactory(), nullptr, input));
+    op->AppendOwned(made[1]);
+    ASSERT_EQ(c.expRadii, made[1]->GetRadii().Size());
+    for (ZOVDynFilletRadius* r : made[1]->GetRadii()) EXPECT_EQ(c.expRadii == 1, r->GetEdge() == nullptr);
+    op->Run();
+    ZOVBody* result = op->GetResult();
+    ASSERT_TRUE(result != nullptr);
+    EXPECT_TRUE(padfix::IsValidSolid(result));
+    // The round removes between the smaller and the larger constant round.
+    const double removed = 1000 - padfix::Volume(result);
+    EXPECT_GT(removed, 10 * A(std::min(c.r0, c.r1)) - 1e-3);
+    EXPECT_LT(removed, 10 * A(std::max(c.r0, c.r1)) + 1e-3);
+  }
+}
+
 // The edge of a fillet found on an element: a ribbon whose first element is a plain intersection edge
 // (resolution mode 0, picked on the meeting line of boss and base) offers its oriented edges.
 TEST_F(FilletDynRibbons, AnIntersectionEdgeOffersItsEdgesToTheSearchOnAnElement) {

@@ -978,20 +978,21 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return op;
   }
   ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
-                                                        int) {
+                                                        int iVariable) {
     bool noRadius = false;
-    return VariableDynRibbons(iRibbon, iBody, ZOVListPtrZOVCell(), noRadius);
+    return VariableDynRibbons(iRibbon, iBody, ZOVListPtrZOVCell(), noRadius, iVariable);
   }
   // The operator ribbons of a variable ribbon (zero or one, owned by the caller) with the automatic
-  // keep-edge mode; iKeep: kept edges the driver hands to the fillet's first ribbon.
+  // keep-edge mode; iKeep: kept edges the driver hands to the fillet's first ribbon; iVariable 1: one
+  // radius per radius point even when they are all equal.
   ZOVListPtrZOVDynFilletRibbon VariableDynRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
-                                                  const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+                                                  const ZOVListPtrZOVCell& iKeep, bool& oNoRadius, int iVariable = 0) {
     oNoRadius = false;
     ZOVListPtrZOVDynFilletRibbon made;
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
     if (!fillet || !ribbon || ribbon->GetFilletType() != 1) return made;
-    if (ZOVDynFilletRibbon* op = CreateVariableDynRibbon(iRibbon, iBody, iKeep, oNoRadius)) {
+    if (ZOVDynFilletRibbon* op = CreateVariableDynRibbon(iRibbon, iBody, iKeep, oNoRadius, iVariable)) {
       if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
       made.Append(op);
     }
@@ -1012,7 +1013,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                                const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+                                                const ZOVListPtrZOVCell& iKeep, bool& oNoRadius, int iVariable) {
     oNoRadius = false;
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     if (!fillet) return nullptr;
@@ -1039,6 +1040,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
     }
     double radius = -1.0;
+    if (iVariable == 1) constant = false;
     for (int i = 1; constant && i <= radii.Size(); ++i) {
       ZOVIPrtFilletRadius_var point(radii[i].get());
       double value = point ? point->GetRadiusValue() : -1.0;
@@ -1047,9 +1049,10 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     if (constant && radius < 0.0 && fillet->GetFilletType() == 0) radius = fillet->GetRadiusValue();
 
+    // Constant with a radius to give; otherwise checked and located as a variable ribbon.
     ZOVListPtrZOVDynFilletRadius opRadii;
-    if (constant) {
-      if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
+    if (constant && radius >= 0.0) {
+      opRadii.Append(new ZOVDynFilletRadius(radius));
     } else {
       ZOVISpecObject_var faulty;
       try {
@@ -1082,7 +1085,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
         for (ZOVPointOnCurve_var& p : located) fillet->RemovePoint(p);
       };
       try {
-        for (int i = 1; i <= radii.Size() && ext && chain; ++i) {
+        // Radius points without a radius (a constant ribbon with none to give) are not located.
+        for (int i = 1; i <= radii.Size() && ext && chain && !constant; ++i) {
           ZOVIPrtFilletRadius_var point(radii[i].get());
           if (!point) ZOVThrowNullPointer();
           const ZOVISpecObject_var position = point->GetVertex();

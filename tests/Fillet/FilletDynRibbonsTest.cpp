@@ -349,6 +349,7 @@ TEST_F(FilletDynRibbons, AnOperatorRibbonCarriesTheRibbonsAndTheFilletsSettings)
     std::unique_ptr<ZOVDynEdgeFilletRibbon> op(ext->CreateConstantDynRibbon(ribbon, edges));
     ASSERT_TRUE(op != nullptr);
     ASSERT_EQ(1, op->GetSupport().Size());
+    EXPECT_EQ(ZOVDynEdgeCrossingOff, op->GetEdgeCrossing());
     ASSERT_EQ(1, op->GetRadii().Size());
     EXPECT_NEAR(2.0, op->GetRadii()[1]->GetValue(), 1e-12);
     EXPECT_TRUE(op->GetRadii()[1]->GetEdge() == nullptr);
@@ -421,6 +422,7 @@ TEST_F(FilletDynRibbons, AVariableOperatorRibbonCarriesTheFilletsSettings) {
     auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(op.get());
     ASSERT_TRUE(edgeRibbon != nullptr);
     EXPECT_EQ(1, edgeRibbon->GetSupport().Size());
+    EXPECT_EQ(ZOVDynEdgeCrossingOff, edgeRibbon->GetEdgeCrossing());
     ASSERT_EQ(1, op->GetRadii().Size());
     EXPECT_NEAR(2.0, op->GetRadii()[1]->GetValue(), 1e-12);
     EXPECT_EQ(c.expKept, op->GetKeepEdges().Size());

@@ -967,7 +967,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     for (int i = 1; kept && body && i <= kept->Size(); ++i) DecodeCells((*kept)[i], featureIn, "ZOVEdge", body, false, keep);
     ZOVListPtrZOVCell edges;
     for (ZOVEdge* e : iEdges) edges.Append(e);
-    auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(fillet->ConstantRadiusOf(iRibbon)));
+    auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(fillet->ConstantRadiusOf(iRibbon)),
+                                         ZOVDynEdgeCrossingOff);
     const int stored = ZOVPrtFilletAttributes::Integer(ZOVISpecAttrAccess_var(iRibbon.get()).get(),
                                                        ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     op->SetPropagation(stored == 1 ? 0 : 1);
@@ -1119,7 +1120,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       oNoRadius = true;
       return nullptr;
     }
-    auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr);
+    auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr, ZOVDynEdgeCrossingOff);
     for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
     op->SetVariable(constant ? 0 : 1);
     op->SetRadiusVariation(variation);

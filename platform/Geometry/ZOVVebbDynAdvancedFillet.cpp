@@ -34,7 +34,9 @@
 
 ZOVDynFilletRibbon::~ZOVDynFilletRibbon() = default;
 
-ZOVDynEdgeFilletRibbon::ZOVDynEdgeFilletRibbon(const ZOVListPtrZOVCell& iEdges, ZOVDynFilletRadius* iRadius) {
+ZOVDynEdgeFilletRibbon::ZOVDynEdgeFilletRibbon(const ZOVListPtrZOVCell& iEdges, ZOVDynFilletRadius* iRadius,
+                                               ZOVDynEdgeCrossing iEdgeCrossing)
+    : _edgeCrossing(iEdgeCrossing) {
   for (ZOVCell* c : iEdges)
     if (c) _edges.Append(c);
   if (iRadius) GetRadii().Append(iRadius);

@@ -152,13 +152,17 @@ typedef ZOVListPtr<ZOVDynFilletRibbon> ZOVListPtrZOVDynFilletRibbon;
 // A ribbon of edges of the operator's body and its radius (the first of its radii).
 class ZOV_EXPORT ZOVDynEdgeFilletRibbon : public ZOVDynFilletRibbon {
  public:
-  ZOVDynEdgeFilletRibbon(const ZOVListPtrZOVCell& iEdges, ZOVDynFilletRadius* iRadius);
+  ZOVDynEdgeFilletRibbon(const ZOVListPtrZOVCell& iEdges, ZOVDynFilletRadius* iRadius,
+                         ZOVDynEdgeCrossing iEdgeCrossing = ZOVDynEdgeCrossingOff);
   ~ZOVDynEdgeFilletRibbon() override;
   // The edges the ribbon rounds.
   const ZOVListPtrZOVCell& GetSupport() const { return _edges; }
+  // Whether the round may run across the edges of its supports (the modeller's round stops at them).
+  int GetEdgeCrossing() const { return _edgeCrossing; }
 
  private:
   ZOVListPtrZOVCell _edges;
+  ZOVDynEdgeCrossing _edgeCrossing;
 };
 typedef ZOVListPtr<ZOVDynEdgeFilletRibbon> ZOVListPtrZOVDynEdgeFilletRibbon;
 

@@ -349,6 +349,7 @@ TEST_F(FilletDynRibbons, AnOperatorRibbonCarriesTheRibbonsAndTheFilletsSettings)
     std::unique_ptr<ZOVDynEdgeFilletRibbon> op(ext->CreateConstantDynRibbon(ribbon, edges));
     ASSERT_TRUE(op != nullptr);
     ASSERT_EQ(1, op->GetSupport().Size());
+    EXPECT_EQ(ZOVDynEdgeCrossingOff, op->GetEdgeCrossing());
     ASSERT_EQ(1, op->GetRadii().Size());
     EXPECT_NEAR(2.0, op->GetRadii()[1]->GetValue(), 1e-12);
     EXPECT_TRUE(op->GetRadii()[1]->GetEdge() == nullptr);
@@ -361,6 +362,126 @@ TEST_F(FilletDynRibbons, AnOperatorRibbonCarriesTheRibbonsAndTheFilletsSettings)
     EXPECT_EQ(c.expMax, op->GetMaxOption());
     EXPECT_EQ(1, op->GetAutomaticKeepEdgeMode());
     for (ZOVDynFilletRadius* r : op->GetRadii()) delete r;
+  }
+}
+
+// The operator ribbon of a variable ribbon carries the fillet's settings as a constant ribbon's does:
+// without keep-edge references (even ones giving no edge) the chordal radius type and the conic
+// section (0.5 without a ratio to read), the segmentation where the build manager grants trim
+// support, the relimitation table and the automatic keep-edge mode. The preview's ribbon is the
+// build's, settings included.
+TEST_F(FilletDynRibbons, AVariableOperatorRibbonCarriesTheFilletsSettings) {
+  enum Keep { kNone, kEdge, kFace };
+  const struct {
+    Keep keep;
+    int chordal, conic;  // conic: 0 off, 1 with the ratio 0.3, 2 with no ratio
+    bool deferred, automatic;
+    int trim, relimitation;
+    int expRadiusType;
+    double expConic;
+    int expKept, expSegmentation, expRelimitation, expMax;
+  } cases[] = {
+      {kNone, 1, 1, false, true, 1, 0, 1, 0.3, 0, 2, 0, 0},   {kNone, 0, 1, false, false, 0, 1, 0, 0.3, 0, 0, 0, 1},
+      {kNone, 1, 0, false, true, 1, 2, 1, 0.0, 0, 2, 0, 2},   {kNone, 0, 2, true, true, 1, 3, 0, 0.5, 0, 0, 0, 0},
+      {kNone, 1, 2, false, false, 1, 4, 1, 0.5, 0, 2, 1, 0},  {kNone, 0, 0, false, true, 1, 5, 0, 0.0, 0, 2, 0, 3},
+      {kEdge, 1, 1, false, true, 1, 1, 0, 0.0, 1, 2, 0, 1},   {kEdge, 1, 2, true, false, 0, 4, 0, 0.0, 1, 0, 1, 0},
+      {kFace, 1, 1, false, true, 0, 2, 0, 0.0, 0, 0, 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "keep " << c.keep << " chordal " << c.chordal << " conic " << c.conic << " deferred "
+                                    << c.deferred << " trim " << c.trim << " relimitation " << c.relimitation);
+    Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ZOVListValZOVISpecObject_var ribbons = Scene::RibbonsOf(fillet);
+    ASSERT_EQ(2, ribbons.Size());
+    const ZOVISpecObject_var variable = ribbons[2];
+    ASSERT_EQ(1, ZOVIPrtEdgeRibbon_var(variable.get())->GetFilletType());
+    // The fillet's keep edges, held by its first ribbon and read by every ribbon.
+    if (c.keep != kNone)
+      ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbons[1].get())
+                          ->AddKeepEdges(c.keep == kEdge ? s.Select(cube, {{0, 5, 10}}) : s.Select(cube, {{5, 5, 0}}, 2)));
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    int conic = c.conic ? 1 : 0;
+    ASSERT_EQ(S_OK, ext->SetConicMode(&conic));
+    double ratio = 0.3;
+    if (c.conic == 1) ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
+    if (c.conic == 2) ZOVISpecAttrAccess_var(fillet.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletConicRatio());
+    ASSERT_EQ(S_OK, ext->SetChordalMode(c.chordal));
+    unsigned char automatic = c.automatic ? 1 : 0;
+    ASSERT_EQ(S_OK, ext->SetAutoKeepEdge(&automatic));
+    ZOVIFillet_var common(fillet.get());
+    ASSERT_EQ(S_OK, common->SetTrimSupportMode(c.trim));
+    common->SetBoundariesRelimitationMode(c.relimitation);
+    if (c.deferred) ASSERT_EQ(S_OK, ZOVIPrtManageFeatBuild_var(fillet.get())->SetDeferredResult(1));
+    ZOVBody* input = padfix::BodyOut(cube);
+    ASSERT_TRUE(input != nullptr);
+    ZOVListPtrZOVDynFilletRibbon made = ext->CreateVariableDynRibbons(input->GetFactory(), variable, input, 0);
+    ASSERT_EQ(1, made.Size());
+    std::unique_ptr<ZOVDynFilletRibbon> op(made[1]);
+    auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(op.get());
+    ASSERT_TRUE(edgeRibbon != nullptr);
+    EXPECT_EQ(1, edgeRibbon->GetSupport().Size());
+    EXPECT_EQ(ZOVDynEdgeCrossingOff, edgeRibbon->GetEdgeCrossing());
+    ASSERT_EQ(1, op->GetRadii().Size());
+    EXPECT_NEAR(2.0, op->GetRadii()[1]->GetValue(), 1e-12);
+    EXPECT_EQ(c.expKept, op->GetKeepEdges().Size());
+    EXPECT_EQ(c.expRadiusType, op->GetFilletRadiusType());
+    EXPECT_NEAR(c.expConic, op->GetConicParameter(), 1e-12);
+    EXPECT_EQ(c.expSegmentation, op->GetSegmentationMode());
+    EXPECT_EQ(c.expRelimitation, op->GetRelimitationMode());
+    EXPECT_EQ(c.expMax, op->GetMaxOption());
+    EXPECT_EQ(c.automatic ? 1 : 0, op->GetAutomaticKeepEdgeMode());
+    for (ZOVDynFilletRadius* r : op->GetRadii()) delete r;
+    // The preview hands the same section and radius type to its operator.
+    ZOVIVebbDynAdvancedFillet* preview = nullptr;
+    ZOVListPtrZOVDynFilletRibbon shown;
+    ASSERT_EQ(S_OK, ZOVIEdgeFillet_var(fillet.get())->ComputePreviewRibbons(&preview, shown));
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> held(preview);
+    ASSERT_EQ(1, shown.Size());
+    EXPECT_EQ(c.expRadiusType, shown[1]->GetFilletRadiusType());
+    EXPECT_NEAR(c.expConic, shown[1]->GetConicParameter(), 1e-12);
+  }
+}
+
+// Radius points of equal values give one radius with no cell, unless the caller asks for a variable
+// ribbon; values that differ at all give one radius per point, on its edge. Either way the round
+// follows the law.
+TEST_F(FilletDynRibbons, AVariableRibbonOfEqualRadiiIsConstantUnlessAskedVariable) {
+  const struct {
+    double r0, r1;
+    int variable;
+    int expRadii;
+  } cases[] = {{3.0, 3.0, 0, 1}, {3.0, 3.0, 1, 2}, {3.0, 3.0000001, 0, 2}, {2.0, 3.0, 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r0 << " to " << c.r1 << " variable " << c.variable);
+    Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, c.r0, c.r1);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVISpecObject_var variable;
+    for (const ZOVISpecObject_var& r : Scene::RibbonsOf(fillet)) {
+      ZOVIPrtEdgeRibbon_var ribbon(r.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      if (ribbon->GetFilletType() == 1 && objects && objects->Size()) variable = r;
+    }
+    ASSERT_TRUE(variable != NULL_var);
+    ZOVBody* input = padfix::BodyOut(cube);
+    ZOVListPtrZOVDynFilletRibbon made =
+        ZOVIPrtEdgeFillet_var(fillet.get())->CreateVariableDynRibbons(input->GetFactory(), variable, input, c.variable);
+    ASSERT_EQ(1, made.Size());
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(input->GetFactory(), nullptr, input));
+    op->AppendOwned(made[1]);
+    ASSERT_EQ(c.expRadii, made[1]->GetRadii().Size());
+    for (ZOVDynFilletRadius* r : made[1]->GetRadii()) EXPECT_EQ(c.expRadii == 1, r->GetEdge() == nullptr);
+    op->Run();
+    ZOVBody* result = op->GetResult();
+    ASSERT_TRUE(result != nullptr);
+    EXPECT_TRUE(padfix::IsValidSolid(result));
+    // The round removes between the smaller and the larger constant round.
+    const double removed = 1000 - padfix::Volume(result);
+    EXPECT_GT(removed, 10 * A(std::min(c.r0, c.r1)) - 1e-3);
+    EXPECT_LT(removed, 10 * A(std::max(c.r0, c.r1)) + 1e-3);
   }
 }
 

@@ -7,12 +7,15 @@
 #include "FilletFixture.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVMfPointOnEdge.h"
+#include "ZOVMsgCatalog.h"
 #include "ZOVPrtErrors.h"
 
 using filletfix::P;
@@ -144,14 +147,18 @@ TEST_F(FilletRadiusSearch, APointOnASplitEdgeIsRefusedForAnOlderVersion) {
 }
 
 // The build checks a ribbon whose reference spans several edges: an older reference fails. The boss
-// stands against the cube's side, so the selected edge runs on in three pieces end to end.
+// stands against the cube's side, so the selected edge runs on in three pieces end to end. A fillet
+// building for itself carries the refusal as its update error (the message, the reference at fault);
+// one whose build manager defers the result gets only the input error.
 TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurrentVersion) {
   struct Case {
     const char* name;
     double version;
-    bool refused;
+    bool refused, deferred;
   };
-  const Case cases[] = {{"current version", MFBRepVersion_Dun3, false}, {"stored before versions", 0.0, true}};
+  const Case cases[] = {{"current version", MFBRepVersion_Dun3, false, false},
+                        {"stored before versions", 0.0, true, false},
+                        {"stored before versions, deferred", 0.0, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     filletfix::FilletScene s;
@@ -170,12 +177,21 @@ TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurren
       ZOVISpecObject_var vertex = s.Select(cube, {at}, 0)[1];
       ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[0].get())->AddRadiusPoint(vertex, 1.0 + at.y / 10, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
     }
+    if (c.deferred) ASSERT_EQ(S_OK, ZOVIPrtManageFeatBuild_var(fillet.get())->SetDeferredResult(1));
     padfix::Failure f = padfix::UpdateFailure(fillet);
     if (c.refused) {
-      EXPECT_EQ("PrtFilletInp13", f.key);
-      EXPECT_EQ(0x20013, f.id);
+      EXPECT_EQ(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", "PrtFilletInp13").str(), f.diagnostic);
+      ZOVMfErrUpdate* carried = ZOVIUpdateError_var(fillet.get())->GetUpdateError();
+      ASSERT_TRUE(carried != nullptr);
+      if (c.deferred) {
+        EXPECT_EQ("PrtFilletInp13", f.key);
+        EXPECT_EQ(0x20013, f.id);
+      } else {
+        ASSERT_EQ(1, carried->GetSickFeatureCount());
+        EXPECT_TRUE(ZOVSpecObject::NativeOf(carried->GetSickFeature(1).get()) == ZOVSpecObject::NativeOf(edge[1].get()));
+      }
       // The part keeps the input: cube and boss.
-      EXPECT_NEAR(1000 + 2 * 2 * 12, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+      if (!c.deferred) EXPECT_NEAR(1000 + 2 * 2 * 12, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
     } else {
       EXPECT_NE("PrtFilletInp13", f.key);
     }

@@ -29,8 +29,8 @@ class ZOVRoxJournalList;
 
 class ZOVPrtEdgeFilletExt;
 
-// The extension's operator ribbon of a variable ribbon (ZOVPrtEdgeFilletExt::CreateVariableDynRibbon)
-// for the feature's object, or null.
+// The extension's operator ribbon of a variable ribbon (ZOVPrtEdgeFilletExt::CreateVariableDynRibbons,
+// with the automatic keep-edge mode) for the feature's object, or null.
 ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iRibbon,
                                                   ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
 
@@ -274,9 +274,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   static void RemovePoint(ZOVPointOnCurve_var& ioPoint);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two
   // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
-  // older than the current version ("PrtFilletInp13").
+  // older than the current version ("PrtFilletInp13"); oFaulty: the spanning reference, once refused.
   void CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences, const ZOVISpecObject_var& iFeatureIn,
-                              ZOVBody* iInputBody);
+                              ZOVBody* iInputBody, ZOVISpecObject_var& oFaulty);
   // The fillet's blend vertices as the operator's corners (appended to ioCorners, owned by the caller):
   // each setback re-placed by its value, one request per setback with cells, the requests sorted along
   // the edges' propagations. iOperator is not read.

@@ -28,7 +28,7 @@ class ZOVPrtTriFillet : public ZOVPrtFaceSupportFillet {
 
   // As the fillet base's; a point on an edge aggregated under the fillet leaves its children with
   // the limiting element it is.
-  HRESULT RemoveLimitingElement(int iPosition);
+  void RemoveLimitingElement(int iPosition);
 
   // The rounded body; "PrtInt5" when the operator cannot be made.
   ZOVBody* ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself);

@@ -1435,7 +1435,8 @@ ZOVDynFilletRadius* ZOVPrtEdgeFillet::CreateDynFilletRadius(ZOVGeoFactory_var& i
 }
 
 void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences,
-                                              const ZOVISpecObject_var& iFeatureIn, ZOVBody* iInputBody) {
+                                              const ZOVISpecObject_var& iFeatureIn, ZOVBody* iInputBody,
+                                              ZOVISpecObject_var& oFaulty) {
   ZOVListPtrZOVCell cells;
   ZOVISpecObject_var spanning;
   for (int i = 1; !spanning && i <= iReferences.Size(); ++i) {
@@ -1465,14 +1466,19 @@ void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var
     if (n != 2) return;
     std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
     for (int i = 1; points && i <= points->Size(); ++i)
-      if (ZOVIMfPointOnEdge_var((*points)[i].get()) || ZOVPlane_var((*points)[i].get()))
+      if (ZOVIMfPointOnEdge_var((*points)[i].get()) || ZOVPlane_var((*points)[i].get())) {
+        oFaulty = spanning;
         ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
+      }
     return;
   }
   // References spanning several edges are read alike only from the current version on.
   double version = MFBRepVersion_Dun3;
   if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(spanning.get())) reference->GetVersion(version);
-  if (version < MFBRepVersion_Dun3) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp13"));
+  if (version < MFBRepVersion_Dun3) {
+    oFaulty = spanning;
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp13"));
+  }
 }
 
 namespace {
@@ -1757,10 +1763,6 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);
     CollectOperatorRibbons(iInputBody, level, inputs);
     RollAlongSpine(iFactory, config, level, inputs);
-    for (ZOVDynFilletRibbon* r : inputs.ribbons) {
-      if (options.chordal) r->SetFilletRadiusType(ZOVFilletChordLength);
-      if (options.conicMode) r->SetConicParameter(options.conicRatio);
-    }
     ThrowOnUnfilleted(inputs.unfilleted, forItself);
     if (inputs.ribbons.empty()) FailOrWarnWithoutRibbon(forItself);
     else result = RunOperator(*op, iInputBody, inputs, options, level, forItself, *ioTopData);
@@ -2134,9 +2136,6 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
           if (propagation == 2 || trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
           if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? ZOVDynKeepEdgeOn : ZOVDynKeepEdgeOff);
           if (level >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
-          // As the build makes them: a chordal or conic section is previewed as it will be built.
-          if (chordal) r->SetFilletRadiusType(ZOVFilletChordLength);
-          if (conicMode) r->SetConicParameter(StoredConicRatio());
           ioRibbons.Append(r);
         }
       }

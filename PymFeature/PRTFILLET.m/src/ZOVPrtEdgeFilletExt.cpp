@@ -11,6 +11,8 @@
 #include "ZOVIntersectionCrvSur.h"
 #include "ZOVProjection.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVMfErrUpdate.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtElementGeometry.h"
@@ -966,6 +968,45 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     return made;
   }
+  // The fillet's settings on one of its operator ribbons. Without keep edges: the chordal radius type
+  // and the conic section (ratio 0.5 when unreadable), chordal first or conic first. Then the
+  // segmentation of the trim-support mode when the build manager grants trim support, and the
+  // relimitation and maximum option of the boundaries relimitation mode.
+  void SetOperatorRibbonSettings(ZOVDynFilletRibbon& ioRibbon, bool iKeepEdges, bool iChordalFirst) {
+    if (!iKeepEdges) {
+      const auto chordal = [&]() {
+        int mode = 0;
+        GetChordalMode(&mode);
+        if (mode) ioRibbon.SetFilletRadiusType(ZOVFilletChordLength);
+      };
+      const auto conic = [&]() {
+        int mode = 0;
+        GetConicMode(&mode);
+        if (!mode) return;
+        double ratio = 0.5;
+        if (FAILED(GetConicRatioValue(&ratio))) ratio = 0.5;
+        ioRibbon.SetFilletSectionType(ZOVFilletConicSection, ratio);
+      };
+      if (iChordalFirst) chordal();
+      conic();
+      if (!iChordalFirst) chordal();
+    }
+    ZOVIFillet_var common(GetImpl());
+    ZOVIPrtManageFeatBuild_var manager(GetImpl());
+    if (manager && manager->IsTrimSupportApplicable() && common) {
+      int trim = 1;
+      common->GetTrimSupportMode(trim);
+      if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation, 0);
+    }
+    switch (common ? common->GetBoundariesRelimitationMode() : 0) {
+      case 1: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitation1, 0); break;
+      case 2: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitation2, 0); break;
+      case 3: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitationNone, 0); break;
+      case 4: ioRibbon.SetRelimitationMode(ZOVDynRelimitation1, 0); break;
+      case 5: ioRibbon.SetRelimitationMode(ZOVDynOperatorRelimitation, 0); ioRibbon.SetMaxOption(ZOVDynMaxRelimitation3, 0); break;
+      default: break;
+    }
+  }
   // One operator ribbon over the edges with the ribbon's and the fillet's settings (owned by the
   // caller); null for a ribbon that is not constant.
   ZOVDynEdgeFilletRibbon* CreateConstantDynRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges) {
@@ -981,57 +1022,54 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     for (int i = 1; kept && body && i <= kept->Size(); ++i) DecodeCells((*kept)[i], featureIn, "ZOVEdge", body, false, keep);
     ZOVListPtrZOVCell edges;
     for (ZOVEdge* e : iEdges) edges.Append(e);
-    auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(fillet->ConstantRadiusOf(iRibbon)));
+    auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(fillet->ConstantRadiusOf(iRibbon)),
+                                         ZOVDynEdgeCrossingOff);
     const int stored = ZOVPrtFilletAttributes::Integer(ZOVISpecAttrAccess_var(iRibbon.get()).get(),
                                                        ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     op->SetPropagation(stored == 1 ? 0 : 1);
-    if (kept && kept->Size()) {
-      op->SetKeepEdges(keep);
-    } else {
-      int conic = 0, chordal = 0;
-      GetConicMode(&conic);
-      if (conic) {
-        double ratio = 0.5;
-        if (FAILED(GetConicRatioValue(&ratio))) ratio = 0.5;
-        op->SetFilletSectionType(ZOVFilletConicSection, ratio);
-      }
-      GetChordalMode(&chordal);
-      if (chordal) op->SetFilletRadiusType(ZOVFilletChordLength);
-    }
-    ZOVIFillet_var common(GetImpl());
-    ZOVIPrtManageFeatBuild_var manager(GetImpl());
-    if (manager && manager->IsTrimSupportApplicable() && common) {
-      const int trim = common->GetTrimSupportMode();
-      if (trim == 0 || trim == 1) op->SetSegmentationMode(trim == 1 ? ZOVDynTrimSupportSegmentation : ZOVDynNoSegmentation, 0);
-    }
-    switch (common ? common->GetBoundariesRelimitationMode() : 0) {
-      case 1: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation1, 0); break;
-      case 2: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation2, 0); break;
-      case 3: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitationNone, 0); break;
-      case 4: op->SetRelimitationMode(ZOVDynRelimitation1, 0); break;
-      case 5: op->SetRelimitationMode(ZOVDynOperatorRelimitation, 0); op->SetMaxOption(ZOVDynMaxRelimitation3, 0); break;
-      default: break;
-    }
+    const bool keepEdges = kept && kept->Size();
+    if (keepEdges) op->SetKeepEdges(keep);
+    SetOperatorRibbonSettings(*op, keepEdges, false);
     if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
     return op;
   }
   ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
-                                                        int) {
+                                                        int iVariable) {
+    bool noRadius = false;
+    return VariableDynRibbons(iRibbon, iBody, ZOVListPtrZOVCell(), noRadius, iVariable);
+  }
+  // The operator ribbons of a variable ribbon (zero or one, owned by the caller) with the automatic
+  // keep-edge mode; iKeep: kept edges the driver hands to the fillet's first ribbon; iVariable 1: one
+  // radius per radius point even when they are all equal.
+  ZOVListPtrZOVDynFilletRibbon VariableDynRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
+                                                  const ZOVListPtrZOVCell& iKeep, bool& oNoRadius, int iVariable = 0) {
+    oNoRadius = false;
     ZOVListPtrZOVDynFilletRibbon made;
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
     if (!fillet || !ribbon || ribbon->GetFilletType() != 1) return made;
-    std::vector<ZOVDynFilletRibbon*> ribbons;
-    fillet->DynRibbonsOf(iRibbon, iBody, ZOVListPtrZOVCell(), ribbons, nullptr);
-    for (ZOVDynFilletRibbon* r : ribbons) made.Append(r);
+    if (ZOVDynFilletRibbon* op = CreateVariableDynRibbon(iRibbon, iBody, iKeep, oNoRadius, iVariable)) {
+      if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
+      made.Append(op);
+    }
     return made;
+  }
+  // A reference refused by the build of its own feature (one granted trim support) is also the
+  // feature's update error: the message of the error, the reference at fault.
+  void RecordRefusedReference(ZOVError* iError, const ZOVISpecObject_var& iReference) {
+    ZOVIPrtManageFeatBuild_var manager(GetImpl());
+    if (!manager || !manager->IsTrimSupportApplicable()) return;
+    ZOVMfErrUpdate* update = ZOVPrtNewUpdateErrorOfDiagnostic(iError->GetNLSMessage());
+    update->AddSickFeature(iReference.get());
+    ZOVPrtSetUpdateError(GetImpl(), update);
+    update->Release();
   }
   // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
   // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
   // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                                const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+                                                const ZOVListPtrZOVCell& iKeep, bool& oNoRadius, int iVariable) {
     oNoRadius = false;
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     if (!fillet) return nullptr;
@@ -1058,6 +1096,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
     }
     double radius = -1.0;
+    if (iVariable == 1) constant = false;
     for (int i = 1; constant && i <= radii.Size(); ++i) {
       ZOVIPrtFilletRadius_var point(radii[i].get());
       double value = point ? point->GetRadiusValue() : -1.0;
@@ -1066,15 +1105,25 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     if (constant && radius < 0.0 && fillet->GetFilletType() == 0) radius = fillet->GetRadiusValue();
 
+    // Constant with a radius to give; otherwise checked and located as a variable ribbon.
     ZOVListPtrZOVDynFilletRadius opRadii;
-    if (constant) {
-      if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
+    if (constant && radius >= 0.0) {
+      opRadii.Append(new ZOVDynFilletRadius(radius));
     } else {
-      for (int i = 1; i <= objects->Size(); ++i) {
-        ZOVIMfBRep_var reference((*objects)[i].get());
-        if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+      ZOVISpecObject_var faulty;
+      try {
+        for (int i = 1; i <= objects->Size(); ++i) {
+          ZOVIMfBRep_var reference((*objects)[i].get());
+          if (reference && !reference->IsValid(ZOVISpecObject_var())) {
+            faulty = (*objects)[i];
+            ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+          }
+        }
+        fillet->CheckSpanningReference(*objects, featureIn, iInputBody, faulty);
+      } catch (ZOVError* e) {
+        if (faulty) RecordRefusedReference(e, faulty);
+        throw;
       }
-      fillet->CheckSpanningReference(*objects, featureIn, iInputBody);
       ZOVIPrtEdgeFillet_var ext(spec.get());
       std::unique_ptr<ZOVListPtrZOVEdge> chain;
       chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
@@ -1092,7 +1141,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
         for (ZOVPointOnCurve_var& p : located) fillet->RemovePoint(p);
       };
       try {
-        for (int i = 1; i <= radii.Size() && ext && chain; ++i) {
+        // Radius points without a radius (a constant ribbon with none to give) are not located.
+        for (int i = 1; i <= radii.Size() && ext && chain && !constant; ++i) {
           ZOVIPrtFilletRadius_var point(radii[i].get());
           if (!point) ZOVThrowNullPointer();
           const ZOVISpecObject_var position = point->GetVertex();
@@ -1125,13 +1175,25 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       oNoRadius = true;
       return nullptr;
     }
-    auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr);
+    auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr, ZOVDynEdgeCrossingOff);
     for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
     op->SetVariable(constant ? 0 : 1);
     op->SetRadiusVariation(variation);
     op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
-    if (iKeep.Size()) op->SetKeepEdges(iKeep);
-    if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
+    // The kept edges handed over and those of the ribbon's own keep-edge references, each once.
+    ZOVListPtrZOVCell keep = iKeep;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
+    for (int i = 1; kept && i <= kept->Size(); ++i) {
+      ZOVListPtrZOVCell own;
+      DecodeCells((*kept)[i], featureIn, "ZOVEdge", iInputBody, false, own);
+      for (ZOVCell* c : own) {
+        bool known = false;
+        for (ZOVCell* k : keep) known = known || k == c;
+        if (!known) keep.Append(c);
+      }
+    }
+    if (keep.Size()) op->SetKeepEdges(keep);
+    SetOperatorRibbonSettings(*op, iKeep.Size() || (kept && kept->Size()), true);
     return op;
   }
 
@@ -1707,5 +1769,7 @@ ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, cons
   oNoRadius = false;
   auto* ext = iFeature ? dynamic_cast<ZOVPrtEdgeFilletExt*>(iFeature->GetExtension(ZOVPrtEdgeFilletExt::MetaObject()))
                        : nullptr;
-  return ext ? ext->CreateVariableDynRibbon(iRibbon, iInputBody, iKeep, oNoRadius) : nullptr;
+  if (!ext) return nullptr;
+  ZOVListPtrZOVDynFilletRibbon made = ext->VariableDynRibbons(iRibbon, iInputBody, iKeep, oNoRadius);
+  return made.Size() ? made[1] : nullptr;
 }

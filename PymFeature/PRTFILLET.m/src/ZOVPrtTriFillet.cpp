@@ -49,7 +49,7 @@ bool ZOVPrtTriFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalTritangentFillet_var(iFather.get()) != NULL_var;
 }
 
-HRESULT ZOVPrtTriFillet::RemoveLimitingElement(int iPosition) {
+void ZOVPrtTriFillet::RemoveLimitingElement(int iPosition) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* older = ZOVKeySetPym::GetKeyFilletLimitingList();
   ZOVISpecAttrKey* newer = ZOVKeySetPym::GetKeyFilletFilletLimitingElementList();
@@ -63,7 +63,7 @@ HRESULT ZOVPrtTriFillet::RemoveLimitingElement(int iPosition) {
     if (father && self && father->IsEqual(self.get()) && children && children->GetPosition(element.get()) > 0)
       children->RemoveChild(element.get());
   }
-  return ZOVPrtFillet::RemoveLimitingElement(iPosition);
+  ZOVPrtFillet::RemoveLimitingElement(iPosition);
 }
 
 void ZOVPrtTriFillet::AddFurtherSickFeatures(ZOVMfErrUpdate& ioUpdate) {

@@ -203,7 +203,7 @@ TEST_F(FaceFilletErrors, ATritangentRoundRefusesALimitingEdgeAndIsCutByAFace) {
                                       : ZOVISpecObject_var(other.Face(pad, 15, 8, 10).get());
     ZOVIFillet_var edit(fillet.get());
     edit->AddLimitingElement(limit);
-    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, c.orientation));
+    edit->SetLimitingElementOrientation(1, c.orientation);
     padfix::Failure f = padfix::UpdateFailure(fillet);
     EXPECT_EQ(c.key, f.key);
     if (*c.key) {

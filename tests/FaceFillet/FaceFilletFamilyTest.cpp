@@ -209,9 +209,9 @@ TEST_F(FaceFilletFamily, ATritangentLimitLeavesWithThePointOnEdgeAggregatedUnder
   children->AddChild(own.get());
   ZOVISpecObject_var plane = Plane(3);
   ZOVIFillet_var base(fillet.get());
-  ASSERT_EQ(S_OK, base->AddLimitingElement(held));
-  ASSERT_EQ(S_OK, base->AddLimitingElement(own));
-  ASSERT_EQ(S_OK, base->AddLimitingElement(plane));
+  base->AddLimitingElement(held);
+  base->AddLimitingElement(own);
+  base->AddLimitingElement(plane);
   ZOVISpecObject_var heldFather = held->GetFather();
   auto elements = [&] {
     std::unique_ptr<ZOVListValZOVISpecObject_var> list(base->GetLimitingElements());
@@ -221,14 +221,14 @@ TEST_F(FaceFilletFamily, ATritangentLimitLeavesWithThePointOnEdgeAggregatedUnder
   ASSERT_GT(children->GetPosition(own.get()), 0);
   // Through the tritangent interface, as the host calls it.
   ZOVITritangentFillet_var tri(fillet.get());
-  EXPECT_EQ(S_OK, tri->RemoveLimitingElement(2));
+  tri->RemoveLimitingElement(2);
   EXPECT_EQ(2, elements());
   EXPECT_EQ(0, children->GetPosition(own.get()));
-  EXPECT_EQ(S_OK, tri->RemoveLimitingElement(1));
+  tri->RemoveLimitingElement(1);
   EXPECT_EQ(1, elements());
   ZOVISpecObject_var father = held->GetFather();
   EXPECT_TRUE(heldFather ? father && father->IsEqual(heldFather.get()) : !father);
-  EXPECT_EQ(E_FAIL, tri->RemoveLimitingElement(2));
+  tri->RemoveLimitingElement(2);  // past the end: nothing
   EXPECT_EQ(1, elements());
 }
 

@@ -330,7 +330,7 @@ TEST_F(FilletDynRibbons, AnOperatorRibbonCarriesTheRibbonsAndTheFilletsSettings)
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonPropagation();
     if (c.propagation < 0) access->UnsetAttributeValue(key);
     else ASSERT_EQ(S_OK, access->SetInteger(key, c.propagation));
-    if (c.keep) ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbon.get())->AddKeepEdges(s.Select(cube, {{0, 5, 10}})));
+    if (c.keep) ZOVIPrtEdgeRibbon_var(ribbon.get())->AddKeepEdges(s.Select(cube, {{0, 5, 10}}));
     ZOVIPrtEdgeFillet_var ext(fillet.get());
     int conic = 1;
     double ratio = 0.3;
@@ -399,15 +399,16 @@ TEST_F(FilletDynRibbons, AVariableOperatorRibbonCarriesTheFilletsSettings) {
     ASSERT_EQ(1, ZOVIPrtEdgeRibbon_var(variable.get())->GetFilletType());
     // The fillet's keep edges, held by its first ribbon and read by every ribbon.
     if (c.keep != kNone)
-      ASSERT_EQ(S_OK, ZOVIPrtEdgeRibbon_var(ribbons[1].get())
-                          ->AddKeepEdges(c.keep == kEdge ? s.Select(cube, {{0, 5, 10}}) : s.Select(cube, {{5, 5, 0}}, 2)));
+      ZOVIPrtEdgeRibbon_var(ribbons[1].get())
+          ->AddKeepEdges(c.keep == kEdge ? s.Select(cube, {{0, 5, 10}}) : s.Select(cube, {{5, 5, 0}}, 2));
     ZOVIPrtEdgeFillet_var ext(fillet.get());
     int conic = c.conic ? 1 : 0;
     ASSERT_EQ(S_OK, ext->SetConicMode(&conic));
     double ratio = 0.3;
-    if (c.conic == 1) ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
+    if (c.conic == 1) ASSERT_EQ(S_OK, ext->SetConicRatio(&ratio));
     if (c.conic == 2) ZOVISpecAttrAccess_var(fillet.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletConicRatio());
-    ASSERT_EQ(S_OK, ext->SetChordalMode(c.chordal));
+    int chordal = c.chordal;
+    ASSERT_EQ(S_OK, ext->SetChordalMode(&chordal));
     unsigned char automatic = c.automatic ? 1 : 0;
     ASSERT_EQ(S_OK, ext->SetAutoKeepEdge(&automatic));
     ZOVIFillet_var common(fillet.get());

@@ -185,7 +185,7 @@ TEST_F(FilletLimits, AnEdgeFailsTheBuildAsLimitOrPartingWhereAFaceCutsTheRound) 
       ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetParting(element[1]));
     } else {
       Edit(fillet)->AddLimitingElement(element[1]);
-      ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+      Edit(fillet)->SetLimitingElementOrientation(1, c.orientation);
     }
     padfix::Failure f = padfix::UpdateFailure(fillet);
     EXPECT_EQ(c.key, f.key);

@@ -520,11 +520,11 @@ TEST_F(FilletVariable, ALimitWithoutBodyFailsTheBuild) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(S_OK, Edit(fillet)->AddLimitingElement(c.limit));
+    Edit(fillet)->AddLimitingElement(c.limit);
     padfix::Failure f = padfix::UpdateFailure(fillet);
     EXPECT_EQ(c.key, f.key);
     EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
-    ASSERT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(1));
+    Edit(fillet)->RemoveLimitingElement(1);
   }
 }
 

@@ -1879,10 +1879,20 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     else result = RunOperator(*op, iInputBody, inputs, options, level, forItself, *ioTopData);
     if (store && forItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
     release();
-  } catch (ZOVError*) {
-    release();
+  } catch (ZOVError* e) {
+    config.Reset();
     delete *ioTopData;
     *ioTopData = nullptr;
+    // Variable radii the operator found incoherent: failure reason 4.
+    auto* inError = dynamic_cast<ZOVTopOpInError*>(e);
+    const char* name = inError ? inError->GetErrorName() : nullptr;
+    if (inError && inError->GetId() == ZOVTopErrors::VariableFilletIncoherentSpecs.id && name &&
+        std::string(name) == ZOVTopErrors::VariableFilletIncoherentSpecs.diagnosis)
+      if (ZOVIPrtEdgeFillet_var ext = ZOVIPrtEdgeFillet_var(spec.get())) {
+        int reason = 4;
+        ext->SetFailureReason(&reason);
+      }
+    release();
     throw;
   }
   return result;
@@ -2095,36 +2105,21 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
                                        OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
                                        bool iForItself, ZOVTopData* iTopData) {
   for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
+  if (!iForItself) ioOperator.SetCallerBuildMode();
   CreateBlendVertices(ioOperator.GetFactory(), ioOperator.GetSoftwareConfiguration(), &ioOperator, iInputBody,
                       ioInputs.corners);
   if (ioInputs.corners.Size()) ioOperator.SetBlendVertices(ioInputs.corners);
-  if (!iForItself) ioOperator.SetCallerBuildMode();
-  int cliffMode = 0;
-  GetCliffEdgeMode(cliffMode);
-  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
-  if (WantsContinuity(cliffMode, kept ? kept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
-    ioOperator.SetContinuityLevel(1, 0.0);
-  if (iLevel >= 11) ioOperator.SetLevel11Option(1);
-  if (ZOVISpecAttribute_var g1 = GetSpecObject()->GetAttribute("G1Activation")) {
-    int value = 0;
-    if (g1->HasValue() && Access()) Access()->GetIntegerValue(g1.get(), value);
-    if (value != 0) ioOperator.SetG1Activation();
+  ZOVBody* result = nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept;
+  try {
+    result = RunPrepared(ioOperator, iInputBody, iOptions, iLevel, iTopData, kept);
+  } catch (ZOVError* e) {
+    // The geometry the run failed on, for a fillet of its own.
+    int workShop = 0;
+    GetFilletWorkShop(workShop);
+    if (workShop != 5) ExtractFailureGeometry(e);
+    throw;
   }
-  ZOVUnicodeString trace;
-  ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(GetSpecObject().get(), iTopData, &ioOperator,
-                                                                        trace, true);
-  const ZOVContextForFastRunHold context(ioOperator.GetContextForFastRun(true));
-  ioOperator.Run();
-  if (context)
-    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->TraceFastRunContext("ZOVIVebbDynAdvancedFillet", trace); });
-  ZOVBody* result = ioOperator.GetResult();
-  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
-    ZOVListValZOVBaseUnknown_var inputs;
-    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
-    d->TraceOperatorRun(inputs, "ZOVIVebbDynAdvancedFillet", result, iTopData);
-  });
-  if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
-    RepairPlaneLimitJournal(*iTopData->GetJournal(), iLevel >= 135 ? 1 : 0);
   if (!iForItself) return result;
   if (TracksWanted()) {
     _trackState = 0;
@@ -2147,6 +2142,38 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
     }
   }
   RewriteJournalOperands(iTopData ? iTopData->GetJournal() : nullptr, iInputBody, kept ? kept->Size() : 0, iLevel);
+  return result;
+}
+
+ZOVBody* ZOVPrtEdgeFillet::RunPrepared(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody,
+                                       const FilletOptions& iOptions, int iLevel, ZOVTopData* iTopData,
+                                       std::unique_ptr<ZOVListValZOVISpecObject_var>& oKept) {
+  int cliffMode = 0;
+  GetCliffEdgeMode(cliffMode);
+  oKept.reset(GetKeepEdges());
+  if (WantsContinuity(cliffMode, oKept ? oKept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
+    ioOperator.SetContinuityLevel(1, 0.0);
+  if (iLevel >= 11) ioOperator.SetLevel11Option(1);
+  if (ZOVISpecAttribute_var g1 = GetSpecObject()->GetAttribute("G1Activation")) {
+    int value = 0;
+    if (g1->HasValue() && Access()) Access()->GetIntegerValue(g1.get(), value);
+    if (value != 0) ioOperator.SetG1Activation();
+  }
+  ZOVUnicodeString trace;
+  ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(GetSpecObject().get(), iTopData, &ioOperator,
+                                                                        trace, true);
+  const ZOVContextForFastRunHold context(ioOperator.GetContextForFastRun(true));
+  ioOperator.Run();
+  if (context)
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->TraceFastRunContext("ZOVIVebbDynAdvancedFillet", trace); });
+  ZOVBody* result = ioOperator.GetResult();
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
+    ZOVListValZOVBaseUnknown_var inputs;
+    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    d->TraceOperatorRun(inputs, "ZOVIVebbDynAdvancedFillet", result, iTopData);
+  });
+  if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
+    RepairPlaneLimitJournal(*iTopData->GetJournal(), iLevel >= 135 ? 1 : 0);
   return result;
 }
 
@@ -2314,10 +2341,6 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
 }
 
 ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
-  int workShop = 0;
-  GetFilletWorkShop(workShop);
-  // The operator's failures only: an input refused before the run keeps the reason it recorded.
-  if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
   if (dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
   if (dynamic_cast<ZOVReportInternalError*>(iError)) return iForItself ? UnresolvedInputsError(iError) : nullptr;
   // A broken object: the caller gets it again when every object to fillet is up to date.

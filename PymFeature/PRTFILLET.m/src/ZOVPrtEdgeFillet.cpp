@@ -2120,7 +2120,6 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
     if (workShop != 5) ExtractFailureGeometry(e);
     throw;
   }
-  if (!iForItself) return result;
   if (TracksWanted()) {
     _trackState = 0;
     ComputeRibbonTracks(2, iTopData, iInputBody, result);
@@ -2130,6 +2129,7 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
     _tracksRequested = false;
   }
   ioOperator.CompleteRun();
+  if (!iForItself) return result;
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
   if (cliff == 0 && iLevel >= 8) ReportDiagnostic("PrtFilletInp28", 0);
   // An object to fillet that no longer resolves by itself: one warning.

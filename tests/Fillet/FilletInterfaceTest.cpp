@@ -12,6 +12,7 @@
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -118,7 +119,33 @@ TEST_F(FilletInterface, TheFilletTypeGoesToFeatureKeepAndTheFirstRibbon) {
   EXPECT_EQ(0, Ext(fillet)->SetFilletType(&type));
   access->GetIntegerValue(keep, value);
   EXPECT_EQ(37, value);
-  EXPECT_EQ(7, ZOVIPrtEdgeRibbon_var(RibbonsOf(fillet)[1].get())->GetFilletType());
+  // Stored on the first ribbon as given; a constant ribbon reads anything but 0 and 1 as 0.
+  ZOVISpecAttrAccess_var ribbon(RibbonsOf(fillet)[1].get());
+  ribbon->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), value);
+  EXPECT_EQ(7, value);
+  EXPECT_EQ(0, ZOVIPrtEdgeRibbon_var(ribbon.get())->GetFilletType());
+}
+
+// The ribbon's answer and the fillet's: the fillet reads the first ribbon's stored type itself
+// (0 and 2 as stored, anything else 1) when "FeatureKeep" does not decide.
+TEST_F(FilletInterface, TheRibbonAndTheFilletReadTheStoredTypeEachTheirWay) {
+  struct Case {
+    int stored;
+    int ribbonAnswer;
+    int filletAnswer;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 0, 2}, {5, 0, 1}, {-3, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    filletfix::FilletScene own;
+    ZOVISpecObject_var fillet = own.Fillet(own.Select(own.Box(0, 0, 10, 10, 10), {{5, 0, 10}}), 2.0);
+    ZOVISpecAttrAccess_var(fillet.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep());
+    ZOVIPrtEdgeRibbon_var ribbon(RibbonsOf(fillet)[1].get());
+    ASSERT_TRUE(ZOVIPrtCstEdgeRibbon_var(ribbon.get()) != NULL_var);
+    ASSERT_EQ(S_OK, ribbon->SetFilletType(c.stored));
+    EXPECT_EQ(c.ribbonAnswer, ribbon->GetFilletType());
+    EXPECT_EQ(c.filletAnswer, ZOVIEdgeFillet_var(fillet.get())->GetFilletType());
+  }
 }
 
 TEST_F(FilletInterface, ALimitingElementGoesWithItsOrientation) {

@@ -298,9 +298,11 @@ int ZOVPrtEdgeFillet::GetFilletType() {
   if (keep & 8) return 0;
   if (keep & 32) return 2;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
+  // The first ribbon's stored type, not its own reading of it.
+  ZOVISpecAttrAccess_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
   if (!first) return 1;
-  int type = first->GetFilletType();
+  int type = 0;
+  first->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), type);
   return type == 0 || type == 2 ? type : 1;
 }
 

@@ -138,6 +138,9 @@ constexpr ZOVTopErrorCode ShellFaceNotOffsetable = {7030, "TopOpInShellFaceNotOf
 constexpr ZOVTopErrorCode FilletNotMade = {6101, "TopOpInFilletNotMade", "TopOpInFilletNotMade_ERR_6101"};
 constexpr ZOVTopErrorCode FilletEdgeTwoRadii = {6102, "TopOpInFilletEdgeTwoRadii", "TopOpInFilletEdgeTwoRadii_ERR_6102"};
 constexpr ZOVTopErrorCode FilletNoRibbon = {6103, "TopOpInFilletNoRibbon", "TopOpInFilletNoRibbon_ERR_6103"};
+// A variable ribbon given two radii at one place of an edge.
+constexpr ZOVTopErrorCode VariableFilletIncoherentSpecs = {6109, "TopOpInVariableFilletIncoherentSpecs",
+                                                           "TopOpInVariableFilletIncoherentSpecs_ERR_6109"};
 // A corner where fillets meet: the fillet not carried up to it (track), or its blend not made (surface).
 constexpr ZOVTopErrorCode VertexBlendTrack = {6130, "TopOpInVertexBlendTrackCreation", "TopOpInVertexBlendTrackCreation_ERR_6130"};
 constexpr ZOVTopErrorCode VertexBlendSurface = {6131, "TopOpInVertexBlendSurfaceCreation", "TopOpInVertexBlendSurfaceCreation_ERR_6131"};

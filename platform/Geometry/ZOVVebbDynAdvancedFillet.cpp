@@ -328,6 +328,10 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
         r->GetRatio(at.ratio);
         at.radius = radiusOf(ribbon, r->GetValue(), at.edge, at.ratio);
         if (!(at.radius > 0.0)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+        for (const ZOVOccFilletRadiusAt& given : contour.radii)
+          if (given.edge.IsSame(at.edge) && std::fabs(given.ratio - at.ratio) < 1e-9 &&
+              std::fabs(given.radius - at.radius) > 1e-9)
+            ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::VariableFilletIncoherentSpecs));
         contour.radii.push_back(at);
       }
       variable.push_back(contour);

@@ -436,3 +436,46 @@ TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtracted
   EXPECT_EQ(0, FailureReason(fillet));
   EXPECT_NEAR(1000 - 20 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
+
+namespace {
+ZOVError* IncoherentVariableSpecs() { return ZOVNewTopOpInError(ZOVTopErrors::VariableFilletIncoherentSpecs); }
+// The same identifier under another name.
+ZOVError* Other6109() {
+  static constexpr ZOVTopErrorCode other = {6109, "TopOpInOtherInput", "TopOpInOtherInput_ERR_6109"};
+  return ZOVNewTopOpInError(other);
+}
+}  // namespace
+
+// The failure reason a failed run leaves: 4 for variable radii the operator finds incoherent (by
+// identifier and name), 1 for a corner that cannot be blended unless the fillet is of workshop 5,
+// whose failure geometry is never looked at.
+TEST_F(FilletErrors, AFailedRunRecordsItsFailureReason) {
+  struct Case {
+    const char* name;
+    ZOVError* (*failure)();
+    bool corner;  // both rounds of the face x = 0 at 6: their corners cannot be blended
+    int workShop;
+    const char* key;
+    int reason;
+  } cases[] = {
+      {"incoherent variable radii", &IncoherentVariableSpecs, false, 0, "TopOpInVariableFilletIncoherentSpecs", 4},
+      {"incoherent variable radii, workshop 5", &IncoherentVariableSpecs, false, 5,
+       "TopOpInVariableFilletIncoherentSpecs", 4},
+      {"the same identifier under another name", &Other6109, false, 0, "TopOpInOtherInput", 0},
+      {"a corner not blended", nullptr, true, 0, "TopOpInVertexBlendSurfaceCreation", 1},
+      {"a corner not blended, workshop 5", nullptr, true, 5, "TopOpInVertexBlendSurfaceCreation", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = c.corner ? s.Fillet(s.Select(cube, {{0, 0, 5}, {0, 10, 5}}), 6.0)
+                                         : s.Fillet(s.Select(cube, {{10, 5, 10}}), 2.0);
+    if (c.workShop) ASSERT_EQ(S_OK, Edit(fillet)->SetFilletWorkShop(c.workShop));
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(c.failure);
+    EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ(c.reason, FailureReason(fillet));
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  }
+}

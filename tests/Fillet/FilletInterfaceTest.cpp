@@ -12,6 +12,7 @@
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -130,7 +131,11 @@ TEST_F(FilletInterface, TheFilletTypeGoesToFeatureKeepAndTheFirstRibbon) {
   EXPECT_EQ(0, Ext(fillet)->SetFilletType(&type));
   access->GetIntegerValue(keep, value);
   EXPECT_EQ(37, value);
-  EXPECT_EQ(7, ZOVIPrtEdgeRibbon_var(RibbonsOf(fillet)[1].get())->GetFilletType());
+  // Stored on the first ribbon as given; a constant ribbon reads anything but 0 and 1 as 0.
+  ZOVISpecAttrAccess_var ribbonAccess(RibbonsOf(fillet)[1].get());
+  ribbonAccess->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), value);
+  EXPECT_EQ(7, value);
+  EXPECT_EQ(0, ZOVIPrtEdgeRibbon_var(ribbonAccess.get())->GetFilletType());
   // Only bits 3 to 5 tell a type; without a value there is none, and a type sets the bit alone.
   struct Case {
     int stored, type, written, unsetAfter;
@@ -145,7 +150,29 @@ TEST_F(FilletInterface, TheFilletTypeGoesToFeatureKeepAndTheFirstRibbon) {
     access->GetIntegerValue(keep, value);
     EXPECT_EQ(c.written, value);
     EXPECT_EQ(c.unsetAfter, Ext(fillet)->IsFilletTypeUnset());
-    EXPECT_EQ(c.type, ZOVIPrtEdgeRibbon_var(RibbonsOf(fillet)[1].get())->GetFilletType());
+    EXPECT_EQ(c.type == 0 || c.type == 1 ? c.type : 0, ZOVIPrtEdgeRibbon_var(RibbonsOf(fillet)[1].get())->GetFilletType());
+  }
+}
+
+// The ribbon's answer and the fillet's: the fillet reads the first ribbon's stored type itself
+// (0 and 2 as stored, anything else 1) when "FeatureKeep" does not decide.
+TEST_F(FilletInterface, TheRibbonAndTheFilletReadTheStoredTypeEachTheirWay) {
+  struct Case {
+    int stored;
+    int ribbonAnswer;
+    int filletAnswer;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 0, 2}, {5, 0, 1}, {-3, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    filletfix::FilletScene own;
+    ZOVISpecObject_var fillet = own.Fillet(own.Select(own.Box(0, 0, 10, 10, 10), {{5, 0, 10}}), 2.0);
+    ZOVISpecAttrAccess_var(fillet.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep());
+    ZOVIPrtEdgeRibbon_var ribbon(RibbonsOf(fillet)[1].get());
+    ASSERT_TRUE(ZOVIPrtCstEdgeRibbon_var(ribbon.get()) != NULL_var);
+    ASSERT_EQ(S_OK, ribbon->SetFilletType(c.stored));
+    EXPECT_EQ(c.ribbonAnswer, ribbon->GetFilletType());
+    EXPECT_EQ(c.filletAnswer, ZOVIEdgeFillet_var(fillet.get())->GetFilletType());
   }
 }
 

@@ -121,9 +121,18 @@ TEST_F(FilletPreview, RibbonsAreSetAsTheBuildSetsThemAndOtherTypesGiveNone) {
   ZOVListValZOVISpecObject_var ribbons;
   ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
   ZOVIPrtEdgeRibbon_var ribbon(ribbons[1].get());
+  // A fillet of type 2: its first ribbon stores 2 and reads it as 0; the build makes no operator
+  // ribbon of it, and neither does the preview.
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  ASSERT_LT(before, 1000 - 1e-3);
   int type = 2;
   ZOVIPrtEdgeFillet_var(fillet.get())->SetFilletType(&type);
-  ASSERT_EQ(2, ribbon->GetFilletType());
+  int stored = 0;
+  ZOVISpecAttrAccess_var(ribbon.get())->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), stored);
+  ASSERT_EQ(2, stored);
+  ASSERT_EQ(0, ribbon->GetFilletType());
+  ASSERT_EQ(2, ZOVIEdgeFillet_var(fillet.get())->GetFilletType());
   ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
   Preview p = Of(fillet);
   ASSERT_NE(nullptr, p.op);
@@ -131,4 +140,6 @@ TEST_F(FilletPreview, RibbonsAreSetAsTheBuildSetsThemAndOtherTypesGiveNone) {
   EXPECT_EQ(0, p.ribbons->Size());
   EXPECT_EQ(0, p.op->GetRibbons().Size());
   EXPECT_EQ(0, p.op->GetContinuityLevel());
+  EXPECT_EQ("PrtFilletInp2", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 }

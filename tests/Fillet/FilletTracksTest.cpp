@@ -9,6 +9,8 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIFillet.h"
 #include "ZOVIPrtFilletRibbonTrack.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShape.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtBuildRun.h"
@@ -261,6 +263,58 @@ TEST_F(FilletTracks, RefusedInputsWarnOnce) {
     EXPECT_TRUE(Track(fillet, "Track1") == NULL_var);
     EXPECT_TRUE(Track(fillet, "Track2") == NULL_var);
     EXPECT_LT(padfix::Volume(padfix::BodyOut(fillet)), 1000 - 1e-3);
+  }
+}
+
+// A build for a caller still settles the tracks: stale ones go when they are no longer wanted, and
+// tracks asked for where none can be made give their warning. The stored result is left alone.
+TEST_F(FilletTracks, ABuildForACallerSettlesTheTracksToo) {
+  struct Case {
+    const char* name;
+    bool builtWithTracks;  // a first build for itself with tracks forced
+    bool askAfter;         // tracks asked for before the caller's build
+    const char* warning;   // warning of the caller's build, "" for none
+  };
+  const Case cases[] = {
+      {"tracks no longer wanted are removed", true, false, ""},
+      {"tracks asked for on a solid's round: its warning", false, true, "PrtFilletInp64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FilletScene own;
+    ZOVISpecObject_var fillet = own.Fillet(own.Select(own.Box(0, 0, 10, 10, 10), {{10, 5, 10}}), 2.0);
+    ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+    {
+      ZOVPrtSwitchOverride forced("KipTracksForce", c.builtWithTracks ? 1 : 0);
+      ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    }
+    ASSERT_EQ(c.builtWithTracks, Track(fillet, "Track1") != NULL_var);
+    ASSERT_TRUE(own.Warnings(fillet).empty());
+    if (c.askAfter) ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetTrackActivation(1));
+    ZOVBody* stored = padfix::BodyOut(fillet);
+    ZOVIPrtManageFeatBuild_var manage(fillet.get());
+    manage->StartBuild();
+    manage->SetDeferredResult(1);
+    ASSERT_EQ(0, manage->IsTrimSupportApplicable());
+    ZOVIShape_var(fillet.get())->Build();
+    ZOVBody* handed = manage->GetResult(0);
+    ASSERT_TRUE(handed != nullptr);
+    EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(handed), 1e-4);
+    EXPECT_EQ(stored, padfix::BodyOut(fillet));
+    manage->EndManagedBuild();
+    manage->SetDeferredResult(0);
+    EXPECT_TRUE(Track(fillet, "Track1") == NULL_var);
+    EXPECT_TRUE(Track(fillet, "Track2") == NULL_var);
+    ZOVListValZOVISpecObject_var children;
+    ZOVIDescendants_var(fillet.get())->GetDirectChildren("ZOVIPrtFilletRibbonTrack", children);
+    EXPECT_EQ(0, children.Size());
+    std::vector<std::string> warnings = own.Warnings(fillet);
+    if (*c.warning) {
+      ASSERT_EQ(1u, warnings.size());
+      EXPECT_EQ(ZOVPrtOneLineMessage(c.warning).str(), warnings[0]);
+    } else {
+      EXPECT_TRUE(warnings.empty());
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 // The edge fillet's feature object: its objects to fillet held in ribbons, and its build, which rounds
 // the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per ribbon
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
+#include <memory>
+
 #include "ZOVString.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -265,6 +267,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The operator run on the ribbons and corners; for itself the ribbon tracks and the cliff-edge warning.
   ZOVBody* RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody, OperatorInputs& ioInputs,
                        const FilletOptions& iOptions, int iLevel, bool iForItself, ZOVTopData* iTopData);
+  // The run itself: the last options, the run and the plane-limit journal repair; the kept edges read.
+  ZOVBody* RunPrepared(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody, const FilletOptions& iOptions,
+                       int iLevel, ZOVTopData* iTopData, std::unique_ptr<ZOVListValZOVISpecObject_var>& oKept);
   // The operator radius of a radius point located at iAt on the chain's edge iEdge: its value, the
   // edge and the ratio along it; for the smooth law (variation 0) between exactly two chain limits,
   // the further value 0.0 unless the point stands on both.

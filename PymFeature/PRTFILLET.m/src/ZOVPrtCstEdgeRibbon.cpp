@@ -14,6 +14,13 @@ class ZOVPrtCstEdgeRibbon : public ZOVPrtEdgeRibbon {
   ZOVDeclareClass;
 
  public:
+  // 0 or 1 as stored; any other stored value reads as 0.
+  int GetFilletType() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    int value = 0;
+    if (!access || FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), value))) return 0;
+    return value == 1 ? 1 : 0;
+  }
   HRESULT SetRadius(double iRadius) {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCstEdgeRibbonRadius();

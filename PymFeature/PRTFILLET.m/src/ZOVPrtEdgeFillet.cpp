@@ -231,9 +231,11 @@ int ZOVPrtEdgeFillet::GetFilletType() {
   if (keep & 8) return 0;
   if (keep & 32) return 2;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
+  // The first ribbon's stored type, not its own reading of it.
+  ZOVISpecAttrAccess_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
   if (!first) return 1;
-  int type = first->GetFilletType();
+  int type = 0;
+  first->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), type);
   return type == 0 || type == 2 ? type : 1;
 }
 
@@ -1768,10 +1770,20 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     else result = RunOperator(*op, iInputBody, inputs, options, level, forItself, *ioTopData);
     if (store && forItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
     release();
-  } catch (ZOVError*) {
-    release();
+  } catch (ZOVError* e) {
+    config.Reset();
     delete *ioTopData;
     *ioTopData = nullptr;
+    // Variable radii the operator found incoherent: failure reason 4.
+    auto* inError = dynamic_cast<ZOVTopOpInError*>(e);
+    const char* name = inError ? inError->GetErrorName() : nullptr;
+    if (inError && inError->GetId() == ZOVTopErrors::VariableFilletIncoherentSpecs.id && name &&
+        std::string(name) == ZOVTopErrors::VariableFilletIncoherentSpecs.diagnosis)
+      if (ZOVIPrtEdgeFillet_var ext = ZOVIPrtEdgeFillet_var(spec.get())) {
+        int reason = 4;
+        ext->SetFailureReason(&reason);
+      }
+    release();
     throw;
   }
   return result;
@@ -1987,14 +1999,53 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
                                        OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
                                        bool iForItself, ZOVTopData* iTopData) {
   for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
+  if (!iForItself) ioOperator.SetCallerBuildMode();
   CreateBlendVertices(ioOperator.GetFactory(), ioOperator.GetSoftwareConfiguration(), &ioOperator, iInputBody,
                       ioInputs.corners);
   if (ioInputs.corners.Size()) ioOperator.SetBlendVertices(ioInputs.corners);
-  if (!iForItself) ioOperator.SetCallerBuildMode();
+  ZOVBody* result = nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept;
+  try {
+    result = RunPrepared(ioOperator, iInputBody, iOptions, iLevel, iTopData, kept);
+  } catch (ZOVError* e) {
+    // The geometry the run failed on, for a fillet of its own.
+    int workShop = 0;
+    GetFilletWorkShop(workShop);
+    if (workShop != 5) ExtractFailureGeometry(e);
+    throw;
+  }
+  if (TracksWanted()) {
+    _trackState = 0;
+    ComputeRibbonTracks(2, iTopData, iInputBody, result);
+    ComputeRibbonTracks(1, iTopData, iInputBody, result);
+  } else {
+    DeleteRibbonTracks();
+    _tracksRequested = false;
+  }
+  ioOperator.CompleteRun();
+  if (!iForItself) return result;
+  int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+  if (cliff == 0 && iLevel >= 8) ReportDiagnostic("PrtFilletInp28", 0);
+  // An object to fillet that no longer resolves by itself: one warning.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i) {
+    ZOVIMfBRep_var brep((*objects)[i].get());
+    if (brep && !ZOVIMfIntersectionEdge_var((*objects)[i].get()) && brep->IsValid(ZOVISpecObject_var()) == 0) {
+      ReportDiagnostic("PrtFilletInp33", 0);
+      break;
+    }
+  }
+  RewriteJournalOperands(iTopData ? iTopData->GetJournal() : nullptr, iInputBody, kept ? kept->Size() : 0, iLevel);
+  return result;
+}
+
+ZOVBody* ZOVPrtEdgeFillet::RunPrepared(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody,
+                                       const FilletOptions& iOptions, int iLevel, ZOVTopData* iTopData,
+                                       std::unique_ptr<ZOVListValZOVISpecObject_var>& oKept) {
   int cliffMode = 0;
   GetCliffEdgeMode(cliffMode);
-  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
-  if (WantsContinuity(cliffMode, kept ? kept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
+  oKept.reset(GetKeepEdges());
+  if (WantsContinuity(cliffMode, oKept ? oKept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
     ioOperator.SetContinuityLevel(1, 0.0);
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
   if (ZOVISpecAttribute_var g1 = GetSpecObject()->GetAttribute("G1Activation")) {
@@ -2017,28 +2068,6 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   });
   if (ZOVPrtSwitch(ZOVSwitch_prt_plane_fillet) && iLevel >= 130 && iTopData && iTopData->GetJournal())
     RepairPlaneLimitJournal(*iTopData->GetJournal(), iLevel >= 135 ? 1 : 0);
-  if (!iForItself) return result;
-  if (TracksWanted()) {
-    _trackState = 0;
-    ComputeRibbonTracks(2, iTopData, iInputBody, result);
-    ComputeRibbonTracks(1, iTopData, iInputBody, result);
-  } else {
-    DeleteRibbonTracks();
-    _tracksRequested = false;
-  }
-  ioOperator.CompleteRun();
-  int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
-  if (cliff == 0 && iLevel >= 8) ReportDiagnostic("PrtFilletInp28", 0);
-  // An object to fillet that no longer resolves by itself: one warning.
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
-  for (int i = 1; i <= objects->Size(); ++i) {
-    ZOVIMfBRep_var brep((*objects)[i].get());
-    if (brep && !ZOVIMfIntersectionEdge_var((*objects)[i].get()) && brep->IsValid(ZOVISpecObject_var()) == 0) {
-      ReportDiagnostic("PrtFilletInp33", 0);
-      break;
-    }
-  }
-  RewriteJournalOperands(iTopData ? iTopData->GetJournal() : nullptr, iInputBody, kept ? kept->Size() : 0, iLevel);
   return result;
 }
 
@@ -2205,10 +2234,6 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
 }
 
 ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
-  int workShop = 0;
-  GetFilletWorkShop(workShop);
-  // The operator's failures only: an input refused before the run keeps the reason it recorded.
-  if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
   if (dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
   if (dynamic_cast<ZOVReportInternalError*>(iError)) return iForItself ? UnresolvedInputsError(iError) : nullptr;
   // A broken object: the caller gets it again when every object to fillet is up to date.

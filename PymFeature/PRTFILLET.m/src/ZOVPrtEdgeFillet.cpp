@@ -1781,7 +1781,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
         std::string(name) == ZOVTopErrors::VariableFilletIncoherentSpecs.diagnosis)
       if (ZOVIPrtEdgeFillet_var ext = ZOVIPrtEdgeFillet_var(spec.get())) {
         int reason = 4;
-        ext->SetFailureReason(&reason);
+        ext->SetFailureGeometryState(&reason);
       }
     release();
     throw;

@@ -45,9 +45,12 @@ class ZOV_EXPORT ZOVDynMassProperties1DOnEdge {
  public:
   explicit ZOVDynMassProperties1DOnEdge(const ZOVEdge* iEdge);
   double GetLength() const { return _length; }
+  // The length of the edge's piece between two of its parameters (whatever their order).
+  double GetLength(const ZOVCrvParam& iFrom, const ZOVCrvParam& iTo) const;
   ZOVMathPoint GetCenterOfGravity() const { return _center; }
 
  private:
+  const ZOVEdge* _edge = nullptr;  // owned by its body
   double _length = 0.0;
   ZOVMathPoint _center;
 };

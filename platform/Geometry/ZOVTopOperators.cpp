@@ -16,12 +16,14 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepBndLib.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
@@ -1234,12 +1236,19 @@ ZOVDynMassProperties3D* ZOVDynCreateMassProperties3D(ZOVTopData*, const ZOVBody*
   return iBody ? new ZOVDynMassProperties3D(iBody) : nullptr;
 }
 
-ZOVDynMassProperties1DOnEdge::ZOVDynMassProperties1DOnEdge(const ZOVEdge* iEdge) {
+ZOVDynMassProperties1DOnEdge::ZOVDynMassProperties1DOnEdge(const ZOVEdge* iEdge) : _edge(iEdge) {
   if (!iEdge) return;
   GProp_GProps lin;
   BRepGProp::LinearProperties(ZOVOccShape(iEdge), lin);
   _length = lin.Mass();
   if (_length > 0.0) _center = ZOVMathOf(lin.CentreOfMass());
+}
+
+double ZOVDynMassProperties1DOnEdge::GetLength(const ZOVCrvParam& iFrom, const ZOVCrvParam& iTo) const {
+  if (!_edge || iFrom.GetParam() == iTo.GetParam()) return 0.0;
+  BRepAdaptor_Curve curve(TopoDS::Edge(ZOVOccShape(_edge)));
+  return std::fabs(GCPnts_AbscissaPoint::Length(curve, std::min(iFrom.GetParam(), iTo.GetParam()),
+                                                std::max(iFrom.GetParam(), iTo.GetParam())));
 }
 
 ZOVDynMassProperties1DOnEdge* ZOVDynCreateMassProperties1DOnEdge(ZOVTopData*, const ZOVEdge* iEdge) {

@@ -14,6 +14,8 @@
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVMfPointOnEdge.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVLudDatumElements.h"
 
 using filletfix::A;
 using filletfix::kPi;
@@ -30,7 +32,8 @@ struct Seen {
     double value, ratio;
     bool hasRatio, hasAdditional;
     double additional;
-    ZOVMathPoint at;  // where the ratio places it on its edge
+    ZOVMathPoint at;     // where the ratio places it on its edge
+    ZOVMathPoint start;  // its edge's start vertex
   };
   std::vector<Radius> radii;
 };
@@ -46,11 +49,12 @@ void Observe(const ZOVIVebbDynAdvancedFillet& iOperator) {
     gSeen.fill.push_back(r->GetReconfigFillFunction());
     gSeen.autoKeep.push_back(r->GetAutomaticKeepEdgeMode());
     for (ZOVDynFilletRadius* radius : r->GetRadii()) {
-      Seen::Radius seen{radius->GetValue(), 0.0, false, false, 0.0, ZOVMathPoint()};
+      Seen::Radius seen{radius->GetValue(), 0.0, false, false, 0.0, ZOVMathPoint(), ZOVMathPoint()};
       seen.hasRatio = radius->GetRatio(seen.ratio);
       seen.hasAdditional = radius->GetAdditional(seen.additional);
       auto* edge = dynamic_cast<ZOVEdge*>(radius->GetEdge());
       if (edge && seen.hasRatio && edge->GetCurve()) seen.at = edge->GetCurve()->EvalPoint(ZOVMfParamAtLengthRatio(edge, seen.ratio));
+      if (ZOVVertex* start = edge ? edge->GetVertex(0) : nullptr) seen.start = start->GetMathPoint();
       gSeen.radii.push_back(seen);
     }
   }
@@ -182,8 +186,8 @@ TEST_F(FilletOperatorRibbons, EachOperatorRibbonCarriesTheFilletsModes) {
 }
 
 // Each radius point becomes one operator radius: its value on the chain's edge at its ratio along it;
-// the smooth law (variation 0) marks with the further value 0.0 the points that are not the chain's
-// two limits, the linear law marks none.
+// the smooth law (variation 0) marks with the further value 0.0 only the points the factory does not
+// tell apart from one of the chain's two limits, so these points inside the edge carry none.
 TEST_F(FilletOperatorRibbons, RadiusPointsBecomeRadiiOnTheirEdgeAtTheirRatio) {
   for (int variation : {1, 0}) {
     SCOPED_TRACE(variation);
@@ -210,8 +214,7 @@ TEST_F(FilletOperatorRibbons, RadiusPointsBecomeRadiiOnTheirEdgeAtTheirRatio) {
       const double y = r.value == 1.0 ? 2.5 : 7.5;
       EXPECT_NEAR(0.0, r.at.DistanceTo(ZOVMathPoint(10, y, 10)), 1e-6);
       EXPECT_NEAR(0.25, std::min(r.ratio, 1.0 - r.ratio), 1e-9);
-      EXPECT_EQ(variation == 0, r.hasAdditional);
-      if (r.hasAdditional) EXPECT_EQ(0.0, r.additional);
+      EXPECT_FALSE(r.hasAdditional);
     }
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
@@ -219,6 +222,82 @@ TEST_F(FilletOperatorRibbons, RadiusPointsBecomeRadiiOnTheirEdgeAtTheirRatio) {
     EXPECT_LT(padfix::Volume(body), 1000 - 10 * A(1) + 1e-6);
     EXPECT_GT(padfix::Volume(body), 1000 - 10 * A(2) - 1e-6);
   }
+}
+
+// A radius point's ratio along its edge: a vertex or a plane by its length from the edge's start
+// vertex; a point on an edge by its own ratio, an older one counted along the edge as it runs in its
+// first face, so against that face 0.3 is 0.7. The cube's top edges run both ways in their first face.
+TEST_F(FilletOperatorRibbons, EachRadiusPositionGivesItsRatioAlongItsEdge) {
+  enum Kind { kVertex, kPlane, kPointOnEdge, kOlderPointOnEdge };
+  const struct {
+    const char* name;
+    Kind kind;
+    padfix::P edge, at;  // the filleted edge and, for a vertex or a plane, where the position stands
+  } cases[] = {
+      {"a vertex at the edge's end", kVertex, {10, 5, 10}, {10, 10, 10}},
+      {"a vertex at the other edge's end", kVertex, {5, 0, 10}, {10, 0, 10}},
+      {"a plane across the edge at a quarter", kPlane, {10, 5, 10}, {10, 2.5, 10}},
+      {"a plane across the other edge", kPlane, {5, 0, 10}, {7, 0, 10}},
+      {"a point on an edge", kPointOnEdge, {10, 5, 10}, {}},
+      {"a point on the other edge", kPointOnEdge, {5, 0, 10}, {}},
+      {"an older point on an edge", kOlderPointOnEdge, {10, 5, 10}, {}},
+      {"an older point on the other edge", kOlderPointOnEdge, {5, 0, 10}, {}},
+      {"an older point on a bottom edge", kOlderPointOnEdge, {5, 0, 0}, {}},
+      {"an older point on an upright edge", kOlderPointOnEdge, {0, 0, 5}, {}},
+      {"an older point on another upright edge", kOlderPointOnEdge, {10, 10, 5}, {}},
+  };
+  int senses[2] = {0, 0};  // older points on edges against and along their first face
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {c.edge});
+    ZOVListPtrZOVEdge cells;
+    ZOVRawCollint orientations;
+    ZOVIMfRedge_var(edge[1].get())->GetEdges(ZOVISpecObject_var(), cells, &orientations);
+    ASSERT_EQ(1, cells.Size());
+    ZOVEdge_var own(cells[1]);
+    const int orientation = orientations.Size() ? orientations[1] : 1;
+    for (ZOVEdge* e : cells) e->Release();
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVISpecObject_var position;
+    double expected = 0.3;
+    if (c.kind == kVertex) {
+      position = s.Select(cube, {c.at}, 0)[1];
+    } else if (c.kind == kPlane) {
+      const ZOVMathPoint at(c.at.x, c.at.y, c.at.z);
+      position = ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(s._part.Container()), own->GetFactory(), at,
+                                                  ZOVMathVector(c.edge.x == 10 ? 0 : 1, c.edge.x == 10 ? 1 : 0, 0), 50.0);
+    } else {
+      position = ZOVMfCreatePointOnEdge(edge[1], 0.3);
+      if (c.kind == kOlderPointOnEdge) {
+        ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(position.get())->SetVersion(0.0));
+        ++senses[orientation < 0 ? 0 : 1];
+        if (orientation < 0) expected = 0.7;
+      }
+    }
+    ASSERT_TRUE(position != NULL_var);
+    ZOVCrvParam first, last;
+    own->GetVerticesParams(first, last);
+    if (c.kind == kVertex || c.kind == kPlane)
+      expected = own->EvalPoint(first).DistanceTo(ZOVMathPoint(c.at.x, c.at.y, c.at.z)) / own->GetLength();
+    // A second point of another value at the edge's middle keeps the ribbon variable.
+    ZOVISpecObject_var none;
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(position.get()), 2.0, none);
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.5).get()), 1.0, none);
+    std::string key;
+    const Seen seen = Run(fillet, &key);
+    ASSERT_EQ("", key);
+    ASSERT_EQ(2u, seen.radii.size());
+    const Seen::Radius& r = seen.radii[0].value == 2.0 ? seen.radii[0] : seen.radii[1];
+    ASSERT_EQ(2.0, r.value);
+    ASSERT_TRUE(r.hasRatio);
+    EXPECT_NEAR(expected, r.ratio, 1e-6);
+    EXPECT_NEAR(0.0, r.start.DistanceTo(own->EvalPoint(first)), 1e-9);
+    ASSERT_TRUE(padfix::IsValidSolid(padfix::BodyOut(fillet)));
+  }
+  EXPECT_GT(senses[0], 0);
+  EXPECT_GT(senses[1], 0);
 }
 
 // The operator lets go of its limits once its result is taken, and only then.

@@ -270,11 +270,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The run itself: the last options, the run and the plane-limit journal repair; the kept edges read.
   ZOVBody* RunPrepared(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody, const FilletOptions& iOptions,
                        int iLevel, ZOVTopData* iTopData, std::unique_ptr<ZOVListValZOVISpecObject_var>& oKept);
-  // The operator radius of a radius point located at iAt on the chain's edge iEdge: its value, the
-  // edge and the ratio along it; for the smooth law (variation 0) between exactly two chain limits,
-  // the further value 0.0 unless the point stands on both.
-  ZOVDynFilletRadius* CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint, int iVariation,
-                                            ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits);
   // A point made for a placement, removed from its factory.
   static void RemovePoint(ZOVPointOnCurve_var& ioPoint);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two

@@ -1416,26 +1416,6 @@ bool ZOVPrtEdgeFillet::AutomaticKeepEdge() {
   return ext && SUCCEEDED(ext->GetAutoKeepEdge(&automatic)) && automatic != 0;
 }
 
-ZOVDynFilletRadius* ZOVPrtEdgeFillet::CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iPoint,
-                                                           int iVariation, ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge,
-                                                           ZOVListPtrZOVPoint* iLimits) {
-  ZOVIPrtFilletRadius_var point(iPoint.get());
-  if (!point || !iAt || !iEdge) return nullptr;
-  // Where the point stands along its edge, from the edge's first vertex.
-  const ZOVMathPoint at = iAt->GetMathPoint();
-  double ratio = ZOVMfLengthRatioNearest(iEdge.get(), at);
-  if (ratio < 0.0) ratio = -ratio;
-  const double value = point->GetRadiusValue();
-  if (iVariation == 1 || !iLimits || iLimits->Size() != 2)
-    return new ZOVDynFilletRadius(value, iEdge.get(), &ratio, nullptr);
-  // A smooth law marks the points that are not both of the chain's limits.
-  const double tolerance = iFactory ? iFactory->GetToleranceForDistances(2) : 1e-3;
-  double additional = -999.0;
-  for (ZOVPoint* limit : *iLimits)
-    if (!limit || limit->GetMathPoint().DistanceTo(at) > tolerance) additional = 0.0;
-  return new ZOVDynFilletRadius(value, iEdge.get(), &ratio, additional == 0.0 ? &additional : nullptr);
-}
-
 void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences,
                                               const ZOVISpecObject_var& iFeatureIn, ZOVBody* iInputBody,
                                               ZOVISpecObject_var& oFaulty) {

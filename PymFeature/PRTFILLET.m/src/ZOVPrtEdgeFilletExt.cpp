@@ -38,6 +38,8 @@
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVTopCreateDomains.h"
 #include "ZOVTopData.h"
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVTopLayDown.h"
 #include <algorithm>
 #include "ZOVIPrtVarEdgeRibbon.h"
@@ -1166,7 +1168,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
                                                                         : nullptr);
       for (int i = 1; i <= radii.Size(); ++i) {
         if (!located[i] || !onChain[i]) continue;
-        if (ZOVDynFilletRadius* radius = fillet->CreateDynFilletRadius(factory, radii[i], variation, located[i], onChain[i], limits.get()))
+        if (ZOVDynFilletRadius* radius = CreateDynFilletRadius(factory, radii[i], variation, located[i], onChain[i], limits.get()))
           opRadii.Append(radius);
       }
       release();
@@ -1198,6 +1200,77 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
 
  private:
+  // The operator radius of a radius point located at iAt on the chain's edge iEdge: its value, its
+  // edge and its length ratio along it; for the smooth law (variation 0) between exactly two chain
+  // limits, the further value 0.0 when the point is not distinct from either. A vertex, a point or a plane is
+  // measured along iEdge from its start vertex; a point on an edge gives its own edge and ratio.
+  ZOVDynFilletRadius* CreateDynFilletRadius(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iPoint, int iVariation,
+                                            ZOVPointOnCurve_var& iAt, ZOVEdge_var& iEdge, ZOVListPtrZOVPoint* iLimits) {
+    ZOVIPrtFilletRadius_var radiusPoint(iPoint.get());
+    if (!radiusPoint) ZOVThrowNullPointer();
+    const ZOVISpecObject_var position = radiusPoint->GetVertex();
+    ZOVMathPoint at(0.0, 0.0, 0.0);
+    ZOVEdge_var edge;
+    double t = 0.0;
+    ZOVIMfPointOnEdge_var onEdge(position.get());
+    if (!onEdge) {
+      if (iAt) at = iAt->GetMathPoint();
+      edge = iEdge;
+      const ZOVCrvParam param = iAt ? iAt->GetParam() : ZOVCrvParam();
+      ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
+      ZOVRoxJournalList journal(config);
+      ZOVTopData data(config, &journal);
+      std::unique_ptr<ZOVDynMassProperties1DOnEdge> mass(ZOVDynCreateMassProperties1DOnEdge(&data, edge.get()));
+      double length = 1.0, partial = 1.0;
+      if (mass) length = mass->GetLength();
+      ZOVVertex *start = nullptr, *end = nullptr;
+      if (edge) edge->GetVertices(start, end);
+      ZOVCrvParam from;
+      if (start) start->GetParamOnEdge(edge.get(), from);
+      if (mass) partial = mass->GetLength(from, param);
+      t = partial / length;
+    } else {
+      if (GetLevel() >= 9) {
+        ZOVPointOnCurve_var point;
+        ZOVCurve_var curve;
+        ZOVEdge_var own;
+        short orientation = 1;
+        if (SUCCEEDED(onEdge->GetPointOnCurve(point, curve, own, orientation)) && point) at = point->GetMathPoint();
+        ZOVPrtEdgeFillet::RemovePoint(point);
+      } else if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(position.get())) {
+        at = point->GetMathPoint();
+      }
+      double version = MFBRepVersion_Dun3;
+      if (FAILED(onEdge->GetVersion(version))) version = MFBRepVersion_Dun3;
+      if (MFBRepVersion_Dun3 > version) {
+        // An older point: its ratio runs along the edge as the edge runs in its first face.
+        ZOVIMfRedge_var reference(onEdge->GetEdgeReference().get());
+        ZOVListPtrZOVEdge edges;
+        ZOVRawCollint orientations;
+        if (reference) reference->GetEdges(ZOVISpecObject_var(), edges, &orientations);
+        if (edges.Size()) edge = edges[1];
+        for (ZOVEdge* e : edges) e->Release();
+        t = onEdge->GetRatio();
+        if (orientations.Size() && orientations[1] == -1) t = 1.0 - t;
+      } else {
+        ZOVMathPoint onIt;
+        ZOVEdge* own = nullptr;
+        double parameter = 0.0;
+        if (SUCCEEDED(onEdge->GetPointOnEdge(onIt, own, parameter))) edge = own;
+        t = onEdge->GetRatio();
+      }
+      // The operator knows the chain's own cell.
+      if (edge && iEdge && edge->IsSameCell(iEdge.get())) edge = iEdge;
+    }
+    if (t < 0.0) t = -t;
+    const double value = radiusPoint->GetRadiusValue();
+    if (iVariation == 1 || !iLimits || iLimits->Size() != 2) return new ZOVDynFilletRadius(value, edge.get(), &t, nullptr);
+    double additional = -999.0;
+    for (ZOVPoint* limit : *iLimits)
+      if (!iFactory || !limit || !iFactory->ArePointsDistinct(limit->GetMathPoint(), at)) additional = 0.0;
+    return new ZOVDynFilletRadius(value, edge.get(), &t, additional == 0.0 ? &additional : nullptr);
+  }
+
   // A new list of one side's operands of the held intersection edge (empty without one).
   HRESULT Operands(ZOVListValZOVISpecObject_var** oOperands, bool iFirst) {
     if (!oOperands) return E_INVALIDARG;

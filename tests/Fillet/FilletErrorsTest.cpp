@@ -286,7 +286,7 @@ TEST_F(FilletErrors, ARibbonReadsTheKeptEdgesOfItsFathersFirstRibbon) {
     ZOVIPrtEdgeRibbon_var ribbon(spec.get());
     ASSERT_TRUE(ribbon != NULL_var);
     ribbon->AddKeepEdges(Select(cube, {{0, 5, 10}}));
-    if (!c.listed) access->RemovePosition(ribbons, 1);
+    while (!c.listed && access->GetListSize(ribbons) > 0) access->RemovePosition(ribbons, 1);
     ASSERT_TRUE(spec->GetFather() != NULL_var);
     std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
     EXPECT_EQ(c.kept, kept->Size());

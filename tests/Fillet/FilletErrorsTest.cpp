@@ -268,6 +268,44 @@ TEST_F(FilletErrors, ARibbonRefusesAKeptEdgeThatNoLongerResolves) {
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
+// A ribbon reads the kept edges of its father's first ribbon: once the fillet lists no ribbon, the
+// ribbon answers none, whatever its own list holds. Objects go to the list in order, an empty entry
+// among them leaving the others listed and aggregated.
+TEST_F(FilletErrors, ARibbonReadsTheKeptEdgesOfItsFathersFirstRibbon) {
+  const struct {
+    bool listed;
+    int kept;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.listed);
+    ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* ribbons = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    ZOVISpecObject_var spec = access->GetSpecObject(ribbons, 1);
+    ZOVIPrtEdgeRibbon_var ribbon(spec.get());
+    ASSERT_TRUE(ribbon != NULL_var);
+    ribbon->AddKeepEdges(Select(cube, {{0, 5, 10}}));
+    while (!c.listed && access->GetListSize(ribbons) > 0) access->RemovePosition(ribbons, 1);
+    ASSERT_TRUE(spec->GetFather() != NULL_var);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(ribbon->GetKeepEdges());
+    EXPECT_EQ(c.kept, kept->Size());
+    ZOVISpecAttrAccess_var own(spec.get());
+    EXPECT_EQ(1, own->GetListSize(ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList()));
+
+    ZOVListValZOVISpecObject_var more;
+    more.Append(ZOVISpecObject_var());
+    more.Append(Select(cube, {{5, 0, 10}})[1]);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+    const int before = objects->Size();
+    ribbon->AddObjects(more);
+    objects.reset(ribbon->GetObjects());
+    ASSERT_EQ(before + 1, objects->Size());
+    EXPECT_EQ(1, ZOVIMfBRep_var((*objects)[before + 1].get())->IsSameBRep(more[2].get()));
+    EXPECT_GT(ZOVIDescendants_var(spec.get())->GetPosition(more[2].get()), 0);
+  }
+}
+
 // A second round's ribbon keeps a sharp edge of its input and refuses ("PrtFilletInp1") the smooth
 // edge where the first round meets the top face.
 TEST(FilletKeptEdges, ARibbonKeepsSharpEdgesOnly) {

@@ -38,8 +38,8 @@ HRESULT AppendAndAdopt(ZOVBaseUnknown* iRibbon, ZOVISpecAttrKey* iKey, const ZOV
   if (!access) return E_FAIL;
   ZOVIDescendants_var children(iRibbon);
   for (int i = 1; i <= iObjects.Size(); ++i) {
-    if (!iObjects[i]) continue;
     access->SetSpecObject(iKey, iObjects[i].get(), 0);
+    if (!iObjects[i]) continue;
     if (children && !iObjects[i]->GetFather() &&
         (ZOVIMfBRepFeature_var(iObjects[i].get()) || ZOVIMfIntersectionEdge_var(iObjects[i].get())))
       children->AddChild(iObjects[i].get());
@@ -61,6 +61,7 @@ HRESULT ZOVPrtEdgeRibbon::GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetObjects() {
   std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
+  // B-rep selections and the intersection edges a fillet rounds where two sets of features meet.
   AppendReferences(ZOVISpecAttrAccess_var(GetImpl()), ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), *list);
   return list.release();
 }
@@ -135,8 +136,8 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {
   ZOVISpecAttrAccess_var fillet(father.get());
   ZOVISpecAttrKey* ribbons = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
   ZOVISpecObject_var first;
+  // A fillet keeps the edges of its first ribbon; a father without ribbons keeps none.
   if (fillet && fillet->HasAttribute(ribbons) && fillet->GetListSize(ribbons) > 0) first = fillet->GetSpecObject(ribbons, 1);
-  if (!first) first = Spec();
   AppendReferences(ZOVISpecAttrAccess_var(first.get()), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), *list);
   return list.release();
 }

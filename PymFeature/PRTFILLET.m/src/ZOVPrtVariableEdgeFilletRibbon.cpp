@@ -130,7 +130,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
           clash = clash || mine;
         } else if (loop && pass.second && type != 2) create = false;
       }
-      if (create) CreateRadius(point, iValue, ZOVISpecObject_var(), false);
+      if (create) CreateRadius(point, iValue, ZOVISpecObject_var(), false, true);
       else if (LifeCycleObject_var life = LifeCycleObject_var(point.get()))
         if (!iEdge->GetFather() || !SameReference(iEdge->GetFather(), point)) life->remove();
     }
@@ -321,7 +321,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   // The radius object of the point: a point on an edge becomes its child, and so does any other B-rep
   // reference when iOwnReference (a point given as geometry). A point another feature owns stays its own.
   void CreateRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink,
-                    bool iOwnReference) {
+                    bool iOwnReference, bool iAdoptFirst = false) {
     ZOVISpecObject_var self(GetImpl());
     ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
     ZOVIPrtFactory_var factory(self ? self->GetFeatContainer().get() : nullptr);
@@ -329,9 +329,12 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     ZOVIPrtFilletRadius_var filletRadius(radius.get());
     ZOVISpecAttrAccess_var access(GetImpl()), filletAccess(fillet.get()), radiusAccess(radius.get());
     if (!filletRadius || !access || !filletAccess || !radiusAccess) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    // The radius objects of an edge's ends or middle go under the fillet before they are listed.
+    ZOVIDescendants_var children(fillet.get());
+    if (iAdoptFirst && children) children->AddChild(radius.get());
     access->SetSpecObject(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(), radius.get(), 0);
     filletAccess->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletFilletRadiiSet(), radius.get(), 0);
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(fillet.get())) children->AddChild(radius.get());
+    if (!iAdoptFirst && children) children->AddChild(radius.get());
     filletRadius->SetRadius(iValue, iLink);
     filletRadius->SetVertex(iPoint);
     ZOVIDescendants_var radiusChildren(radius.get());

@@ -1,6 +1,7 @@
 // Radius points of a variable edge fillet given as points and planes, geometric or features: each
 // placed where it lies on the fillet's edges (a point at its foot, a plane where it crosses them).
 #include <memory>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVGeoFactory.h"
@@ -309,6 +310,45 @@ TEST_F(FilletPlacement, APlaneIsLocatedOnTheChainOfTheCommonPropagation) {
     ASSERT_TRUE(found != NULL_var && point != NULL_var);
     EXPECT_NEAR(0.0, point->GetMathPoint().DistanceTo(c.at), 1e-6);
     s._part.Factory()->Remove(point.get());
+  }
+}
+
+// Two ribbons reaching one place: a B-rep vertex goes to the first ribbon whose propagation reaches
+// it, a point on an edge to the last ribbon that holds the edge.
+TEST_F(FilletPlacement, ARadiusPointGoesToTheFirstRibbonReachingItOrTheLastHoldingItsEdge) {
+  const struct {
+    const char* name;
+    bool onEdge;
+    int onFirst, onSecond;  // radius entries made on the ribbon of edge A and on that of B and A
+  } cases[] = {
+      {"the vertex both ribbons reach", false, 1, 0},
+      {"a point on the edge both ribbons hold", true, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var a = s.Select(cube, {{10, 5, 10}});
+    ZOVListValZOVISpecObject_var edges = s.Select(cube, {{10, 5, 10}, {5, 10, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edges, 0, 1, ZOVISpecObject_var());
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    std::vector<ZOVISpecObject_var> holders;
+    for (int i = 1; i <= access->GetListSize(list); ++i) {
+      ZOVIPrtEdgeRibbon_var ribbon(access->GetSpecObject(list, i).get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      if (objects && objects->Size()) holders.push_back(access->GetSpecObject(list, i));
+    }
+    ASSERT_EQ(2u, holders.size());
+    ZOVIPrtEdgeRibbon_var(holders[1].get())->AddObjects(a);
+    ZOVBaseUnknown_var object =
+        c.onEdge ? ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(a[1], 0.5).get())
+                 : ZOVBaseUnknown_var(s.Select(cube, {{10, 10, 10}}, 0)[1].get());
+    ASSERT_EQ("", AddKey(fillet, object, 2.0));
+    ZOVISpecAttrKey* radii = ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList();
+    EXPECT_EQ(c.onFirst, ZOVISpecAttrAccess_var(holders[0].get())->GetListSize(radii));
+    EXPECT_EQ(c.onSecond, ZOVISpecAttrAccess_var(holders[1].get())->GetListSize(radii));
   }
 }
 

@@ -882,9 +882,10 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVIPrtEdgeFillet_var ext(spec.get());
   ZOVIShapeInOutAccess_var inOut(spec.get());
   if (!iObject || !ext || !inOut) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  const bool hasBody = inOut->GetBodyInOnCurrentContext() != NULL_var;
   ZOVMathPoint from;
   const bool isPoint = ObjectPoint(iObject.get(), from);
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var factory = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   // The nearest of every ribbon object's propagated edges: a plane crossing them is at distance 0,
   // an object located on none at 10000. Ties keep the earlier object.
   double best = -1.0;
@@ -892,7 +893,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVEdge_var nearest;
   ZOVPointOnCurve_var foot;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; hasBody && i <= ribbons.Size(); ++i) {
+  for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
     for (int k = 1; objects && k <= objects->Size(); ++k) {
@@ -900,8 +901,13 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       ZOVCurve_var curve;
       ZOVEdge_var edge;
       double distance = 10000.0;
+      ZOVISpecObject_var featureIn;
+      ZOVBody_var body = RibbonInputBody(spec, featureIn);
+      if (!body) continue;
+      std::unique_ptr<ZOVListPtrZOVEdge> chain(RibbonObjectPropagation(spec, (*objects)[k], body));
       ZOVTry {
-        edge = ext->LocatePointOnEdge(iObject, (*objects)[k], at, curve);
+        double located = -1.0;
+        if (chain) ext->LocateLimitOnEdges(factory, iObject, *chain, curve, at, edge, located);
         if (edge && at) distance = isPoint ? from.DistanceTo(at->GetMathPoint()) : 0.0;
       }
       ZOVCatch(ZOVPrtInputError, e) { e->Flush(); }

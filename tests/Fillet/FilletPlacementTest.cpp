@@ -1,10 +1,12 @@
 // Radius points of a variable edge fillet given as points and planes, geometric or features: each
 // placed where it lies on the fillet's edges (a point at its foot, a plane where it crosses them).
 #include <memory>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
@@ -262,6 +264,91 @@ TEST_F(FilletPlacement, ThePointOnAFilletEdgeIsFoundThroughTheFilletInterface) {
     EXPECT_NEAR(0.0, point->GetMathPoint().DistanceTo(c.at), 1e-6);
     EXPECT_NEAR(0.0, curve->EvalPoint(point->GetParam()).DistanceTo(c.at), 1e-6);
     _part.Factory()->Remove(point.get());
+  }
+}
+
+// A plane is located on the chain of the fillet's common propagation: with ribbons of mixed modes
+// that is the tangent chain, which runs round a rounded corner to the next edge, though the last
+// ribbon's minimal mode keeps to the selected edge.
+TEST_F(FilletPlacement, APlaneIsLocatedOnTheChainOfTheCommonPropagation) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var corner = s.Fillet(s.Select(cube, {{10, 10, 5}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(corner).key);
+  ZOVISpecObject_var piece = s.Select(corner, {{10, 4, 10}})[1];
+  ZOVISpecObject_var fillet = s.Fillet(s.Select(corner, {{10, 4, 10}, {0, 5, 10}}), 0.5);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+  ASSERT_LE(3, access->GetListSize(list));
+  for (int i = 1; i <= access->GetListSize(list); ++i)
+    ZOVIPrtEdgeRibbon_var(access->GetSpecObject(list, i).get())->SetPropagation(i == 1 ? 0 : 1);
+  ASSERT_EQ(1, s.Edit(fillet)->GetPropagationType());
+  ASSERT_EQ(0, s.Edit(fillet)->GetCommonPropagation());
+  const struct {
+    const char* name;
+    ZOVMathVector normal;
+    ZOVMathPoint at;  // where it crosses the chain
+  } cases[] = {
+      {"a plane across the selected edge", ZOVMathVector(0, 1, 0), ZOVMathPoint(10, 3, 10)},
+      {"a plane across the edge past the rounded corner", ZOVMathVector(1, 0, 0), ZOVMathPoint(4, 10, 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var plane(MakePlane(kFeature, c.at, c.normal, &s).get());
+    ZOVPointOnCurve_var point;
+    ZOVCurve_var curve;
+    ZOVEdge_var found;
+    std::string key;
+    ZOVTry { found = s.Edit(fillet)->GetPointOnFilletEdge(plane, piece, point, curve); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ("", key);
+    ASSERT_TRUE(found != NULL_var && point != NULL_var);
+    EXPECT_NEAR(0.0, point->GetMathPoint().DistanceTo(c.at), 1e-6);
+    s._part.Factory()->Remove(point.get());
+  }
+}
+
+// Two ribbons reaching one place: a B-rep vertex goes to the first ribbon whose propagation reaches
+// it, a point on an edge to the last ribbon that holds the edge.
+TEST_F(FilletPlacement, ARadiusPointGoesToTheFirstRibbonReachingItOrTheLastHoldingItsEdge) {
+  const struct {
+    const char* name;
+    bool onEdge;
+    int onFirst, onSecond;  // radius entries made on the ribbon of edge A and on that of B and A
+  } cases[] = {
+      {"the vertex both ribbons reach", false, 1, 0},
+      {"a point on the edge both ribbons hold", true, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var a = s.Select(cube, {{10, 5, 10}});
+    ZOVListValZOVISpecObject_var edges = s.Select(cube, {{10, 5, 10}, {5, 10, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edges, 0, 1, ZOVISpecObject_var());
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    std::vector<ZOVISpecObject_var> holders;
+    for (int i = 1; i <= access->GetListSize(list); ++i) {
+      ZOVIPrtEdgeRibbon_var ribbon(access->GetSpecObject(list, i).get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      if (objects && objects->Size()) holders.push_back(access->GetSpecObject(list, i));
+    }
+    ASSERT_EQ(2u, holders.size());
+    ZOVIPrtEdgeRibbon_var(holders[1].get())->AddObjects(a);
+    ZOVBaseUnknown_var object =
+        c.onEdge ? ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(a[1], 0.5).get())
+                 : ZOVBaseUnknown_var(s.Select(cube, {{10, 10, 10}}, 0)[1].get());
+    ASSERT_EQ("", AddKey(fillet, object, 2.0));
+    ZOVISpecAttrKey* radii = ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList();
+    EXPECT_EQ(c.onFirst, ZOVISpecAttrAccess_var(holders[0].get())->GetListSize(radii));
+    EXPECT_EQ(c.onSecond, ZOVISpecAttrAccess_var(holders[1].get())->GetListSize(radii));
   }
 }
 

@@ -301,9 +301,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVError* StaleObjectError();
   ZOVError* UnresolvedInputsError(ZOVError* iError);
   ZOVError* CallerErrorOf(bool iInputError);
-  // The first variable ribbon whose tangent chain holds the edge, or passes through the vertex, and the
-  // chain's edge there; without a cell, the first variable ribbon with objects. Empty when none.
-  ZOVIPrtVariableEdgeFilletRibbon_var RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge);
   // The point on an edge's placement (AddRadiusPointOnFeature).
   void AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint, double iValue);
   // The feature and geometry placements of other objects: the ribbon whose propagated edges come nearest.

@@ -648,46 +648,121 @@ void ZOVPrtEdgeFillet::GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, in
   if (first) oParameter = first->GetRadiusParameter();
 }
 
-ZOVIPrtVariableEdgeFilletRibbon_var ZOVPrtEdgeFillet::RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge) {
-  oEdge = nullptr;
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; spec && i <= ribbons.Size(); ++i) {
-    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
-    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
-    if (!iCell) return radii;
-    std::unique_ptr<ZOVListPtrZOVEdge> chain(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()),
-                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(iBody), 0,
-                                                            spec));
-    for (int k = 1; chain && k <= chain->Size(); ++k) {
-      ZOVVertex *start = nullptr, *end = nullptr;
-      (*chain)[k]->GetVertices(start, end);
-      const bool on = iCell->GetDimension() == 1 ? (*chain)[k]->IsSameCell(iCell)
-                                                 : (start && start->IsSameCell(iCell)) || (end && end->IsSameCell(iCell));
-      if (!on) continue;
-      oEdge = (*chain)[k];
-      return radii;
-    }
+namespace {
+// The body a ribbon object propagates on: the first body of the previous shape's result, else the
+// body-in; oFeatureIn is the input feature found on the way.
+ZOVBody_var RibbonInputBody(const ZOVISpecObject_var& iFillet, ZOVISpecObject_var& oFeatureIn) {
+  ZOVIShapeFeatureBody_var shape(iFillet.get());
+  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
+  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+  if (resultOut) {
+    oFeatureIn = resultOut;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(resultOut->GetImplementationValue("ZOVBody"));
+    return ZOVBody_var(bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr);
   }
-  return ZOVIPrtVariableEdgeFilletRibbon_var();
+  ZOVIShapeInOutAccess_var inOut(iFillet.get());
+  if (!inOut) return ZOVBody_var();
+  oFeatureIn = inOut->GetFeatureInOnCurrentContext();
+  return ZOVBody_var(dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()));
 }
+
+// The tangent propagation of a ribbon object on the body.
+ZOVListPtrZOVEdge* RibbonObjectPropagation(const ZOVISpecObject_var& iFillet, const ZOVISpecObject_var& iObject,
+                                           const ZOVBody_var& iBody) {
+  ZOVIPrtEdgeFillet_var ext(iFillet.get());
+  const int flag = ext && ext->GetLevel() >= 13 ? 1 : 0;
+  return GetPropagation(ZOVIPrtContainer_var(iFillet->GetFeatContainer().get()), iObject, ZOVPrtFilletTangency, iBody,
+                        flag, iFillet);
+}
+
+// Whether a ribbon object stands for the reference: an intersection edge by its result (with blend
+// corners on), any other B-rep object by its own comparison. Errors count as no match.
+bool HoldsSameReference(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iReference) {
+  bool same = false;
+  ZOVTry {
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iObject.get()))
+      same = IsIntersectionSameResult(intersection, ZOVIMfIntersectionEdge_var(iReference.get()), ZOVISpecObject_var()) != 0 &&
+             ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) != 0;
+    else if (ZOVIMfBRepFeature_var object = ZOVIMfBRepFeature_var(iObject.get()))
+      same = iReference && object->IsSameAs(ZOVIMfBRepFeature_var(iReference.get()).get()) != 0;
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    same = false;
+  }
+  ZOVEndTry;
+  return same;
+}
+
+// Whether the chain reaches every cell: an edge when it is one of the chain's edges, a vertex when
+// it bounds one of them.
+bool ChainReachesCells(const ZOVListPtrZOVEdge& iChain, const ZOVListPtrZOVCell& iCells) {
+  std::vector<bool> reached(iCells.Size(), false);
+  int count = 0;
+  for (int k = 1; k <= iChain.Size(); ++k) {
+    ZOVEdge* edge = iChain[k];
+    ZOVVertex *start = nullptr, *end = nullptr;
+    edge->GetVertices(start, end);
+    for (int c = 1; c <= iCells.Size(); ++c) {
+      if (reached[c - 1]) continue;
+      ZOVCell* cell = iCells[c];
+      const bool on = cell->GetDimension() == 1 ? edge->IsSameCell(cell)
+                                                : (start && start->IsSameCell(cell)) || (end && end->IsSameCell(cell));
+      if (!on) continue;
+      reached[c - 1] = true;
+      ++count;
+    }
+    if (count == iCells.Size()) return true;
+  }
+  return false;
+}
+}  // namespace
 
 void ZOVPrtEdgeFillet::AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer) {
   ZOVISpecObject_var point(iObject.get());
   ZOVISpecObject_var spec = GetSpecObject();
   if (!point || !spec) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
-  ZOVListPtrZOVCell at;
-  ZOVPrtCellsInBody(point, FeatureIn(), body, at);
-  // A vertex, or an edge itself (radius points at its ends), on a variable ribbon's tangent chain.
-  ZOVCell* cell = at.Size() && at[1]->GetDimension() <= 1 ? at[1] : nullptr;
-  ZOVEdge* edge = nullptr;
-  ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
-  if (!radii) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
+  ZOVListPtrZOVCell cells;
+  ZOVTry {
+    if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(point.get())) reference->ListCells(ZOVISpecObject_var(), cells);
+  }
+  ZOVCatch(ZOVReportInternalError, e) {
+    e->Flush();
+    cells = ZOVListPtrZOVCell();
+  }
+  ZOVEndTry;
+  struct Release {
+    ZOVListPtrZOVCell& cells;
+    ~Release() {
+      for (ZOVCell* c : cells) c->Release();
+    }
+  } release{cells};
+  // The first ribbon one of whose objects propagates over every cell; without a body, the first
+  // one holding the same reference.
+  int found = 0;
+  for (int p = 1; !found && p <= Ribbons().Size(); ++p) {
+    ZOVListValZOVISpecObject_var ribbons = Ribbons();
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[p].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; !found && objects && k <= objects->Size(); ++k) {
+      const ZOVISpecObject_var& object = (*objects)[k];
+      ZOVISpecObject_var featureIn;
+      ZOVBody_var body = RibbonInputBody(spec, featureIn);
+      if (!body) {
+        if (HoldsSameReference(object, point)) found = p;
+        continue;
+      }
+      std::unique_ptr<ZOVListPtrZOVEdge> chain;
+      ZOVTry { chain.reset(RibbonObjectPropagation(spec, object, body)); }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+      if (chain && chain->Size() && ChainReachesCells(*chain, cells)) found = p;
+    }
+  }
+  if (!found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[found].get());
+  radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ioFormer);
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue) {
@@ -705,21 +780,39 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIMfPointOnEdge_var onEdge(iPoint.get());
   if (!spec || !onEdge) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
-  ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVListPtrZOVCell at;
-  ZOVPrtCellsInBody(onEdge->GetEdgeReference(), featureIn, body, at);
-  ZOVCell* cell = at.Size() && at[1]->GetDimension() == 1 ? at[1] : nullptr;
-  // The variable ribbon whose tangent chain holds the edge.
-  ZOVEdge* edge = nullptr;
-  if (ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var())
-    return radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
-  // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
-  ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
-  if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  first->AddEdge(onEdge->GetEdgeReference());
-  first->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
+  ZOVISpecObject_var edge(ZOVIMfBRepFeature_var(onEdge->GetEdgeReference().get()).get());
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  // The last ribbon holding the point's edge.
+  int found = 0;
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k)
+      if (HoldsSameReference((*objects)[k], edge)) {
+        found = i;
+        break;
+      }
+  }
+  if (found) {
+    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[found].get());
+    return radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
+  }
+  // An edge no ribbon holds joins the first ribbon with an object over an input body.
+  ZOVISpecObject_var featureIn;
+  for (int i = 1; !found && i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; !found && objects && k <= objects->Size(); ++k) {
+      ZOVBody_var body = RibbonInputBody(spec, featureIn);
+      if (!body) continue;
+      std::unique_ptr<ZOVListPtrZOVEdge> chain(RibbonObjectPropagation(spec, (*objects)[k], body));
+      found = i;
+    }
+  }
+  if (!found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[found].get());
+  if (featureIn) radii->AddEdge(onEdge->GetEdgeReference());
+  radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
 namespace {
@@ -789,9 +882,10 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVIPrtEdgeFillet_var ext(spec.get());
   ZOVIShapeInOutAccess_var inOut(spec.get());
   if (!iObject || !ext || !inOut) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-  const bool hasBody = inOut->GetBodyInOnCurrentContext() != NULL_var;
   ZOVMathPoint from;
   const bool isPoint = ObjectPoint(iObject.get(), from);
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var factory = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   // The nearest of every ribbon object's propagated edges: a plane crossing them is at distance 0,
   // an object located on none at 10000. Ties keep the earlier object.
   double best = -1.0;
@@ -799,7 +893,7 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVEdge_var nearest;
   ZOVPointOnCurve_var foot;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; hasBody && i <= ribbons.Size(); ++i) {
+  for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
     for (int k = 1; objects && k <= objects->Size(); ++k) {
@@ -807,8 +901,13 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       ZOVCurve_var curve;
       ZOVEdge_var edge;
       double distance = 10000.0;
+      ZOVISpecObject_var featureIn;
+      ZOVBody_var body = RibbonInputBody(spec, featureIn);
+      if (!body) continue;
+      std::unique_ptr<ZOVListPtrZOVEdge> chain(RibbonObjectPropagation(spec, (*objects)[k], body));
       ZOVTry {
-        edge = ext->LocatePointOnEdge(iObject, (*objects)[k], at, curve);
+        double located = -1.0;
+        if (chain) ext->LocateLimitOnEdges(factory, iObject, *chain, curve, at, edge, located);
         if (edge && at) distance = isPoint ? from.DistanceTo(at->GetMathPoint()) : 0.0;
       }
       ZOVCatch(ZOVPrtInputError, e) { e->Flush(); }

@@ -466,7 +466,10 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
         return edge;
       }
       // An older point: its ratio runs along the edge as the edge runs in its first face.
-      ZOVIMfRedge_var reference(onEdge->GetEdgeReference().get());
+      ZOVIMfRedge_var reference;
+      ZOVTry { reference = ZOVIMfRedge_var(onEdge->GetEdgeReference().get()); }
+      ZOVCatch(ZOVError, error) { error->Flush(); }
+      ZOVEndTry;
       ZOVListPtrZOVEdge edges;
       ZOVRawCollint orientations;
       if (reference) reference->GetEdges(ZOVISpecObject_var(), edges, &orientations);
@@ -499,7 +502,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     } else if (inOut) {
       bodyIn = inOut->GetBodyInOnCurrentContext();
     }
-    const int propagation = fillet->GetPropagationType();
+    const int propagation = fillet->GetCommonPropagation();
     std::unique_ptr<ZOVListPtrZOVEdge> edges(
         iElement ? GetPropagation(container, iElement, ZOVPrtFilletPropagation(propagation),
                                   ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
@@ -1299,7 +1302,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIMfIntersectionEdge_var edge(oEdge.get());
     ZOVIEdgeFillet_var fillet(GetImpl());
     if (!edge || !fillet) return E_FAIL;
-    const int propagation = fillet->GetPropagationType();
+    const int propagation = fillet->GetCommonPropagation();
     SetIntersectionResolveMode(edge, ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingLine));
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
     ZOVListValZOVISpecObject_var one;

@@ -97,7 +97,12 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
 
   void AddRadiusOnGeometry(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
                            const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
-    CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge);
+    // An error met while checking the place is held and thrown from here.
+    ZOVError* held = nullptr;
+    ZOVTry { CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge); }
+    ZOVCatch(ZOVError, e) { held = e; }
+    ZOVEndTry;
+    if (held) ZOVThrow(held);
     CreateRadius(iPoint, iValue, iLink, true);
   }
 
@@ -161,8 +166,9 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     bool placed = false;
     ZOVIMfPointOnEdge_var onEdge(iPoint.get());
     ZOVISpecObject_var edgeRef = onEdge ? onEdge->GetEdgeReference() : ZOVISpecObject_var();
-    ZOVIMfBRep_var reference(onEdge ? edgeRef.get() : iPoint.get());
-    if (reference && !reference->IsValid(featureIn)) {
+    // Only a point on an edge is asked about its edge reference, on the reference's own feature.
+    ZOVIMfBRep_var reference(onEdge ? edgeRef.get() : nullptr);
+    if (reference && !reference->IsValid(ZOVISpecObject_var())) {
       valid = false;
       oStatus = kPointNotValid;
     }
@@ -220,16 +226,24 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         if (onEdge && ZOVIMfPointOnEdge_var(at.get()) && !HoldsEdge(ribbons[r], edgeRef)) continue;
         ZOVMathPoint other;
         bool otherPlaced = false;
+        bool unreached = false;
         ZOVTry { otherPlaced = Place(at, featureIn, body.get(), ribbons[r], other); }
         ZOVCatch(ZOVError, e) {
           // A radius point that cannot be placed is passed over; a point on an edge only for the errors
           // of reaching it through its reference (any error under prt_blend_corner).
-          if (ZOVIMfPointOnEdge_var(at.get()) && !IsReferenceAccessError(e) &&
-              !e->IsAKindOf("ZOVReportConnexityError") && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
+          const bool onEdgeAt = ZOVIMfPointOnEdge_var(at.get()) != NULL_var;
+          if (onEdgeAt && !IsReferenceAccessError(e) && !e->IsAKindOf("ZOVReportConnexityError") &&
+              !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
             ZOVRethrow;
+          unreached = onEdgeAt && IsReferenceAccessError(e);
           e->Flush();
         }
         ZOVEndTry;
+        // A point on an edge its reference no longer reaches tells what that reference has become.
+        if (unreached) {
+          const int spread = SpreadStatus(ZOVIMfPointOnEdge_var(at.get())->GetEdgeReference(), featureIn);
+          if (spread != kPointFree) oStatus = spread;
+        }
         if (otherPlaced && other.DistanceTo(place) <= tolerance) {
           oRibbon = ribbons[r];
           return radii[i];
@@ -254,8 +268,6 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   // several edges; checked while the fillet's validation state is 1.
   void CheckPlaceIsFree(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
                         const ZOVBaseUnknown_var& iEdge) {
-    // A radius is a length: a negative one is refused, nothing is made.
-    if (iValue < 0.0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp2"));
     if (!Checked()) return;
     int status = kPointFree;
     ZOVISpecObject_var foundRibbon;
@@ -388,10 +400,34 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     return closed ? kPointOnClosedLoop : kPointOnSeveralEdges;
   }
 
+  // The cells of a radius point's edge reference on the input: kPointOnClosedLoop for several cells
+  // with a single limit, kPointOnSeveralEdges for any other, kPointFree without cells (or when the
+  // reference cannot be decoded).
+  static int SpreadStatus(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn) {
+    ZOVIMfBRep_var reference(iReference.get());
+    ZOVListPtrZOVCell cells;
+    bool listed = false;
+    ZOVTry { listed = reference && !FAILED(reference->ListCells(iFeatureIn, cells)); }
+    ZOVCatch(ZOVError, e) {
+      if (!e->IsAKindOf("ZOVReportInternalError")) ZOVRethrow;
+      e->Flush();
+    }
+    ZOVEndTry;
+    const int n = cells.Size();
+    if (!listed || n == 0) {
+      for (ZOVCell* c : cells) c->Release();
+      return kPointFree;
+    }
+    std::unique_ptr<ZOVListPtrZOVPoint> limits(GetEdgesLimits(&cells, 0, 0));
+    for (ZOVCell* c : cells) c->Release();
+    return n > 1 && limits && limits->Size() == 1 ? kPointOnClosedLoop : kPointOnSeveralEdges;
+  }
+
   // The failures of reaching a point through its references: the mechanical modeller's internal errors
   // (the decoding's among them) and the topology's input errors.
   static bool IsReferenceAccessError(ZOVError* iError) {
-    return iError->IsAKindOf("ZOVMfErrInternalError") || iError->IsAKindOf("ZOVBasicTopInputError");
+    return iError->IsAKindOf("ZOVMfErrInternalError") || iError->IsAKindOf("ZOVReportInternalError") ||
+           iError->IsAKindOf("ZOVBasicTopInputError");
   }
 
   // Whether one of the ribbon's edge references is the edge reference.

@@ -12,7 +12,6 @@
 #include "ZOVPrtLimitServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
-#include "ZOVToleranceServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVGeometry.h"
 #include "ZOVILudPoint.h"
@@ -215,7 +214,10 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     }
     if (!valid || !placed) return ZOVISpecObject_var();
 
-    const double tolerance = ZOVToleranceServices(fillet->GetFeatContainer().get()).GetToleranceForDistances(2);
+    ZOVIPrtContainer_var container(fillet->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    const ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    if (!factory) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     for (int r = 1; r <= ribbons.Size(); ++r) {
       ZOVListValZOVISpecObject_var radii = List(ZOVISpecAttrAccess_var(ribbons[r].get()).get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
       for (int i = 1; i <= radii.Size(); ++i) {
@@ -244,7 +246,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
           const int spread = SpreadStatus(ZOVIMfPointOnEdge_var(at.get())->GetEdgeReference(), featureIn);
           if (spread != kPointFree) oStatus = spread;
         }
-        if (otherPlaced && other.DistanceTo(place) <= tolerance) {
+        if (otherPlaced && !factory->ArePointsDistinct(other, place)) {
           oRibbon = ribbons[r];
           return radii[i];
         }

@@ -187,19 +187,27 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       }
       ZOVEndTry;
     } else {
-      ZOVTry { placed = Place(iPoint, featureIn, body.get(), self, place); }
+      // The point's own place on its edge; one its reference cannot reach tells what the reference spans.
+      bool unreached = false;
+      ZOVTry {
+        ZOVEdge* on = nullptr;
+        double parameter = 0.0;
+        placed = SUCCEEDED(onEdge->GetPointOnEdge(place, on, parameter));
+        unreached = !placed;
+      }
       ZOVCatch(ZOVError, e) {
         const bool access = IsReferenceAccessError(e);
         if (!access && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) ZOVRethrow;
         e->Flush();
         placed = false;
-        if (access && valid) {
-          const int loop = LoopStatus(edgeRef, featureIn, iFlag);
-          oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
-          valid = false;
-        }
+        unreached = access;
       }
       ZOVEndTry;
+      if (unreached && valid) {
+        const int loop = LoopStatus(edgeRef, featureIn, iFlag);
+        oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
+        valid = false;
+      }
     }
     if (onEdge && valid) {
       const int loop = LoopStatus(edgeRef, featureIn, iFlag);

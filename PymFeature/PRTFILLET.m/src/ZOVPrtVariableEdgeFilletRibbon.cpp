@@ -123,8 +123,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       if (checked) {
         int status = kPointFree;
         ZOVISpecObject_var foundRibbon;
-        ZOVIPrtFilletRadius_var found(
-            FindRadiusAtPoint(point, foundRibbon, status, ZOVPoint_var(), ZOVBaseUnknown_var(), pass.second).get());
+        ZOVIPrtFilletRadius_var found;
+        FindRadiusAtPoint(found, point, foundRibbon, &status, ZOVPoint_var(), ZOVBaseUnknown_var(), pass.second);
         // The edge closes on itself, or spans a loop of an older reference: its second end is its first.
         const bool loop = status == kPointOnClosedLoop || (status == kPointOnSeveralEdges && VersionOf(iEdge) < MFBRepVersion_Dun3);
         const bool mine = foundRibbon && SameReference(foundRibbon, self);
@@ -148,14 +148,18 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   // given, and iEdge, the edge it was located on, must be an edge of the fillet's input. iFlag 1 (an
   // edge's second end or middle) counts a reference spanning several edges round a loop as closed even
   // under prt_point_on_closed_loop.
-  ZOVISpecObject_var FindRadiusAtPoint(const ZOVISpecObject_var& iPoint, ZOVISpecObject_var& oRibbon, int& oStatus,
-                                       const ZOVPoint_var& iPosition, const ZOVBaseUnknown_var& iEdge, int iFlag) {
-    oStatus = kPointFree;
+  ZOVIPrtFilletRadius_var FindRadiusAtPoint(ZOVIPrtFilletRadius_var& oRadius, const ZOVISpecObject_var& iPoint,
+                                            ZOVISpecObject_var& oRibbon, int* oStatus, const ZOVPoint_var& iPosition,
+                                            const ZOVBaseUnknown_var& iEdge, int iFlag) {
+    int ignored = kPointFree;
+    int& status = oStatus ? *oStatus : ignored;
+    status = kPointFree;
+    oRadius = ZOVIPrtFilletRadius_var();
     oRibbon = ZOVISpecObject_var();
     ZOVISpecObject_var self(GetImpl());
     ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
     ZOVListValZOVISpecObject_var ribbons = List(ZOVISpecAttrAccess_var(fillet.get()).get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
-    if (!iPoint || ribbons.Size() == 0) return ZOVISpecObject_var();
+    if (!iPoint || ribbons.Size() == 0) return oRadius;
     ZOVIShapeInOutAccess_var inOut(fillet.get());
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
@@ -169,12 +173,12 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     ZOVIMfBRep_var reference(onEdge ? edgeRef.get() : nullptr);
     if (reference && !reference->IsValid(ZOVISpecObject_var())) {
       valid = false;
-      oStatus = kPointNotValid;
+      status = kPointNotValid;
     }
     ZOVEdge* located = onEdge ? nullptr : dynamic_cast<ZOVEdge*>(iEdge.get());
     if (located && body && !body->ContainsCell(located)) {
       valid = false;
-      oStatus = kPointNotValid;
+      status = kPointNotValid;
     }
     const bool given = !onEdge && iPosition;
     if (given) place = iPosition->GetMathPoint();
@@ -205,7 +209,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       ZOVEndTry;
       if (unreached && valid) {
         const int loop = LoopStatus(edgeRef, featureIn, iFlag);
-        oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
+        status = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
         valid = false;
       }
     }
@@ -214,13 +218,13 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       if (loop == kPointOnClosedLoop &&
           IsClosedEdge(ZOVIMfBRepFeature_var(edgeRef.get()), body, ZOVIContainer_var(fillet->GetFeatContainer().get()))) {
         valid = false;
-        oStatus = kPointOnClosedLoop;
+        status = kPointOnClosedLoop;
       } else if (loop == kPointOnSeveralEdges) {
         valid = false;
-        oStatus = kPointOnSeveralEdges;
+        status = kPointOnSeveralEdges;
       }
     }
-    if (!valid || !placed) return ZOVISpecObject_var();
+    if (!valid || !placed) return oRadius;
 
     ZOVIPrtContainer_var container(fillet->GetFeatContainer().get());
     ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
@@ -252,15 +256,16 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         // A point on an edge its reference no longer reaches tells what that reference has become.
         if (unreached) {
           const int spread = SpreadStatus(ZOVIMfPointOnEdge_var(at.get())->GetEdgeReference(), featureIn);
-          if (spread != kPointFree) oStatus = spread;
+          if (spread != kPointFree) status = spread;
         }
         if (otherPlaced && !factory->ArePointsDistinct(other, place)) {
           oRibbon = ribbons[r];
-          return radii[i];
+          oRadius = radius;
+          return oRadius;
         }
       }
     }
-    return ZOVISpecObject_var();
+    return oRadius;
   }
 
  private:
@@ -281,7 +286,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (!Checked()) return;
     int status = kPointFree;
     ZOVISpecObject_var foundRibbon;
-    ZOVISpecObject_var found = FindRadiusAtPoint(iPoint, foundRibbon, status, iPosition, iEdge, 0);
+    ZOVIPrtFilletRadius_var found;
+    FindRadiusAtPoint(found, iPoint, foundRibbon, &status, iPosition, iEdge, 0);
     if (found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp4"));
     if (status == kPointOnClosedLoop) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
     if (status == kPointNotValid) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));

@@ -197,3 +197,35 @@ TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurren
     }
   }
 }
+
+// Points on one edge made apart: the second stands where the first does when the part's geometry
+// cannot tell the two places apart, and is refused then.
+TEST_F(FilletRadiusSearch, APointOnAnEdgeIsRefusedOnlyWhereAnotherStands) {
+  struct Case {
+    const char* name;
+    double ratio;
+    const char* key;
+  };
+  const Case cases[] = {{"the same ratio", 0.3, "PrtFilletInp4"},
+                        {"a nanometre along", 0.3 + 1e-10, "PrtFilletInp4"},
+                        {"a tenth of a millimetre along", 0.31, ""},
+                        {"the edge's middle", 0.5, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    std::vector<ZOVISpecObject_var> ribbons = EdgeRibbons(fillet);
+    ASSERT_EQ(1u, ribbons.size());
+    ZOVIPrtVariableEdgeFilletRibbon_var ribbon(ribbons[0].get());
+    ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(1));
+    ZOVISpecObject_var none;
+    ZOVISpecObject_var first = ZOVMfCreatePointOnEdge(s.Select(cube, {{10, 5, 10}})[1], 0.3);
+    EXPECT_EQ("", KeyOf([&] { ribbon->AddRadiusPoint(first, 2.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
+    ZOVISpecObject_var second = ZOVMfCreatePointOnEdge(s.Select(cube, {{10, 5, 10}})[1], c.ratio);
+    EXPECT_EQ(c.key, KeyOf([&] { ribbon->AddRadiusPoint(second, 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(s.Edit(fillet)->GetRadiusPoints());
+    EXPECT_EQ(std::string(c.key).empty() ? 2 : 1, points->Size());
+  }
+}

@@ -450,7 +450,6 @@ TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
     return key;
   };
   EXPECT_EQ("PrtFilletInp3", keyOf(2.0, {0, 10, 10}));  // no ribbon carries the vertex
-  EXPECT_EQ("PrtFilletInp2", keyOf(-1.0, {10, 0, 10}));  // negative
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(0, points->Size());
   EXPECT_EQ("", keyOf(2.5, {10, 0, 10}));
@@ -461,6 +460,14 @@ TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
   EXPECT_EQ("", keyOf(2.5, {0, 0, 0}));
   EXPECT_NEAR(1000 - 20 * A(2.5), Volume(fillet), 1e-4);
+  // A negative radius is taken as a radius point; the rounding refuses it and the part keeps the
+  // rounded cube.
+  EXPECT_EQ("", keyOf(-1.0, {10, 10, 10}));
+  points.reset(Edit(fillet)->GetRadiusPoints());
+  EXPECT_EQ(3, points->Size());
+  f = padfix::UpdateFailure(fillet);
+  EXPECT_NE("", f.key);
+  EXPECT_NEAR(1000 - 20 * A(2.5), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
 // A fillet cut off at a plane: the fillet on the side the orientation hands it, the edge sharp on

@@ -12,7 +12,6 @@
 #include "ZOVPrtLimitServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
-#include "ZOVToleranceServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVGeometry.h"
 #include "ZOVILudPoint.h"
@@ -97,7 +96,12 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
 
   void AddRadiusOnGeometry(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
                            const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
-    CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge);
+    // An error met while checking the place is held and thrown from here.
+    ZOVError* held = nullptr;
+    ZOVTry { CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge); }
+    ZOVCatch(ZOVError, e) { held = e; }
+    ZOVEndTry;
+    if (held) ZOVThrow(held);
     CreateRadius(iPoint, iValue, iLink, true);
   }
 
@@ -119,8 +123,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       if (checked) {
         int status = kPointFree;
         ZOVISpecObject_var foundRibbon;
-        ZOVIPrtFilletRadius_var found(
-            FindRadiusAtPoint(point, foundRibbon, status, ZOVPoint_var(), ZOVBaseUnknown_var(), pass.second).get());
+        ZOVIPrtFilletRadius_var found;
+        FindRadiusAtPoint(found, point, foundRibbon, &status, ZOVPoint_var(), ZOVBaseUnknown_var(), pass.second);
         // The edge closes on itself, or spans a loop of an older reference: its second end is its first.
         const bool loop = status == kPointOnClosedLoop || (status == kPointOnSeveralEdges && VersionOf(iEdge) < MFBRepVersion_Dun3);
         const bool mine = foundRibbon && SameReference(foundRibbon, self);
@@ -144,14 +148,18 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   // given, and iEdge, the edge it was located on, must be an edge of the fillet's input. iFlag 1 (an
   // edge's second end or middle) counts a reference spanning several edges round a loop as closed even
   // under prt_point_on_closed_loop.
-  ZOVISpecObject_var FindRadiusAtPoint(const ZOVISpecObject_var& iPoint, ZOVISpecObject_var& oRibbon, int& oStatus,
-                                       const ZOVPoint_var& iPosition, const ZOVBaseUnknown_var& iEdge, int iFlag) {
-    oStatus = kPointFree;
+  ZOVIPrtFilletRadius_var FindRadiusAtPoint(ZOVIPrtFilletRadius_var& oRadius, const ZOVISpecObject_var& iPoint,
+                                            ZOVISpecObject_var& oRibbon, int* oStatus, const ZOVPoint_var& iPosition,
+                                            const ZOVBaseUnknown_var& iEdge, int iFlag) {
+    int ignored = kPointFree;
+    int& status = oStatus ? *oStatus : ignored;
+    status = kPointFree;
+    oRadius = ZOVIPrtFilletRadius_var();
     oRibbon = ZOVISpecObject_var();
     ZOVISpecObject_var self(GetImpl());
     ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
     ZOVListValZOVISpecObject_var ribbons = List(ZOVISpecAttrAccess_var(fillet.get()).get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
-    if (!iPoint || ribbons.Size() == 0) return ZOVISpecObject_var();
+    if (!iPoint || ribbons.Size() == 0) return oRadius;
     ZOVIShapeInOutAccess_var inOut(fillet.get());
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
@@ -161,15 +169,16 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     bool placed = false;
     ZOVIMfPointOnEdge_var onEdge(iPoint.get());
     ZOVISpecObject_var edgeRef = onEdge ? onEdge->GetEdgeReference() : ZOVISpecObject_var();
-    ZOVIMfBRep_var reference(onEdge ? edgeRef.get() : iPoint.get());
-    if (reference && !reference->IsValid(featureIn)) {
+    // Only a point on an edge is asked about its edge reference, on the reference's own feature.
+    ZOVIMfBRep_var reference(onEdge ? edgeRef.get() : nullptr);
+    if (reference && !reference->IsValid(ZOVISpecObject_var())) {
       valid = false;
-      oStatus = kPointNotValid;
+      status = kPointNotValid;
     }
     ZOVEdge* located = onEdge ? nullptr : dynamic_cast<ZOVEdge*>(iEdge.get());
     if (located && body && !body->ContainsCell(located)) {
       valid = false;
-      oStatus = kPointNotValid;
+      status = kPointNotValid;
     }
     const bool given = !onEdge && iPosition;
     if (given) place = iPosition->GetMathPoint();
@@ -182,34 +191,45 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       }
       ZOVEndTry;
     } else {
-      ZOVTry { placed = Place(iPoint, featureIn, body.get(), self, place); }
+      // The point's own place on its edge; one its reference cannot reach tells what the reference spans.
+      bool unreached = false;
+      ZOVTry {
+        ZOVEdge* on = nullptr;
+        double parameter = 0.0;
+        placed = SUCCEEDED(onEdge->GetPointOnEdge(place, on, parameter));
+        unreached = !placed;
+      }
       ZOVCatch(ZOVError, e) {
         const bool access = IsReferenceAccessError(e);
         if (!access && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) ZOVRethrow;
         e->Flush();
         placed = false;
-        if (access && valid) {
-          const int loop = LoopStatus(edgeRef, featureIn, iFlag);
-          oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
-          valid = false;
-        }
+        unreached = access;
       }
       ZOVEndTry;
+      if (unreached && valid) {
+        const int loop = LoopStatus(edgeRef, featureIn, iFlag);
+        status = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
+        valid = false;
+      }
     }
     if (onEdge && valid) {
       const int loop = LoopStatus(edgeRef, featureIn, iFlag);
       if (loop == kPointOnClosedLoop &&
           IsClosedEdge(ZOVIMfBRepFeature_var(edgeRef.get()), body, ZOVIContainer_var(fillet->GetFeatContainer().get()))) {
         valid = false;
-        oStatus = kPointOnClosedLoop;
+        status = kPointOnClosedLoop;
       } else if (loop == kPointOnSeveralEdges) {
         valid = false;
-        oStatus = kPointOnSeveralEdges;
+        status = kPointOnSeveralEdges;
       }
     }
-    if (!valid || !placed) return ZOVISpecObject_var();
+    if (!valid || !placed) return oRadius;
 
-    const double tolerance = ZOVToleranceServices(fillet->GetFeatContainer().get()).GetToleranceForDistances(2);
+    ZOVIPrtContainer_var container(fillet->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    const ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    if (!factory) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     for (int r = 1; r <= ribbons.Size(); ++r) {
       ZOVListValZOVISpecObject_var radii = List(ZOVISpecAttrAccess_var(ribbons[r].get()).get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
       for (int i = 1; i <= radii.Size(); ++i) {
@@ -220,23 +240,32 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         if (onEdge && ZOVIMfPointOnEdge_var(at.get()) && !HoldsEdge(ribbons[r], edgeRef)) continue;
         ZOVMathPoint other;
         bool otherPlaced = false;
+        bool unreached = false;
         ZOVTry { otherPlaced = Place(at, featureIn, body.get(), ribbons[r], other); }
         ZOVCatch(ZOVError, e) {
           // A radius point that cannot be placed is passed over; a point on an edge only for the errors
           // of reaching it through its reference (any error under prt_blend_corner).
-          if (ZOVIMfPointOnEdge_var(at.get()) && !IsReferenceAccessError(e) &&
-              !e->IsAKindOf("ZOVReportConnexityError") && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
+          const bool onEdgeAt = ZOVIMfPointOnEdge_var(at.get()) != NULL_var;
+          if (onEdgeAt && !IsReferenceAccessError(e) && !e->IsAKindOf("ZOVReportConnexityError") &&
+              !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
             ZOVRethrow;
+          unreached = onEdgeAt && IsReferenceAccessError(e);
           e->Flush();
         }
         ZOVEndTry;
-        if (otherPlaced && other.DistanceTo(place) <= tolerance) {
+        // A point on an edge its reference no longer reaches tells what that reference has become.
+        if (unreached) {
+          const int spread = SpreadStatus(ZOVIMfPointOnEdge_var(at.get())->GetEdgeReference(), featureIn);
+          if (spread != kPointFree) status = spread;
+        }
+        if (otherPlaced && !factory->ArePointsDistinct(other, place)) {
           oRibbon = ribbons[r];
-          return radii[i];
+          oRadius = radius;
+          return oRadius;
         }
       }
     }
-    return ZOVISpecObject_var();
+    return oRadius;
   }
 
  private:
@@ -254,12 +283,11 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   // several edges; checked while the fillet's validation state is 1.
   void CheckPlaceIsFree(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
                         const ZOVBaseUnknown_var& iEdge) {
-    // A radius is a length: a negative one is refused, nothing is made.
-    if (iValue < 0.0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp2"));
     if (!Checked()) return;
     int status = kPointFree;
     ZOVISpecObject_var foundRibbon;
-    ZOVISpecObject_var found = FindRadiusAtPoint(iPoint, foundRibbon, status, iPosition, iEdge, 0);
+    ZOVIPrtFilletRadius_var found;
+    FindRadiusAtPoint(found, iPoint, foundRibbon, &status, iPosition, iEdge, 0);
     if (found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp4"));
     if (status == kPointOnClosedLoop) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
     if (status == kPointNotValid) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
@@ -388,10 +416,34 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     return closed ? kPointOnClosedLoop : kPointOnSeveralEdges;
   }
 
+  // The cells of a radius point's edge reference on the input: kPointOnClosedLoop for several cells
+  // with a single limit, kPointOnSeveralEdges for any other, kPointFree without cells (or when the
+  // reference cannot be decoded).
+  static int SpreadStatus(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn) {
+    ZOVIMfBRep_var reference(iReference.get());
+    ZOVListPtrZOVCell cells;
+    bool listed = false;
+    ZOVTry { listed = reference && !FAILED(reference->ListCells(iFeatureIn, cells)); }
+    ZOVCatch(ZOVError, e) {
+      if (!e->IsAKindOf("ZOVReportInternalError")) ZOVRethrow;
+      e->Flush();
+    }
+    ZOVEndTry;
+    const int n = cells.Size();
+    if (!listed || n == 0) {
+      for (ZOVCell* c : cells) c->Release();
+      return kPointFree;
+    }
+    std::unique_ptr<ZOVListPtrZOVPoint> limits(GetEdgesLimits(&cells, 0, 0));
+    for (ZOVCell* c : cells) c->Release();
+    return n > 1 && limits && limits->Size() == 1 ? kPointOnClosedLoop : kPointOnSeveralEdges;
+  }
+
   // The failures of reaching a point through its references: the mechanical modeller's internal errors
   // (the decoding's among them) and the topology's input errors.
   static bool IsReferenceAccessError(ZOVError* iError) {
-    return iError->IsAKindOf("ZOVMfErrInternalError") || iError->IsAKindOf("ZOVBasicTopInputError");
+    return iError->IsAKindOf("ZOVMfErrInternalError") || iError->IsAKindOf("ZOVReportInternalError") ||
+           iError->IsAKindOf("ZOVBasicTopInputError");
   }
 
   // Whether one of the ribbon's edge references is the edge reference.

@@ -1835,12 +1835,13 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
   const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
   std::unique_ptr<ZOVListValZOVISpecObject_var> toFillet(GetObjectsToFillet());
   const int allFaces = AllFaceReferences(toFillet.get(), iLevel);
+  const int variable = VariableRibbonsFlag(iInputBody);
   for (int i = 1; i <= specRibbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
     if (!ribbon) ZOVThrowNullPointer();
     const size_t before = ioInputs.ribbons.size();
     DynRibbonsOf(specRibbons[i], iInputBody, ioInputs.ribbons.empty() ? keep : none, ioInputs.ribbons,
-                 &ioInputs.unfilleted, allFaces);
+                 &ioInputs.unfilleted, allFaces, variable);
     const int propagation = Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(),
                                     ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     const int corner = GetTransitionalCornerMode();
@@ -1849,6 +1850,7 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
     GetCliffEdgeMode(cliff);
     for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
       ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
+      if (variable == 1) r->SetVariable(1);
       if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
       if (propagation == 2) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
       if (trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
@@ -1856,6 +1858,16 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
       if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
     }
   }
+}
+
+int ZOVPrtEdgeFillet::VariableRibbonsFlag(ZOVBody* iInputBody) {
+  if (GetFilletType() != 1) return 0;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  const bool unvalidated = ext && ext->GetVarFilletValidation() == 0;
+  const int ribbonCount = Access() ? Access()->GetListSize(ZOVKeySetPym::GetKeyEdgeFilletRibbonList()) : 0;
+  if ((GetTransitionalCornerMode() == 1 || unvalidated) && ribbonCount > 1 && ext)
+    return ext->HasDifferingRadiiOnChain(ZOVBody_var(iInputBody));
+  return 0;
 }
 
 ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
@@ -2430,11 +2442,12 @@ ZOVBody* ZOVPrtEdgeFillet::ResultWithoutBody(ZOVBody* iInputBody) {
 
 void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                     const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
-                                    ZOVListValZOVISpecObject_var* ioUnfilleted, int iSortBorders) {
+                                    ZOVListValZOVISpecObject_var* ioUnfilleted, int iSortBorders, int iVariable) {
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (ribbon && ribbon->GetFilletType() == 1) {
     bool noRadius = false;
-    if (ZOVDynFilletRibbon* r = ZOVPrtCreateVariableDynRibbon(GetSpecObject().get(), iRibbon, iInputBody, iKeep, noRadius))
+    if (ZOVDynFilletRibbon* r =
+            ZOVPrtCreateVariableDynRibbon(GetSpecObject().get(), iRibbon, iInputBody, iKeep, noRadius, iVariable))
       ioRibbons.push_back(r);
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
     for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);

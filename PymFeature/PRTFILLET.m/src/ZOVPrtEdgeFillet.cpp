@@ -613,7 +613,9 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   if (IsRightLevelForNewParameters(spec)) return;
   // The new entries' parameters, numbered on from the reference's name.
   ZOVUnicodeString base;
-  ConvertToNLS("PymNLS", ext && ext->IsChordalMode() ? "ChordalLength" : "Radius", base);
+  int chordal = 0;
+  if (ext) ext->GetChordalMode(&chordal);
+  ConvertToNLS("PymNLS", chordal == 1 ? "ChordalLength" : "Radius", base);
   if (before == 0) {
     int count = 0;
     GetCurrentRadiusParameter(reference, count);
@@ -1071,7 +1073,9 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iOb
   ZOVListPtrZOVCell own;
   ZOVPrtCellsInBody(iObject, featureIn, iBody, own);
   ZOVIPrtEdgeFillet_var ext(spec.get());
-  int flag = ext && ext->GetLevel() >= 13 ? 1 : 0;
+  unsigned short level = 0;
+  if (ext) ext->GetFilletModificationLevel(level);
+  int flag = level >= 13 ? 1 : 0;
   std::unique_ptr<ZOVListPtrZOVEdge> chain;
   try {
     chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), iObject, ZOVPrtFilletTangency,
@@ -1428,7 +1432,8 @@ void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var
   }
   if (!spanning) return;
   ZOVIPrtEdgeFillet_var level(GetSpecObject().get());
-  const int l = level ? level->GetLevel() : 0;
+  unsigned short l = 0;
+  if (level) level->GetFilletModificationLevel(l);
   std::unique_ptr<ZOVListPtrZOVPoint> limits(GetEdgesLimits(&cells, 0, l >= 145 ? 2 : l >= 140 ? 1 : 0));
   if (limits && limits->Size() == 1 && (cells.Size() <= 2 || !ZOVPrtSwitch(ZOVSwitch_prt_point_on_closed_loop))) {
     // A loop of two edges under one name: a point on an edge or a plane cannot tell which one it is on.
@@ -1788,7 +1793,9 @@ ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel)
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   FilletOptions options;
   if (ext) ext->GetConicMode(&options.conicMode);
-  options.chordal = ext && ext->IsChordalMode();
+  int chordal = 0;
+  if (ext) ext->GetChordalMode(&chordal);
+  options.chordal = chordal == 1;
   options.conicRatio = StoredConicRatio();
   if (options.conicMode) {
     const double t = ZOVIEdgeFillet_var(GetSpecObject().get())
@@ -2117,7 +2124,9 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
   const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
   ZOVTry {
     ZOVIPrtEdgeFillet_var ext(spec.get());
-    const bool chordal = ext && ext->IsChordalMode();
+    int chordalMode = 0;
+    if (ext) ext->GetChordalMode(&chordalMode);
+    const bool chordal = chordalMode == 1;
     int conicMode = 0;
     if (ext) ext->GetConicMode(&conicMode);
     if (input && ZOVVebbTopTools::IsARoxExactTopology(input) == 1)

@@ -188,8 +188,12 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   ZOVDeclareClass;
 
  public:
-  int GetLevel() { return ZOVMfAlgoConfigServices::GetLevel(GetImpl(), ModifFillet1); }
-  int IsChordalMode() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletChordalMode()) == 1 ? 1 : 0; }
+  // The fillet's ModifFillet1 level (0 without configuration).
+  int Level() {
+    unsigned short level = 0;
+    GetFilletModificationLevel(level);
+    return level;
+  }
   HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*& oCell, ZOVTopData*) {
     oCell = nullptr;
     return E_FAIL;
@@ -502,7 +506,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     const int propagation = fillet->GetPropagationType();
     std::unique_ptr<ZOVListPtrZOVEdge> edges(
         iElement ? GetPropagation(container, iElement, ZOVPrtFilletPropagation(propagation),
-                                  ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
+                                  ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), Level() >= 13 ? 1 : 0, self)
                  : new ZOVListPtrZOVEdge);
     double distance = -1.0;
     LocateLimitOn(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
@@ -1159,7 +1163,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       std::unique_ptr<ZOVListPtrZOVEdge> chain;
       chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
                                  ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
-                                 ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
+                                 ZOVBody_var(iInputBody), Level() >= 13 ? 1 : 0, spec));
       // Each radius point located on the chain: a point on an edge by its own edge and ratio, any other
       // position on the edges the ribbon propagates to. One that cannot be located gives no radius.
       ZOVGeoFactory_var factory = iFactory;
@@ -1216,7 +1220,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr, ZOVDynEdgeCrossingOff);
     for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
-    op->SetVariable(constant ? 0 : 1);
     op->SetRadiusVariation(variation);
     op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
     // The kept edges handed over and those of the ribbon's own keep-edge references, each once.
@@ -1267,7 +1270,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (mass) partial = mass->GetLength(from, param);
       t = partial / length;
     } else {
-      if (GetLevel() >= 9) {
+      if (Level() >= 9) {
         ZOVPointOnCurve_var point;
         ZOVCurve_var curve;
         ZOVEdge_var own;
@@ -1453,7 +1456,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iElement.get()))
       return LocatePointOn(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
-    if (!plane && GetLevel() >= 9) plane = ZOVPrtGetPlaneFeaturePlane(iElement.get());
+    if (!plane && Level() >= 9) plane = ZOVPrtGetPlaneFeaturePlane(iElement.get());
     if (plane) return LocatePlaneOn(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVVertex* vertex = nullptr;
     ZOVListPtrZOVVertex vertices;
@@ -1481,7 +1484,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   void LocatePointOn(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
                      ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
-    const int level = GetLevel();
+    const int level = Level();
     const bool nearEnds = (level >= 24 && level <= 99) || level >= 104;
     const double tol = ZOVToleranceServices(iFactory).GetToleranceForDistances(2);
     ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
@@ -1834,7 +1837,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     int placed = n ? 1 : 0;
     for (int i = 1; i <= n && placed < n; ++i) {
       std::unique_ptr<ZOVListPtrZOVEdge> edges(
-          GetPropagation(container, iSupports[i], ZOVPrtFilletTangency, iBody, GetLevel() > 12 ? 1 : 0, self));
+          GetPropagation(container, iSupports[i], ZOVPrtFilletTangency, iBody, Level() > 12 ? 1 : 0, self));
       for (int k = i; k <= n; ++k) {
         ZOVIMfBRepFeature_var brep(iSupports[k].get());
         std::unique_ptr<ZOVListPtrZOVCell> cells(brep && chain[k - 1] == 0 ? brep->GetCells(NULL_var) : nullptr);

@@ -194,9 +194,6 @@ class ZOVTopData;
   X(int, HasDifferingRadiiOnChain, (ZOVBody_var iBody), (iBody))                                      \
   X(HRESULT, GetRelativeSetbackActivation, (int& oValue), (oValue))                                   \
   X(HRESULT, SetRelativeSetbackActivation, (int* iValue), (iValue))                                   \
-  X(int, GetLevel, (), ())                                                                            \
-  /* 1 when the radius is given as a chord length. */                                                 \
-  X(int, IsChordalMode, (), ())                                                                       \
   /* The cell of the fillet's input body carrying a position (a point), no reference added; E_FAIL    \
      when none. */                                                                                     \
   X(HRESULT, GetSupportCell, (const ZOVISpecObject_var& iPosition, ZOVCell*& oCell, ZOVTopData* iTopData), \

@@ -27,7 +27,8 @@ struct Seen {
   int runs = 0;
   int ribbons = 0;
   int g1 = -1;
-  std::vector<int> propagAuto, keepMode, sameConvexity, fill, autoKeep;
+  std::vector<int> propagAuto, keepMode, sameConvexity, fill, autoKeep, variable;
+  std::vector<int> radiiPerRibbon;
   struct Radius {
     double value, ratio;
     bool hasRatio, hasAdditional;
@@ -48,6 +49,8 @@ void Observe(const ZOVIVebbDynAdvancedFillet& iOperator) {
     gSeen.sameConvexity.push_back(r->GetKeepEdgeSameConvexityMode());
     gSeen.fill.push_back(r->GetReconfigFillFunction());
     gSeen.autoKeep.push_back(r->GetAutomaticKeepEdgeMode());
+    gSeen.radiiPerRibbon.push_back(r->GetRadii().Size());
+    if (auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(r)) gSeen.variable.push_back(edgeRibbon->IsVariable());
     for (ZOVDynFilletRadius* radius : r->GetRadii()) {
       Seen::Radius seen{radius->GetValue(), 0.0, false, false, 0.0, ZOVMathPoint(), ZOVMathPoint()};
       seen.hasRatio = radius->GetRatio(seen.ratio);
@@ -222,6 +225,35 @@ TEST_F(FilletOperatorRibbons, RadiusPointsBecomeRadiiOnTheirEdgeAtTheirRatio) {
     EXPECT_LT(padfix::Volume(body), 1000 - 10 * A(1) + 1e-6);
     EXPECT_GT(padfix::Volume(body), 1000 - 10 * A(2) - 1e-6);
   }
+}
+
+// Ribbons of a variable fillet whose radius points each hold one value on chains of their own (the
+// corner mode unset reads 1, so the chains are asked): no chain carries differing radii, so no
+// ribbon is made variable and each keeps one radius, and the edges round at their own radius.
+TEST_F(FilletOperatorRibbons, RibbonsOfOneValueEachStayConstantWhenNoChainMixesRadii) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edges = s.Select(cube, {{10, 5, 10}, {5, 0, 0}});
+  ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edges, 0, 1, ZOVISpecObject_var());
+  ZOVISpecObject_var none;
+  for (double ratio : {0.25, 0.75}) {
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edges[1], ratio).get()), 2.0, none);
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edges[2], ratio).get()), 1.0, none);
+  }
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ASSERT_GT(access->GetListSize(ZOVKeySetPym::GetKeyEdgeFilletRibbonList()), 1);
+  std::string key;
+  const Seen seen = Run(fillet, &key);
+  ASSERT_EQ("", key);
+  ASSERT_EQ(2u, seen.variable.size());
+  for (size_t i = 0; i < seen.variable.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(0, seen.variable[i]);
+    EXPECT_EQ(1, seen.radiiPerRibbon[i]);
+  }
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(1000 - 10 * A(2) - 10 * A(1), padfix::Volume(body), 1e-3);
 }
 
 // A radius point's ratio along its edge: a vertex or a plane by its length from the edge's start

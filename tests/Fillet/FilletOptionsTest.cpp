@@ -193,7 +193,9 @@ TEST_F(FilletOptions, SectionModesRefuseValuesOtherThanZeroAndOne) {
   ASSERT_EQ(S_OK, ext->SetChordalMode(InArg(1)));
   for (int bad : {2, -1}) {
     EXPECT_EQ(E_FAIL, ext->SetChordalMode(InArg(int(bad)))) << bad;
-    EXPECT_EQ(1, ext->IsChordalMode()) << bad;
+    int mode = 0;
+    EXPECT_EQ(S_OK, ext->GetChordalMode(&mode)) << bad;
+    EXPECT_EQ(1, mode) << bad;
     int conic = bad;
     EXPECT_EQ(E_FAIL, ext->SetConicMode(&conic)) << bad;
     EXPECT_EQ(0, ConicMode(fillet)) << bad;

@@ -1,4 +1,5 @@
 // The fillets' host interfaces keep their operations in the order of their slots.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,4 +58,7 @@ TEST(FilletSlots, TheEdgeFilletExtensionsOperationsInSlotOrderWithItsTwoEmptySlo
       "GetRelativeSetbackActivation", "SetRelativeSetbackActivation"};
   ASSERT_LE(ext.size(), kEdgeFilletExt.size());
   EXPECT_EQ(ext, std::vector<std::string>(kEdgeFilletExt.begin(), kEdgeFilletExt.begin() + ext.size()));
+  // The level and the chordal mode are read through their listed slots only.
+  for (const char* folded : {"GetLevel", "IsChordalMode"})
+    EXPECT_EQ(kEdgeFilletExt.end(), std::find(kEdgeFilletExt.begin(), kEdgeFilletExt.end(), std::string(folded))) << folded;
 }

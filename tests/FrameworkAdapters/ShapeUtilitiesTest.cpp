@@ -149,8 +149,11 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVListValZOVISpecObject_var* GetRadiusPoints() {
     return FilletData().type ? new ZOVListValZOVISpecObject_var(FilletData().radiusPoints) : nullptr;
   }
-  int GetLevel() { return 0; }
-  int IsChordalMode() { return FilletData().chordal; }
+  HRESULT GetFilletModificationLevel(unsigned short&) { return 0; }
+  HRESULT GetChordalMode(int* oMode) {
+    if (oMode) *oMode = FilletData().chordal;
+    return S_OK;
+  }
   HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*& oCell, ZOVTopData*) {
     oCell = FilletData().support;
     return oCell ? S_OK : E_FAIL;

@@ -19,8 +19,11 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   ZOVDeclareClass;
 
  public:
-  int GetLevel() { return ZOVISpecAttrAccess_var(GetImpl())->GetInteger(K("Level")); }
-  int IsChordalMode() { return 0; }
+  HRESULT GetFilletModificationLevel(unsigned short& oLevel) {
+    oLevel = static_cast<unsigned short>(ZOVISpecAttrAccess_var(GetImpl())->GetInteger(K("Level")));
+    return 0;
+  }
+  HRESULT GetChordalMode(int*) { return E_FAIL; }
   HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*&, ZOVTopData*) { return E_FAIL; }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }

@@ -43,10 +43,8 @@ struct TstNullRadiusParameter {
   }                                                                                                   \
   HRESULT FindEdgeOnElement(ZOVBaseUnknown_var, ZOVEdge*&, ZOVTopData*) { return 0; }             \
   int HasDifferingRadiiOnChain(ZOVBody_var) { return 0; }                                            \
-  HRESULT GetChordalMode(int*) { return E_FAIL; }                                                     \
   HRESULT GetConicRatio(ZOVIVogParm_var&) { return E_FAIL; }                                          \
   HRESULT GetConicRatioValue(double*) { return E_FAIL; }                                              \
-  HRESULT GetFilletModificationLevel(unsigned short&) { return 0; }                                   \
   int IsFilletTypeUnset() { return 1; }                                                               \
   HRESULT SetFilletType(int*) { return 0; }                                                           \
   HRESULT SetDefaultSharpEdgeRemoval(int) { return 0; }                                               \

@@ -32,9 +32,11 @@ class ZOVRoxJournalList;
 class ZOVPrtEdgeFilletExt;
 
 // The extension's operator ribbon of a variable ribbon (ZOVPrtEdgeFilletExt::CreateVariableDynRibbons,
-// with the automatic keep-edge mode) for the feature's object, or null.
+// with the automatic keep-edge mode) for the feature's object, or null. iVariable 1: one radius per
+// radius point even when they are all equal.
 ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iRibbon,
-                                                  ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+                                                  ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius,
+                                                  int iVariable = 0);
 
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
@@ -52,10 +54,14 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // --- Operator ribbons, one spec ribbon at a time (owned by the caller)
   // A variable ribbon's one ribbon, or a constant ribbon's ribbons at its radius, the kept edges
   // given to them; the objects of a variable ribbon without radius appended to ioUnfilleted.
-  // A constant ribbon's come from the extension's CreateDynRibbons with the sort-borders flag.
+  // A constant ribbon's come from the extension's CreateDynRibbons with the sort-borders flag; a
+  // variable ribbon's get one radius per radius point when iVariable is 1.
   void DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep,
                     std::vector<ZOVDynFilletRibbon*>& ioRibbons, ZOVListValZOVISpecObject_var* ioUnfilleted,
-                    int iSortBorders = 0);
+                    int iSortBorders = 0, int iVariable = 0);
+  // Whether every operator ribbon of a variable fillet is made variable: with more than one ribbon,
+  // a transitional corner mode 1 or an unvalidated fillet, radii differing along one tangent chain.
+  int VariableRibbonsFlag(ZOVBody* iInputBody);
   // A constant ribbon's radius: the fillet's for the first ribbon and for one without its own.
   double ConstantRadiusOf(const ZOVISpecObject_var& iRibbon);
   // The fillet's automatic keep edge ("AutoKeepEdge") is set.

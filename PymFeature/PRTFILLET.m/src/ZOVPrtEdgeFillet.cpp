@@ -613,7 +613,9 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   if (IsRightLevelForNewParameters(spec)) return;
   // The new entries' parameters, numbered on from the reference's name.
   ZOVUnicodeString base;
-  ConvertToNLS("PymNLS", ext && ext->IsChordalMode() ? "ChordalLength" : "Radius", base);
+  int chordal = 0;
+  if (ext) ext->GetChordalMode(&chordal);
+  ConvertToNLS("PymNLS", chordal == 1 ? "ChordalLength" : "Radius", base);
   if (before == 0) {
     int count = 0;
     GetCurrentRadiusParameter(reference, count);
@@ -1170,7 +1172,9 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iOb
   ZOVListPtrZOVCell own;
   ZOVPrtCellsInBody(iObject, featureIn, iBody, own);
   ZOVIPrtEdgeFillet_var ext(spec.get());
-  int flag = ext && ext->GetLevel() >= 13 ? 1 : 0;
+  unsigned short level = 0;
+  if (ext) ext->GetFilletModificationLevel(level);
+  int flag = level >= 13 ? 1 : 0;
   std::unique_ptr<ZOVListPtrZOVEdge> chain;
   try {
     chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), iObject, ZOVPrtFilletTangency,
@@ -1527,7 +1531,8 @@ void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var
   }
   if (!spanning) return;
   ZOVIPrtEdgeFillet_var level(GetSpecObject().get());
-  const int l = level ? level->GetLevel() : 0;
+  unsigned short l = 0;
+  if (level) level->GetFilletModificationLevel(l);
   std::unique_ptr<ZOVListPtrZOVPoint> limits(GetEdgesLimits(&cells, 0, l >= 145 ? 2 : l >= 140 ? 1 : 0));
   if (limits && limits->Size() == 1 && (cells.Size() <= 2 || !ZOVPrtSwitch(ZOVSwitch_prt_point_on_closed_loop))) {
     // A loop of two edges under one name: a point on an edge or a plane cannot tell which one it is on.
@@ -1887,7 +1892,9 @@ ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel)
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   FilletOptions options;
   if (ext) ext->GetConicMode(&options.conicMode);
-  options.chordal = ext && ext->IsChordalMode();
+  int chordal = 0;
+  if (ext) ext->GetChordalMode(&chordal);
+  options.chordal = chordal == 1;
   options.conicRatio = StoredConicRatio();
   if (options.conicMode) {
     const double t = ZOVIEdgeFillet_var(GetSpecObject().get())
@@ -1934,12 +1941,13 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
   const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
   std::unique_ptr<ZOVListValZOVISpecObject_var> toFillet(GetObjectsToFillet());
   const int allFaces = AllFaceReferences(toFillet.get(), iLevel);
+  const int variable = VariableRibbonsFlag(iInputBody);
   for (int i = 1; i <= specRibbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
     if (!ribbon) ZOVThrowNullPointer();
     const size_t before = ioInputs.ribbons.size();
     DynRibbonsOf(specRibbons[i], iInputBody, ioInputs.ribbons.empty() ? keep : none, ioInputs.ribbons,
-                 &ioInputs.unfilleted, allFaces);
+                 &ioInputs.unfilleted, allFaces, variable);
     const int propagation = Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(),
                                     ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     const int corner = GetTransitionalCornerMode();
@@ -1948,6 +1956,7 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
     GetCliffEdgeMode(cliff);
     for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
       ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
+      if (variable == 1) r->SetVariable(1);
       if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
       if (propagation == 2) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
       if (trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
@@ -1955,6 +1964,16 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
       if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
     }
   }
+}
+
+int ZOVPrtEdgeFillet::VariableRibbonsFlag(ZOVBody* iInputBody) {
+  if (GetFilletType() != 1) return 0;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  const bool unvalidated = ext && ext->GetVarFilletValidation() == 0;
+  const int ribbonCount = Access() ? Access()->GetListSize(ZOVKeySetPym::GetKeyEdgeFilletRibbonList()) : 0;
+  if ((GetTransitionalCornerMode() == 1 || unvalidated) && ribbonCount > 1 && ext)
+    return ext->HasDifferingRadiiOnChain(ZOVBody_var(iInputBody));
+  return 0;
 }
 
 ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::SetbackRibbons(int iLevel) {
@@ -2204,7 +2223,9 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
   const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
   ZOVTry {
     ZOVIPrtEdgeFillet_var ext(spec.get());
-    const bool chordal = ext && ext->IsChordalMode();
+    int chordalMode = 0;
+    if (ext) ext->GetChordalMode(&chordalMode);
+    const bool chordal = chordalMode == 1;
     int conicMode = 0;
     if (ext) ext->GetConicMode(&conicMode);
     if (input && ZOVVebbTopTools::IsARoxExactTopology(input) == 1)
@@ -2529,11 +2550,12 @@ ZOVBody* ZOVPrtEdgeFillet::ResultWithoutBody(ZOVBody* iInputBody) {
 
 void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                     const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
-                                    ZOVListValZOVISpecObject_var* ioUnfilleted, int iSortBorders) {
+                                    ZOVListValZOVISpecObject_var* ioUnfilleted, int iSortBorders, int iVariable) {
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (ribbon && ribbon->GetFilletType() == 1) {
     bool noRadius = false;
-    if (ZOVDynFilletRibbon* r = ZOVPrtCreateVariableDynRibbon(GetSpecObject().get(), iRibbon, iInputBody, iKeep, noRadius))
+    if (ZOVDynFilletRibbon* r =
+            ZOVPrtCreateVariableDynRibbon(GetSpecObject().get(), iRibbon, iInputBody, iKeep, noRadius, iVariable))
       ioRibbons.push_back(r);
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
     for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);

@@ -188,8 +188,12 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   ZOVDeclareClass;
 
  public:
-  int GetLevel() { return ZOVMfAlgoConfigServices::GetLevel(GetImpl(), ModifFillet1); }
-  int IsChordalMode() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletChordalMode()) == 1 ? 1 : 0; }
+  // The fillet's ModifFillet1 level (0 without configuration).
+  int Level() {
+    unsigned short level = 0;
+    GetFilletModificationLevel(level);
+    return level;
+  }
   HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*& oCell, ZOVTopData*) {
     oCell = nullptr;
     return E_FAIL;
@@ -505,7 +509,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     const int propagation = fillet->GetCommonPropagation();
     std::unique_ptr<ZOVListPtrZOVEdge> edges(
         iElement ? GetPropagation(container, iElement, ZOVPrtFilletPropagation(propagation),
-                                  ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
+                                  ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), Level() >= 13 ? 1 : 0, self)
                  : new ZOVListPtrZOVEdge);
     double distance = -1.0;
     LocateLimitOn(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
@@ -1038,22 +1042,46 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
     return op;
   }
-  ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
-                                                        int iVariable) {
+  ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iRibbon,
+                                                        ZOVBody* iBody, int iVariable) {
     bool noRadius = false;
-    return VariableDynRibbons(iRibbon, iBody, ZOVListPtrZOVCell(), noRadius, iVariable);
+    return VariableDynRibbons(iRibbon, iBody, ZOVListPtrZOVCell(), noRadius, iVariable, iFactory);
   }
   // The operator ribbons of a variable ribbon (zero or one, owned by the caller) with the automatic
   // keep-edge mode; iKeep: kept edges the driver hands to the fillet's first ribbon; iVariable 1: one
   // radius per radius point even when they are all equal.
   ZOVListPtrZOVDynFilletRibbon VariableDynRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
-                                                  const ZOVListPtrZOVCell& iKeep, bool& oNoRadius, int iVariable = 0) {
+                                                  const ZOVListPtrZOVCell& iKeep, bool& oNoRadius, int iVariable = 0,
+                                                  ZOVGeoFactory* iFactory = nullptr) {
     oNoRadius = false;
     ZOVListPtrZOVDynFilletRibbon made;
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
     if (!fillet || !ribbon || ribbon->GetFilletType() != 1) return made;
-    if (ZOVDynFilletRibbon* op = CreateVariableDynRibbon(iRibbon, iBody, iKeep, oNoRadius, iVariable)) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+    if (!objects) return made;
+    // The references' edges in one list; first and last: the positions of the edges of the first
+    // reference standing for several, at reference index.
+    ZOVListPtrZOVEdge edges;
+    int first = 0, last = 0, index = 0;
+    for (int r = 1; r <= objects->Size(); ++r) {
+      ZOVListPtrZOVCell cells;
+      fillet->ImplementationEdges((*objects)[r], iBody, cells);
+      for (int k = 1; k <= cells.Size(); ++k) {
+        if (ZOVEdge* edge = dynamic_cast<ZOVEdge*>(cells[k])) edges.Append(edge);
+        if (cells.Size() < 2) continue;
+        if (first == 0) {
+          first = k;
+          index = r;
+        } else if (r == index) {
+          last = k;
+        }
+      }
+    }
+    if (objects->Size() == 0) return made;
+    ZOVGeoFactory_var factory(iFactory ? iFactory : iBody ? iBody->GetFactory() : nullptr);
+    if (ZOVDynFilletRibbon* op =
+            CreateVariableDynRibbon(factory, iRibbon, edges, iBody, first, last, index, iVariable, iKeep, oNoRadius)) {
       if (fillet->AutomaticKeepEdge()) op->SetAutomaticKeepEdgeMode(1);
       made.Append(op);
     }
@@ -1071,10 +1099,14 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
   // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
   // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
-  // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
-  // but no radius. "PrtFilletInp60", "PrtFilletInp11".
-  ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                                const ZOVListPtrZOVCell& iKeep, bool& oNoRadius, int iVariable) {
+  // fillet's radius for a constant fillet's ribbon without any). iEdges: its references' edges; iFirst,
+  // iLast, iIndex: the edges and the reference standing for several (0 when none does). iKeep: kept
+  // edges the driver hands over; oNoRadius: it has edges in the input but no radius. "PrtFilletInp60",
+  // "PrtFilletInp11", "PrtFilletInp9", "PrtFilletInp13".
+  ZOVDynFilletRibbon* CreateVariableDynRibbon(ZOVGeoFactory_var& iFactory, const ZOVISpecObject_var& iRibbon,
+                                              const ZOVListPtrZOVEdge& iEdges, ZOVBody* iInputBody, int iFirst,
+                                              int iLast, int iIndex, int iVariable, const ZOVListPtrZOVCell& iKeep,
+                                              bool& oNoRadius) {
     oNoRadius = false;
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     if (!fillet) return nullptr;
@@ -1088,7 +1120,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
     if (!objects || objects->Size() == 0) return nullptr;
     ZOVListPtrZOVCell edges;
-    for (int i = 1; i <= objects->Size(); ++i) fillet->ImplementationEdges((*objects)[i], iInputBody, edges);
+    for (ZOVEdge* e : iEdges) edges.Append(e);
     if (edges.Size() == 0) return nullptr;
 
     // Constant when every radius point holds the same value (exactly); without radius point a constant
@@ -1124,7 +1156,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
             ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
           }
         }
-        fillet->CheckSpanningReference(*objects, featureIn, iInputBody, faulty);
+        // The spanning reference's own cells are the ones tested.
+        if (iFirst > 0 && iLast > 0 && iIndex > 0) fillet->CheckSpanningReference(*objects, featureIn, iInputBody, faulty);
       } catch (ZOVError* e) {
         if (faulty) RecordRefusedReference(e, faulty);
         throw;
@@ -1133,12 +1166,15 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       std::unique_ptr<ZOVListPtrZOVEdge> chain;
       chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
                                  ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
-                                 ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
+                                 ZOVBody_var(iInputBody), Level() >= 13 ? 1 : 0, spec));
       // Each radius point located on the chain: a point on an edge by its own edge and ratio, any other
       // position on the edges the ribbon propagates to. One that cannot be located gives no radius.
-      ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-      ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-      ZOVGeoFactory_var factory(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
+      ZOVGeoFactory_var factory = iFactory;
+      if (!factory) {
+        ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+        ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+        factory = ZOVGeoFactory_var(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
+      }
       std::vector<ZOVPointOnCurve_var> located(radii.Size() + 1);
       std::vector<ZOVEdge_var> onChain(radii.Size() + 1);
       ZOVListPtrZOVPoint points;
@@ -1152,9 +1188,14 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
           if (!point) ZOVThrowNullPointer();
           const ZOVISpecObject_var position = point->GetVertex();
           ZOVCurve_var curve;
-          const bool onEdge = ZOVIMfPointOnEdge_var(position.get()) != NULL_var;
-          ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(position.get()),
-                                                    onEdge ? ZOVISpecObject_var() : (*objects)[1], located[i], curve);
+          ZOVEdge_var edge;
+          if (ZOVIMfPointOnEdge_var(position.get()) != NULL_var) {
+            edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(position.get()), ZOVISpecObject_var(), located[i], curve);
+          } else {
+            double distance = 0.0;
+            ext->LocateLimitOnEdges(ZOVBaseUnknown_var(factory.get()), ZOVBaseUnknown_var(position.get()), *chain, curve,
+                                    located[i], edge, distance);
+          }
           // The chain's own edge (the one of the input body) standing for it.
           for (int k = 1; edge && !onChain[i] && k <= chain->Size(); ++k)
             if ((*chain)[k]->IsSameCell(edge.get())) onChain[i] = ZOVEdge_var((*chain)[k]);
@@ -1182,7 +1223,6 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     }
     auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr, ZOVDynEdgeCrossingOff);
     for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
-    op->SetVariable(constant ? 0 : 1);
     op->SetRadiusVariation(variation);
     op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
     // The kept edges handed over and those of the ribbon's own keep-edge references, each once.
@@ -1233,7 +1273,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (mass) partial = mass->GetLength(from, param);
       t = partial / length;
     } else {
-      if (GetLevel() >= 9) {
+      if (Level() >= 9) {
         ZOVPointOnCurve_var point;
         ZOVCurve_var curve;
         ZOVEdge_var own;
@@ -1419,7 +1459,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iElement.get()))
       return LocatePointOn(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
-    if (!plane && GetLevel() >= 9) plane = ZOVPrtGetPlaneFeaturePlane(iElement.get());
+    if (!plane && Level() >= 9) plane = ZOVPrtGetPlaneFeaturePlane(iElement.get());
     if (plane) return LocatePlaneOn(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
     ZOVVertex* vertex = nullptr;
     ZOVListPtrZOVVertex vertices;
@@ -1447,7 +1487,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   void LocatePointOn(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
                      ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
     oDistance = -1.0;
-    const int level = GetLevel();
+    const int level = Level();
     const bool nearEnds = (level >= 24 && level <= 99) || level >= 104;
     const double tol = ZOVToleranceServices(iFactory).GetToleranceForDistances(2);
     ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
@@ -1800,7 +1840,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     int placed = n ? 1 : 0;
     for (int i = 1; i <= n && placed < n; ++i) {
       std::unique_ptr<ZOVListPtrZOVEdge> edges(
-          GetPropagation(container, iSupports[i], ZOVPrtFilletTangency, iBody, GetLevel() > 12 ? 1 : 0, self));
+          GetPropagation(container, iSupports[i], ZOVPrtFilletTangency, iBody, Level() > 12 ? 1 : 0, self));
       for (int k = i; k <= n; ++k) {
         ZOVIMfBRepFeature_var brep(iSupports[k].get());
         std::unique_ptr<ZOVListPtrZOVCell> cells(brep && chain[k - 1] == 0 ? brep->GetCells(NULL_var) : nullptr);
@@ -1841,11 +1881,12 @@ ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVIPrtEdgeFillet, "EdgeFi
 ZOVImplementBOA(ZOVIPrtEdgeFillet, ZOVPrtEdgeFilletExt);
 
 ZOVDynFilletRibbon* ZOVPrtCreateVariableDynRibbon(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iRibbon,
-                                                  ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+                                                  ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, bool& oNoRadius,
+                                                  int iVariable) {
   oNoRadius = false;
   auto* ext = iFeature ? dynamic_cast<ZOVPrtEdgeFilletExt*>(iFeature->GetExtension(ZOVPrtEdgeFilletExt::MetaObject()))
                        : nullptr;
   if (!ext) return nullptr;
-  ZOVListPtrZOVDynFilletRibbon made = ext->VariableDynRibbons(iRibbon, iInputBody, iKeep, oNoRadius);
+  ZOVListPtrZOVDynFilletRibbon made = ext->VariableDynRibbons(iRibbon, iInputBody, iKeep, oNoRadius, iVariable);
   return made.Size() ? made[1] : nullptr;
 }

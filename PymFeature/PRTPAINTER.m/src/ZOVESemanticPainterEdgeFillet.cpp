@@ -9,7 +9,9 @@ namespace {
 
 int ChordalMode(ZOVBaseUnknown* iFeature) {
   ZOVIPrtEdgeFillet_var fillet(iFeature);
-  return fillet ? fillet->IsChordalMode() : 0;
+  int mode = 0;
+  if (fillet) fillet->GetChordalMode(&mode);
+  return mode == 1 ? 1 : 0;
 }
 
 }  // namespace

@@ -302,7 +302,9 @@ void MakeFilletTool(const RibbonRun& iRun, ZOVEdge* iEdge, PositionData& ioData,
       std::unique_ptr<ZOVListValZOVISpecObject_var> points(iRun.edgeFillet->GetRadiusPoints());
       value = iRun.utilities.ComputeRibbonParameter(iRun.spec, iRun.spec, iEdge, points.get());
     }
-    if (iRun.prtEdgeFillet && iRun.prtEdgeFillet->IsChordalMode())
+    int chordal = 0;
+    if (iRun.prtEdgeFillet) iRun.prtEdgeFillet->GetChordalMode(&chordal);
+    if (chordal == 1)
       ioData.tool.reset(new ZOVChordalFilletTool(iRun.configuration, value));
     else
       ioData.tool.reset(new ZOVConstantFilletTool(iRun.configuration, value));

@@ -314,7 +314,8 @@ void GiveResultFilletFace(ZOVISpecObject_var iFillet, unsigned char& iAllEdges, 
 unsigned char IsRightLevelForNewParameters(ZOVISpecObject_var& iEdgeFillet) {
   if (!iEdgeFillet) return 0;
   ZOVIPrtEdgeFillet_var fillet(iEdgeFillet);
-  int level = fillet ? fillet->GetLevel() : 0;
+  unsigned short level = 0;
+  if (fillet) fillet->GetFilletModificationLevel(level);
   if ((level >= 22 && level <= 99) || level >= 102) return iEdgeFillet->GetAttribute("NewNLSParameter") ? 0 : 1;
   return 0;
 }

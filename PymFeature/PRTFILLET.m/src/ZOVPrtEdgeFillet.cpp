@@ -672,7 +672,9 @@ ZOVBody_var RibbonInputBody(const ZOVISpecObject_var& iFillet, ZOVISpecObject_va
 ZOVListPtrZOVEdge* RibbonObjectPropagation(const ZOVISpecObject_var& iFillet, const ZOVISpecObject_var& iObject,
                                            const ZOVBody_var& iBody) {
   ZOVIPrtEdgeFillet_var ext(iFillet.get());
-  const int flag = ext && ext->GetLevel() >= 13 ? 1 : 0;
+  unsigned short level = 0;
+  if (ext) ext->GetFilletModificationLevel(level);
+  const int flag = level >= 13 ? 1 : 0;
   return GetPropagation(ZOVIPrtContainer_var(iFillet->GetFeatContainer().get()), iObject, ZOVPrtFilletTangency, iBody,
                         flag, iFillet);
 }

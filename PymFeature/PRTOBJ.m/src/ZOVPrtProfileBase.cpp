@@ -65,8 +65,9 @@ ZOVISpecObject_var CarrierOf(ZOVBaseUnknown* iElement) {
   return ref ? ref->GetSelectingFeature() : ZOVISpecObject_var();
 }
 
-// The wires decoded under the current ElementWireScope, by element.
-thread_local std::map<ZOVBaseUnknown*, ZOVBody_var>* tScopeWires = nullptr;
+// The wires decoded under the current ElementWireScope, by element. The library models on one
+// thread; a plain static keeps the loaded library free of thread-local storage.
+std::map<ZOVBaseUnknown*, ZOVBody_var>* tScopeWires = nullptr;
 
 ZOVBody_var DecodeWireEdgeBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory);
 

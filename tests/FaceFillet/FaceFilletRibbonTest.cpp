@@ -239,9 +239,10 @@ TEST_F(FaceFilletRibbon, AHeldRibbonPutsTheSupportHoldingTheCurveFirst) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(2, sHeld.sides[i]) << i;
     EXPECT_TRUE(sHeld.domains);
     ZOVListPtrZOVCell topCells;
-    ASSERT_EQ(S_OK, ZOVIMfBRep_var(top.get())->ListCells(ZOVISpecObject_var(), topCells));
-    ASSERT_EQ(1, topCells.Size());
-    EXPECT_EQ(topCells[1], sHeld.firstFace);
+    EXPECT_EQ(S_OK, ZOVIMfBRep_var(top.get())->ListCells(ZOVISpecObject_var(), topCells));
+    EXPECT_EQ(1, topCells.Size());
+    if (topCells.Size()) EXPECT_EQ(topCells[1], sHeld.firstFace);
+    for (ZOVCell* cell : topCells) cell->Release();  // each decoded cell holds its body
   }
 }
 

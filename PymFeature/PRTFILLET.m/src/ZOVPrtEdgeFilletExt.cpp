@@ -1845,8 +1845,11 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
         ZOVIMfBRepFeature_var brep(iSupports[k].get());
         std::unique_ptr<ZOVListPtrZOVCell> cells(brep && chain[k - 1] == 0 ? brep->GetCells(NULL_var) : nullptr);
         bool on = false;
-        for (int c = 1; cells && !on && c <= cells->Size(); ++c)
+        for (int c = 1; cells && edges && !on && c <= cells->Size(); ++c)
           for (ZOVEdge* e : *edges) on = on || (e && e->IsSameCell((*cells)[c]));
+        // Each decoded cell holds its body.
+        for (int c = 1; cells && c <= cells->Size(); ++c)
+          if ((*cells)[c]) (*cells)[c]->Release();
         if (on) {
           chain[k - 1] = i;
           ++placed;

@@ -40,6 +40,10 @@ ZOV_EXPORT HRESULT ZOVBRepDecode(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iCo
 ZOV_EXPORT void ZOVBRepImplementationValue(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, const char* iClassName,
                                            ZOVListValZOVBaseUnknown_var& ioList);
 
+// True when the edges among the cells make one piece through their shared vertices (fewer than two
+// edges always do).
+ZOV_EXPORT bool ZOVMfEdgesConnect(const ZOVListPtrZOVCell& iCells);
+
 // The axis through a reference or access (through the support of an axis): that of its first cell now,
 // a cylindrical or conical face, a straight or circular edge (ZOVIBRepAxis.h). Throws
 // ZOVReportInternalError ("MfBRepNoAxis") when that cell has no axis or the support decodes to none.

@@ -1441,25 +1441,6 @@ bool SharesVertex(ZOVEdge* iOne, ZOVEdge* iOther) {
   return false;
 }
 
-// True when the edges make one piece through their shared vertices.
-bool EdgesConnect(const std::vector<ZOVEdge*>& iEdges) {
-  if (iEdges.size() < 2) return true;
-  std::vector<bool> reached(iEdges.size(), false);
-  std::vector<size_t> front{0};
-  reached[0] = true;
-  size_t count = 1;
-  while (!front.empty()) {
-    const size_t i = front.back();
-    front.pop_back();
-    for (size_t j = 0; j < iEdges.size(); ++j)
-      if (!reached[j] && SharesVertex(iEdges[i], iEdges[j])) {
-        reached[j] = true;
-        ++count;
-        front.push_back(j);
-      }
-  }
-  return count == iEdges.size();
-}
 
 // A face or edge reference's own body: a skin of the faces, or a wire body of the edges, it selects
 // in its feature's result (the cells themselves), made in the factory holding that result. It stays
@@ -1533,10 +1514,7 @@ void DecodedImplementationIn(ZOVSpecObject* iObject, const ZOVISpecObject_var& i
   ZOVCatch(ZOVError, e) { e->Flush(); }
   ZOVEndTry;
   if (FAILED(hr)) return ReleaseCells(cells);
-  std::vector<ZOVEdge*> edges;
-  for (ZOVCell* c : cells)
-    if (auto* e = dynamic_cast<ZOVEdge*>(c)) edges.push_back(e);
-  if (brep->GetDimension() == 1 && !EdgesConnect(edges)) {
+  if (brep->GetDimension() == 1 && !ZOVMfEdgesConnect(cells)) {
     ReleaseCells(cells);
     ZOVListValZOVBaseUnknown_var atFault;
     atFault.Append(ZOVBaseUnknown_var(AsUnknown(iObject)));
@@ -1562,4 +1540,26 @@ struct ImplementationInstaller {
 void ZOVBRepImplementationValue(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, const char* iClassName,
                                 ZOVListValZOVBaseUnknown_var& ioList) {
   DecodedImplementationIn(ZOVSpecObject::NativeOf(iReference), ZOVISpecObject_var(iContext), iClassName, ioList);
+}
+
+bool ZOVMfEdgesConnect(const ZOVListPtrZOVCell& iCells) {
+  std::vector<ZOVEdge*> edges;
+  for (ZOVCell* c : iCells)
+    if (auto* e = dynamic_cast<ZOVEdge*>(c)) edges.push_back(e);
+  if (edges.size() < 2) return true;
+  std::vector<bool> reached(edges.size(), false);
+  std::vector<size_t> front{0};
+  reached[0] = true;
+  size_t count = 1;
+  while (!front.empty()) {
+    const size_t i = front.back();
+    front.pop_back();
+    for (size_t j = 0; j < edges.size(); ++j)
+      if (!reached[j] && SharesVertex(edges[i], edges[j])) {
+        reached[j] = true;
+        ++count;
+        front.push_back(j);
+      }
+  }
+  return count == edges.size();
 }

@@ -91,35 +91,10 @@ void DecodeCells(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& i
     if (std::string(iClassName) != "ZOVEdge") return;
     ZOVListPtrZOVCell own;
     ZOVPrtCellsInBody(iElement, iContext, iBody, own);
-    if (iOneRun && own.Size() > 1) {
-      // One piece through shared vertices.
-      std::vector<bool> reached(own.Size() + 1, false);
-      std::vector<int> front{1};
-      reached[1] = true;
-      int count = 1;
-      while (!front.empty()) {
-        const int i = front.back();
-        front.pop_back();
-        ZOVListPtrZOVCell ends;
-        own[i]->GetBorderCells(ends);
-        for (int j = 1; j <= own.Size(); ++j) {
-          if (reached[j]) continue;
-          ZOVListPtrZOVCell others;
-          own[j]->GetBorderCells(others);
-          bool touch = false;
-          for (ZOVCell* a : ends)
-            for (ZOVCell* b : others) touch = touch || a->IsSameCell(b);
-          if (!touch) continue;
-          reached[j] = true;
-          ++count;
-          front.push_back(j);
-        }
-      }
-      if (count != own.Size()) {
-        ZOVListValZOVBaseUnknown_var atFault;
-        atFault.Append(ZOVBaseUnknown_var(iElement.get()));
-        ZOVReportConnexityError::ThrowDisconnected(atFault);
-      }
+    if (iOneRun && !ZOVMfEdgesConnect(own)) {
+      ZOVListValZOVBaseUnknown_var atFault;
+      atFault.Append(ZOVBaseUnknown_var(iElement.get()));
+      ZOVReportConnexityError::ThrowDisconnected(atFault);
     }
     for (ZOVCell* c : own)
       if (!ioCells.Locate(c)) ioCells.Append(c);

@@ -194,10 +194,15 @@ void ReleaseCells(ZOVListPtrZOVCell& ioCells) {
 
 // 1 when one of the cells is an edge between two faces of its body (a sharp edge a fillet or a
 // draft can use). The cells are released.
-int ReleaseAndTellEdgeValid(ZOVListPtrZOVCell& ioCells) {
+// The edge validity of decoded cells under a mode (ZOVREdgeValidity bits); the cells let go.
+int ReleaseAndTellEdgeValid(ZOVListPtrZOVCell& ioCells, int iMode) {
   int valid = 0;
   for (ZOVCell* c : ioCells) {
     if (c->GetDimension() != 1) continue;
+    if (!(iMode & ZOVREdgeBetweenFaces)) {
+      valid = 1;
+      continue;
+    }
     ZOVListPtrZOVCell faces;
     c->GetBoundedCells(faces);
     if (faces.Size() >= 2) valid = 1;
@@ -553,10 +558,11 @@ class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge, public 
   }
 
   // ZOVIREdge
-  int IsEdgeValid() override {
+  int IsEdgeValid() override { return IsEdgeValidInContext(ZOVISpecObject_var(), ZOVREdgeDesignated | ZOVREdgeBetweenFaces); }
+  int IsEdgeValidInContext(const ZOVISpecObject_var& iContext, int iMode) override {
     ZOVListPtrZOVCell cells;
-    if (Decode(ZOVISpecObject_var(), cells) != MfBRepValid) return ReleaseCells(cells), 0;
-    return ReleaseAndTellEdgeValid(cells);
+    if (Decode(iContext, cells) != MfBRepValid) return ReleaseCells(cells), 0;
+    return ReleaseAndTellEdgeValid(cells, iMode);
   }
   ZOVILinkableObject_var GetElementOnSide(int iSide) override {
     ZOVILinkableObject_var element;
@@ -947,10 +953,12 @@ class ZOVMfFaceAccess : public ZOVMfBRepAccess, public virtual ZOVIRSur {
 class ZOVMfEdgeAccess : public ZOVMfBRepAccess, public virtual ZOVIREdge {
  public:
   using ZOVMfBRepAccess::ZOVMfBRepAccess;
-  int IsEdgeValid() override {
+  int IsEdgeValid() override { return IsEdgeValidInContext(ZOVISpecObject_var(), ZOVREdgeDesignated | ZOVREdgeBetweenFaces); }
+  int IsEdgeValidInContext(const ZOVISpecObject_var& iContext, int iMode) override {
+    ZOVSpecObject* in = ZOVMfNaming::FeatureOf(iContext ? iContext.get() : GetFeature().get());
     ZOVListPtrZOVCell cells;
-    if (FAILED(GetCells(cells))) return ReleaseCells(cells), 0;
-    return ReleaseAndTellEdgeValid(cells);
+    if (!in || DecodeName(in, GetCellName().ConvertToChar(), 1, cells) != MfBRepValid) return ReleaseCells(cells), 0;
+    return ReleaseAndTellEdgeValid(cells, iMode);
   }
   ZOVILinkableObject_var GetElementOnSide(int iSide) override {
     ZOVILinkableObject_var element;
@@ -1265,6 +1273,7 @@ ZOVSpecObject* ZOVMfFeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBod
   ZOVSpecContainer* container = dynamic_cast<ZOVSpecContainer*>(iContainer ? iContainer->GetBaseObject() : nullptr);
   if (!container)
     if (ZOVSpecObject* s = ZOVSpecObject::NativeOf(iContainer)) container = s->GetContainer();
+  if (!container && iContainer) container = ZOVMfPrtContainer::OfGeometricContainer(iContainer);  // a part's geometry
   if (!container && !iContainer) container = ZOVMfPrtContainer::OfGeometricContainer(iBody->GetFactory());
   if (!container) return nullptr;
   ZOVListValZOVISpecObject_var members;

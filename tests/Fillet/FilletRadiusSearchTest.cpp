@@ -16,6 +16,7 @@
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtErrors.h"
 
 using filletfix::P;
@@ -126,6 +127,37 @@ TEST_F(FilletRadiusSearch, AClosedEdgeGivesOneRadiusPoint) {
   }
 }
 
+// A reference made before a later feature split its edge propagates in the later body as the
+// pieces it stands for there, and in its own feature's body as the one edge.
+TEST_F(FilletRadiusSearch, AnOlderReferencePropagatesInTheBodyAsked) {
+  ZOVISpecObject_var boss;
+  ZOVListValZOVISpecObject_var edge = SplitEdge(boss);
+  ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(_part.Container()));
+  struct Case {
+    const char* what;
+    ZOVBody* body;
+    int edges;
+  };
+  ZOVISpecObject_var cube = ZOVIMfBRep_var(edge[1].get())->GetSelectingFeature();
+  const Case cases[] = {
+      {"the boss's body", padfix::BodyOut(boss), 2}, {"the part's solid", nullptr, 2}, {"the cube's body", padfix::BodyOut(cube), 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<ZOVListPtrZOVEdge> chain(
+        GetPropagation(container, edge[1], ZOVPrtFilletMinimal, ZOVBody_var(c.body), 0, ZOVISpecObject_var()));
+    ASSERT_TRUE(chain != nullptr);
+    EXPECT_EQ(c.edges, chain->Size());
+    double length = 0;
+    for (ZOVEdge* e : *chain) {
+      ZOVVertex *a = nullptr, *b = nullptr;
+      e->GetVertices(a, b);
+      length += a->GetMathPoint().DistanceTo(b->GetMathPoint());
+    }
+    // Along x = 10, z = 10: the whole edge, or its two pieces beside the boss's 2 mm.
+    EXPECT_NEAR(c.edges == 1 ? 10.0 : 8.0, length, 1e-9);
+  }
+}
+
 // A point on an edge whose reference a later feature split: taken when the point is of the current
 // version, an internal error for an older one; nothing is made then.
 TEST_F(FilletRadiusSearch, APointOnASplitEdgeIsRefusedForAnOlderVersion) {
@@ -175,7 +207,7 @@ TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurren
     ASSERT_EQ(1u, ribbons.size());
     for (const P& at : {P{10, 0, 10}, P{10, 10, 10}}) {
       ZOVISpecObject_var vertex = s.Select(cube, {at}, 0)[1];
-      ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[0].get())->AddRadiusPoint(vertex, 1.0 + at.y / 10, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
+      EXPECT_EQ("", KeyOf([&] { ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[0].get())->AddRadiusPoint(vertex, 1.0 + at.y / 10, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
     }
     if (c.deferred) ASSERT_EQ(S_OK, ZOVIPrtManageFeatBuild_var(fillet.get())->SetDeferredResult(1));
     padfix::Failure f = padfix::UpdateFailure(fillet);

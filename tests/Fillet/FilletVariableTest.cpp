@@ -363,8 +363,9 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   }
   ZOVEndTry;
   EXPECT_EQ("PrtFilletInp4", key);
-  // A point placed by the caller is compared at the given position, and the edge it was located on
-  // must be one of the fillet's input.
+  // A point placed by the caller is compared at the given position (the edge it lies on, when not one
+  // of the fillet's input, is not judged); one not placed is located on the ribbon's edges, a vertex
+  // off them at the nearer end.
   filletfix::FilletScene other;
   ZOVBody* elsewhere = padfix::BodyOut(other.Box(0, 0, 10, 10, 10));
   ASSERT_TRUE(elsewhere != nullptr);
@@ -377,7 +378,10 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   const Placed placed[] = {
       {"at a radius point's place", ZOVPoint_var(_part.Factory()->CreateCartesianPoint(10, 0, 10)), ZOVBaseUnknown_var(),
        "PrtFilletInp4"},
-      {"on an edge of another body", ZOVPoint_var(), ZOVBaseUnknown_var(elsewhere->GetCell(1, 1)), "PrtFilletInp11"},
+      {"located at the nearer end, which has one", ZOVPoint_var(), ZOVBaseUnknown_var(elsewhere->GetCell(1, 1)),
+       "PrtFilletInp4"},
+      {"placed apart, on an edge of another body", ZOVPoint_var(_part.Factory()->CreateCartesianPoint(10, 5, 10)),
+       ZOVBaseUnknown_var(elsewhere->GetCell(1, 1)), ""},
   };
   ZOVListValZOVISpecObject_var corner = Select(cube, {{0, 0, 0}}, 0);
   for (const Placed& c : placed) {
@@ -389,6 +393,8 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
     }
     ZOVEndTry;
     EXPECT_EQ(c.key, key) << c.what;
+    // A point taken is let go again.
+    if (key.empty()) EXPECT_EQ(1, edit->RemoveRadiusPoint(corner[1])) << c.what;
   }
   EXPECT_NEAR(1000 - LinearRemoved(10, 1, 4), Volume(fillet), 0.01);
 

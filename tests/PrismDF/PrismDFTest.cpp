@@ -228,3 +228,40 @@ TEST_F(PrismDF, FaceReferencesGiveTheirEdgesAndTheSharedOneMatches) {
   for (ZOVListPtrZOVCell* l : {&topCells, &frontCells, &common})
     for (ZOVCell* c : *l) c->Release();
 }
+
+// An edge's validity by mode and context: designated in a result, and lying between two faces there.
+// The profile's edges are wire edges: designated, between no faces; in a feature whose result does
+// not hold the name, not designated at all.
+TEST_F(PrismDF, AnEdgesValidityAsksWhereAndWhat) {
+  const int designated = ZOVREdgeDesignated, sharp = ZOVREdgeDesignated | ZOVREdgeBetweenFaces;
+  ZOVISpecObject_var sketchSpec(sketch.get());
+  ZOVISpecObject_var padEdge = ZOVMfCreateBRepNearPoint(pad.get(), ZOVMathPoint(10, 10, 5), 1);
+  ZOVISpecObject_var profileEdge = ZOVMfCreateBRepNearPoint(sketchSpec.get(), ZOVMathPoint(10, 10, 0), 1);
+  ASSERT_TRUE(padEdge != NULL_var && profileEdge != NULL_var);
+  struct Case {
+    const char* what;
+    ZOVISpecObject_var edge, context;
+    int mode, valid;
+  };
+  const Case cases[] = {{"a pad edge, in its own result", padEdge, ZOVISpecObject_var(), sharp, 1},
+                        {"a pad edge, designated", padEdge, ZOVISpecObject_var(), designated, 1},
+                        {"a pad edge, in the profile", padEdge, sketchSpec, designated, 0},
+                        {"a profile edge, designated", profileEdge, ZOVISpecObject_var(), designated, 1},
+                        {"a profile edge, between faces", profileEdge, ZOVISpecObject_var(), sharp, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZOVIREdge_var reference(c.edge.get());
+    ASSERT_TRUE(reference != NULL_var);
+    EXPECT_EQ(c.valid, reference->IsEdgeValidInContext(c.context, c.mode));
+    // The decoded access answers alike.
+    ZOVListPtrZOVCell cells;
+    ASSERT_EQ(S_OK, ZOVIMfBRep_var(c.edge.get())->ListCells(ZOVISpecObject_var(), cells));
+    ASSERT_EQ(1, cells.Size());
+    ZOVIREdge_var access(ZOVBRepDecode(cells[1], ZOVIMfBRep_var(c.edge.get())->GetSelectingFeature().get()).get());
+    cells[1]->Release();
+    ASSERT_TRUE(access != NULL_var);
+    EXPECT_EQ(c.valid, access->IsEdgeValidInContext(c.context, c.mode));
+  }
+  EXPECT_EQ(1, ZOVIREdge_var(padEdge.get())->IsEdgeValid());
+  EXPECT_EQ(0, ZOVIREdge_var(profileEdge.get())->IsEdgeValid());
+}

@@ -15,6 +15,9 @@ ZOVListValZOVISpecObject_var List(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* 
 // The same object, two B-rep references designating the same cells, or two points at the same place of
 // one edge; a reference that cannot be compared matches nothing.
 bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB);
+// The fillet's input result: its previous shape's result-out, else its input feature; empty without
+// either.
+ZOVISpecObject_var InputResult(const ZOVISpecObject_var& iFillet);
 // Whether the child is one of the limiting elements of the fillet (false for a feature that is no
 // fillet).
 bool IsLimitingElement(ZOVBaseUnknown* iFillet, const ZOVBaseUnknown_var& iChild);

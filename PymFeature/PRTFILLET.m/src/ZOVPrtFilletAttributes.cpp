@@ -6,6 +6,9 @@
 #include "ZOVIPrtLimitingElement.h"
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPrtLimitServices.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIVogParm.h"
 #include "ZOVSpecObject.h"
@@ -15,6 +18,15 @@ namespace ZOVPrtFilletAttributes {
 double StoredValue(const ZOVISpecObject_var& iParm, double iDefault) {
   ZOVIParmAsStored_var stored(iParm.get());
   return stored ? stored->ValueStored() : iDefault;
+}
+
+ZOVISpecObject_var InputResult(const ZOVISpecObject_var& iFillet) {
+  ZOVIShapeFeatureBody_var shape(iFillet.get());
+  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
+  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+  if (resultOut) return resultOut;
+  ZOVIShapeInOutAccess_var inOut(iFillet.get());
+  return inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
 }
 
 int Integer(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault) {

@@ -9,6 +9,10 @@
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVIREdge.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
@@ -36,6 +40,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
 
+using ZOVPrtFilletAttributes::InputResult;
 using ZOVPrtFilletAttributes::List;
 using ZOVPrtFilletAttributes::SameReference;
 
@@ -142,12 +147,13 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     if (clash) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp5"));
   }
 
-  // What stands at a candidate radius point. The status tells what its edge reference has become on
-  // the fillet's input (kPoint*); the result is the first radius object of the fillet's ribbons at the
-  // same place, with its ribbon. A point that is no point on an edge stands at iPosition when one is
-  // given, and iEdge, the edge it was located on, must be an edge of the fillet's input. iFlag 1 (an
+  // What stands at a candidate radius point. The status tells what the candidate's edge reference has
+  // become (kPoint*); the result is the first radius object of the fillet's ribbons at the same place,
+  // with its ribbon. A point that is no point on an edge stands at iPosition when one is given, with
+  // iEdge the edge it lies on; else it is located on the edges the ribbon's first object propagates
+  // to in the fillet's input (a point they do not reach raises the locator's input error). iFlag 1 (an
   // edge's second end or middle) counts a reference spanning several edges round a loop as closed even
-  // under prt_point_on_closed_loop.
+  // under prt_point_on_closed_loop. A candidate found not valid, or not placed, matches nothing.
   ZOVIPrtFilletRadius_var FindRadiusAtPoint(ZOVIPrtFilletRadius_var& oRadius, const ZOVISpecObject_var& iPoint,
                                             ZOVISpecObject_var& oRibbon, int* oStatus, const ZOVPoint_var& iPosition,
                                             const ZOVBaseUnknown_var& iEdge, int iFlag) {
@@ -158,105 +164,106 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     oRibbon = ZOVISpecObject_var();
     ZOVISpecObject_var self(GetImpl());
     ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
+    ZOVIPrtContainer_var container(fillet ? fillet->GetFeatContainer().get() : nullptr);
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    const ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
     ZOVListValZOVISpecObject_var ribbons = List(ZOVISpecAttrAccess_var(fillet.get()).get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
     if (!iPoint || ribbons.Size() == 0) return oRadius;
-    ZOVIShapeInOutAccess_var inOut(fillet.get());
-    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-    ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    if (!factory) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
 
     bool valid = true;
     ZOVMathPoint place;
     bool placed = false;
+    ZOVPoint_var geo(dynamic_cast<ZOVPoint*>(iPoint->GetImpl()));
     ZOVIMfPointOnEdge_var onEdge(iPoint.get());
+    ZOVEdge_var cell(dynamic_cast<ZOVEdge*>(iEdge.get()));
+    ZOVISpecObject_var input = InputResult(fillet);
     ZOVISpecObject_var edgeRef = onEdge ? onEdge->GetEdgeReference() : ZOVISpecObject_var();
-    // Only a point on an edge is asked about its edge reference, on the reference's own feature.
-    ZOVIMfBRep_var reference(onEdge ? edgeRef.get() : nullptr);
-    if (reference && !reference->IsValid(ZOVISpecObject_var())) {
-      valid = false;
-      status = kPointNotValid;
-    }
-    ZOVEdge* located = onEdge ? nullptr : dynamic_cast<ZOVEdge*>(iEdge.get());
-    if (located && body && !body->ContainsCell(located)) {
-      valid = false;
-      status = kPointNotValid;
-    }
-    const bool given = !onEdge && iPosition;
-    if (given) place = iPosition->GetMathPoint();
     if (!onEdge) {
-      // Located on the ribbon's edges; a point they do not reach is not placed.
-      ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), self, place); }
-      ZOVCatch(ZOVError, e) {
-        e->Flush();
-        placed = false;
+      const bool locate = !iPosition;
+      if (iPosition) geo = iPosition;
+      else LocateOnPropagation(iPoint, input, geometric, geo, cell);
+      if (geo) {
+        place = geo->GetMathPoint();
+        placed = true;
+        // The located point is the search's own.
+        if (locate && geo.get() != iPoint->GetImpl() && geo->GetFactory()) geo->GetFactory()->Remove(geo.get());
       }
-      ZOVEndTry;
+      if (cell && !IsEdgeValidOn(cell.get(), input)) {
+        valid = false;
+        status = kPointNotValid;
+      }
     } else {
-      // The point's own place on its edge; one its reference cannot reach tells what the reference spans.
-      bool unreached = false;
-      ZOVTry {
-        ZOVEdge* on = nullptr;
-        double parameter = 0.0;
-        placed = SUCCEEDED(onEdge->GetPointOnEdge(place, on, parameter));
-        unreached = !placed;
-      }
+      // The edge reference on the fillet's input, then the point's own place on its edge: one its
+      // reference cannot reach tells what the reference spans.
+      if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(edgeRef.get()))
+        if (!reference->IsValid(input)) {
+          valid = false;
+          status = kPointNotValid;
+        }
+      ZOVTry { placed = OwnPlace(onEdge, place); }
       ZOVCatch(ZOVError, e) {
+        if (!IsReferenceAccessError(e) && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) ZOVRethrow;
         const bool access = IsReferenceAccessError(e);
-        if (!access && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) ZOVRethrow;
         e->Flush();
         placed = false;
-        unreached = access;
+        if (access) {
+          status = LoopStatus(edgeRef, input, iFlag) == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
+          valid = false;
+        }
       }
       ZOVEndTry;
-      if (unreached && valid) {
-        const int loop = LoopStatus(edgeRef, featureIn, iFlag);
-        status = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
-        valid = false;
-      }
-    }
-    if (onEdge && valid) {
-      const int loop = LoopStatus(edgeRef, featureIn, iFlag);
-      if (loop == kPointOnClosedLoop &&
-          IsClosedEdge(ZOVIMfBRepFeature_var(edgeRef.get()), body, ZOVIContainer_var(fillet->GetFeatContainer().get()))) {
-        valid = false;
-        status = kPointOnClosedLoop;
-      } else if (loop == kPointOnSeveralEdges) {
-        valid = false;
-        status = kPointOnSeveralEdges;
+      if (valid && edgeRef) {
+        const int loop = LoopStatus(edgeRef, input, iFlag);
+        ZOVBody_var bodyIn;
+        if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(fillet.get()))
+          bodyIn = ZOVBody_var(dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()));
+        if (loop == kPointOnClosedLoop &&
+            IsClosedEdge(ZOVIMfBRepFeature_var(edgeRef.get()), bodyIn, ZOVIContainer_var(geometric.get()))) {
+          valid = false;
+          status = kPointOnClosedLoop;
+        } else if (loop == kPointOnSeveralEdges) {
+          valid = false;
+          status = kPointOnSeveralEdges;
+        }
       }
     }
     if (!valid || !placed) return oRadius;
 
-    ZOVIPrtContainer_var container(fillet->GetFeatContainer().get());
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    const ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-    if (!factory) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     for (int r = 1; r <= ribbons.Size(); ++r) {
       ZOVListValZOVISpecObject_var radii = List(ZOVISpecAttrAccess_var(ribbons[r].get()).get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
       for (int i = 1; i <= radii.Size(); ++i) {
         ZOVIPrtFilletRadius_var radius(radii[i].get());
         ZOVISpecObject_var at = radius ? radius->GetVertex() : ZOVISpecObject_var();
         if (!at) continue;
-        // Two points on edges are compared only when the candidate's edge is one of the ribbon's.
-        if (onEdge && ZOVIMfPointOnEdge_var(at.get()) && !HoldsEdge(ribbons[r], edgeRef)) continue;
+        ZOVIMfPointOnEdge_var atOnEdge(at.get());
         ZOVMathPoint other;
         bool otherPlaced = false;
-        bool unreached = false;
-        ZOVTry { otherPlaced = Place(at, featureIn, body.get(), ribbons[r], other); }
-        ZOVCatch(ZOVError, e) {
-          // A radius point that cannot be placed is passed over; a point on an edge only for the errors
-          // of reaching it through its reference (any error under prt_blend_corner).
-          const bool onEdgeAt = ZOVIMfPointOnEdge_var(at.get()) != NULL_var;
-          if (onEdgeAt && !IsReferenceAccessError(e) && !e->IsAKindOf("ZOVReportConnexityError") &&
-              !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
-            ZOVRethrow;
-          unreached = onEdgeAt && IsReferenceAccessError(e);
-          e->Flush();
-        }
-        ZOVEndTry;
-        // A point on an edge its reference no longer reaches tells what that reference has become.
-        if (unreached) {
-          const int spread = SpreadStatus(ZOVIMfPointOnEdge_var(at.get())->GetEdgeReference(), featureIn);
-          if (spread != kPointFree) status = spread;
+        if (!atOnEdge) {
+          // A vertex: where it lies on the ribbon's edges; one that cannot be located is passed over.
+          ZOVTry { otherPlaced = Locate(at, ribbons[r], other); }
+          ZOVCatch(ZOVError, e) {
+            if (!e->IsAKindOf("ZOVReportInternalError") && !e->IsAKindOf("ZOVPrtFilletInputError")) ZOVRethrow;
+            e->Flush();
+          }
+          ZOVEndTry;
+        } else {
+          // A point on an edge at its own place; against a candidate on an edge, only when the
+          // candidate's edge is one of the ribbon's.
+          ZOVTry { otherPlaced = (!onEdge || HoldsEdge(ribbons[r], edgeRef)) && OwnPlace(atOnEdge, other); }
+          ZOVCatch(ZOVError, e) {
+            const bool access = IsReferenceAccessError(e);
+            if (!access && !e->IsAKindOf("ZOVReportConnexityError") && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
+              ZOVRethrow;
+            e->Flush();
+            otherPlaced = false;
+            // A reference it no longer reaches tells what that reference has become.
+            if (access) {
+              const int spread = SpreadStatus(atOnEdge->GetEdgeReference(), input);
+              if (spread != kPointFree) status = spread;
+            }
+          }
+          ZOVEndTry;
         }
         if (otherPlaced && !factory->ArePointsDistinct(other, place)) {
           oRibbon = ribbons[r];
@@ -378,35 +385,91 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     return version;
   }
 
-  // Where a radius position lies: a point on an edge where it reads itself; another point (a vertex, a
-  // point or a plane) where it lies on the edges the ribbon's first object propagates to
-  // (LocateRadiusPoint); false when it cannot be had.
-  bool Place(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var&, ZOVBody*, const ZOVISpecObject_var& iRibbon,
-             ZOVMathPoint& oPlace) {
+  // Where a point lies on the edges the ribbon's first object propagates to in the input result's
+  // first body (a propagation error leaves no edge, and the locator its input error): oPoint and oEdge
+  // set, or left as they were when the ribbon has no object or the input no body.
+  void LocateOnPropagation(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iInput,
+                           const ZOVBaseUnknown_var& iFactory, ZOVPoint_var& oPoint, ZOVEdge_var& oEdge) {
     ZOVISpecObject_var self(GetImpl());
-    ZOVIMfPointOnEdge_var onEdge(iPoint.get());
+    ZOVISpecObject_var fillet = self->GetFather();
+    ZOVIPrtEdgeRibbon_var ribbon(self.get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    ZOVISpecObject_var first = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
+    if (!first || !iInput) return;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iInput->GetImplementationValue("ZOVBody"));
+    ZOVBody_var body(bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr);
+    if (!body) return;
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    unsigned short level = 0;
+    if (ext) ext->GetFilletModificationLevel(level);
+    const unsigned char propagationLevel = static_cast<unsigned char>(level < 13 ? 13 : level > 255 ? 255 : level);
+    std::unique_ptr<ZOVListPtrZOVEdge> propagated;
+    ZOVTry {
+      propagated.reset(GetPropagation(ZOVIPrtContainer_var(self->GetFeatContainer().get()), first,
+                                      ZOVPrtFilletPropagation(0), body, propagationLevel, fillet));
+    }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      propagated.reset();
+    }
+    ZOVEndTry;
+    if (!ext) return;
+    if (!propagated) propagated.reset(new ZOVListPtrZOVEdge);
+    ZOVCurve_var curve;
+    ZOVPointOnCurve_var located;
+    ZOVEdge_var edge;
+    double distance = -1.0;
+    ext->LocateLimitOnEdges(iFactory, ZOVBaseUnknown_var(iPoint->GetImpl()), *propagated, curve, located, edge, distance);
+    if (located) {
+      oPoint = ZOVPoint_var(located.get());
+      oEdge = edge;
+    }
+  }
+
+  // Whether a located edge is still a valid edge of the fillet's input result; a cell not of it is
+  // not judged here.
+  static bool IsEdgeValidOn(ZOVEdge* iEdge, const ZOVISpecObject_var& iInput) {
+    if (!iInput) return true;
+    ZOVIBRepAccess_var access;
+    ZOVTry { access = ZOVBRepDecode(iEdge, iInput.get()); }
+    ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+    ZOVEndTry;
+    ZOVIREdge_var decoded(access.get());
+    return !decoded || decoded->IsEdgeValidInContext(iInput, ZOVREdgeDesignated | ZOVREdgeBetweenFaces) != 0;
+  }
+
+  // A vertex radius point where it lies on the edges the ribbon's first object propagates to
+  // (LocateRadiusPoint); false when the ribbon or the fillet has none.
+  bool Locate(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iRibbon, ZOVMathPoint& oPlace) {
+    ZOVISpecObject_var self(GetImpl());
     ZOVIEdgeFillet_var fillet(self->GetFather().get());
     ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(!onEdge && ribbon ? ribbon->GetObjects() : nullptr);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
     ZOVISpecObject_var element = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
-    if (!fillet || (!onEdge && !element)) return false;
+    if (!fillet || !element) return false;
     ZOVPointOnCurve_var located;
     ZOVCurve_var curve;
-    if (onEdge) fillet->GetPointOnFilletEdge(iPoint, element, located, curve);
-    else fillet->LocateRadiusPoint(iPoint, element, located, curve);
+    fillet->LocateRadiusPoint(iPoint, element, located, curve);
     if (!located) return false;
     oPlace = located->GetMathPoint();
     if (located->GetFactory()) located->GetFactory()->Remove(located.get());
     return true;
   }
 
-  // What an edge reference spans on the fillet's input: kPointFree for at most one edge, else
-  // kPointOnClosedLoop when the edges close on themselves (at most two of them, or the switch
-  // prt_point_on_closed_loop off, or the flag set), else kPointOnSeveralEdges.
-  static int LoopStatus(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn, int iFlag) {
+  // A point on an edge at its own coordinates.
+  static bool OwnPlace(const ZOVIMfPointOnEdge_var& iPoint, ZOVMathPoint& oPlace) {
+    ZOVEdge* on = nullptr;
+    double parameter = 0.0;
+    return iPoint && SUCCEEDED(iPoint->GetPointOnEdge(oPlace, on, parameter));
+  }
+
+  // What an edge reference spans on the fillet's input: kPointFree for at most one
+  // edge, else kPointOnClosedLoop when the edges close on themselves (at most two of them, or the
+  // switch prt_point_on_closed_loop off, or the flag set), else kPointOnSeveralEdges.
+  static int LoopStatus(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iInput, int iFlag) {
     ZOVIMfBRep_var reference(iReference.get());
     ZOVListPtrZOVCell cells;
-    if (!reference || FAILED(reference->ListCells(iFeatureIn, cells))) return kPointFree;
+    if (!reference || FAILED(reference->ListCells(iInput, cells))) return kPointFree;
     const int n = cells.Size();
     std::unique_ptr<ZOVListPtrZOVPoint> limits(n > 1 ? GetEdgesLimits(&cells, 0, 0) : nullptr);
     for (ZOVCell* c : cells) c->Release();
@@ -416,14 +479,14 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     return closed ? kPointOnClosedLoop : kPointOnSeveralEdges;
   }
 
-  // The cells of a radius point's edge reference on the input: kPointOnClosedLoop for several cells
-  // with a single limit, kPointOnSeveralEdges for any other, kPointFree without cells (or when the
-  // reference cannot be decoded).
-  static int SpreadStatus(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn) {
+  // The cells of a radius point's edge reference on the fillet's input: kPointOnClosedLoop for several
+  // cells with a single limit, kPointOnSeveralEdges for any other, kPointFree without cells (or when
+  // the reference cannot be decoded).
+  static int SpreadStatus(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iInput) {
     ZOVIMfBRep_var reference(iReference.get());
     ZOVListPtrZOVCell cells;
     bool listed = false;
-    ZOVTry { listed = reference && !FAILED(reference->ListCells(iFeatureIn, cells)); }
+    ZOVTry { listed = reference && !FAILED(reference->ListCells(iInput, cells)); }
     ZOVCatch(ZOVError, e) {
       if (!e->IsAKindOf("ZOVReportInternalError")) ZOVRethrow;
       e->Flush();

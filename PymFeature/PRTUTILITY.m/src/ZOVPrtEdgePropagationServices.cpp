@@ -13,6 +13,8 @@
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVSpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
@@ -44,6 +46,39 @@ void Ends(ZOVEdge* iEdge, ZOVVertex*& oFirst, ZOVVertex*& oSecond) {
 }
 
 bool SameVertex(ZOVVertex* a, ZOVVertex* b) { return a && b && a->IsEqual(b); }
+
+bool AllInBody(const ZOVListPtrZOVCell& iCells, ZOVBody* iBody) {
+  for (ZOVCell* c : iCells)
+    if (!iBody->ContainsCell(c)) return false;
+  return true;
+}
+
+// The edges a B-rep reference stands for in a context: its edges, and the edges bounding its faces;
+// one reference each. False when it is no reference or does not decode there.
+bool ReferenceEdges(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& oEdges) {
+  ZOVIMfBRep_var brep(iReference);
+  ZOVListPtrZOVCell cells;
+  bool decoded = false;
+  ZOVTry { decoded = brep && SUCCEEDED(brep->ListCells(iContext, cells)); }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
+  for (ZOVCell* c : cells) {
+    if (dynamic_cast<ZOVEdge*>(c)) {
+      c->AddRef();
+      oEdges.Append(c);
+    } else if (c->GetDimension() == 2) {
+      ZOVListPtrZOVCell border;
+      c->GetBorderCells(border);
+      for (ZOVCell* e : border)
+        if (e) {
+          e->AddRef();
+          oEdges.Append(e);
+        }
+    }
+  }
+  ReleaseAll(cells);
+  return decoded;
+}
 }  // namespace
 
 ZOVListPtrZOVEdge* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVISpecObject_var iBRepSpec,
@@ -88,6 +123,17 @@ ZOVListPtrZOVEdge* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVISpecObjec
         }
       }
     }
+    // A reference selected before the body was made is read in the feature holding the body.
+    if (body && seeds.Size() && !AllInBody(seeds, body.get()))
+      if (ZOVSpecObject* holder = ZOVMfFeatureHoldingBody(iContainer.get(), body.get())) {
+        ZOVListPtrZOVCell there;
+        if (ReferenceEdges(iBRepSpec, ZOVSpecObject::Dispatch(static_cast<ZOVISpecObject*>(holder)), there) && there.Size()) {
+          ReleaseAll(seeds);
+          seeds = there;
+        } else {
+          ReleaseAll(there);
+        }
+      }
     if (!seeds.Size() || !body) {
       ReleaseAll(seeds);
       return result;

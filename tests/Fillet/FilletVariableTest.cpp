@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FilletFixture.h"
+#include "ZOVClassMacros.h"
 #include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
@@ -25,6 +26,8 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVIModelEvents.h"
+#include "ZOVModelNotification.h"
 #include "ZOVPrtErrors.h"
 
 using filletfix::A;
@@ -869,6 +872,25 @@ TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
 }
 
 namespace {
+// Model events of the radius points: the objects told created under them.
+std::vector<std::pair<ZOVBaseUnknown*, ZOVBaseUnknown*>> g_radiusCreated;
+class TstRadiusEvents : public virtual ZOVIModelEvents {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT DispatchModify(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchDelete(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchRemoveConstraint(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT Dispatch(ZOVModelNotification& iNotification) override {
+    if (auto* created = dynamic_cast<ZOVCreate*>(&iNotification))
+      g_radiusCreated.emplace_back(created->GetObject() ? created->GetObject()->GetBaseObject() : nullptr,
+                                   created->GetFather() ? created->GetFather()->GetBaseObject() : nullptr);
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstRadiusEvents, CodeExtension, ZOVBaseUnknown, "FilletRadius");
+ZOVImplementBOA(ZOVIModelEvents, TstRadiusEvents);
+
 // The radius points of a linear fillet with iPointless radii standing nowhere added to its variable
 // ribbon: each point once, then one empty entry per such radius; a build fails "PrtInt3" on the first.
 class FilletRadiusPoints : public filletfix::FilletPart {};
@@ -928,9 +950,16 @@ TEST_F(FilletRadiusPoints, AFirstValueTakesOverTheFilletsRadiusOrMakesANumberedO
     ZOVISpecObject_var radius = s._part.PartFactory()->CreateFilletRadius();
     ZOVIDescendants_var(fillet.get())->AddChild(radius.get());
     ZOVIPrtFilletRadius_var point(radius.get());
+    g_radiusCreated.clear();
     point->SetRadius(c.value, ZOVISpecObject_var());
     ZOVIVogParm_var parm(point->GetRadius().get());
     ASSERT_TRUE(parm != NULL_var);
+    // A parameter taken over is announced under the radius point.
+    ASSERT_EQ(c.takenOver ? 1u : 0u, g_radiusCreated.size());
+    if (c.takenOver) {
+      EXPECT_EQ(ZOVISpecObject_var(parm.get())->GetImpl()->GetBaseObject(), g_radiusCreated[0].first);
+      EXPECT_EQ(radius->GetImpl()->GetBaseObject(), g_radiusCreated[0].second);
+    }
     EXPECT_NEAR(c.stored, point->GetRadiusValue(), 1e-12);
     EXPECT_NEAR(c.defaultRadius, ext->GetDefaultRadius(), 1e-12);
     EXPECT_EQ(c.takenOver, ZOVSpecObject::NativeOf(parm.get()) == ZOVSpecObject::NativeOf(held.get()));

@@ -7,6 +7,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIModelEvents.h"
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
@@ -20,6 +21,7 @@
 #include "LifeCycleObject.h"
 #include <memory>
 #include "ZOVKeySetPym.h"
+#include "ZOVModelNotification.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtStartUpNames.h"
@@ -97,6 +99,11 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     if (!newer && chordal) ChordalName(moved);
     if (ZOVIDescendants_var former = ZOVIDescendants_var(fillet.get())) former->RemoveChild(taken.get());
     if (ZOVIDescendants_var mine = ZOVIDescendants_var(GetImpl())) mine->AddChild(taken.get());
+    // Those following the radius point's model are told of the parameter now under it.
+    if (ZOVIModelEvents_var events = ZOVIModelEvents_var(GetImpl())) {
+      ZOVCreate connected(taken->GetImpl(), GetImpl());
+      events->Dispatch(connected);
+    }
     if (access) access->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius(), taken.get(), 0);
     if (newer) Number(moved, fillet, chordal);
   }

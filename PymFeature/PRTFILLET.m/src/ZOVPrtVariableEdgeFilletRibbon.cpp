@@ -207,7 +207,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         const bool access = IsReferenceAccessError(e);
         e->Flush();
         placed = false;
-        if (access) {
+        // A reference already found not valid keeps that status.
+        if (access && valid) {
           status = LoopStatus(edgeRef, input, iFlag) == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
           valid = false;
         }

@@ -109,7 +109,9 @@ class ZOVDynFilletRibbon;
   X(void, RemoveRadiusPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                              \
   /* The objects become the fillet's elements: the ribbons' objects go, the new ones are added as      \
      AddObjectsToFillet adds them; refused with its errors, the former objects are put back. */        \
-  X(HRESULT, SetObjectsToFillet, (ZOVListValZOVISpecObject_var iObjects), (iObjects))
+  X(HRESULT, SetObjectsToFillet, (ZOVListValZOVISpecObject_var iObjects), (iObjects))                 \
+  /* Removes kept edges from the first ribbon (the first entry matching each). */                      \
+  X(void, RemoveKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

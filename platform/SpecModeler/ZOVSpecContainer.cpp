@@ -1,6 +1,7 @@
 #include "ZOVSpecContainer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 //   uses MechMod.feat                   start-ups of another catalog this one builds on
 //   startup Pad : Prism                 a start-up and its super-type (": Super" optional)
 //     attr Length real in               an attribute: name, kind, quality (default "in")
+//     attr Mode integer in = 0          a scalar attribute with the value every instance starts with
 //     attr Profiles list:object in      a list and the kind of its elements
 //
 // Kinds: integer, real, string, boolean, object, component, list:<kind>.
@@ -21,6 +23,7 @@ namespace {
 struct AttrDecl {
   std::string name;
   int kind = tk_unknown, elementKind = tk_unknown, quality = sp_IN;
+  std::string initial;  // the value every instance starts with (scalars only); empty: none
 };
 struct StartUpDecl {
   std::string name, super;
@@ -93,8 +96,12 @@ bool Parse(const std::string& iText, CatalogDecl& oDecl, std::string& oDiagnosti
       oDecl.startUps.push_back(s);
     } else if (w[0] == "attr") {
       if (oDecl.startUps.empty()) return fail("attribute outside a start-up");
-      if (w.size() < 3 || w.size() > 4) return fail("attr NAME KIND [QUALITY]");
       AttrDecl a;
+      if (w.size() >= 5 && w[w.size() - 2] == "=") {
+        a.initial = w.back();
+        w.resize(w.size() - 2);
+      }
+      if (w.size() < 3 || w.size() > 4) return fail("attr NAME KIND [QUALITY] [= VALUE]");
       a.name = w[1];
       if (w[2].compare(0, 5, "list:") == 0) {
         a.kind = tk_list;
@@ -107,6 +114,12 @@ bool Parse(const std::string& iText, CatalogDecl& oDecl, std::string& oDiagnosti
       if (w.size() == 4) {
         a.quality = QualityOf(w[3]);
         if (a.quality < 0) return fail("unknown quality " + w[3]);
+      }
+      if (!a.initial.empty()) {
+        const bool scalar = a.kind == tk_integer || a.kind == tk_double || a.kind == tk_boolean;
+        char* end = nullptr;
+        if (scalar) std::strtod(a.initial.c_str(), &end);
+        if (!scalar || !end || *end) return fail("attribute " + a.name + ": bad initial value " + a.initial);
       }
       StartUpDecl& s = oDecl.startUps.back();
       for (const AttrDecl& o : s.attrs)
@@ -263,6 +276,12 @@ HRESULT ZOVSpecContainer::LoadCatalog(const std::string& iName, int iDepth) {
       if (ZOVSpecObject* sup = FindStartUp(s.super.c_str())) o->CopyAttributesFrom(sup, true);
     for (const AttrDecl& a : s.attrs) {
       ZOVISpecAttribute_var added = o->AddAttribute(a.name.c_str(), a.kind, a.elementKind, a.quality);
+      if (added && !a.initial.empty()) {
+        ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(a.name.c_str());
+        if (a.kind == tk_double) o->SetDouble(key, std::strtod(a.initial.c_str(), nullptr));
+        else if (a.kind == tk_boolean) o->SetBoolean(key, std::atoi(a.initial.c_str()) != 0);
+        else o->SetInteger(key, std::atoi(a.initial.c_str()));
+      }
       if (!added) {
         _diagnostic = "catalog " + iName + ": start-up " + s.name + " redeclares " + a.name + " with another kind";
         static_cast<ZOVISpecObject*>(o)->Release();

@@ -438,6 +438,7 @@ TEST_F(FilletDynRibbons, AVariableOperatorRibbonCarriesTheFilletsSettings) {
     ZOVIVebbDynAdvancedFillet* preview = nullptr;
     ZOVListPtrZOVDynFilletRibbon shown;
     ASSERT_EQ(S_OK, ZOVIEdgeFillet_var(fillet.get())->ComputePreviewRibbons(&preview, shown));
+    std::unique_ptr<ZOVTopData> heldData(preview ? preview->GetTopData() : nullptr);
     std::unique_ptr<ZOVIVebbDynAdvancedFillet> held(preview);
     ASSERT_EQ(1, shown.Size());
     EXPECT_EQ(c.expRadiusType, shown[1]->GetFilletRadiusType());

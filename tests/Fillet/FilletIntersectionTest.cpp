@@ -278,9 +278,10 @@ TEST_F(FilletIntersection, TheIntersectionFacesAreThoseOfTheFirstOperands) {
     }
     EXPECT_EQ(first == _base ? 1 : 0, top);
     EXPECT_EQ(first == _base ? 0 : 1, bossSide);
-    // Given again, nothing is added.
+    // Given again, the search's own faces (each once among them) are appended to what the list held.
     ASSERT_EQ(S_OK, ext->GetIntersectionFaces(faces, first));
-    EXPECT_EQ(4, faces.Size());
+    ASSERT_EQ(8, faces.Size());
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(faces[i], faces[i + 4]);
   }
   // Without a given operand, the edge's own first operands.
   Sides(held, _base, _boss);

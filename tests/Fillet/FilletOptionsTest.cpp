@@ -76,11 +76,16 @@ TEST_F(FilletOptions, ANewFilletCarriesItsModesAndTheirRanges) {
   edit->SetBoundariesRelimitationMode(6);
   edit->SetBoundariesRelimitationMode(-1);
   EXPECT_EQ(4, edit->GetBoundariesRelimitationMode());
-  // Cliff-edge mode 1 from the creation; flags refuse other values.
+  // Cliff-edge mode 1 from the creation; any non-zero flag writes 1, zero writes 0.
   int cliff = -1;
   EXPECT_EQ(S_OK, edit->GetCliffEdgeMode(cliff));
   EXPECT_EQ(1, cliff);
-  EXPECT_EQ(E_INVALIDARG, edit->SetCliffEdgeMode(2));
+  EXPECT_EQ(S_OK, edit->SetCliffEdgeMode(0));
+  EXPECT_EQ(S_OK, edit->GetCliffEdgeMode(cliff));
+  EXPECT_EQ(0, cliff);
+  EXPECT_EQ(S_OK, edit->SetCliffEdgeMode(2));
+  EXPECT_EQ(S_OK, edit->GetCliffEdgeMode(cliff));
+  EXPECT_EQ(1, cliff);
   int trim = -1;
   EXPECT_EQ(S_OK, edit->GetTrimRibbonMode(trim));
   EXPECT_EQ(0, trim);
@@ -322,7 +327,14 @@ TEST_F(FilletOptions, SpineKeptEdgesAndBlendVertexSlotsGoThroughTheFirstRibbon) 
   ZOVISpecObject_var spine;
   EXPECT_EQ(S_OK, edit->GetSpine(spine));
   EXPECT_TRUE(spine == NULL_var);
-  EXPECT_EQ(E_INVALIDARG, edit->SetBitangencyType(2));
+  // Written unchecked: a stored 2 reads as 0 and builds as a plain fillet would.
+  EXPECT_EQ(S_OK, edit->SetBitangencyType(2));
+  int stored = -1;
+  ZOVISpecAttrAccess_var(fillet.get())->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), stored);
+  EXPECT_EQ(2, stored);
+  int bitangency = -1;
+  EXPECT_EQ(S_OK, edit->GetBitangencyType(bitangency));
+  EXPECT_EQ(0, bitangency);
   ASSERT_EQ(S_OK, edit->SetBitangencyType(1));
   padfix::Failure f = padfix::UpdateFailure(fillet);
   EXPECT_EQ("PrtInt3", f.key);
@@ -745,4 +757,77 @@ TEST_F(FilletOptions, ARadiusPointsRibbonAndTheObjectsTakenFromAFeature) {
   // A kept edge taken from the other feature is enough.
   ASSERT_EQ(S_OK, edit->SetKeepEdges(Select(other, {{25, 0, 0}})));
   EXPECT_EQ(S_OK, edit->UpdateObjectsOnFeature(other));
+}
+
+// The fillet's edits of every ribbon, of its first ribbon and of its held options.
+TEST_F(FilletOptions, EditsReachEveryRibbonTheFirstRibbonAndHeldOptionsOnly) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_GE(ribbons.Size(), 1);
+  ASSERT_TRUE(ZOVIPrtCstEdgeRibbon_var(ribbons[1].get()) != NULL_var);
+  ZOVISpecAttrKey* variation = ZOVKeySetPym::GetKeyVarEdgeRibbonVariation();
+  // The variation goes to every ribbon, constant ones too; a value above 1 is ignored.
+  const struct {
+    int given, expStored;
+  } variations[] = {{1, 1}, {2, 1}, {-1, 1}, {0, 0}};
+  for (const auto& c : variations) {
+    edit->SetVariation(c.given);
+    for (int i = 1; i <= ribbons.Size(); ++i) {
+      ASSERT_TRUE(ZOVIPrtEdgeRibbon_var(ribbons[i].get()) != NULL_var);
+      int stored = -1;
+      ZOVISpecAttrAccess_var(ribbons[i].get())->GetIntegerValue(variation, stored);
+      EXPECT_EQ(c.expStored, stored) << "given " << c.given << ", ribbon " << i;
+    }
+  }
+  // Kept edges leave the first ribbon one entry at a time.
+  ZOVListValZOVISpecObject_var keep = Select(cube, {{0, 5, 10}});
+  ZOVIPrtEdgeRibbon_var(ribbons[1].get())->AddKeepEdges(keep);
+  ZOVIPrtEdgeRibbon_var(ribbons[1].get())->AddKeepEdges(keep);
+  ASSERT_EQ(2, Count(edit->GetKeepEdges()));
+  edit->RemoveKeepEdges(keep);
+  EXPECT_EQ(1, Count(edit->GetKeepEdges()));
+  edit->RemoveKeepEdges(keep);
+  EXPECT_EQ(0, Count(edit->GetKeepEdges()));
+  // A held option is written unchecked; once unset it is written no more.
+  ZOVISpecAttrKey* trim = ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode();
+  EXPECT_EQ(S_OK, edit->SetTrimRibbonMode(3));
+  int stored = -1;
+  access->GetIntegerValue(trim, stored);
+  EXPECT_EQ(3, stored);
+  access->UnsetAttributeValue(trim);
+  EXPECT_EQ(S_OK, edit->SetTrimRibbonMode(1));
+  EXPECT_EQ(0, access->TestAttributeValue(trim));
+  // Without ribbons the spine and keep-edge edits do nothing and the spine's answers S_OK.
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
+  EXPECT_EQ(S_OK, edit->SetSpine(Select(cube, {{10, 0, 5}})[1]));
+  edit->RemoveKeepEdges(keep);
+  EXPECT_EQ(-1, Count(edit->GetKeepEdges()));
+}
+
+// An entry of the ribbon list that is no edge ribbon is the null-pointer error of the edge removal,
+// in either mode (constant searching from the last ribbon, variable from the first).
+TEST_F(FilletOptions, RemovingEdgesOverAnEntryThatIsNoRibbonIsANullPointer) {
+  for (bool variable : {false, true}) {
+    SCOPED_TRACE(variable ? "variable" : "constant");
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = variable ? s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var())
+                                         : s.Fillet(edge, 2.0);
+    // An edge the fillet does not hold: every ribbon is searched.
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    ZOVISpecAttrAccess_var(fillet.get())->SetSpecObject(key, cube.get(), 0);
+    ZOVListValZOVISpecObject_var other = s.Select(cube, {{0, 5, 10}});
+    bool thrown = false;
+    try {
+      Edit(fillet)->RemoveEdges(other);
+    } catch (ZOVErrNullPointer* e) {
+      thrown = true;
+      e->Flush();
+    }
+    EXPECT_TRUE(thrown);
+  }
 }

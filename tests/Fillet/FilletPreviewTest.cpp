@@ -7,6 +7,9 @@
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 
 using filletfix::A;
@@ -16,6 +19,7 @@ class FilletPreview : public filletfix::FilletPart {
  protected:
   void TearDown() override { ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(0); }
   struct Preview {
+    std::unique_ptr<ZOVTopData> data;  // the caller's with the operator, released after it
     std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
     std::unique_ptr<ZOVListPtrZOVDynEdgeFilletRibbon> ribbons;
   };
@@ -24,6 +28,7 @@ class FilletPreview : public filletfix::FilletPart {
     ZOVListPtrZOVDynEdgeFilletRibbon* ribbons = nullptr;
     EXPECT_EQ(S_OK, ZOVIPrtEdgeFillet_var(iFillet.get())->GetPreviewRibbons(&op, &ribbons));
     Preview p;
+    p.data.reset(op ? op->GetTopData() : nullptr);
     p.op.reset(op);
     p.ribbons.reset(ribbons);
     return p;
@@ -142,4 +147,31 @@ TEST_F(FilletPreview, RibbonsAreSetAsTheBuildSetsThemAndOtherTypesGiveNone) {
   EXPECT_EQ(0, p.op->GetContinuityLevel());
   EXPECT_EQ("PrtFilletInp2", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+}
+
+// The finishing continuity setting: sharp-edge removal counts only with the cliff-edge mode set and
+// no keep edge on the fillet; the operator's top data carries the fillet's stored configuration.
+TEST_F(FilletPreview, SharpEdgeRemovalSetsContinuityOnlyWithCliffModeAndNoKeepEdge) {
+  const struct {
+    int sharp, cliff;
+    bool keep;
+    int expContinuity;
+  } cases[] = {{1, 1, false, 1}, {1, 1, true, 0}, {1, 0, false, 0}, {0, 1, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sharp " << c.sharp << " cliff " << c.cliff << " keep " << c.keep);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}}), 2.0);
+    int sharp = c.sharp;
+    ZOVIPrtEdgeFillet_var(fillet.get())->SetSharpEdgeRemoval(&sharp);
+    ZOVIEdgeFillet_var(fillet.get())->SetCliffEdgeMode(c.cliff);
+    if (c.keep) ASSERT_EQ(S_OK, ZOVIEdgeFillet_var(fillet.get())->AddKeepEdges(s.Select(cube, {{0, 5, 10}})));
+    Preview p = Of(fillet);
+    ASSERT_NE(nullptr, p.op);
+    ASSERT_EQ(1, p.ribbons->Size());
+    EXPECT_EQ(c.expContinuity, p.op->GetContinuityLevel());
+    ASSERT_NE(nullptr, p.op->GetSoftwareConfiguration());
+    EXPECT_EQ(ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFillet1),
+              p.op->GetSoftwareConfiguration()->GetModificationLevel(ModifFillet1));
+  }
 }

@@ -95,6 +95,9 @@ TEST_F(SpecFixture, BadCatalogsAreRefusedWhole) {
       {"Outside.feat", "attr X integer\n", E_FAIL},
       {"Twice.feat", "startup A\nstartup A\n", E_FAIL},
       {"Redeclared.feat", "startup B\n  attr X integer\nstartup C : B\n  attr X real\n", E_FAIL},
+      {"BadInitial.feat", "startup D\n  attr X integer = two\n", E_FAIL},
+      {"ObjectInitial.feat", "startup E\n  attr X object in = 1\n", E_FAIL},
+      {"NoInitial.feat", "startup F\n  attr X integer in =\n", E_FAIL},
   };
   for (const Case& c : cases) {
     ZOVSpecContainer::RegisterCatalogText(c.name, c.text);
@@ -104,6 +107,37 @@ TEST_F(SpecFixture, BadCatalogsAreRefusedWhole) {
   }
   EXPECT_EQ(E_INVALIDARG, _cont->OpenCatalog("../outside.feat", ""));
   EXPECT_EQ(E_FAIL, _cont->OpenCatalog("Missing.feat", ""));
+}
+
+// A scalar declared with an initial value holds it in every instance (and its sub-types'), until
+// written or unset like any value.
+TEST_F(SpecFixture, DeclaredInitialValuesAreHeldFromInstantiation) {
+  ZOVSpecContainer::RegisterCatalogText("Initial.feat",
+                                        "startup TstInit\n"
+                                        "  attr Mode integer = 3\n"
+                                        "  attr Scale real in = -0.5\n"
+                                        "  attr On boolean neutral = 1\n"
+                                        "  attr Plain integer\n"
+                                        "startup TstInitSub : TstInit\n");
+  ASSERT_EQ(S_OK, _cont->OpenCatalog("Initial.feat", ""));
+  for (const char* type : {"TstInit", "TstInitSub"}) {
+    SCOPED_TRACE(type);
+    ZOVSpecObject* o = Make(type);
+    ASSERT_NE(nullptr, o);
+    EXPECT_TRUE(o->TestAttributeValue(Key("Mode")));
+    EXPECT_EQ(3, o->GetInteger(Key("Mode")));
+    EXPECT_DOUBLE_EQ(-0.5, o->GetDouble(Key("Scale")));
+    EXPECT_EQ(sp_IN, o->GetAttrQuality(Key("Scale")));
+    EXPECT_EQ(1, o->GetBoolean(Key("On")));
+    EXPECT_EQ(sp_NEUTRAL, o->GetAttrQuality(Key("On")));
+    EXPECT_FALSE(o->TestAttributeValue(Key("Plain")));
+    o->SetInteger(Key("Mode"), 5);
+    EXPECT_EQ(5, o->GetInteger(Key("Mode")));
+    EXPECT_EQ(S_OK, o->UnsetAttributeValue(Key("Mode")));
+    EXPECT_FALSE(o->TestAttributeValue(Key("Mode")));
+    // Another instance still starts with the declared value.
+    EXPECT_EQ(3, Make(type)->GetInteger(Key("Mode")));
+  }
 }
 
 TEST_F(SpecFixture, ScalarAttributesByKind) {

@@ -22,6 +22,7 @@ struct TstNullRadiusParameter {
   }                                                                                                   \
   void RemoveRadiusPoint(const ZOVISpecObject_var&) {}                                                \
   HRESULT SetObjectsToFillet(ZOVListValZOVISpecObject_var) { return E_NOTIMPL; }                      \
+  void RemoveKeepEdges(const ZOVListValZOVISpecObject_var&) {}                                        \
   void LocateLimitOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \
                           ZOVCurve_var&, ZOVPointOnCurve_var&, ZOVEdge_var&, double&) {}                \
   void LocatePointOnEdges(const ZOVBaseUnknown_var&, const ZOVBaseUnknown_var&, const ZOVListPtrZOVEdge&, \

@@ -93,6 +93,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT SetObjectsToFillet(ZOVListValZOVISpecObject_var iObjects);
   // Removes the radius point from the first variable ribbon holding it.
   void RemoveRadiusPoint(const ZOVISpecObject_var& iPoint);
+  // Removes kept edges from the first ribbon.
+  void RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   ZOVListValZOVISpecObject_var* GetKeepEdges();
   double GetRadiusValue();
@@ -213,7 +215,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVISpecObject_var PartingElement();
   // An integer option read 0 unless 1 is stored; written as 0 or 1 only.
   HRESULT GetFlag(ZOVISpecAttrKey* iKey, int& oValue);
-  HRESULT SetFlag(ZOVISpecAttrKey* iKey, int iValue);
+  // An integer option written unchecked when it holds a value (or was never written); S_OK.
+  HRESULT WriteHeldOption(ZOVISpecAttrKey* iKey, int iValue);
   // The checks of the fillet's inputs before the operator runs: inactive limiting and parting
   // elements, radius points of a variable fillet. False when a build for a caller has nothing to do.
   bool CheckInputs(bool iForItself);

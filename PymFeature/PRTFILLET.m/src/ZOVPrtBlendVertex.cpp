@@ -21,6 +21,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVVebbDynAdvancedFillet.h"
+#include "ZOVTopData.h"
 
 class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   ZOVDeclareClass;
@@ -144,6 +145,8 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     ZOVIVebbDynAdvancedFillet* op = nullptr;
     ZOVListPtrZOVDynEdgeFilletRibbon* made = nullptr;
     ext->GetPreviewRibbons(&op, &made);
+    // The operator's top data is ours with it (released after it).
+    std::unique_ptr<ZOVTopData> data(op ? op->GetTopData() : nullptr);
     std::unique_ptr<ZOVIVebbDynAdvancedFillet> owned(op);
     std::unique_ptr<ZOVListPtrZOVDynEdgeFilletRibbon> ribbons(made);
     if (!op || !ribbons) return S_OK;

@@ -398,10 +398,12 @@ void ZOVPrtEdgeFillet::SetRadiusValueAtPoint(const ZOVISpecObject_var& iPoint, d
 }
 
 void ZOVPrtEdgeFillet::SetVariation(int iVariation) {
-  if (iVariation != 0 && iVariation != 1) return;
+  if (static_cast<unsigned int>(iVariation) > 1) return;
+  // Written on every ribbon, constant ones too.
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
-    if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetVariation(iVariation);
+    if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(ribbons[i].get()))
+      access->SetInteger(ZOVKeySetPym::GetKeyVarEdgeRibbonVariation(), iVariation);
 }
 
 int ZOVPrtEdgeFillet::GetCommonVariation() {
@@ -430,10 +432,12 @@ HRESULT ZOVPrtEdgeFillet::SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 }
 
 HRESULT ZOVPrtEdgeFillet::SetSpine(const ZOVISpecObject_var& iSpine) {
-  ZOVIPrtEdgeRibbon_var first = FirstRibbon();
-  if (!first) return E_FAIL;
-  first->SetSpine(iSpine);
+  if (ZOVIPrtEdgeRibbon_var first = FirstRibbon()) first->SetSpine(iSpine);
   return S_OK;
+}
+
+void ZOVPrtEdgeFillet::RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+  if (ZOVIPrtEdgeRibbon_var first = FirstRibbon()) first->RemoveKeepEdges(iEdges);
 }
 
 HRESULT ZOVPrtEdgeFillet::GetSpine(ZOVISpecObject_var& oSpine) {
@@ -450,27 +454,31 @@ HRESULT ZOVPrtEdgeFillet::GetFlag(ZOVISpecAttrKey* iKey, int& oValue) {
   return S_OK;
 }
 
-HRESULT ZOVPrtEdgeFillet::SetFlag(ZOVISpecAttrKey* iKey, int iValue) {
+
+HRESULT ZOVPrtEdgeFillet::WriteHeldOption(ZOVISpecAttrKey* iKey, int iValue) {
+  // Written unchecked where the option holds a value; one never written holds its default.
   ZOVISpecAttrAccess_var access = Access();
-  if (!access) return E_FAIL;
-  if (iValue != 0 && iValue != 1) return E_INVALIDARG;
-  return access->SetInteger(iKey, iValue);
+  if (access && (access->TestAttributeValue(iKey) || !access->HasAttribute(iKey))) access->SetInteger(iKey, iValue);
+  return S_OK;
 }
 
 HRESULT ZOVPrtEdgeFillet::SetBitangencyType(int iType) {
-  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), iType);
+  return WriteHeldOption(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), iType);
 }
 HRESULT ZOVPrtEdgeFillet::GetBitangencyType(int& oType) {
   return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), oType);
 }
 HRESULT ZOVPrtEdgeFillet::SetTrimRibbonMode(int iMode) {
-  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode(), iMode);
+  return WriteHeldOption(ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode(), iMode);
 }
 HRESULT ZOVPrtEdgeFillet::GetTrimRibbonMode(int& oMode) {
   return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode(), oMode);
 }
 HRESULT ZOVPrtEdgeFillet::SetCliffEdgeMode(int iMode) {
-  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), iMode);
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), iMode != 0 ? 1 : 0);
+  return S_OK;
 }
 HRESULT ZOVPrtEdgeFillet::GetCliffEdgeMode(int& oMode) {
   return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), oMode);
@@ -1310,7 +1318,7 @@ void ZOVPrtEdgeFillet::RemoveConstantEdges(const ZOVListValZOVISpecObject_var& i
       if (r > ribbons.Size()) continue;
       ZOVISpecObject_var ribbonObject = ribbons[r];
       ZOVIPrtEdgeRibbon_var ribbon(ribbonObject.get());
-      if (!ribbon) continue;
+      if (!ribbon) ZOVThrowNullPointer();
       std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
       const int m = held ? held->Size() : 0;
       for (int k = 1; k <= m; ++k) {
@@ -1345,7 +1353,7 @@ void ZOVPrtEdgeFillet::RemoveVariableEdges(const ZOVListValZOVISpecObject_var& i
     ZOVListValZOVISpecObject_var ribbons = Ribbons();
     for (int r = 1; r <= n && r <= ribbons.Size() && !found; ++r) {
       ZOVIPrtEdgeRibbon_var ribbon(ribbons[r].get());
-      if (!ribbon) continue;
+      if (!ribbon) ZOVThrowNullPointer();
       std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
       m = held ? held->Size() : 0;
       for (int k = 1; k <= m && !found; ++k)
@@ -2216,62 +2224,65 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
                                                 ZOVListPtrZOVDynFilletRibbon& ioRibbons) {
   if (!ioOperator) return E_INVALIDARG;
   ZOVISpecObject_var spec = GetSpecObject();
+  // The operator's top data (the stored configuration, no journal) goes to the operator's owner with it.
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec.get()));
+  const int level = config ? config->GetModificationLevel(ModifFillet1) : 0;
+  std::unique_ptr<ZOVTopData> data(new ZOVTopData(config));
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBaseUnknown_var in = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
   ZOVBody* input = dynamic_cast<ZOVBody*>(in.get());
-  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
+  ZOVGeoFactory* factory = input ? input->GetFactory() : nullptr;
+  ZOVIPrtEdgeFillet_var ext(spec.get());
   ZOVTry {
-    ZOVIPrtEdgeFillet_var ext(spec.get());
     int chordalMode = 0;
     if (ext) ext->GetChordalMode(&chordalMode);
-    const bool chordal = chordalMode == 1;
-    int conicMode = 0;
-    if (ext) ext->GetConicMode(&conicMode);
-    if (input && ZOVVebbTopTools::IsARoxExactTopology(input) == 1)
-      *ioOperator = ZOVVebbCreateDynAdvancedFillet(factory, nullptr, input);
+    if (input && ZOVVebbTopTools::IsARoxExactTopology(input) == 1) {
+      *ioOperator = ZOVVebbCreateDynAdvancedFillet(factory, data.get(), input);
+      if (*ioOperator) data.release();
+    }
     ZOVIVebbDynAdvancedFillet* op = *ioOperator;
-    if (op) {
+    if (op && ext) {
       if (level >= 20) {
-        const int p = GetCommonPropagation();
+        const int p = GetPropagationType();
         if (p == 0) op->SetFilletLongPropagation();
         else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
       }
+      int conicMode = 0;
+      ext->GetConicMode(&conicMode);
       int trim = 0, cliff = 0;
       GetTrimRibbonMode(trim);
       GetCliffEdgeMode(cliff);
-      const int corner = GetTransitionalCornerMode();
-      ZOVListPtrZOVCell keep;
       std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
-      for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), input, keep);
-      // Constant and variable ribbons only, in ribbon order.
-      std::vector<ZOVDynFilletRibbon*> made;
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
       ZOVListValZOVISpecObject_var specRibbons = Ribbons();
       for (int i = 1; i <= specRibbons.Size(); ++i) {
         ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
         const int type = ribbon ? ribbon->GetFilletType() : -1;
-        if (type != 0 && type != 1) continue;
-        const size_t before = made.size();
-        std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
-        DynRibbonsOf(specRibbons[i], input, made.empty() ? keep : ZOVListPtrZOVCell(), made, nullptr,
-                     AllFaceReferences(objects.get(), level));
+        ZOVListPtrZOVDynFilletRibbon made;
+        if (type == 0)
+          made = ext->CreateDynRibbons(factory, specRibbons[i], input, AllFaceReferences(objects.get(), level));
+        else if (type == 1)
+          made = ext->CreateVariableDynRibbons(factory, specRibbons[i], input, 0);
         const int propagation =
             Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(), ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
-        for (size_t k = before; k < made.size(); ++k) {
+        const int corner = GetTransitionalCornerMode();
+        for (int k = 1; k <= made.Size(); ++k) {
           ZOVDynFilletRibbon* r = made[k];
           if (!r) continue;
           op->AppendOwned(r);
+          made[k] = nullptr;
           if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
-          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
-          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? ZOVDynKeepEdgeOn : ZOVDynKeepEdgeOff);
+          if (propagation == 2) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+          if (trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+          if (cliff == 0) r->SetKeepEdgeMode(ZOVDynKeepEdgeOn);
+          else if (cliff == 1) r->SetKeepEdgeMode(ZOVDynKeepEdgeOff);
           if (level >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
           ioRibbons.Append(r);
         }
       }
       if (ioRibbons.Size()) {
-        if (WantsContinuity(cliff, keep.Size(), conicMode != 0, chordal)) op->SetContinuityLevel(1, 0.0);
+        const bool sharp = ext->GetSharpEdgeRemoval() != 0 && cliff != 0 && !(kept && kept->Size());
+        if (sharp || conicMode != 0 || chordalMode != 0) op->SetContinuityLevel(1, 0.0);
         if (level >= 11) op->SetLevel11Option(1);
       }
     }
@@ -3145,8 +3156,10 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
     ZOVIMfProcReport_var report(track.get());
     ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr;
     if (journal) {
-      // End vertices from their neighbourhood in the result; edges from their support and fillet faces.
+      // End vertices (a track of two ends only) from their neighbourhood in the result; edges from
+      // their support and fillet faces.
       for (ZOVVertex* v : t.ends) {
+        if (t.ends.Size() != 2 || !v) break;
         ZOVListPtrZOVCell edges, near;
         v->GetBoundedCells(edges);
         for (ZOVCell* e : edges) {
@@ -3173,7 +3186,6 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
   }
-  _tracksRequested = false;
 }
 
 HRESULT ZOVPrtEdgeFillet::GetLimitingFace(int iNumber, ZOVFace*& oFace, int iMode) {

@@ -755,8 +755,10 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       for (const ZOVBrpObject& o : objects)
         if (ZOVFace* face = dynamic_cast<ZOVFace*>(o.GetFirstCell())) found.Append(face);
     }
+    ZOVListPtrZOVFace unique;
     for (ZOVFace* f : found)
-      if (!ioFaces.Locate(f)) ioFaces.Append(f);
+      if (!unique.Locate(f)) unique.Append(f);
+    for (ZOVFace* f : unique) ioFaces.Append(f);
     return rc;
   }
 

@@ -791,6 +791,20 @@ TEST_F(FilletOptions, EditsReachEveryRibbonTheFirstRibbonAndHeldOptionsOnly) {
   EXPECT_EQ(1, Count(edit->GetKeepEdges()));
   edit->RemoveKeepEdges(keep);
   EXPECT_EQ(0, Count(edit->GetKeepEdges()));
+  // A listed entry that is no B-rep selection is a null pointer to the search.
+  ZOVISpecAttrAccess_var firstAccess(ribbons[1].get());
+  ZOVISpecAttrKey* keepKey = ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList();
+  firstAccess->SetSpecObject(keepKey, cube.get(), 0);
+  bool thrown = false;
+  try {
+    edit->RemoveKeepEdges(keep);
+  } catch (ZOVErrNullPointer* e) {
+    thrown = true;
+    e->Flush();
+  }
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(1, firstAccess->GetListSize(keepKey));
+  firstAccess->RemoveValue(keepKey, cube.get());
   // A held option is written unchecked; once unset it is written no more.
   ZOVISpecAttrKey* trim = ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode();
   EXPECT_EQ(S_OK, edit->SetTrimRibbonMode(3));

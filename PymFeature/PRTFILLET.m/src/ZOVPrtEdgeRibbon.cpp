@@ -147,11 +147,14 @@ void ZOVPrtEdgeRibbon::RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList();
   if (!access || !access->HasAttribute(key)) return;
   ZOVIDescendants_var children(GetImpl());
-  // Each given edge takes away the first kept entry that designates it.
+  // Each given edge takes away the first kept entry that designates it; an entry searched that is no
+  // B-rep selection is a null pointer.
   for (int i = 1; i <= iEdges.Size(); ++i) {
     for (int k = 1; k <= access->GetListSize(key); ++k) {
       ZOVISpecObject_var kept = access->GetSpecObject(key, k);
-      if (!kept || !ZOVPrtSameBRep(kept, iEdges[i])) continue;
+      ZOVIMfBRep_var selection(kept.get());
+      if (!selection) ZOVThrowNullPointer();
+      if (selection->IsSameAs(iEdges[i].get()) == 0) continue;
       access->RemovePosition(key, k);
       // A child while it is listed: the same object listed again stays aggregated.
       bool listed = false;

@@ -83,6 +83,8 @@ TEST_F(FilletTracks, ForcedTracksAreTheTwoLinesWhereTheRoundMeetsItsFaces) {
     for (const ZOVISpecObject_var& track : {Track(fillet, "Track1"), Track(fillet, "Track2")}) {
       ZOVBody* body = TrackBody(track);
       ASSERT_TRUE(body != nullptr);
+      // Stored, then updated: the track is up to date with its new body.
+      EXPECT_EQ(1, track->IsUpToDate(ZOVBaseUnknown_var()));
       EXPECT_EQ(1, body->GetNbDomains());
       ASSERT_EQ(1, body->GetNbCells(1));
       EXPECT_NEAR(10.0, static_cast<ZOVEdge*>(body->GetCell(1, 1))->GetLength(), 1e-6);

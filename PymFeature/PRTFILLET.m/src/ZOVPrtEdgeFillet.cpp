@@ -3181,7 +3181,7 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
     }
     ZOVTry {
       ZOVPrtGeneralBuildServices::StoreProcReport(track.get(), body, MfResultReport);
-      track->SetUpToDate(1);
+      track->Update(ZOVBaseUnknown_var());
     }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;

@@ -203,8 +203,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVListPtrZOVCell kept;
   std::unique_ptr<ZOVListValZOVISpecObject_var> keptEdges(ext ? ext->GetKeepEdges() : nullptr);
   for (int i = 1; keptEdges && i <= keptEdges->Size(); ++i)
-    for (ZOVCell* c : FacesOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody))
-      if (c->GetDimension() == 1) kept.Append(c);
+    for (ZOVCell* c : CellsOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody, 1)) kept.Append(c);
   std::unique_ptr<ZOVDynFilletRadius> radius;
   ZOVListPtrZOVDynFilletRadius radii;
   std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;

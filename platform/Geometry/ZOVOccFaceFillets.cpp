@@ -1,21 +1,31 @@
 // Face rounds by a swept section and one boolean, or by the fillet of the edges the faces share.
 #include "ZOVOccFaceFillets.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GeomAPI_IntCS.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomLProp_SLProps.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -141,6 +151,64 @@ bool OnAFace(const std::vector<TopoDS_Face>& iFaces, const gp_Pnt& iPoint) {
   return false;
 }
 
+// An edge the two sets of faces share, with its face of the first set and of the second.
+struct SharedEdge {
+  TopoDS_Edge edge;
+  TopoDS_Face first, second;
+};
+
+std::vector<SharedEdge> SharedEdges(const TopoDS_Shape& iSolid, const std::vector<TopoDS_Face>& iFirst,
+                                    const std::vector<TopoDS_Face>& iSecond) {
+  TopTools_IndexedMapOfShape set1, set2;
+  for (const TopoDS_Face& f : iFirst) set1.Add(f);
+  for (const TopoDS_Face& f : iSecond) set2.Add(f);
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  TopExp::MapShapesAndAncestors(iSolid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+  std::vector<SharedEdge> shared;
+  for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+    SharedEdge e;
+    e.edge = TopoDS::Edge(edgeFaces.FindKey(i));
+    for (const TopoDS_Shape& f : edgeFaces(i)) {
+      if (e.first.IsNull() && set1.Contains(f)) e.first = TopoDS::Face(f);
+      else if (e.second.IsNull() && set2.Contains(f)) e.second = TopoDS::Face(f);
+    }
+    if (!e.first.IsNull() && !e.second.IsNull() && !BRep_Tool::Degenerated(e.edge)) shared.push_back(e);
+  }
+  return shared;
+}
+
+// The face's normal at the point (its nearest point), pointing out of the material.
+gp_Dir OutwardNormal(const TopoDS_Face& iFace, const gp_Pnt& iPoint) {
+  Handle(Geom_Surface) surface = BRep_Tool::Surface(iFace);
+  GeomAPI_ProjectPointOnSurf on(iPoint, surface);
+  double u = 0.0, v = 0.0;
+  if (on.NbPoints()) on.LowerDistanceParameters(u, v);
+  GeomLProp_SLProps props(surface, u, v, 1, Precision::Confusion());
+  gp_Dir n = props.IsNormalDefined() ? props.Normal() : gp_Dir(0, 0, 1);
+  if (iFace.Orientation() == TopAbs_REVERSED) n.Reverse();
+  return n;
+}
+
+// The distance from the point to the curve, in the plane through the point normal to iTangent (the
+// curve's nearest point when it does not cross that plane); negative when the curve has no point.
+double DistanceInSection(const TopoDS_Shape& iCurve, const gp_Pnt& iPoint, const gp_Dir& iTangent) {
+  Handle(Geom_Plane) section = new Geom_Plane(iPoint, iTangent);
+  double best = -1.0;
+  for (TopExp_Explorer e(iCurve, TopAbs_EDGE); e.More(); e.Next()) {
+    double f = 0.0, l = 0.0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(e.Current()), f, l);
+    if (curve.IsNull()) continue;
+    GeomAPI_IntCS crossing(new Geom_TrimmedCurve(curve, f, l), section);
+    for (int i = 1; crossing.IsDone() && i <= crossing.NbPoints(); ++i) {
+      const double d = crossing.Point(i).Distance(iPoint);
+      if (best < 0.0 || d < best) best = d;
+    }
+  }
+  if (best >= 0.0) return best;
+  BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(iPoint).Vertex(), iCurve);
+  return nearest.IsDone() && nearest.NbSolution() ? nearest.Value() : -1.0;
+}
+
 TopoDS_Shape CompoundOf(const std::vector<TopoDS_Face>& iFaces) {
   TopoDS_Compound c;
   BRep_Builder b;
@@ -167,21 +235,8 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
       return ZOVOccFaceRoundNotMade;
     }
     // Supports that touch: the edges they share are filleted.
-    TopTools_IndexedMapOfShape set1, set2;
-    for (const TopoDS_Face& f : first) set1.Add(f);
-    for (const TopoDS_Face& f : second) set2.Add(f);
-    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
-    TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
     std::vector<std::pair<TopoDS_Shape, double>> edges;
-    for (int i = 1; i <= edgeFaces.Extent(); ++i) {
-      bool in1 = false, in2 = false;
-      for (const TopoDS_Shape& f : edgeFaces(i)) {
-        in1 |= set1.Contains(f);
-        in2 |= set2.Contains(f);
-      }
-      if (in1 && in2 && !BRep_Tool::Degenerated(TopoDS::Edge(edgeFaces.FindKey(i))))
-        edges.emplace_back(edgeFaces.FindKey(i), iRadius);
-    }
+    for (const SharedEdge& e : SharedEdges(solid, first, second)) edges.emplace_back(e.edge, iRadius);
     if (!edges.empty()) {
       oLimited = true;
       int status = ZOVOccFilletEdges(iFactory, iBody, edges, {}, iLimits, iJournal, oResult, oMessage);
@@ -270,6 +325,62 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
     BRepClass3d_SolidClassifier classifier(solid, beside, Precision::Confusion());
     const bool add = classifier.State() == TopAbs_OUT;
     return ZOVOccSweptSectionBoolean(iFactory, iBody, region, axis, from, to, add, iJournal, oResult, oMessage);
+  } catch (const Standard_Failure& f) {
+    oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
+    return ZOVOccFaceRoundFailure;
+  }
+}
+
+ZOVOccFaceRoundStatus ZOVOccHeldFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
+                                              const std::vector<TopoDS_Shape>& iFirst,
+                                              const std::vector<TopoDS_Shape>& iSecond, const TopoDS_Shape& iHoldCurve,
+                                              const std::vector<ZOVOccFilletLimit>& iLimits,
+                                              ZOVRoxJournalList* iJournal, ZOVBody*& oResult, std::string& oMessage) {
+  oResult = nullptr;
+  try {
+    const TopoDS_Shape& solid = ZOVOccShape(iBody);
+    std::vector<TopoDS_Face> first = ZOVOccFacesInSolid(solid, iFirst), second = ZOVOccFacesInSolid(solid, iSecond);
+    if (first.empty() || second.empty() || iHoldCurve.IsNull()) {
+      oMessage = "supports without faces of the body, or no hold curve";
+      return ZOVOccFaceRoundNotMade;
+    }
+    std::vector<SharedEdge> shared = SharedEdges(solid, first, second);
+    if (shared.empty()) {
+      oMessage = "a round held by a curve between supports apart";
+      return ZOVOccFaceRoundNotHandled;
+    }
+    // The ball touching the first faces on the curve: at each sample of a shared edge, the curve at d
+    // from it in the section, the faces' wedge at angle a there, the radius d tan(a / 2).
+    const int kSamples = 8;
+    ZOVOccFilletContour contour;
+    contour.seed = shared.front().edge;
+    for (const SharedEdge& e : shared) {
+      const TopoDS_Edge forward = TopoDS::Edge(e.edge.Oriented(TopAbs_FORWARD));
+      BRepAdaptor_Curve curve(forward);
+      const double length = GCPnts_AbscissaPoint::Length(curve);
+      for (int k = 0; k <= kSamples; ++k) {
+        const double ratio = double(k) / kSamples;
+        double u = curve.FirstParameter();
+        if (length > 0.0) {
+          GCPnts_AbscissaPoint at(curve, ratio * length, curve.FirstParameter());
+          u = at.IsDone() ? at.Parameter() : u + ratio * (curve.LastParameter() - curve.FirstParameter());
+        }
+        gp_Pnt p;
+        gp_Vec tangent;
+        curve.D1(u, p, tangent);
+        if (tangent.Magnitude() < Precision::Confusion()) continue;
+        const double d = DistanceInSection(iHoldCurve, p, gp_Dir(tangent));
+        const double cosine = -gp_Vec(OutwardNormal(e.first, p)).Dot(gp_Vec(OutwardNormal(e.second, p)));
+        const double angle = std::acos(std::max(-1.0, std::min(1.0, cosine)));
+        if (!(d > Precision::Confusion()) || angle < 1e-6 || angle > M_PI - 1e-6) {
+          oMessage = d > Precision::Confusion() ? "supports tangent along their edge" : "the hold curve meets the supports' edge";
+          return ZOVOccFaceRoundNotMade;
+        }
+        contour.radii.push_back({e.edge, ratio, d * std::tan(0.5 * angle)});
+      }
+    }
+    int status = ZOVOccFilletEdges(iFactory, iBody, {}, {contour}, iLimits, iJournal, oResult, oMessage);
+    return status == 0 ? ZOVOccFaceRoundDone : status == 1 ? ZOVOccFaceRoundNotMade : ZOVOccFaceRoundFailure;
   } catch (const Standard_Failure& f) {
     oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
     return ZOVOccFaceRoundFailure;

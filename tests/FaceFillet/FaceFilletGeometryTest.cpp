@@ -43,6 +43,67 @@ TEST_F(FaceFilletGeometry, TouchingFacesRoundTheirEdgeAsAnEdgeFillet) {
   EXPECT_NEAR(980.6858, 1000 - 10 * A(3), 1e-4);
 }
 
+namespace {
+// The area of the body's faces lying on the plane through iOn normal to iNormal, facing iNormal.
+double AreaOnPlane(const ZOVBody* iBody, const ZOVMathPoint& iOn, const ZOVMathVector& iNormal) {
+  double area = 0.0;
+  for (int i = 1; iBody && i <= iBody->GetNbCells(2); ++i) {
+    auto* face = static_cast<ZOVFace*>(iBody->GetCell(2, i));
+    ZOVMathPoint p;
+    ZOVSurParam at;
+    if (FAILED(face->GetInnerPoint(p, &at))) continue;
+    const ZOVMathDirection n = face->EvalNormal(at);
+    const ZOVMathVector offset(p.GetX() - iOn.GetX(), p.GetY() - iOn.GetY(), p.GetZ() - iOn.GetZ());
+    if (std::fabs(offset * iNormal) < 1e-6 && ZOVMathVector(n.GetX(), n.GetY(), n.GetZ()) * iNormal > 1 - 1e-9)
+      area += face->GetArea();
+  }
+  return area;
+}
+}  // namespace
+
+// A round held by a curve on one of two touching supports touches that support on the curve: the
+// edge they share is filleted at the curve's distance from it (a right-angled edge), constant for a
+// curve along the edge, varying for a slanted one; the curve on the second support holds it from
+// there. Each support keeps its face up to the curve's line.
+TEST_F(FaceFilletGeometry, AHoldCurveMakesTheRoundTouchItsSupportOnTheCurve) {
+  const struct {
+    const char* what;
+    bool onFront;                 // the curve on the front face (the second support), else on the top
+    double from[2], to[2];        // the line in its sketch (top: x, y at z = 10; front: x, z at y = 0)
+    std::vector<std::vector<double>> spine;  // lines of the spine's sketch on the top (empty: the curve)
+    double removed;               // the volume taken off
+    double keptTop, keptFront;    // the areas left of the top and front faces
+  } cases[] = {
+      {"a line 2 from the edge", false, {0, 2}, {10, 2}, {}, 10 * A(2), 80, 80},
+      {"a slanted line, 1 to 3 from the edge", false, {0, 1}, {10, 3}, {}, (1 - kPi / 4) * (27 - 1) / 0.6, 80, 80},
+      {"a line on the second support, 3 from the edge", true, {0, 7}, {10, 7}, {}, 10 * A(3), 70, 70},
+      {"a spine of two lines in one run", false, {0, 1}, {10, 1}, {{0, 1, 4, 1}, {4, 1, 10, 1}}, 10 * A(1), 90, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 5.0);
+    ZOVISketch_var curve = c.onFront ? s._part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1))
+                                     : s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Line(curve, c.from[0], c.from[1], c.to[0], c.to[1]);
+    ZOVISketch_var spine = curve;
+    if (!c.spine.empty()) {
+      spine = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+      for (const auto& l : c.spine) padfix::Line(spine, l[0], l[1], l[2], l[3]);
+    }
+    ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+    ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(spine.get()));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(7, padfix::Faces(body));
+    EXPECT_NEAR(1000 - c.removed, padfix::Volume(body), 1e-3);
+    EXPECT_NEAR(c.keptTop, AreaOnPlane(body, ZOVMathPoint(0, 0, 10), ZOVMathVector(0, 0, 1)), 1e-3);
+    EXPECT_NEAR(c.keptFront, AreaOnPlane(body, ZOVMathPoint(0, 0, 0), ZOVMathVector(0, -1, 0)), 1e-3);
+  }
+}
+
 TEST_F(FaceFilletGeometry, WallsOfAGrooveApartFillItsBottom) {
   ZOVISpecObject_var block = GroovedBlock();
   EXPECT_NEAR(3700, padfix::Volume(padfix::BodyOut(block)), 1e-6);

@@ -71,7 +71,7 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   ZOVOccFaceRoundStatus status =
       ribbon->IsHeldByCurve()
           ? ZOVOccHeldFaceFaceRound(GetFactory(), _body, first, second, ZOVOccShape(ribbon->GetHoldCurve()), limits,
-                                    GetJournal(), result, message)
+                                    GetJournal(), result, limited, message)
           : ZOVOccFaceFaceRound(GetFactory(), _body, first, second, radii[1]->GetValue(), _hasNear ? &near : nullptr,
                                 limits, GetJournal(), result, limited, message);
   if (!limited) RecordUnhonoured("PointLimits: a round of supports apart is not limited");

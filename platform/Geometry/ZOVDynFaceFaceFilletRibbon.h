@@ -7,14 +7,14 @@
 // edges filleted; sets apart, each on one plane, the planes at an angle, get the section arc tangent to
 // both planes swept over their common extent and added by one boolean where the region beside the arc
 // is empty (a groove), removed where it is material; the operator's near point picks between arcs. A
-// held ribbon gets the edges its sets share filleted at the radius that makes the fillet touch the
-// first faces on the laid curve (ZOVOccHeldFaceFaceRound). A face-face ribbon is the only ribbon of
-// its run.
+// held ribbon's round touches the first faces on the laid curve: the edges its sets share filleted at
+// the radius that does so, or between sets apart the arc of that radius (ZOVOccHeldFaceFaceRound).
+// A face-face ribbon is the only ribbon of its run.
 //
-// Errors: a face that is no face of the body, no radius, no arc of the radius on the faces, no fillet
+// Errors: a face that is no face of the body, no radius, no arc of the radius on the faces, no round
 // held by the curve: ZOVTopOpInError 6103/6101; supports apart that are not planes with a common
-// direction, a held ribbon of supports apart, a ribbon with other ribbons, a modeller failure:
-// ZOVTopOpIntError 28. Not honoured (listed by
+// direction (for a held ribbon, or a curve not along it), a ribbon with other ribbons, a modeller
+// failure: ZOVTopOpIntError 28. Not honoured (listed by
 // the operator): conic sections, kept edges, maximum options, point limits of a round between faces
 // apart (those of shared edges keep the fillet on their side).
 #include "ZOVVebbDynAdvancedFillet.h"

@@ -189,10 +189,10 @@ gp_Dir OutwardNormal(const TopoDS_Face& iFace, const gp_Pnt& iPoint) {
   return n;
 }
 
-// The distance from the point to the curve, in the plane through the point normal to iTangent (the
-// curve's nearest point when it does not cross that plane); negative when the curve has no point.
-double DistanceInSection(const TopoDS_Shape& iCurve, const gp_Pnt& iPoint, const gp_Dir& iTangent) {
-  Handle(Geom_Plane) section = new Geom_Plane(iPoint, iTangent);
+// The point where the curve crosses the plane through iPoint normal to iNormal nearest to iPoint;
+// false when it does not cross it.
+bool CrossingNearest(const TopoDS_Shape& iCurve, const gp_Pnt& iPoint, const gp_Dir& iNormal, gp_Pnt& oCrossing) {
+  Handle(Geom_Plane) section = new Geom_Plane(iPoint, iNormal);
   double best = -1.0;
   for (TopExp_Explorer e(iCurve, TopAbs_EDGE); e.More(); e.Next()) {
     double f = 0.0, l = 0.0;
@@ -201,10 +201,19 @@ double DistanceInSection(const TopoDS_Shape& iCurve, const gp_Pnt& iPoint, const
     GeomAPI_IntCS crossing(new Geom_TrimmedCurve(curve, f, l), section);
     for (int i = 1; crossing.IsDone() && i <= crossing.NbPoints(); ++i) {
       const double d = crossing.Point(i).Distance(iPoint);
-      if (best < 0.0 || d < best) best = d;
+      if (best >= 0.0 && d >= best) continue;
+      best = d;
+      oCrossing = crossing.Point(i);
     }
   }
-  if (best >= 0.0) return best;
+  return best >= 0.0;
+}
+
+// The distance from the point to the curve, in the plane through the point normal to iTangent (the
+// curve's nearest point when it does not cross that plane); negative when the curve has no point.
+double DistanceInSection(const TopoDS_Shape& iCurve, const gp_Pnt& iPoint, const gp_Dir& iTangent) {
+  gp_Pnt crossing;
+  if (CrossingNearest(iCurve, iPoint, iTangent, crossing)) return crossing.Distance(iPoint);
   BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(iPoint).Vertex(), iCurve);
   return nearest.IsDone() && nearest.NbSolution() ? nearest.Value() : -1.0;
 }
@@ -331,12 +340,84 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
   }
 }
 
+namespace {
+
+// Supports apart, each on one plane, the planes at an angle: the radius of the arc tangent to the
+// first plane where the curve crosses the section and tangent to the second plane on its faces (the
+// smallest), found alike in sections at a quarter, half and three quarters of the common extent; the
+// centre in the middle section. NotHandled when the planes do not meet or the curve does not run
+// along their common direction, NotMade when no such arc is.
+ZOVOccFaceRoundStatus HeldArcOfSupportsApart(const std::vector<TopoDS_Face>& iFirst,
+                                             const std::vector<TopoDS_Face>& iSecond, const TopoDS_Shape& iHoldCurve,
+                                             double& oRadius, gp_Pnt& oCentre, std::string& oMessage) {
+  gp_Pln planes[2];
+  gp_Dir normals[2];
+  if (!CommonPlane(iFirst, planes[0], normals[0]) || !CommonPlane(iSecond, planes[1], normals[1])) {
+    oMessage = "a round held by a curve between supports apart that are not each on one plane";
+    return ZOVOccFaceRoundNotHandled;
+  }
+  gp_Vec cross = gp_Vec(normals[0]).Crossed(gp_Vec(normals[1]));
+  if (cross.Magnitude() < 1e-9) {
+    oMessage = "a round held by a curve between supports apart on parallel planes";
+    return ZOVOccFaceRoundNotHandled;
+  }
+  const gp_Dir axis(cross);
+  double from = 0.0, to = 0.0;
+  if (!ZOVOccCommonExtent({CompoundOf(iFirst), CompoundOf(iSecond)}, axis, from, to)) {
+    oMessage = "supports without common extent along their common direction";
+    return ZOVOccFaceRoundNotHandled;
+  }
+  const double k = gp_Vec(normals[0]).Dot(gp_Vec(normals[1]));
+  oRadius = -1.0;
+  for (double t : {0.5, 0.25, 0.75}) {
+    const double m = from + t * (to - from);
+    const gp_Pnt p0 = planes[0].Location();
+    const gp_Pnt origin = p0.Translated(gp_Vec(axis) * (m - gp_Vec(p0.XYZ()).Dot(gp_Vec(axis))));
+    gp_Pnt q;
+    if (!CrossingNearest(iHoldCurve, origin, axis, q)) {
+      oMessage = "the hold curve does not run over the supports' common extent";
+      return ZOVOccFaceRoundNotMade;
+    }
+    // Centre q + s r n0 at r from the second plane: h + s k r = u r.
+    const double h = gp_Vec(normals[1]).Dot(gp_Vec(planes[1].Location(), q));
+    double best = -1.0;
+    gp_Pnt centre;
+    for (int side : {-1, 1})
+      for (int other : {-1, 1}) {
+        const double den = other - side * k;
+        if (std::fabs(den) < 1e-12) continue;
+        const double r = h / den;
+        if (!(r > Precision::Confusion()) || (best > 0.0 && r >= best)) continue;
+        const gp_Pnt c = q.Translated(gp_Vec(normals[0]) * (side * r));
+        if (!OnAFace(iSecond, c.Translated(gp_Vec(normals[1]) * (-other * r)))) continue;
+        best = r;
+        centre = c;
+      }
+    if (best < 0.0) {
+      oMessage = "no arc held by the curve tangent to the second support on its faces";
+      return ZOVOccFaceRoundNotMade;
+    }
+    if (oRadius < 0.0) {
+      oRadius = best;
+      oCentre = centre;
+    } else if (std::fabs(best - oRadius) > 1e-6 * std::max(1.0, oRadius)) {
+      oMessage = "a hold curve between supports apart that does not run along their common direction";
+      return ZOVOccFaceRoundNotHandled;
+    }
+  }
+  return ZOVOccFaceRoundDone;
+}
+
+}  // namespace
+
 ZOVOccFaceRoundStatus ZOVOccHeldFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                               const std::vector<TopoDS_Shape>& iFirst,
                                               const std::vector<TopoDS_Shape>& iSecond, const TopoDS_Shape& iHoldCurve,
                                               const std::vector<ZOVOccFilletLimit>& iLimits,
-                                              ZOVRoxJournalList* iJournal, ZOVBody*& oResult, std::string& oMessage) {
+                                              ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
+                                              std::string& oMessage) {
   oResult = nullptr;
+  oLimited = true;
   try {
     const TopoDS_Shape& solid = ZOVOccShape(iBody);
     std::vector<TopoDS_Face> first = ZOVOccFacesInSolid(solid, iFirst), second = ZOVOccFacesInSolid(solid, iSecond);
@@ -346,8 +427,13 @@ ZOVOccFaceRoundStatus ZOVOccHeldFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* 
     }
     std::vector<SharedEdge> shared = SharedEdges(solid, first, second);
     if (shared.empty()) {
-      oMessage = "a round held by a curve between supports apart";
-      return ZOVOccFaceRoundNotHandled;
+      // Apart: the swept arc of the radius that holds it on the curve.
+      double radius = 0.0;
+      gp_Pnt centre;
+      ZOVOccFaceRoundStatus status = HeldArcOfSupportsApart(first, second, iHoldCurve, radius, centre, oMessage);
+      if (status != ZOVOccFaceRoundDone) return status;
+      return ZOVOccFaceFaceRound(iFactory, iBody, iFirst, iSecond, radius, &centre, iLimits, iJournal, oResult,
+                                 oLimited, oMessage);
     }
     // The ball touching the first faces on the curve: at each sample of a shared edge, the curve at d
     // from it in the section, the faces' wedge at angle a there, the radius d tan(a / 2).

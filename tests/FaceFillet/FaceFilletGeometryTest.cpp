@@ -115,6 +115,33 @@ TEST_F(FaceFilletGeometry, WallsOfAGrooveApartFillItsBottom) {
   const double expected = 3700 + 20 * (7 - 8 * (kPi / 2 - 1));
   EXPECT_NEAR(3748.6726, expected, 1e-4);
   EXPECT_NEAR(expected, padfix::Volume(body), 1e-3);
+
+  // The same round held by a curve on the first wall along its tangency line (4 up the wall from the
+  // walls' meeting line at x 10, z 6), whatever the radius; a curve across the wall holds no arc of
+  // one radius.
+  const double t = 4 / std::sqrt(2.0);
+  const struct {
+    const char* what;
+    double from, to;  // the curve's distance up the wall at y 0 and y 20
+    const char* key;
+  } held[] = {{"along the wall", 0, 0, ""}, {"across the wall", -0.5, 0.5, "TopOpIntFilletFailure"}};
+  for (const auto& c : held) {
+    SCOPED_TRACE(c.what);
+    facefilletfix::Scene g;
+    ZOVISpecObject_var grooved = g.GroovedBlock();
+    ZOVISpecObject_var round = g.FaceFillet(g.Face(grooved, 7.5, 10, 8.5), g.Face(grooved, 12.5, 10, 8.5), 1.0);
+    // In the wall's plane: x along y, y down the wall's slope from the tangency line.
+    ZOVISketch_var curve = g._part.Sketch(ZOVMathPoint(10 - t, 0, 6 + t), ZOVMathVector(0, 1, 0),
+                                          ZOVMathVector(-1 / std::sqrt(2.0), 0, 1 / std::sqrt(2.0)));
+    padfix::Line(curve, 0, c.from, 20, c.to);
+    ZOVIFaceFillet_var(round.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+    ZOVIFaceFillet_var(round.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(round).key);
+    if (*c.key) continue;
+    ZOVBody* rounded = padfix::BodyOut(round);
+    ASSERT_TRUE(padfix::IsValidSolid(rounded));
+    EXPECT_NEAR(expected, padfix::Volume(rounded), 1e-3);
+  }
 }
 
 TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheTopOfARib) {

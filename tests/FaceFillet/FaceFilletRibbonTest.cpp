@@ -249,7 +249,9 @@ TEST_F(FaceFilletRibbon, AHeldRibbonPutsTheSupportHoldingTheCurveFirst) {
     ZOVListPtrZOVCell topCells;
     EXPECT_EQ(S_OK, ZOVIMfBRep_var(top.get())->ListCells(ZOVISpecObject_var(), topCells));
     EXPECT_EQ(1, topCells.Size());
-    if (topCells.Size()) EXPECT_EQ(topCells[1], sHeld.firstFace);
+    if (topCells.Size()) {
+      EXPECT_EQ(topCells[1], sHeld.firstFace);
+    }
     for (ZOVCell* cell : topCells) cell->Release();  // each decoded cell holds its body
     ASSERT_EQ(2, sHeld.keptEdges.Size());
     for (int i = 1; i <= 2; ++i) {

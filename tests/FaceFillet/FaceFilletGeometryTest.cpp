@@ -164,6 +164,29 @@ TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheTopOfARib) {
   EXPECT_NEAR(4362.7433, padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
 }
 
+// A rib whose top is a cylinder (an arc of radius 5 about x 15, z 6 over the rib's 6 wide top at z
+// 10): the round of radius 3 between the sides touches the cylinder inside it at its crest (z 11),
+// the circle touching it at its far side (off the face) left out.
+TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheCurvedTopOfARib) {
+  Box(0, 0, 30, 20, 5);
+  ZOVISketch_var profile = _part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+  padfix::Polygon(profile, {{12, 10}, {12, 5}, {18, 5}, {18, 10}}, false);
+  const double c[2] = {15, 6};
+  const double crest = std::atan2(4.0, 3.0) * 180 / kPi;  // (18, 10) seen from the centre
+  padfix::Draw(profile)->CreateCircle(c, 5, crest, 180 - crest);
+  ZOVISpecObject_var rib = _part.Pad(profile, 20, 0, ZOVMathVector(0, 1, 0));
+  ASSERT_EQ("", padfix::UpdateFailure(rib).key);
+  const double segment = 25 * std::acos(0.8) - 12;  // the arc's part above z 10, per unit length
+  ASSERT_NEAR(3000 + 20 * (30 + segment), padfix::Volume(padfix::BodyOut(rib)), 1e-3);
+  ZOVISpecObject_var fillet = Tritangent(Face(rib, 12, 10, 7.5), Face(rib, 18, 10, 7.5), Face(rib, 15, 10, 11));
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  // The rib up to the round's centre at z 8, and the round's upper half.
+  EXPECT_NEAR(3642.7433, 3000 + 20 * (18 + 9 * kPi / 2), 1e-4);
+  EXPECT_NEAR(3000 + 20 * (18 + 9 * kPi / 2), padfix::Volume(body), 1e-3);
+}
+
 TEST_F(FaceFilletGeometry, ALimitingPlaneCutsTheRoundOfTouchingFacesOff) {
   for (int orientation : {0, 1}) {
     SCOPED_TRACE(orientation);

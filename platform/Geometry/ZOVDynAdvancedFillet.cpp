@@ -200,9 +200,15 @@ void ZOVDynAdvancedFillet::RunOperator() {
   for (const auto& l : _surfaceLimits)
     if (auto* face = dynamic_cast<ZOVFace*>(l.first.get())) limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
   ZOVOccBodyLimits(_bodyLimits, limits);
-  for (int i = 0; i < 3; ++i)
-    if (BRepAdaptor_Surface(TopoDS::Face(ZOVOccShape(faces[i]))).GetType() != GeomAbs_Plane)
-      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "a tritangent round of faces that are not planar"));
+  // Planes, and in a solid cylinders along their common direction (the section checks it).
+  const bool volume = TopExp_Explorer(ZOVOccShape(_body.get()), TopAbs_SOLID).More();
+  for (int i = 0; i < 3; ++i) {
+    const GeomAbs_SurfaceType type = BRepAdaptor_Surface(TopoDS::Face(ZOVOccShape(faces[i]))).GetType();
+    if (type != GeomAbs_Plane && !(volume && type == GeomAbs_Cylinder))
+      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure,
+                                   volume ? "a tritangent round of faces neither planar nor cylindrical"
+                                          : "a tritangent round of faces that are not planar"));
+  }
 
   // The section through the removed face's centre (no journal of its own).
   GProp_GProps props;
@@ -213,7 +219,6 @@ void ZOVDynAdvancedFillet::RunOperator() {
                                static_cast<ZOVFace*>(faces[1]), static_cast<ZOVFace*>(faces[2]), nullptr,
                                ZOVMathOf(props.CentreOfMass()), &tool);
   section.SetRemovedMaterial(true);
-  const bool volume = TopExp_Explorer(ZOVOccShape(_body.get()), TopAbs_SOLID).More();
   ZOVBody* roundBody = nullptr;
   try {
     section.Run();

@@ -1,13 +1,15 @@
 #ifndef ZOVDynAdvancedFillet_h
 #define ZOVDynAdvancedFillet_h
 // Advanced fillet replacing faces: a remove-face ribbon's round is tangent to its first and second faces
-// and to the face it removes. Three planar faces with a common direction: the circle tangent to their
-// three traces (in the section through the removed face's centre), the region between it and the removed
-// face swept over the three faces' common extent and cut from the body; the removed face is gone.
+// and to the face it removes. Three planar faces with a common direction (in a solid also cylinders
+// along it): the circle tangent to their three traces (in the section through the removed face's
+// centre), the region between it and the removed face swept over the three faces' common extent and cut
+// from the body; the removed face is gone.
 //
 // Journal: from the boolean (round faces created, 21; trimmed faces modified; the removed face deleted).
 // Errors: no ribbon, a face that is no face of the body: ZOVTopOpInError 6103; faces that are not three
-// planes with a common direction, no circle inside the material, a modeller failure: ZOVTopOpIntError 28.
+// planes (or cylinders, in a solid) with a common direction, no circle inside the material, a modeller
+// failure: ZOVTopOpIntError 28.
 // Not honoured (listed): continuity levels, further faces of a set (the first of each is used), body
 // domains that bound no solid and hold more than one face.
 #include "ZOVMathDirection.h"

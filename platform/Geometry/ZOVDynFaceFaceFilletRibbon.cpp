@@ -49,10 +49,8 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   if (_ribbons.Size() != 1)
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "a face-face ribbon with other ribbons"));
   RecordRibbonSettings();
-  if (ribbon->IsHeldByCurve())
-    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "a round held by a curve is not computed"));
   const ZOVListPtrZOVDynFilletRadius& radii = ribbon->GetRadii();
-  if (!_body || radii.Size() == 0 || !(radii[1]->GetValue() > 0.0))
+  if (!_body || (!ribbon->IsHeldByCurve() && (radii.Size() == 0 || !(radii[1]->GetValue() > 0.0))))
     ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
   auto facesOf = [&](const ZOVListPtrZOVCell& iCells) {
     std::vector<TopoDS_Shape> faces;
@@ -71,8 +69,11 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   std::string message;
   bool limited = true;
   ZOVOccFaceRoundStatus status =
-      ZOVOccFaceFaceRound(GetFactory(), _body, first, second, radii[1]->GetValue(), _hasNear ? &near : nullptr, limits,
-                          GetJournal(), result, limited, message);
+      ribbon->IsHeldByCurve()
+          ? ZOVOccHeldFaceFaceRound(GetFactory(), _body, first, second, ZOVOccShape(ribbon->GetHoldCurve()), limits,
+                                    GetJournal(), result, limited, message)
+          : ZOVOccFaceFaceRound(GetFactory(), _body, first, second, radii[1]->GetValue(), _hasNear ? &near : nullptr,
+                                limits, GetJournal(), result, limited, message);
   if (!limited) RecordUnhonoured("PointLimits: a round of supports apart is not limited");
   if (status == ZOVOccFaceRoundNotMade) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str()));
   if (status != ZOVOccFaceRoundDone) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, message.c_str()));

@@ -7,11 +7,14 @@
 // edges filleted; sets apart, each on one plane, the planes at an angle, get the section arc tangent to
 // both planes swept over their common extent and added by one boolean where the region beside the arc
 // is empty (a groove), removed where it is material; the operator's near point picks between arcs. A
-// face-face ribbon is the only ribbon of its run.
+// held ribbon's round touches the first faces on the laid curve: the edges its sets share filleted at
+// the radius that does so, or between sets apart the arc of that radius (ZOVOccHeldFaceFaceRound).
+// A face-face ribbon is the only ribbon of its run.
 //
-// Errors: a face that is no face of the body, no radius, no arc of the radius on the faces:
-// ZOVTopOpInError 6103/6101; supports apart that are not planes with a common direction, a ribbon held by
-// a curve, a ribbon with other ribbons, a modeller failure: ZOVTopOpIntError 28. Not honoured (listed by
+// Errors: a face that is no face of the body, no radius, no arc of the radius on the faces, no round
+// held by the curve: ZOVTopOpInError 6103/6101; supports apart that are not planes with a common
+// direction (for a held ribbon, or a curve not along it), a ribbon with other ribbons, a modeller
+// failure: ZOVTopOpIntError 28. Not honoured (listed by
 // the operator): conic sections, kept edges, maximum options, point limits of a round between faces
 // apart (those of shared edges keep the fillet on their side).
 #include "ZOVVebbDynAdvancedFillet.h"
@@ -33,6 +36,8 @@ class ZOV_EXPORT ZOVDynFaceFaceFilletRibbon : public ZOVDynFilletRibbon {
   const ZOVListPtrZOVCell& GetFirstFaces() const { return _first; }
   const ZOVListPtrZOVCell& GetSecondFaces() const { return _second; }
   int IsHeldByCurve() const { return _holdCurve ? 1 : 0; }
+  // The laid curve of a held ribbon (null for a radius ribbon).
+  ZOVBody* GetHoldCurve() const { return _holdCurve.get(); }
   int GetEdgeCrossing() const { return _edgeCrossing; }
   // A held ribbon's domains and sides: 0 the curve, 1 the first faces, 2 the second faces.
   ZOVDomain* GetDomain(int iWhich) const { return iWhich >= 0 && iWhich < 3 ? _domains[iWhich] : nullptr; }

@@ -1,21 +1,31 @@
 // Face rounds by a swept section and one boolean, or by the fillet of the edges the faces share.
 #include "ZOVOccFaceFillets.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GeomAPI_IntCS.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomLProp_SLProps.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -141,6 +151,73 @@ bool OnAFace(const std::vector<TopoDS_Face>& iFaces, const gp_Pnt& iPoint) {
   return false;
 }
 
+// An edge the two sets of faces share, with its face of the first set and of the second.
+struct SharedEdge {
+  TopoDS_Edge edge;
+  TopoDS_Face first, second;
+};
+
+std::vector<SharedEdge> SharedEdges(const TopoDS_Shape& iSolid, const std::vector<TopoDS_Face>& iFirst,
+                                    const std::vector<TopoDS_Face>& iSecond) {
+  TopTools_IndexedMapOfShape set1, set2;
+  for (const TopoDS_Face& f : iFirst) set1.Add(f);
+  for (const TopoDS_Face& f : iSecond) set2.Add(f);
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  TopExp::MapShapesAndAncestors(iSolid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+  std::vector<SharedEdge> shared;
+  for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+    SharedEdge e;
+    e.edge = TopoDS::Edge(edgeFaces.FindKey(i));
+    for (const TopoDS_Shape& f : edgeFaces(i)) {
+      if (e.first.IsNull() && set1.Contains(f)) e.first = TopoDS::Face(f);
+      else if (e.second.IsNull() && set2.Contains(f)) e.second = TopoDS::Face(f);
+    }
+    if (!e.first.IsNull() && !e.second.IsNull() && !BRep_Tool::Degenerated(e.edge)) shared.push_back(e);
+  }
+  return shared;
+}
+
+// The face's normal at the point (its nearest point), pointing out of the material.
+gp_Dir OutwardNormal(const TopoDS_Face& iFace, const gp_Pnt& iPoint) {
+  Handle(Geom_Surface) surface = BRep_Tool::Surface(iFace);
+  GeomAPI_ProjectPointOnSurf on(iPoint, surface);
+  double u = 0.0, v = 0.0;
+  if (on.NbPoints()) on.LowerDistanceParameters(u, v);
+  GeomLProp_SLProps props(surface, u, v, 1, Precision::Confusion());
+  gp_Dir n = props.IsNormalDefined() ? props.Normal() : gp_Dir(0, 0, 1);
+  if (iFace.Orientation() == TopAbs_REVERSED) n.Reverse();
+  return n;
+}
+
+// The point where the curve crosses the plane through iPoint normal to iNormal nearest to iPoint;
+// false when it does not cross it.
+bool CrossingNearest(const TopoDS_Shape& iCurve, const gp_Pnt& iPoint, const gp_Dir& iNormal, gp_Pnt& oCrossing) {
+  Handle(Geom_Plane) section = new Geom_Plane(iPoint, iNormal);
+  double best = -1.0;
+  for (TopExp_Explorer e(iCurve, TopAbs_EDGE); e.More(); e.Next()) {
+    double f = 0.0, l = 0.0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(e.Current()), f, l);
+    if (curve.IsNull()) continue;
+    GeomAPI_IntCS crossing(new Geom_TrimmedCurve(curve, f, l), section);
+    for (int i = 1; crossing.IsDone() && i <= crossing.NbPoints(); ++i) {
+      const double d = crossing.Point(i).Distance(iPoint);
+      if (best >= 0.0 && d >= best) continue;
+      best = d;
+      oCrossing = crossing.Point(i);
+    }
+  }
+  return best >= 0.0;
+}
+
+// The distance from the point to the curve, in the plane through the point normal to iTangent (the
+// curve's nearest point when it does not cross that plane); negative when the curve has no point.
+double DistanceInSection(const TopoDS_Shape& iCurve, const gp_Pnt& iPoint, const gp_Dir& iTangent) {
+  gp_Pnt crossing;
+  if (CrossingNearest(iCurve, iPoint, iTangent, crossing)) return crossing.Distance(iPoint);
+  BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(iPoint).Vertex(), iCurve);
+  return nearest.IsDone() && nearest.NbSolution() ? nearest.Value() : -1.0;
+}
+
 TopoDS_Shape CompoundOf(const std::vector<TopoDS_Face>& iFaces) {
   TopoDS_Compound c;
   BRep_Builder b;
@@ -167,21 +244,8 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
       return ZOVOccFaceRoundNotMade;
     }
     // Supports that touch: the edges they share are filleted.
-    TopTools_IndexedMapOfShape set1, set2;
-    for (const TopoDS_Face& f : first) set1.Add(f);
-    for (const TopoDS_Face& f : second) set2.Add(f);
-    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
-    TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
     std::vector<std::pair<TopoDS_Shape, double>> edges;
-    for (int i = 1; i <= edgeFaces.Extent(); ++i) {
-      bool in1 = false, in2 = false;
-      for (const TopoDS_Shape& f : edgeFaces(i)) {
-        in1 |= set1.Contains(f);
-        in2 |= set2.Contains(f);
-      }
-      if (in1 && in2 && !BRep_Tool::Degenerated(TopoDS::Edge(edgeFaces.FindKey(i))))
-        edges.emplace_back(edgeFaces.FindKey(i), iRadius);
-    }
+    for (const SharedEdge& e : SharedEdges(solid, first, second)) edges.emplace_back(e.edge, iRadius);
     if (!edges.empty()) {
       oLimited = true;
       int status = ZOVOccFilletEdges(iFactory, iBody, edges, {}, iLimits, iJournal, oResult, oMessage);
@@ -270,6 +334,139 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
     BRepClass3d_SolidClassifier classifier(solid, beside, Precision::Confusion());
     const bool add = classifier.State() == TopAbs_OUT;
     return ZOVOccSweptSectionBoolean(iFactory, iBody, region, axis, from, to, add, iJournal, oResult, oMessage);
+  } catch (const Standard_Failure& f) {
+    oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
+    return ZOVOccFaceRoundFailure;
+  }
+}
+
+namespace {
+
+// Supports apart, each on one plane, the planes at an angle: the radius of the arc tangent to the
+// first plane where the curve crosses the section and tangent to the second plane on its faces (the
+// smallest), found alike in sections at a quarter, half and three quarters of the common extent; the
+// centre in the middle section. NotHandled when the planes do not meet or the curve does not run
+// along their common direction, NotMade when no such arc is.
+ZOVOccFaceRoundStatus HeldArcOfSupportsApart(const std::vector<TopoDS_Face>& iFirst,
+                                             const std::vector<TopoDS_Face>& iSecond, const TopoDS_Shape& iHoldCurve,
+                                             double& oRadius, gp_Pnt& oCentre, std::string& oMessage) {
+  gp_Pln planes[2];
+  gp_Dir normals[2];
+  if (!CommonPlane(iFirst, planes[0], normals[0]) || !CommonPlane(iSecond, planes[1], normals[1])) {
+    oMessage = "a round held by a curve between supports apart that are not each on one plane";
+    return ZOVOccFaceRoundNotHandled;
+  }
+  gp_Vec cross = gp_Vec(normals[0]).Crossed(gp_Vec(normals[1]));
+  if (cross.Magnitude() < 1e-9) {
+    oMessage = "a round held by a curve between supports apart on parallel planes";
+    return ZOVOccFaceRoundNotHandled;
+  }
+  const gp_Dir axis(cross);
+  double from = 0.0, to = 0.0;
+  if (!ZOVOccCommonExtent({CompoundOf(iFirst), CompoundOf(iSecond)}, axis, from, to)) {
+    oMessage = "supports without common extent along their common direction";
+    return ZOVOccFaceRoundNotHandled;
+  }
+  const double k = gp_Vec(normals[0]).Dot(gp_Vec(normals[1]));
+  oRadius = -1.0;
+  for (double t : {0.5, 0.25, 0.75}) {
+    const double m = from + t * (to - from);
+    const gp_Pnt p0 = planes[0].Location();
+    const gp_Pnt origin = p0.Translated(gp_Vec(axis) * (m - gp_Vec(p0.XYZ()).Dot(gp_Vec(axis))));
+    gp_Pnt q;
+    if (!CrossingNearest(iHoldCurve, origin, axis, q)) {
+      oMessage = "the hold curve does not run over the supports' common extent";
+      return ZOVOccFaceRoundNotMade;
+    }
+    // Centre q + s r n0 at r from the second plane: h + s k r = u r.
+    const double h = gp_Vec(normals[1]).Dot(gp_Vec(planes[1].Location(), q));
+    double best = -1.0;
+    gp_Pnt centre;
+    for (int side : {-1, 1})
+      for (int other : {-1, 1}) {
+        const double den = other - side * k;
+        if (std::fabs(den) < 1e-12) continue;
+        const double r = h / den;
+        if (!(r > Precision::Confusion()) || (best > 0.0 && r >= best)) continue;
+        const gp_Pnt c = q.Translated(gp_Vec(normals[0]) * (side * r));
+        if (!OnAFace(iSecond, c.Translated(gp_Vec(normals[1]) * (-other * r)))) continue;
+        best = r;
+        centre = c;
+      }
+    if (best < 0.0) {
+      oMessage = "no arc held by the curve tangent to the second support on its faces";
+      return ZOVOccFaceRoundNotMade;
+    }
+    if (oRadius < 0.0) {
+      oRadius = best;
+      oCentre = centre;
+    } else if (std::fabs(best - oRadius) > 1e-6 * std::max(1.0, oRadius)) {
+      oMessage = "a hold curve between supports apart that does not run along their common direction";
+      return ZOVOccFaceRoundNotHandled;
+    }
+  }
+  return ZOVOccFaceRoundDone;
+}
+
+}  // namespace
+
+ZOVOccFaceRoundStatus ZOVOccHeldFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
+                                              const std::vector<TopoDS_Shape>& iFirst,
+                                              const std::vector<TopoDS_Shape>& iSecond, const TopoDS_Shape& iHoldCurve,
+                                              const std::vector<ZOVOccFilletLimit>& iLimits,
+                                              ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
+                                              std::string& oMessage) {
+  oResult = nullptr;
+  oLimited = true;
+  try {
+    const TopoDS_Shape& solid = ZOVOccShape(iBody);
+    std::vector<TopoDS_Face> first = ZOVOccFacesInSolid(solid, iFirst), second = ZOVOccFacesInSolid(solid, iSecond);
+    if (first.empty() || second.empty() || iHoldCurve.IsNull()) {
+      oMessage = "supports without faces of the body, or no hold curve";
+      return ZOVOccFaceRoundNotMade;
+    }
+    std::vector<SharedEdge> shared = SharedEdges(solid, first, second);
+    if (shared.empty()) {
+      // Apart: the swept arc of the radius that holds it on the curve.
+      double radius = 0.0;
+      gp_Pnt centre;
+      ZOVOccFaceRoundStatus status = HeldArcOfSupportsApart(first, second, iHoldCurve, radius, centre, oMessage);
+      if (status != ZOVOccFaceRoundDone) return status;
+      return ZOVOccFaceFaceRound(iFactory, iBody, iFirst, iSecond, radius, &centre, iLimits, iJournal, oResult,
+                                 oLimited, oMessage);
+    }
+    // The ball touching the first faces on the curve: at each sample of a shared edge, the curve at d
+    // from it in the section, the faces' wedge at angle a there, the radius d tan(a / 2).
+    const int kSamples = 8;
+    ZOVOccFilletContour contour;
+    contour.seed = shared.front().edge;
+    for (const SharedEdge& e : shared) {
+      const TopoDS_Edge forward = TopoDS::Edge(e.edge.Oriented(TopAbs_FORWARD));
+      BRepAdaptor_Curve curve(forward);
+      const double length = GCPnts_AbscissaPoint::Length(curve);
+      for (int k = 0; k <= kSamples; ++k) {
+        const double ratio = double(k) / kSamples;
+        double u = curve.FirstParameter();
+        if (length > 0.0) {
+          GCPnts_AbscissaPoint at(curve, ratio * length, curve.FirstParameter());
+          u = at.IsDone() ? at.Parameter() : u + ratio * (curve.LastParameter() - curve.FirstParameter());
+        }
+        gp_Pnt p;
+        gp_Vec tangent;
+        curve.D1(u, p, tangent);
+        if (tangent.Magnitude() < Precision::Confusion()) continue;
+        const double d = DistanceInSection(iHoldCurve, p, gp_Dir(tangent));
+        const double cosine = -gp_Vec(OutwardNormal(e.first, p)).Dot(gp_Vec(OutwardNormal(e.second, p)));
+        const double angle = std::acos(std::max(-1.0, std::min(1.0, cosine)));
+        if (!(d > Precision::Confusion()) || angle < 1e-6 || angle > M_PI - 1e-6) {
+          oMessage = d > Precision::Confusion() ? "supports tangent along their edge" : "the hold curve meets the supports' edge";
+          return ZOVOccFaceRoundNotMade;
+        }
+        contour.radii.push_back({e.edge, ratio, d * std::tan(0.5 * angle)});
+      }
+    }
+    int status = ZOVOccFilletEdges(iFactory, iBody, {}, {contour}, iLimits, iJournal, oResult, oMessage);
+    return status == 0 ? ZOVOccFaceRoundDone : status == 1 ? ZOVOccFaceRoundNotMade : ZOVOccFaceRoundFailure;
   } catch (const Standard_Failure& f) {
     oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
     return ZOVOccFaceRoundFailure;

@@ -42,6 +42,21 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
                                           ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
                                           std::string& oMessage);
 
+// Round between two sets of faces of the solid held by a curve lying on the first set, touching the
+// first faces on the curve. Sets that share edges: those edges filleted at the radius that does so (at
+// each of nine points of every edge, the curve at d from the edge in the section normal to it, the
+// faces' wedge at angle a: the radius d tan(a / 2), varying linearly between the points). Sets apart,
+// each on one plane, the planes at an angle, the curve along their common direction: the round of
+// ZOVOccFaceFaceRound at the radius of the arc tangent to the first plane on the curve and to the
+// second plane on its faces (the smallest such arc). Other sets apart are not handled. Limits,
+// journal and oLimited as ZOVOccFaceFaceRound.
+ZOVOccFaceRoundStatus ZOVOccHeldFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
+                                              const std::vector<TopoDS_Shape>& iFirst,
+                                              const std::vector<TopoDS_Shape>& iSecond, const TopoDS_Shape& iHoldCurve,
+                                              const std::vector<ZOVOccFilletLimit>& iLimits,
+                                              ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
+                                              std::string& oMessage);
+
 // The extent along iAxis common to every shape (their vertices projected); false when they share none.
 bool ZOVOccCommonExtent(const std::vector<TopoDS_Shape>& iShapes, const gp_Dir& iAxis, double& oMin, double& oMax);
 

@@ -24,6 +24,7 @@
 #include <GProp_GProps.hxx>
 #include <GccAna_Circ2d3Tan.hxx>
 #include <GccEnt.hxx>
+#include <GccEnt_QualifiedCirc.hxx>
 #include <GccEnt_QualifiedLin.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
@@ -34,12 +35,15 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Circ2d.hxx>
+#include <gp_Cylinder.hxx>
 #include <gp_Lin2d.hxx>
 
 #include <BRep_Tool.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "ZOVOccAccess.h"
@@ -225,8 +229,13 @@ void ZOVTopRibbonHomotopy::RunOnEdge() {
 void ZOVTopRibbonHomotopy::RunTritangent() {
   if (_tool->GetKind() != ZOVFilletTool::Tritangent) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tool"));
   const TopoDS_Shape& solid = ZOVOccShape(_body);
+  const bool volume = TopExp_Explorer(solid, TopAbs_SOLID).More();
   double size = Diagonal(solid);
+  // Each face a plane (its outward normal), or in a solid a cylinder (its axis) along the others'
+  // common direction.
   gp_Pln planes[3];
+  gp_Cylinder cylinders[3];
+  bool curved[3] = {false, false, false};
   gp_Dir normals[3];
   TopoDS_Face faces[3];
   for (int i = 0; i < 3; ++i) {
@@ -234,12 +243,17 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
       ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "face"));
     faces[i] = TopoDS::Face(ZOVOccShape(_faces[i]));
     BRepAdaptor_Surface surface(faces[i]);
-    if (surface.GetType() != GeomAbs_Plane)
-      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "tritangent ribbon on a face that is not planar"));
-    planes[i] = surface.Plane();
+    curved[i] = volume && surface.GetType() == GeomAbs_Cylinder;
+    if (surface.GetType() != GeomAbs_Plane && !curved[i])
+      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure,
+                                   volume ? "tritangent ribbon on a face that is neither planar nor cylindrical"
+                                          : "tritangent ribbon on a face that is not planar"));
+    if (curved[i]) cylinders[i] = surface.Cylinder();
+    else planes[i] = surface.Plane();
     // Orientation of the face within the solid: the outward normal.
     for (TopExp_Explorer ex(solid, TopAbs_FACE); ex.More(); ex.Next())
       if (ex.Current().IsSame(faces[i])) faces[i] = TopoDS::Face(ex.Current());
+    if (curved[i]) continue;
     gp_Dir n = planes[i].Axis().Direction();
     if (!planes[i].Direct()) n.Reverse();
     if (faces[i].Orientation() == TopAbs_REVERSED) n.Reverse();
@@ -250,17 +264,23 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
   gp_Vec axis(0, 0, 0);
   for (int i = 0; i < 3; ++i)
     for (int j = i + 1; j < 3; ++j) {
+      if (curved[i] || curved[j]) continue;
       gp_Vec c = gp_Vec(normals[i]).Crossed(gp_Vec(normals[j]));
       if (c.Magnitude() > axis.Magnitude()) axis = c;
     }
+  for (int i = 0; i < 3; ++i)
+    if (curved[i] && axis.Magnitude() < 1e-9) axis = gp_Vec(cylinders[i].Axis().Direction());
   if (axis.Magnitude() < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "parallel faces"));
+  for (int i = 0; i < 3; ++i)
+    if (curved[i] && !cylinders[i].Axis().Direction().IsParallel(gp_Dir(axis), 1e-9))
+      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "tritangent ribbon on a cylinder across the faces"));
   gp_Pnt origin = ZOVOccPnt(_point);
   gp_Pln sectionPlane(origin, gp_Dir(axis));
   gp_Dir xd = sectionPlane.XAxis().Direction(), yd = sectionPlane.YAxis().Direction();
 
   // The material's section (a solid's, cut by the plane) and the three faces' traces in the plane's
-  // (u, v) coordinates, each line valued positive on its face's outer side.
-  const bool volume = TopExp_Explorer(solid, TopAbs_SOLID).More();
+  // (u, v) coordinates: each plane's line valued positive on its face's outer side, each cylinder's
+  // circle.
   TopoDS_Face region;
   if (volume) {
     TopoDS_Shape materialSection = BRepAlgoAPI_Common(solid, PlaneFace(sectionPlane, 2.0 * size + 1.0)).Shape();
@@ -269,8 +289,17 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
     if (material.empty() || nearest > size) ThrowOffSection("no material at the point");
     region = material.front();
   }
+  auto to2d = [&](const gp_Pnt& iPoint) {
+    gp_Vec v(origin, iPoint);
+    return gp_Pnt2d(v.Dot(gp_Vec(xd)), v.Dot(gp_Vec(yd)));
+  };
   gp_Lin2d lines[3];
+  gp_Circ2d traces[3];
   for (int i = 0; i < 3; ++i) {
+    if (curved[i]) {
+      traces[i] = gp_Circ2d(gp_Ax2d(to2d(cylinders[i].Location()), gp_Dir2d(1, 0)), cylinders[i].Radius());
+      continue;
+    }
     gp_Vec n(normals[i]);
     double a = n.Dot(gp_Vec(xd)), b = n.Dot(gp_Vec(yd));
     double c = n.Dot(gp_Vec(planes[i].Location(), origin));
@@ -278,9 +307,42 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
     if (len < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "face parallel to the section"));
     lines[i] = gp_Lin2d(a / len, b / len, c / len);
   }
-  GccAna_Circ2d3Tan circles(GccEnt::Unqualified(lines[0]), GccEnt::Unqualified(lines[1]),
-                            GccEnt::Unqualified(lines[2]), Precision::Confusion());
+  // The solver takes the circles first: order[k] is the face of its k-th argument.
+  int order[3] = {0, 1, 2};
+  std::stable_sort(order, order + 3, [&](int x, int y) { return curved[x] && !curved[y]; });
+  const int nbCurved = int(curved[0]) + int(curved[1]) + int(curved[2]);
+  auto circleOf = [&](int k) { return GccEnt::Unqualified(traces[order[k]]); };
+  auto lineOf = [&](int k) { return GccEnt::Unqualified(lines[order[k]]); };
+  const double tolerance = Precision::Confusion();
+  std::unique_ptr<GccAna_Circ2d3Tan> solver(
+      nbCurved == 0   ? new GccAna_Circ2d3Tan(lineOf(0), lineOf(1), lineOf(2), tolerance)
+      : nbCurved == 1 ? new GccAna_Circ2d3Tan(circleOf(0), lineOf(1), lineOf(2), tolerance)
+      : nbCurved == 2 ? new GccAna_Circ2d3Tan(circleOf(0), circleOf(1), lineOf(2), tolerance)
+                      : new GccAna_Circ2d3Tan(circleOf(0), circleOf(1), circleOf(2), tolerance));
+  GccAna_Circ2d3Tan& circles = *solver;
   auto to3d = [&](const gp_Pnt2d& iUV) { return origin.Translated(gp_Vec(xd) * iUV.X() + gp_Vec(yd) * iUV.Y()); };
+  // The tangency on face i of the solution; on a circle, on the line of the centres (the far side of a
+  // circle the solution encloses).
+  auto tangency = [&](int iSolution, int iFace) {
+    if (curved[iFace]) {
+      const gp_Circ2d solution = circles.ThisSolution(iSolution);
+      const gp_Pnt2d o = traces[iFace].Location(), c = solution.Location();
+      const double radius = traces[iFace].Radius(), apart = o.Distance(c);
+      if (apart < Precision::Confusion()) return o;
+      gp_Vec2d u(o, c);
+      u.Normalize();
+      const double enclosing = std::fabs(apart - (solution.Radius() - radius));
+      if (solution.Radius() > radius && enclosing < std::fabs(apart - (solution.Radius() + radius))) u.Reverse();
+      return o.Translated(u * radius);
+    }
+    gp_Pnt2d t;
+    double p1 = 0.0, p2 = 0.0;
+    const int k = int(std::find(order, order + 3, iFace) - order);
+    if (k == 0) circles.Tangency1(iSolution, p1, p2, t);
+    else if (k == 1) circles.Tangency2(iSolution, p1, p2, t);
+    else circles.Tangency3(iSolution, p1, p2, t);
+    return t;
+  };
   int best = 0;
   double bestRadius = 0.0;
   for (int k = 1; circles.IsDone() && k <= circles.NbSolutions(); ++k) {
@@ -288,6 +350,14 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
     if (volume) {
       BRepClass_FaceClassifier inside(region, to3d(circle.Location()), Precision::Confusion());
       if (inside.State() != TopAbs_IN) continue;
+      // A cylinder's circle is touched where the face is.
+      bool onFaces = true;
+      for (int i = 0; i < 3; ++i) {
+        if (!curved[i]) continue;
+        BRepClass_FaceClassifier on(faces[i], to3d(tangency(k, i)), 10 * Precision::Confusion());
+        onFaces = onFaces && (on.State() == TopAbs_IN || on.State() == TopAbs_ON);
+      }
+      if (!onFaces) continue;
     } else {
       // On a surface: the centre behind each of the three faces, at the radius.
       bool behind = true;
@@ -307,11 +377,7 @@ void ZOVTopRibbonHomotopy::RunTritangent() {
   if (!best) ThrowOffSection("no circle tangent to the three faces inside the material");
   _radius = bestRadius;
   gp_Circ2d circle = circles.ThisSolution(best);
-  gp_Pnt2d t1, t2, t3;
-  double p1, p2, p3;
-  circles.Tangency1(best, p1, p2, t1);
-  circles.Tangency2(best, p1, p2, t2);
-  circles.Tangency3(best, p1, p3, t3);
+  const gp_Pnt2d t1 = tangency(best, 0), t2 = tangency(best, 1), t3 = tangency(best, 2);
   if (t1.Distance(t2) < Precision::Confusion()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tangency"));
 
   // Half-plane beyond the chord of the two side tangencies, on the removed face's side, less the disc.

@@ -9,14 +9,16 @@
 //
 // Short form (an edge of a solid, a point, a constant or chordal tool): the modeller fillets the edge,
 // and the section of the difference with the input is taken at the point's projection on the edge. Long
-// form (three faces of a solid, a point, a tritangent tool): planar faces only; the section plane is
-// normal to the common direction of the faces and passes through the point.
+// form (three faces of a solid, a point, a tritangent tool): planar faces, and in a solid cylinders
+// along the planes' common direction; the section plane is normal to the common direction of the
+// faces and passes through the point (a cylinder's circle is touched where the face is).
 //
 // Result: a body of the planar face(s), created (21, ZOVRoxInfoNone) from the edge, or from the removed
 // face. Errors: missing input, an edge or face that is not the body's, a radius or chord <= 0:
 // ZOVTopOpInError NullInput; a point farther than the body's size from the edge or a section that meets
 // no fillet material: ZOVTopObInError 4600 (ZOVTopRibbonOffSection); a fillet the modeller cannot make,
-// or a tritangent fillet on a face that is not planar: ZOVTopOpIntError ModellerFailure.
+// or a tritangent fillet on a face that is not planar (in a solid: neither planar nor such a
+// cylinder): ZOVTopOpIntError ModellerFailure.
 // Not honoured, recorded in GetUnhonouredOptions: a direction given to the long form.
 #include "ZOVTopOperator.h"
 

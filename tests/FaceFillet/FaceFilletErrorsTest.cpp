@@ -149,11 +149,8 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
       {"a radius the faces cannot take", [](facefilletfix::Scene&, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          ZOVIFaceFillet_var(f.get())->SetRadiusValue(11.0);
        }, "TopOpInFilletNotMade"},
-      // The spine is taken as one curve: a wire that cleans into one edge goes on to the operator,
-      // which does not compute this round; a bent one is refused first.
-      {"a spine of two lines in one run", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
-         SetHeldBySpine(s, f, {{0, 1, 4, 1}, {4, 1, 10, 1}});
-       }, "TopOpIntFilletFailure"},
+      // The spine is taken as one curve: a bent one is refused (one that cleans into one edge holds
+      // its round, see the geometry tests).
       {"a spine of two lines at a corner", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          SetHeldBySpine(s, f, {{0, 1, 5, 1}, {5, 1, 5, 9}});
        }, "PrtInt3"},
@@ -229,8 +226,8 @@ TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
   };
   const Case cases[] = {
       {"faces apart on parallel planes", false, false, {{5, 5, 10}, {5, 5, 0}, {}}},
-      {"a round held by a curve", false, true, {{5, 5, 10}, {5, 0, 5}, {}}},
-      {"a round held by a curve on the second support", false, true, {{5, 0, 5}, {5, 5, 10}, {}}},
+      {"a round held by a curve between supports apart", false, true, {{5, 5, 10}, {5, 5, 0}, {}}},
+      {"a round held by a curve on the second support, apart", false, true, {{5, 5, 0}, {5, 5, 10}, {}}},
       {"a tritangent round of faces not in one direction", true, false, {{5, 5, 10}, {5, 0, 5}, {0, 5, 5}}},
   };
   for (const Case& c : cases) {
@@ -241,7 +238,7 @@ TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
     for (int i = 0; i < (c.tritangent ? 3 : 2); ++i) f[i] = s.Face(cube, c.at[i][0], c.at[i][1], c.at[i][2]);
     ZOVISpecObject_var fillet = c.tritangent ? s.Tritangent(f[0], f[1], f[2]) : s.FaceFillet(f[0], f[1], 2.0);
     if (c.holdCurve) {
-      // Laid down on the top face, then the round it holds is not computed.
+      // Laid down on the top face, then the round it holds between faces apart is not computed.
       ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
       padfix::Line(curve, 0, 1, 10, 1);
       ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));

@@ -43,6 +43,67 @@ TEST_F(FaceFilletGeometry, TouchingFacesRoundTheirEdgeAsAnEdgeFillet) {
   EXPECT_NEAR(980.6858, 1000 - 10 * A(3), 1e-4);
 }
 
+namespace {
+// The area of the body's faces lying on the plane through iOn normal to iNormal, facing iNormal.
+double AreaOnPlane(const ZOVBody* iBody, const ZOVMathPoint& iOn, const ZOVMathVector& iNormal) {
+  double area = 0.0;
+  for (int i = 1; iBody && i <= iBody->GetNbCells(2); ++i) {
+    auto* face = static_cast<ZOVFace*>(iBody->GetCell(2, i));
+    ZOVMathPoint p;
+    ZOVSurParam at;
+    if (FAILED(face->GetInnerPoint(p, &at))) continue;
+    const ZOVMathDirection n = face->EvalNormal(at);
+    const ZOVMathVector offset(p.GetX() - iOn.GetX(), p.GetY() - iOn.GetY(), p.GetZ() - iOn.GetZ());
+    if (std::fabs(offset * iNormal) < 1e-6 && ZOVMathVector(n.GetX(), n.GetY(), n.GetZ()) * iNormal > 1 - 1e-9)
+      area += face->GetArea();
+  }
+  return area;
+}
+}  // namespace
+
+// A round held by a curve on one of two touching supports touches that support on the curve: the
+// edge they share is filleted at the curve's distance from it (a right-angled edge), constant for a
+// curve along the edge, varying for a slanted one; the curve on the second support holds it from
+// there. Each support keeps its face up to the curve's line.
+TEST_F(FaceFilletGeometry, AHoldCurveMakesTheRoundTouchItsSupportOnTheCurve) {
+  const struct {
+    const char* what;
+    bool onFront;                 // the curve on the front face (the second support), else on the top
+    double from[2], to[2];        // the line in its sketch (top: x, y at z = 10; front: x, z at y = 0)
+    std::vector<std::vector<double>> spine;  // lines of the spine's sketch on the top (empty: the curve)
+    double removed;               // the volume taken off
+    double keptTop, keptFront;    // the areas left of the top and front faces
+  } cases[] = {
+      {"a line 2 from the edge", false, {0, 2}, {10, 2}, {}, 10 * A(2), 80, 80},
+      {"a slanted line, 1 to 3 from the edge", false, {0, 1}, {10, 3}, {}, (1 - kPi / 4) * (27 - 1) / 0.6, 80, 80},
+      {"a line on the second support, 3 from the edge", true, {0, 7}, {10, 7}, {}, 10 * A(3), 70, 70},
+      {"a spine of two lines in one run", false, {0, 1}, {10, 1}, {{0, 1, 4, 1}, {4, 1, 10, 1}}, 10 * A(1), 90, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 5.0);
+    ZOVISketch_var curve = c.onFront ? s._part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1))
+                                     : s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Line(curve, c.from[0], c.from[1], c.to[0], c.to[1]);
+    ZOVISketch_var spine = curve;
+    if (!c.spine.empty()) {
+      spine = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+      for (const auto& l : c.spine) padfix::Line(spine, l[0], l[1], l[2], l[3]);
+    }
+    ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+    ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(spine.get()));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(7, padfix::Faces(body));
+    EXPECT_NEAR(1000 - c.removed, padfix::Volume(body), 1e-3);
+    EXPECT_NEAR(c.keptTop, AreaOnPlane(body, ZOVMathPoint(0, 0, 10), ZOVMathVector(0, 0, 1)), 1e-3);
+    EXPECT_NEAR(c.keptFront, AreaOnPlane(body, ZOVMathPoint(0, 0, 0), ZOVMathVector(0, -1, 0)), 1e-3);
+  }
+}
+
 TEST_F(FaceFilletGeometry, WallsOfAGrooveApartFillItsBottom) {
   ZOVISpecObject_var block = GroovedBlock();
   EXPECT_NEAR(3700, padfix::Volume(padfix::BodyOut(block)), 1e-6);
@@ -54,6 +115,33 @@ TEST_F(FaceFilletGeometry, WallsOfAGrooveApartFillItsBottom) {
   const double expected = 3700 + 20 * (7 - 8 * (kPi / 2 - 1));
   EXPECT_NEAR(3748.6726, expected, 1e-4);
   EXPECT_NEAR(expected, padfix::Volume(body), 1e-3);
+
+  // The same round held by a curve on the first wall along its tangency line (4 up the wall from the
+  // walls' meeting line at x 10, z 6), whatever the radius; a curve across the wall holds no arc of
+  // one radius.
+  const double t = 4 / std::sqrt(2.0);
+  const struct {
+    const char* what;
+    double from, to;  // the curve's distance up the wall at y 0 and y 20
+    const char* key;
+  } held[] = {{"along the wall", 0, 0, ""}, {"across the wall", -0.5, 0.5, "TopOpIntFilletFailure"}};
+  for (const auto& c : held) {
+    SCOPED_TRACE(c.what);
+    facefilletfix::Scene g;
+    ZOVISpecObject_var grooved = g.GroovedBlock();
+    ZOVISpecObject_var round = g.FaceFillet(g.Face(grooved, 7.5, 10, 8.5), g.Face(grooved, 12.5, 10, 8.5), 1.0);
+    // In the wall's plane: x along y, y down the wall's slope from the tangency line.
+    ZOVISketch_var curve = g._part.Sketch(ZOVMathPoint(10 - t, 0, 6 + t), ZOVMathVector(0, 1, 0),
+                                          ZOVMathVector(-1 / std::sqrt(2.0), 0, 1 / std::sqrt(2.0)));
+    padfix::Line(curve, 0, c.from, 20, c.to);
+    ZOVIFaceFillet_var(round.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+    ZOVIFaceFillet_var(round.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(round).key);
+    if (*c.key) continue;
+    ZOVBody* rounded = padfix::BodyOut(round);
+    ASSERT_TRUE(padfix::IsValidSolid(rounded));
+    EXPECT_NEAR(expected, padfix::Volume(rounded), 1e-3);
+  }
 }
 
 TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheTopOfARib) {
@@ -74,6 +162,29 @@ TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheTopOfARib) {
   ZOVIPad_var(rib.get())->SetEndLength(12);
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(4362.7433, padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
+}
+
+// A rib whose top is a cylinder (an arc of radius 5 about x 15, z 6 over the rib's 6 wide top at z
+// 10): the round of radius 3 between the sides touches the cylinder inside it at its crest (z 11),
+// the circle touching it at its far side (off the face) left out.
+TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheCurvedTopOfARib) {
+  Box(0, 0, 30, 20, 5);
+  ZOVISketch_var profile = _part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+  padfix::Polygon(profile, {{12, 10}, {12, 5}, {18, 5}, {18, 10}}, false);
+  const double c[2] = {15, 6};
+  const double crest = std::atan2(4.0, 3.0) * 180 / kPi;  // (18, 10) seen from the centre
+  padfix::Draw(profile)->CreateCircle(c, 5, crest, 180 - crest);
+  ZOVISpecObject_var rib = _part.Pad(profile, 20, 0, ZOVMathVector(0, 1, 0));
+  ASSERT_EQ("", padfix::UpdateFailure(rib).key);
+  const double segment = 25 * std::acos(0.8) - 12;  // the arc's part above z 10, per unit length
+  ASSERT_NEAR(3000 + 20 * (30 + segment), padfix::Volume(padfix::BodyOut(rib)), 1e-3);
+  ZOVISpecObject_var fillet = Tritangent(Face(rib, 12, 10, 7.5), Face(rib, 18, 10, 7.5), Face(rib, 15, 10, 11));
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  // The rib up to the round's centre at z 8, and the round's upper half.
+  EXPECT_NEAR(3642.7433, 3000 + 20 * (18 + 9 * kPi / 2), 1e-4);
+  EXPECT_NEAR(3000 + 20 * (18 + 9 * kPi / 2), padfix::Volume(body), 1e-3);
 }
 
 TEST_F(FaceFilletGeometry, ALimitingPlaneCutsTheRoundOfTouchingFacesOff) {

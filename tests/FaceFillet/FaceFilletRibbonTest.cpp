@@ -200,6 +200,7 @@ struct HeldRibbon {
   int sides[3] = {-1, -1, -1};
   bool domains = false;
   ZOVCell* firstFace = nullptr;
+  ZOVListPtrZOVCell keptEdges;
 };
 HeldRibbon sHeld;
 
@@ -213,10 +214,12 @@ void SeeHeldRibbon(const ZOVIVebbDynAdvancedFillet& iOperator) {
   for (int i = 0; i < 3; ++i) sHeld.sides[i] = ribbon->GetSide(i);
   sHeld.domains = ribbon->GetDomain(0) && ribbon->GetDomain(1) && ribbon->GetDomain(2);
   sHeld.firstFace = ribbon->GetFirstFaces().Size() ? ribbon->GetFirstFaces()[1] : nullptr;
+  sHeld.keptEdges = ribbon->GetKeepEdges();
 }
 
 // A round held by a curve along a spine: the curve laid down on the first support, else on the
-// second, whose faces then come first; the curve's and the faces' domains and sides go with it.
+// second, whose faces then come first; the curve's and the faces' domains and sides go with it, and
+// the edges the kept-edge selections designate (the faces a selection designates are none).
 TEST_F(FaceFilletRibbon, AHeldRibbonPutsTheSupportHoldingTheCurveFirst) {
   const struct {
     const char* what;
@@ -233,6 +236,11 @@ TEST_F(FaceFilletRibbon, AHeldRibbonPutsTheSupportHoldingTheCurveFirst) {
     padfix::Line(curve, 0, 1, 10, 1);
     ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
     ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+    ZOVListValZOVISpecObject_var kept;
+    kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(10, 5, 10), 1));  // the top's right edge
+    kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(0, 5, 10), 1));   // the top's left edge
+    kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(5, 5, 0), 2));    // the bottom face
+    ZOVIPrtFaceFillet_var(fillet.get())->AddKeepEdges(kept);
     padfix::UpdateFailure(fillet);
     EXPECT_EQ(1, sHeld.held);
     EXPECT_EQ(1, sHeld.tool);
@@ -241,8 +249,19 @@ TEST_F(FaceFilletRibbon, AHeldRibbonPutsTheSupportHoldingTheCurveFirst) {
     ZOVListPtrZOVCell topCells;
     EXPECT_EQ(S_OK, ZOVIMfBRep_var(top.get())->ListCells(ZOVISpecObject_var(), topCells));
     EXPECT_EQ(1, topCells.Size());
-    if (topCells.Size()) EXPECT_EQ(topCells[1], sHeld.firstFace);
+    if (topCells.Size()) {
+      EXPECT_EQ(topCells[1], sHeld.firstFace);
+    }
     for (ZOVCell* cell : topCells) cell->Release();  // each decoded cell holds its body
+    ASSERT_EQ(2, sHeld.keptEdges.Size());
+    for (int i = 1; i <= 2; ++i) {
+      ZOVListPtrZOVCell edge;
+      EXPECT_EQ(S_OK, ZOVIMfBRep_var(kept[i].get())->ListCells(ZOVISpecObject_var(), edge));
+      ASSERT_EQ(1, edge.Size()) << i;
+      EXPECT_EQ(1, edge[1]->GetDimension());
+      EXPECT_EQ(edge[1], sHeld.keptEdges[i]) << i;
+      for (ZOVCell* cell : edge) cell->Release();
+    }
   }
 }
 

@@ -83,14 +83,14 @@ TEST(RecipeFaceFillet, AMissingSupportFailsTheFeatureWithPrtInp1) {
   EXPECT_NEAR(1000, LineOf(r, "P").volume, 1e-6);
 }
 
-TEST(RecipeFaceFillet, AHoldCurveIsLaidDownOnASupportOrFailsItsLine) {
+TEST(RecipeFaceFillet, AHoldCurveIsLaidDownOnASupportAndHoldsTheRoundOrFailsItsLine) {
   struct Case {
     const char* name;
     double z;  // the plane of the hold curve
     const char* key;
   };
-  const Case cases[] = {{"on the top face: the held round is not computed", 10, "TopOpIntFilletFailure"},
-                        {"on neither support", 4, "PrtFilletInp22"}};
+  // On the top face, 1 from the edge: the round of radius 1 touches the top face on the curve.
+  const Case cases[] = {{"on the top face", 10, ""}, {"on neither support", 4, "PrtFilletInp22"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
@@ -102,8 +102,11 @@ TEST(RecipeFaceFillet, AHoldCurveIsLaidDownOnASupportOrFailsItsLine) {
         "hold_curve": "C", "spine": "C" })"));
     EXPECT_EQ(0, r.status) << r.out << r.err;
     recipehost::FeatureLine f = LineOf(r, "F");
-    EXPECT_EQ("failed", f.status) << r.out;
+    EXPECT_EQ(*c.key ? "failed" : "ok", f.status) << r.out;
     EXPECT_EQ(c.key, f.key) << r.out;
     EXPECT_NEAR(1000, LineOf(r, "P").volume, 1e-6);
+    if (!*c.key) {
+      EXPECT_NEAR(1000 - 10 * (1 - kPi / 4), f.volume, 1e-3) << r.out;
+    }
   }
 }

@@ -67,7 +67,7 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   HRESULT RemoveHoldCurve(ZOVISpecObject_var iCurve);
 
   // The first body among the feature's implementation bodies, or null.
-  ZOVBody_var GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature);
+  void GetFirstBodyOfResult(ZOVBody_var& oBody, const ZOVISpecObject_var& iFeature);
   // 1 when the edge element can be bevelled: an edge reference whose edges in the body are all sharp;
   // an intersection edge through its initial edge, else by its first edge on the support's body.
   int IsChamferableEdge(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody,

@@ -453,8 +453,8 @@ HRESULT ZOVPrtChamfer::RemoveHoldCurve(ZOVISpecObject_var iCurve) {
   return S_OK;
 }
 
-ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature) {
-  return ZOVBody_var(ZOVPrtContextualBuild::FirstBodyOf(iFeature));
+void ZOVPrtChamfer::GetFirstBodyOfResult(ZOVBody_var& oBody, const ZOVISpecObject_var& iFeature) {
+  oBody = ZOVBody_var(ZOVPrtContextualBuild::FirstBodyOf(iFeature));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -480,7 +480,8 @@ int ZOVPrtChamfer::IsChamferableEdge(const ZOVISpecObject_var& iElement, const Z
       // Its first edge, sharp on the support's body (the body worked on when the support has none).
       ZOVISpecObject_var support;
       GetChamferSupport(support);
-      ZOVBody_var body = GetFirstBodyOfResult(support);
+      ZOVBody_var body;
+      GetFirstBodyOfResult(body, support);
       if (!body) body = iBody;
       ZOVListPtrZOVEdge edges;
       ZOVRawCollint orientations;
@@ -546,7 +547,8 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   if (!spec || !access) ZOVThrowNullPointer();
   // The body the chamfer works on; without one nothing is checked.
   ZOVISpecObject_var inputFeature = EditedFeatureIn();
-  ZOVBody_var body = GetFirstBodyOfResult(inputFeature);
+  ZOVBody_var body;
+  GetFirstBodyOfResult(body, inputFeature);
   if (body)
     if (const char* refused = RefusedElement(iElements, inputFeature, body)) ZOVThrow(new ZOVPrtFilletInputError(refused));
 
@@ -954,7 +956,8 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   ZOVRoxJournalList journal(config);
   ZOVTopData topData(config, &journal);
   ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVBody_var body = GetFirstBodyOfResult(featureIn);
+  ZOVBody_var body;
+  GetFirstBodyOfResult(body, featureIn);
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
   ZOVPrtFilletInputError* smooth = nullptr;
   for (int i = 1; body && i <= elements->Size(); ++i) {

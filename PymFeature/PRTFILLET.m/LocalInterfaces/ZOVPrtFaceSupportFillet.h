@@ -48,7 +48,11 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     return ZOVIMfBRepFeature_var(ZOVISpecObject_var(GetSupportObject(iKey)).get());
   }
   // The faces of the input body a support designates.
-  ZOVListPtrZOVCell FacesOf(const ZOVIMfBRep_var& iSupport, ZOVBody* iInputBody);
+  ZOVListPtrZOVCell FacesOf(const ZOVIMfBRep_var& iSupport, ZOVBody* iInputBody) {
+    return CellsOf(iSupport, iInputBody, 2);
+  }
+  // The cells of one dimension of the input body a selection designates.
+  ZOVListPtrZOVCell CellsOf(const ZOVIMfBRep_var& iSelection, ZOVBody* iInputBody, int iDimension);
   // The supports in the order they are checked (the first is the feature the input is cleaned
   // against).
   virtual std::vector<ZOVIMfBRep_var> Supports() = 0;

@@ -168,16 +168,15 @@ ZOVBody* ZOVPrtFaceFillet::LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopDat
   ZOVBody_var skin = CreatePropagatedFacesBody(iFactory, iTopData ? iTopData->GetSoftwareConfiguration() : nullptr,
                                                &faces, iInputBody);
   if (!skin) return nullptr;
-  std::unique_ptr<ZOVTopLayDown> layDown(ZOVCreateTopLayDown(iFactory, iTopData, iCurve, skin.get()));
-  ZOVBody* laid = nullptr;
-  if (layDown) {
-    layDown->Run();
-    const int diagnostic = layDown->GetDiagnostic();
-    laid = layDown->GetResult();
-    if (diagnostic != 302 && diagnostic != 303 && diagnostic != 304) {
-      RemoveFromFactory(laid);
-      laid = nullptr;
-    }
+  // Laid down without projection: projected, a curve lying on the other support would reach this one
+  // too (a wall facing it, or the edge it shares with it) and the round be held on the wrong support.
+  std::unique_ptr<ZOVTopLayDown> layDown(new ZOVLayDownOperator(iFactory, iTopData, iCurve, skin.get(), 0));
+  layDown->Run();
+  const int diagnostic = layDown->GetDiagnostic();
+  ZOVBody* laid = layDown->GetResult();
+  if (diagnostic != 302 && diagnostic != 303 && diagnostic != 304) {
+    RemoveFromFactory(laid);
+    laid = nullptr;
   }
   RemoveFromFactory(skin.get());
   return laid;
@@ -203,8 +202,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVListPtrZOVCell kept;
   std::unique_ptr<ZOVListValZOVISpecObject_var> keptEdges(ext ? ext->GetKeepEdges() : nullptr);
   for (int i = 1; keptEdges && i <= keptEdges->Size(); ++i)
-    for (ZOVCell* c : FacesOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody))
-      if (c->GetDimension() == 1) kept.Append(c);
+    for (ZOVCell* c : CellsOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody, 1)) kept.Append(c);
   std::unique_ptr<ZOVDynFilletRadius> radius;
   ZOVListPtrZOVDynFilletRadius radii;
   std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;

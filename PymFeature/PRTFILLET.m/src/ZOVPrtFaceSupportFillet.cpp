@@ -69,14 +69,15 @@ void ZOVPrtFaceSupportFillet::SetSupportObject(ZOVISpecAttrKey* iKey, const ZOVI
   if (children && ZOVIMfBRep_var(face.get())) children->AddChild(face.get());
 }
 
-ZOVListPtrZOVCell ZOVPrtFaceSupportFillet::FacesOf(const ZOVIMfBRep_var& iSupport, ZOVBody* iInputBody) {
-  ZOVListPtrZOVCell cells, faces;
+ZOVListPtrZOVCell ZOVPrtFaceSupportFillet::CellsOf(const ZOVIMfBRep_var& iSelection, ZOVBody* iInputBody,
+                                                   int iDimension) {
+  ZOVListPtrZOVCell cells, kept;
   ZOVIShapeInOutAccess_var inOut(GetImpl());
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-  ZOVPrtCellsInBody(ZOVISpecObject_var(iSupport.get()), featureIn, iInputBody, cells);
+  ZOVPrtCellsInBody(ZOVISpecObject_var(iSelection.get()), featureIn, iInputBody, cells);
   for (ZOVCell* c : cells)
-    if (c && c->GetDimension() == 2) faces.Append(c);
-  return faces;
+    if (c && c->GetDimension() == iDimension) kept.Append(c);
+  return kept;
 }
 
 ZOVPrtFaceSupportFillet::BuildConfiguration::BuildConfiguration(

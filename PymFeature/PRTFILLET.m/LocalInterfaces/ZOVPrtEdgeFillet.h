@@ -108,10 +108,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // create the entry. A vertex or an edge of the input goes to the variable ribbon whose tangent chain
   // passes it. A point on an edge goes to the ribbon whose chain holds its edge, else its edge joins
   // the first variable ribbon; a point, a plane or their features to the ribbon whose propagated edges
-  // come nearest, the nearest edge added when the ribbon reaches it only by propagation
-  // ("PrtFilletInp10" when the object lies on none of them). A geometric point or plane, which the
-  // part cannot hold, is held as the point on the edge where it was located. The feature and geometry
-  // placements do nothing on a fillet of fillet type 0.
+  // come nearest, the nearest edge added when the ribbon reaches it only by propagation (a feature on
+  // none of them goes to the first ribbon without a place). A geometric point or plane, which a radius
+  // entry cannot hold, is held as the point on the edge where it was located ("PrtFilletInp10" when it
+  // lies on none); the geometry placement throws its error once everything is released. The feature
+  // and geometry placements do nothing on a fillet of fillet type 0.
   void AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer);
   void AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue);
   void AddRadiusPointOnGeometry(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer);

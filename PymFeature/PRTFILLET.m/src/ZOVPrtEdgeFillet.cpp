@@ -577,9 +577,9 @@ HRESULT ZOVPrtEdgeFillet::AddBlendVerticesAtCorners(double* iSetback) {
     }
     if (!ok || !factory) continue;
     ZOVISpecObject_var made = factory->CreateBlendVertex();
+    if (children && made) children->AddChild(made.get());
     ZOVIPrtBlendVertex_var blend(made.get());
     if (!blend) continue;
-    if (children) children->AddChild(made.get());
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList(), made.get(), 0);
     ZOVBaseUnknown_var fillet(spec.get());
     result = blend->CreateSetBacks(&vertex, corner, iSetback, &fillet);
@@ -890,6 +890,9 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   const bool isPoint = ObjectPoint(iObject.get(), from);
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var factory = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  // The geometry placement holds its error and throws it once everything is released; the feature
+  // placement lets it through at once.
+  ZOVError* pending = nullptr;
   // The nearest of every ribbon object's propagated edges: a plane crossing them is at distance 0,
   // an object located on none at 10000. Ties keep the earlier object.
   double best = -1.0;
@@ -897,10 +900,10 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVEdge_var nearest;
   ZOVPointOnCurve_var foot;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i) {
+  for (int i = 1; !pending && i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-    for (int k = 1; objects && k <= objects->Size(); ++k) {
+    for (int k = 1; !pending && objects && k <= objects->Size(); ++k) {
       ZOVPointOnCurve_var at;
       ZOVCurve_var curve;
       ZOVEdge_var edge;
@@ -908,7 +911,20 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       ZOVISpecObject_var featureIn;
       ZOVBody_var body = RibbonInputBody(spec, featureIn);
       if (!body) continue;
-      std::unique_ptr<ZOVListPtrZOVEdge> chain(RibbonObjectPropagation(spec, (*objects)[k], body));
+      std::unique_ptr<ZOVListPtrZOVEdge> chain;
+      if (iGeometry) {
+        ZOVTry { chain.reset(RibbonObjectPropagation(spec, (*objects)[k], body)); }
+        ZOVCatch(ZOVError, e) { pending = e; }
+        ZOVEndTry;
+        if (pending) break;
+      } else {
+        ZOVTry { chain.reset(RibbonObjectPropagation(spec, (*objects)[k], body)); }
+        ZOVCatch(ZOVError, e) {
+          RemovePoint(foot);
+          ZOVRethrow;
+        }
+        ZOVEndTry;
+      }
       ZOVTry {
         double located = -1.0;
         if (chain) ext->LocateLimitOnEdges(factory, iObject, *chain, curve, at, edge, located);
@@ -927,39 +943,47 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       nearest = edge && at ? edge : ZOVEdge_var();
     }
   }
-  ZOVIPrtVariableEdgeFilletRibbon_var radii(found ? ribbons[found].get() : nullptr);
-  if (!radii) {
+  if (!pending && !found) {
     RemovePoint(foot);
-    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+    if (!iGeometry) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+    pending = new ZOVPrtFilletInputError("PrtFilletInp3");
   }
-  // An object on none of the fillet's edges would hold a radius nowhere.
-  if (!nearest) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
-  ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVISpecObject_var point(iObject.get());
-  bool made = false;
-  ZOVTry {
-    // An edge the ribbon reaches only by propagation becomes one of its own.
-    if (featureIn && !RibbonHoldsEdge(ribbons[found], nearest.get()))
-      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
-    // Geometry the part cannot hold stays as the point on the edge where it was located.
-    if (iGeometry || !point) {
-      ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
-      point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
-      if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-      made = true;
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
-    } else {
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+  if (!pending) {
+    // A ribbon that takes no radius points makes the null-pointer error on its first use.
+    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[found].get());
+    ZOVISpecObject_var featureIn = FeatureIn();
+    ZOVISpecObject_var point(iObject.get());
+    bool made = false;
+    ZOVTry {
+      // An edge the ribbon reaches only by propagation becomes one of its own.
+      if (featureIn && nearest && !RibbonHoldsEdge(ribbons[found], nearest.get()))
+        if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
+      if (iGeometry || !point) {
+        // Geometry the radius cannot hold stays as the point on the edge where it was located.
+        if (!nearest) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+        ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
+        point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
+        if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+        made = true;
+        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
+      } else {
+        // A feature located on no edge keeps its radius entry without a place; the build locates it.
+        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+      }
     }
+    ZOVCatch(ZOVError, e) {
+      if (made)
+        if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
+      if (!iGeometry) {
+        RemovePoint(foot);
+        ZOVRethrow;
+      }
+      pending = e;
+    }
+    ZOVEndTry;
   }
-  ZOVCatch(ZOVError, e) {
-    RemovePoint(foot);
-    if (made)
-      if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
-    ZOVRethrow;
-  }
-  ZOVEndTry;
   RemovePoint(foot);
+  if (pending) ZOVThrow(pending);
 }
 
 ZOVEdge_var ZOVPrtEdgeFillet::GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge,

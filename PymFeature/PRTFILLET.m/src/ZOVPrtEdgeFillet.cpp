@@ -180,7 +180,13 @@ void AddOnce(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
 }  // namespace
 
 ZOVPrtEdgeFillet::ZOVPrtEdgeFillet() = default;
-ZOVPrtEdgeFillet::~ZOVPrtEdgeFillet() = default;
+ZOVPrtEdgeFillet::~ZOVPrtEdgeFillet() {
+  // The error geometry kept for the feature goes with it.
+  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetImpl()))
+    DeleteTopoBody(GetImpl(), updateError->GetUpdateError(), nullptr);
+  _tracksRequested = false;
+  _trackState = 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Ribbons and queries

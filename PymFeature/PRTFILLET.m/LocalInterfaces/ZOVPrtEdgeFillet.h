@@ -240,6 +240,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     int conicMode = 0;
     bool chordal = false;
     double conicRatio = 0.0;
+    short roxLevel = 0;  // the geometric modeller's level of the build's configuration
   };
   // What the operator is given and the build deletes after its run.
   struct OperatorInputs {
@@ -313,7 +314,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The feature and geometry placements of other objects: the ribbon whose propagated edges come nearest.
   void AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue, const ZOVISpecObject_var& iFormer,
                              bool iGeometry);
-  bool WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal);
+  bool WantsContinuity(int iCliff, int iKeepCount, const FilletOptions& iOptions);
   // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
   // the inputs; the spine and the body checked after the result.
   bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;

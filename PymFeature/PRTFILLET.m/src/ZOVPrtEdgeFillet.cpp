@@ -1858,11 +1858,13 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   bool forItself = !manage || manage->IsTrimSupportApplicable();
   int store = 0, level = 0;
+  short roxLevel = 0;
   _limitingCells.RemoveAll();
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
   if (config) {
     config->AddModification(ModifFillet1);
     config->AddModification(ModifLocalModifier);
+    roxLevel = config->GetRoxLevel("");
     level = config->GetModificationLevel(ModifFillet1);
   }
   OperatorInputs inputs;
@@ -1874,9 +1876,12 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   };
   ZOVBody* result = nullptr;
   try {
-    const FilletOptions options = CheckFilletOptions(level);
+    FilletOptions options = CheckFilletOptions(level);
+    options.roxLevel = roxLevel;
     ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->TraceOperatorCreation("ZOVVebbCreateDynAdvancedFillet"); });
-    op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
+    // Only a body of exact topology gets an operator.
+    if (ZOVVebbTopTools::IsARoxExactTopology(iInputBody) == 1)
+      op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);
     CollectOperatorRibbons(iInputBody, level, inputs);
@@ -1884,7 +1889,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     ThrowOnUnfilleted(inputs.unfilleted, forItself);
     if (inputs.ribbons.empty()) FailOrWarnWithoutRibbon(forItself);
     else result = RunOperator(*op, iInputBody, inputs, options, level, forItself, *ioTopData);
-    if (store && forItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+    if (manage && store && forItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
     release();
   } catch (ZOVError* e) {
     config.Reset();
@@ -2154,7 +2159,8 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   }
   ioOperator.CompleteRun();
   if (!iForItself) return result;
-  int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+  int cliff = 0;
+  GetCliffEdgeMode(cliff);
   if (cliff == 0 && iLevel >= 8) ReportDiagnostic("PrtFilletInp28", 0);
   // An object to fillet that no longer resolves by itself: one warning.
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
@@ -2175,7 +2181,7 @@ ZOVBody* ZOVPrtEdgeFillet::RunPrepared(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   int cliffMode = 0;
   GetCliffEdgeMode(cliffMode);
   oKept.reset(GetKeepEdges());
-  if (WantsContinuity(cliffMode, oKept ? oKept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
+  if (WantsContinuity(cliffMode, oKept ? oKept->Size() : 0, iOptions))
     ioOperator.SetContinuityLevel(1, 0.0);
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
   if (ZOVISpecAttribute_var g1 = GetSpecObject()->GetAttribute("G1Activation")) {
@@ -2224,15 +2230,12 @@ void ZOVPrtEdgeFillet::RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBo
 
 // Continuity asked of the operator: sharp edges removed with no cliff edge kept and no kept edge, or a
 // conic or chordal section.
-bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal) {
-  const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
-  short roxLevel = 0;
-  if (ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject().get())) {
-    roxLevel = configuration->GetRoxLevel("");
-    configuration->Release();
-  }
-  return (sharp && iCliff && iKeepCount == 0) || (sharp && ZOVPrtSwitch(ZOVSwitch_prt_force_Sharp_removal) && roxLevel >= 5279) ||
-         iConic || iChordal;
+bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, const FilletOptions& iOptions) {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  const int sharp = ext ? ext->GetSharpEdgeRemoval() : 0;
+  return (sharp && iCliff && iKeepCount == 0) ||
+         (sharp && ZOVPrtSwitch(ZOVSwitch_prt_force_Sharp_removal) && iOptions.roxLevel >= 5279) ||
+         iOptions.conicMode != 0 || iOptions.chordal;
 }
 
 double ZOVPrtEdgeFillet::StoredConicRatio() {
@@ -2301,7 +2304,14 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
         }
       }
       if (ioRibbons.Size()) {
-        if (WantsContinuity(cliff, keep.Size(), conicMode != 0, chordal)) op->SetContinuityLevel(1, 0.0);
+        FilletOptions options;
+        options.conicMode = conicMode;
+        options.chordal = chordal;
+        if (ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(spec.get())) {
+          options.roxLevel = configuration->GetRoxLevel("");
+          configuration->Release();
+        }
+        if (WantsContinuity(cliff, keep.Size(), options)) op->SetContinuityLevel(1, 0.0);
         if (level >= 11) op->SetLevel11Option(1);
       }
     }

@@ -247,6 +247,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     std::vector<ZOVDynFilletRibbon*> ribbons;
     ZOVListPtrZOVDynFilletBlendVertex corners;
     ZOVBody_var cleanedSpine;  // made for this build
+    bool cleaned = false;      // the spine cleaned already
     ZOVListPtrZOVBody limitingSkins;  // made for this build's limits
     ZOVListValZOVISpecObject_var unfilleted;  // objects of variable ribbons without usable radius
     void Release(ZOVGeoFactory* iFactory);
@@ -259,8 +260,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
                      ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   // The operator ribbons of every spec ribbon in list order, then of the ribbons the setbacks lie on
-  // (below level 125), each with its propagation, fill and keep-edge settings.
-  void CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs);
+  // (below level 125), each made variable and rolled along the spine as the fillet asks, handed to the
+  // operator, then given its fill, propagation and keep-edge settings.
+  void CollectOperatorRibbons(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVGeoFactory* iFactory,
+                              ZOVSoftwareConfiguration* iConfig, ZOVBody* iInputBody, int iLevel,
+                              OperatorInputs& ioInputs);
   // After a run for itself: the journal's operands made cells of the input body when edges are kept or,
   // from level 3, when a round was made from a face and an edge.
   void RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBody* iInputBody, int iKeptCount, int iLevel);
@@ -268,7 +272,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // the order of the blend vertices and their setbacks: empty from level 125, for a variable fillet or
   // when "FeatureKeep" records no fillet type.
   ZOVListValZOVISpecObject_var SetbackRibbons(int iLevel);
-  void RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel, OperatorInputs& ioInputs);
+  // The body an operator ribbon rolls along: from ribbon level 11 the spine cleaned into one curve (made
+  // once a build, "PrtInt3" when it cannot be), below it the spine's own body; empty without one.
+  ZOVBody_var SpineBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, const ZOVISpecObject_var& iSpine,
+                        int iRibbonLevel, OperatorInputs& ioInputs);
   void ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself);
   // Warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations.
   void FailOrWarnWithoutRibbon(bool iForItself);

@@ -1884,8 +1884,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);
-    CollectOperatorRibbons(iInputBody, level, inputs);
-    RollAlongSpine(iFactory, config, level, inputs);
+    CollectOperatorRibbons(*op, iFactory, config, iInputBody, level, inputs);
     ThrowOnUnfilleted(inputs.unfilleted, forItself);
     if (inputs.ribbons.empty()) FailOrWarnWithoutRibbon(forItself);
     else result = RunOperator(*op, iInputBody, inputs, options, level, forItself, *ioTopData);
@@ -1957,15 +1956,22 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
   if (ext) ext->GetZeroSetbackActivation(zeroSetback);
   ioOperator.SetZeroSetbackActivation(zeroSetback != 0);
   // A variable fillet keeping its cliff edges cannot remove sharp edges too: failure reason 5.
-  if (GetFilletType() == 1 && ext && ext->GetSharpEdgeRemoval() == 1 &&
-      Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0) == 0) {
+  int cliff = 0;
+  GetCliffEdgeMode(cliff);
+  if (GetFilletType() == 1 && cliff == 0 && ext && ext->GetSharpEdgeRemoval() == 1) {
     int reason = 5;
     ext->SetFailureGeometryState(&reason);
     ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
   }
 }
 
-void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs) {
+void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVGeoFactory* iFactory,
+                                              ZOVSoftwareConfiguration* iConfig, ZOVBody* iInputBody, int iLevel,
+                                              OperatorInputs& ioInputs) {
+  const int variable = VariableRibbonsFlag(iInputBody);
+  // A variable fillet of bitangency 1 rolls every ribbon along its spine.
+  int bitangency = 0;
+  if (Ribbons().Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
   // Kept edges found in the input (one that no longer designates an edge is passed over).
   ZOVListPtrZOVCell keep;
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
@@ -1975,10 +1981,8 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
   ZOVListValZOVISpecObject_var setbackRibbons = SetbackRibbons(iLevel);
   for (int i = 1; i <= setbackRibbons.Size(); ++i) specRibbons.Append(setbackRibbons[i]);
   const ZOVListPtrZOVCell none;
-  const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
   std::unique_ptr<ZOVListValZOVISpecObject_var> toFillet(GetObjectsToFillet());
   const int allFaces = AllFaceReferences(toFillet.get(), iLevel);
-  const int variable = VariableRibbonsFlag(iInputBody);
   for (int i = 1; i <= specRibbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
     if (!ribbon) ZOVThrowNullPointer();
@@ -1988,19 +1992,42 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
     const int propagation = Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(),
                                     ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     const int corner = GetTransitionalCornerMode();
-    int trim = 0, cliff = 0;
-    GetTrimRibbonMode(trim);
-    GetCliffEdgeMode(cliff);
+    const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
     for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
       ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
+      if (!r) continue;
       if (variable == 1) r->SetVariable(1);
+      ZOVISpecObject_var spine;
+      if (bitangency == 1 && SUCCEEDED(GetSpine(spine)) && spine)
+        if (ZOVBody_var body = SpineBody(iFactory, iConfig, spine, ribbonLevel, ioInputs)) {
+          r->SetFilletTool(1);
+          r->SetSpine(body.get());
+        }
+      // The operator keeps the ribbon: the settings below reach it after it was handed over.
+      ioOperator.AppendRibbon(r);
       if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
+      int trim = 0, cliff = 0;
       if (propagation == 2) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      GetTrimRibbonMode(trim);
       if (trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      GetCliffEdgeMode(cliff);
       r->SetKeepEdgeMode(cliff == 1 ? ZOVDynKeepEdgeOff : ZOVDynKeepEdgeOn);
       if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
     }
   }
+}
+
+ZOVBody_var ZOVPrtEdgeFillet::SpineBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                        const ZOVISpecObject_var& iSpine, int iRibbonLevel, OperatorInputs& ioInputs) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(iSpine->GetImplementationValue("ZOVBody"));
+  ZOVBody_var spineBody(own && own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
+  if (iRibbonLevel < 11) return spineBody;
+  if (ioInputs.cleaned) return ioInputs.cleanedSpine ? ioInputs.cleanedSpine : spineBody;
+  ZOVBody_var cleaned = CleanWire(iFactory, iSpine, iConfig);
+  if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  ioInputs.cleaned = true;
+  if (cleaned.get() != spineBody.get()) ioInputs.cleanedSpine = cleaned;
+  return cleaned;
 }
 
 int ZOVPrtEdgeFillet::VariableRibbonsFlag(ZOVBody* iInputBody) {
@@ -2081,29 +2108,6 @@ HRESULT ZOVPrtEdgeFillet::FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObjec
   return E_FAIL;
 }
 
-void ZOVPrtEdgeFillet::RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel,
-                                      OperatorInputs& ioInputs) {
-  // A variable fillet of bitangency 1 rolls every ribbon along its spine, from level 11 the spine
-  // cleaned into one curve ("PrtInt3" when it cannot be).
-  int bitangency = 0;
-  ZOVISpecObject_var spine;
-  if (Ribbons().Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
-  if (bitangency != 1 || FAILED(GetSpine(spine)) || !spine) return;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spine->GetImplementationValue("ZOVBody"));
-  ZOVBody_var spineBody(own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
-  if (iLevel >= 11) {
-    ZOVBody_var cleaned = CleanWire(iFactory, spine, iConfig);
-    if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-    if (cleaned.get() != spineBody.get()) ioInputs.cleanedSpine = cleaned;
-    spineBody = cleaned;
-  }
-  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) {
-    if (!spineBody) break;
-    r->SetFilletTool(1);
-    r->SetSpine(spineBody.get());
-  }
-}
-
 void ZOVPrtEdgeFillet::ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself) {
   // A ribbon with edges and no usable radius fails on its edges rather than staying sharp.
   if (!iUnfilleted.Size()) return;
@@ -2133,7 +2137,6 @@ void ZOVPrtEdgeFillet::FailOrWarnWithoutRibbon(bool iForItself) {
 ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody,
                                        OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
                                        bool iForItself, ZOVTopData* iTopData) {
-  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
   if (!iForItself) ioOperator.SetCallerBuildMode();
   CreateBlendVertices(ioOperator.GetFactory(), ioOperator.GetSoftwareConfiguration(), &ioOperator, iInputBody,
                       ioInputs.corners);

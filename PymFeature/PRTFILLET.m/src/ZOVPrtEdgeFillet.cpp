@@ -621,7 +621,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVUnicodeString base;
   int chordal = 0;
   if (ext) ext->GetChordalMode(&chordal);
-  ConvertToNLS("PymNLS", chordal == 1 ? "ChordalLength" : "Radius", base);
+  ConvertToNLS("PymNLS", chordal != 0 ? "ChordalLength" : "Radius", base);
   if (before == 0) {
     int count = 0;
     GetCurrentRadiusParameter(reference, count);

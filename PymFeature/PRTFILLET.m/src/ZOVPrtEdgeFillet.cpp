@@ -2660,11 +2660,11 @@ int ZOVPrtEdgeFillet::ResetRibbonTracks() {
     ZOVISpecObject_var track = HeldTrack(side);
     if (!track) continue;
     track->SetUpToDate(0);
-    // The result emptied, then the names of what it held.
+    // A track's edges are its result, beside the names of its scope: both go.
     ZOVListValZOVBaseUnknown_var none;
     if (ZOVSpecObject* result = ZOVMfModel::EnsureResultOut(ZOVSpecObject::NativeOf(track.get())))
       ZOVMfModel::SetBodies(result, &none);
-    if (ZOVIGeometricalElement_var(track.get())) ZOVPrtGeneralBuildServices::DeleteScope(track.get(), -1);
+    if (ZOVIGeometricalElement_var geometry = ZOVIGeometricalElement_var(track.get())) geometry->DeleteScope();
     track->SetUpToDate(1);
   }
   return 0;

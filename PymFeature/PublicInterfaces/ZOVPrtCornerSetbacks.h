@@ -7,7 +7,9 @@
 
 #include "ZOVBaseUnknown.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtBlendVertex.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVMathPoint.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
@@ -37,6 +39,14 @@ class ZOV_EXPORT ZOVPrtCornerSetbacks : public virtual ZOVIPrtBlendVertex {
   // others. The last answer; E_FAIL without edge or when iMake makes no setback.
   HRESULT MakeSetBacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double iLength,
                        const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);
+  // The same, every setback given the caller's pointer to the length.
+  HRESULT MakeSetBacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double* iLength,
+                       const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);
+
+ private:
+  HRESULT MakeSetBack(const ZOVISpecAttrAccess_var& iAccess, const ZOVIDescendants_var& iChildren, ZOVVertex*& iVertex,
+                      const ZOVISpecObject_var& iEdge, double* iLength,
+                      const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);
 };
 
 #endif

@@ -12,7 +12,9 @@
   /* The stored value of the radius parameter; 0.0 without one. */                                     \
   X(double, GetRadius, (), ())                                                                         \
   /* The fillet's radius: the radius parameter of its first ribbon, or empty. */                       \
-  X(ZOVIVogParm_var, GetRadiusParameter, (), ())
+  X(ZOVIVogParm_var, GetRadiusParameter, (), ())                                                       \
+  /* Writes the stored fillet type as given. */                                                        \
+  X(HRESULT, SetFilletType, (int iType), (iType))
 #define ZOVIPrtCstEdgeRibbon_ALLOPS(X) ZOVIPrtEdgeRibbon_ALLOPS(X) ZOVIPrtCstEdgeRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtCstEdgeRibbon, ZOVIPrtEdgeRibbon, ZOVIPrtEdgeRibbon_ALLOPS, ZOVIPrtCstEdgeRibbon_OPS, "")
 

@@ -1,7 +1,7 @@
 #ifndef ZOVIPrtEdgeRibbon_h
 #define ZOVIPrtEdgeRibbon_h
-// A ribbon of an edge fillet or a chamfer: its objects (edge and face specifications), propagation,
-// fillet type and kept edges.
+// A ribbon of an edge fillet: its objects (edge and face specifications), propagation, fillet type and
+// kept edges. The head every ribbon kind shares; each kind's own operations follow it.
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtEdgeRibbon_OPS(X)                                                                        \
@@ -24,13 +24,7 @@
   /* The spine, or empty. */                                                                            \
   X(ZOVISpecObject_var, GetSpine, (), ())                                                               \
   /* Takes off the fillet the limiting points that lie on one of the edges. */                         \
-  X(void, RemoveLimitingElementsOnEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))       \
-  /* The first edge specification, or empty. */                                                        \
-  X(ZOVISpecObject_var, GetFirstEdge, (), ())                                                          \
-  X(HRESULT, GetEdges, (ZOVListValZOVISpecObject_var & ioEdges), (ioEdges))                            \
-  /* Removes the object at a position (1-based) and its child. */                                      \
-  X(HRESULT, RemoveObject, (int iPosition), (iPosition))                                               \
-  X(HRESULT, SetFilletType, (int iType), (iType))
+  X(void, RemoveLimitingElementsOnEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))
 #define ZOVIPrtEdgeRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeRibbon_OPS, "")
 

@@ -173,6 +173,27 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));  // none left: nothing to remove
 }
 
+// Without edges a blend vertex makes no setback and only computes the default offsets again: no
+// vertex, length or factory is asked for, and the setbacks it has stay where they are.
+TEST_F(FilletCorner, SetbacksForNoEdgesOnlyComputeTheDefaultsAgain) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  CornerWithSetbacks(3.0, vertices, setbacks);
+  ZOVIPrtBlendVertex_var vertex(vertices[1].get());
+  ZOVBaseUnknown_var fillet(vertices[1]->GetFather().get());
+  ZOVListValZOVISpecObject_var none;
+  EXPECT_EQ(S_OK, vertex->CreateSetBacks(nullptr, none, nullptr, &fillet));
+  EXPECT_EQ(3, vertex->GetSetBackCount());
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(3.0, FromCorner(setbacks[i]), 1e-6) << i;
+  // With edges, a missing vertex or length is refused before any setback is made.
+  ZOVListValZOVISpecObject_var edges = Select(_cube, {{10, 5, 10}});
+  ZOVVertex* corner = nullptr;
+  vertex->GetVertex(corner);
+  ASSERT_TRUE(corner != nullptr);
+  EXPECT_EQ(E_FAIL, vertex->CreateSetBacks(&corner, edges, nullptr, &fillet));
+  EXPECT_EQ(E_FAIL, vertex->CreateSetBacks(nullptr, edges, InArg(1.0), &fillet));
+  EXPECT_EQ(3, vertex->GetSetBackCount());
+}
+
 // A blend vertex given for removal stands for the listed one at exactly its point.
 TEST_F(FilletCorner, ABlendVertexIsRemovedByTheOneAtItsPoint) {
   ZOVISpecObject_var fillet = CornerFillet();

@@ -371,17 +371,25 @@ TEST_F(FilletErrors, AnEmptyKeptEdgeIsPassedOver) {
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
+// The warning follows the cliff-edge mode as the fillet reads it: only a stored 1 keeps cliff edges.
 TEST_F(FilletErrors, WithoutCliffEdgeModeTheBuildWarns) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_TRUE(Warnings(fillet).empty());
-  ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
-  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
-  std::vector<std::string> warnings = Warnings(fillet);
-  ASSERT_EQ(1u, warnings.size());
-  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp28").str(), warnings[0]);
-  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  const struct {
+    int stored;
+    bool warned;
+  } cases[] = {{0, true}, {1, false}, {2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), c.stored);
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    std::vector<std::string> warnings = Warnings(fillet);
+    ASSERT_EQ(c.warned ? 1u : 0u, warnings.size());
+    if (c.warned) EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp28").str(), warnings[0]);
+    EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  }
 }
 
 TEST_F(FilletErrors, AFilletOfWorkshopFiveReportsToItsFunctionalFillet) {

@@ -168,8 +168,8 @@ TEST_F(FilletInterface, TheRibbonAndTheFilletReadTheStoredTypeEachTheirWay) {
     filletfix::FilletScene own;
     ZOVISpecObject_var fillet = own.Fillet(own.Select(own.Box(0, 0, 10, 10, 10), {{5, 0, 10}}), 2.0);
     ZOVISpecAttrAccess_var(fillet.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep());
-    ZOVIPrtEdgeRibbon_var ribbon(RibbonsOf(fillet)[1].get());
-    ASSERT_TRUE(ZOVIPrtCstEdgeRibbon_var(ribbon.get()) != NULL_var);
+    ZOVIPrtCstEdgeRibbon_var ribbon(RibbonsOf(fillet)[1].get());
+    ASSERT_TRUE(ribbon != NULL_var);
     ASSERT_EQ(S_OK, ribbon->SetFilletType(c.stored));
     EXPECT_EQ(c.ribbonAnswer, ribbon->GetFilletType());
     EXPECT_EQ(c.filletAnswer, ZOVIEdgeFillet_var(fillet.get())->GetFilletType());

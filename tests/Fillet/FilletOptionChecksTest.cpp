@@ -2,6 +2,7 @@
 // before the operator runs: sharp-edge removal with cliff edges kept, setbacks relative to a
 // variable radius.
 #include "FilletFixture.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtSwitches.h"
@@ -78,6 +79,7 @@ TEST(FilletOptionChecks, ASharpEdgeRemovalAVariableFilletCannotMake) {
       {"variable, cliff edges kept", true, 0, false, "PrtFilletInp32", 5},
       {"variable, cliff edges kept, a limit that gives no body", true, 0, true, "PrtInp1", 0},
       {"variable, cliff edges not kept", true, 1, false, "", 0},
+      {"variable, a stored cliff-edge mode 2 reads as kept", true, 2, false, "PrtFilletInp32", 5},
       {"constant", false, 0, false, "", 0},
   };
   for (const auto& c : cases) {
@@ -87,7 +89,8 @@ TEST(FilletOptionChecks, ASharpEdgeRemovalAVariableFilletCannotMake) {
     ZOVISpecObject_var fillet = MakeFillet(s, c.variable, &cube);
     int sharp = 1;
     Ext(fillet)->SetSharpEdgeRemoval(&sharp);
-    ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    if (c.cliff <= 1) ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    else ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), c.cliff);
     // An edge that no longer resolves gives no body.
     if (c.badLimit)
       s.Edit(fillet)->AddLimitingElement(
@@ -173,7 +176,8 @@ TEST(FilletOptionChecks, TheBuildAsksContinuityForSectionsAndSharpEdgesKeptNowhe
     if (c.chordal) ext->SetChordalMode(InArg(1));
     int sharp = c.sharp;
     ext->SetSharpEdgeRemoval(&sharp);
-    ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    if (c.cliff <= 1) ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    else ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), c.cliff);
     if (c.keep) s.Edit(fillet)->AddKeepEdges(s.Select(cube, {{0, 5, 0}}));
     sObservedContinuity = -1;
     padfix::UpdateFailure(fillet);

@@ -110,9 +110,9 @@ TEST_F(FilletPlacement, APointOrAPlaneHoldsTheRadiusWhereItLiesOnTheEdge) {
   }
 }
 
-// A plane that misses the edge, or a point off the fillet's chain, holds no radius: the system's
-// diagnostic, nothing added, and the fillet keeps its result.
-TEST_F(FilletPlacement, AnObjectOnNoneOfTheEdgesIsRefusedAndTheResultKept) {
+// Geometry that lies on none of the edges cannot be held as a point on one: the system's diagnostic
+// at once, nothing added, and the fillet keeps its result.
+TEST_F(FilletPlacement, GeometryOnNoneOfTheEdgesIsRefusedAndTheResultKept) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = EndsFillet(cube);
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
@@ -122,12 +122,52 @@ TEST_F(FilletPlacement, AnObjectOnNoneOfTheEdgesIsRefusedAndTheResultKept) {
     ZOVBaseUnknown_var object;
   } cases[] = {
       {"a geometric plane beyond the edge", MakePlane(kGeometry, ZOVMathPoint(0, 20, 0), ZOVMathVector(0, 1, 0))},
-      {"a plane feature along the edge", MakePlane(kFeature, ZOVMathPoint(0, 0, 5), ZOVMathVector(0, 0, 1))},
       {"a geometric point beside the cube", MakePoint(kGeometry, ZOVMathPoint(30, 30, 10))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ("PrtFilletInp10", AddKey(fillet, c.object, 3.0));
+    EXPECT_EQ(2, RadiusPointCount(fillet));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  }
+}
+
+// A point or plane feature located on none of the edges goes to the first ribbon: with the radius
+// checks on (validation 1) the ribbon's own check refuses it, nothing added; with them off the entry
+// is kept and the build, which locates it again, reports it, until it is taken out again.
+TEST_F(FilletPlacement, AFeatureOnNoneOfTheEdgesIsRefusedByTheChecksOrReportedByTheBuild) {
+  const struct {
+    const char* name;
+    bool plane;
+    int validation;
+    const char* added;
+  } cases[] = {
+      {"a plane feature along the edge, checked", true, 1, "PrtFilletInp10"},
+      {"a point feature beside the cube, checked", false, 1, "PrtFilletInp10"},
+      {"a plane feature along the edge, unchecked", true, 0, ""},
+      {"a point feature beside the cube, unchecked", false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene scene;
+    ZOVISpecObject_var cube = scene.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = scene.LinearFillet(cube, 1.0, 1.0);
+    ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(InArg(int(c.validation)));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const double before = padfix::Volume(padfix::BodyOut(fillet));
+    ZOVBaseUnknown_var object = c.plane ? MakePlane(kFeature, ZOVMathPoint(0, 0, 5), ZOVMathVector(0, 0, 1), &scene)
+                                        : MakePoint(kFeature, ZOVMathPoint(30, 30, 10), &scene);
+    ASSERT_EQ(c.added, AddKey(fillet, object, 3.0));
+    if (*c.added) {
+      EXPECT_EQ(2, RadiusPointCount(fillet));
+      ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+      EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+      continue;
+    }
+    EXPECT_EQ(3, RadiusPointCount(fillet));
+    EXPECT_EQ("PrtFilletInp10", padfix::UpdateFailure(fillet).key);
+    Edit(fillet)->RemoveRadiusPoint(ZOVISpecObject_var(object.get()));
     EXPECT_EQ(2, RadiusPointCount(fillet));
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
     EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);

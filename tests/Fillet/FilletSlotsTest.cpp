@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
 
 namespace {
 #define TST_SLOT_NAME(ret, name, params, args) #name,
 const std::vector<std::string> kFillet = {ZOVIFillet_OPS(TST_SLOT_NAME)};
 const std::vector<std::string> kEdgeFillet = {ZOVIEdgeFillet_OPS(TST_SLOT_NAME)};
 const std::vector<std::string> kEdgeFilletExt = {ZOVIPrtEdgeFillet_OPS(TST_SLOT_NAME)};
+const std::vector<std::string> kCstRibbon = {ZOVIPrtCstEdgeRibbon_ALLOPS(TST_SLOT_NAME)};
+const std::vector<std::string> kVarRibbon = {ZOVIPrtVarEdgeRibbon_ALLOPS(TST_SLOT_NAME)};
 #undef TST_SLOT_NAME
 }  // namespace
 
@@ -61,4 +65,26 @@ TEST(FilletSlots, TheEdgeFilletExtensionsOperationsInSlotOrderWithItsTwoEmptySlo
   // The level and the chordal mode are read through their listed slots only.
   for (const char* folded : {"GetLevel", "IsChordalMode"})
     EXPECT_EQ(kEdgeFilletExt.end(), std::find(kEdgeFilletExt.begin(), kEdgeFilletExt.end(), std::string(folded))) << folded;
+}
+
+// Both ribbon kinds share the eleven operations of the common head, then come their own.
+TEST(FilletSlots, TheRibbonsCommonHeadThenEachKindsOwnOperations) {
+  const std::vector<std::string> head = {"SetPropagation", "AddObjects",  "AddKeepEdges", "RemoveKeepEdges",
+                                         "SetSpine",       "GetFilletType", "GetPropagation", "GetObjects",
+                                         "GetKeepEdges",   "GetSpine",      "RemoveLimitingElementsOnEdges"};
+  const struct {
+    const char* name;
+    const std::vector<std::string>& slots;
+    std::vector<std::string> own;
+  } cases[] = {
+      {"constant", kCstRibbon, {"SetRadius", "GetRadius", "GetRadiusParameter", "SetFilletType"}},
+      {"variable", kVarRibbon,
+       {"SetRadius", "SetVariation", "GetRadius", "GetRadiusParameter", "GetVariation", "GetRadiusPoints", "GetRadii"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> expected = head;
+    expected.insert(expected.end(), c.own.begin(), c.own.end());
+    EXPECT_EQ(expected, c.slots);
+  }
 }

@@ -216,12 +216,13 @@ TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
   const struct {
     const char* name;
     int level;
-    bool chordal;
+    int chordal;  // the stored chordal mode
     const char* first;
     const char* second;
   } cases[] = {
       {"current level", 0, false, "Radius##1##", "Radius##2##"},
       {"current level, chordal", 0, true, "ChordalLength##1##", "ChordalLength##2##"},
+      {"current level, a stored chordal mode 2", 0, 2, "ChordalLength##1##", "ChordalLength##2##"},
       {"level 21", 21, false, "Radius##1##", "Radius##2##"},
       {"level 21, chordal", 21, true, "ChordalLength##1##", "ChordalLength##2##"},
       {"level 101", 101, false, "Radius##1##", "Radius##2##"},
@@ -235,7 +236,9 @@ TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
     ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
-    if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
+    if (c.chordal == 1) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(InArg(1));
+    if (c.chordal > 1)
+      ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), c.chordal);
     ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
     ZOVISpecObject_var none;
     Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);

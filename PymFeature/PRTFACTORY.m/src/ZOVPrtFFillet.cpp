@@ -21,6 +21,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtStartUpNames.h"
@@ -40,7 +41,7 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& i
   ZOVIVogParmFactory_var parms(iContainer.get());
   ZOVIVogParm_var radius = parms ? parms->CreateLength(strRadius, 0.0) : ZOVIVogParm_var();
   if (radius) ZOVPrtFRecipe::SetOwned(ribbon, ZOVKeySetPym::GetKeyCstEdgeRibbonRadius(), ZOVISpecObject_var(radius.get()));
-  ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(0);
+  ZOVIPrtCstEdgeRibbon_var(ribbon.get())->SetFilletType(0);
   return ribbon;
 }
 
@@ -177,7 +178,8 @@ int ZOVPrtFFillet::SetEdgeFilletDefaults(const ZOVISpecObject_var& iFillet) {
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer) {
   ZOVISpecObject_var ribbon = ZOVPrtFEdgeRibbon().CreateVarEdgeRibbon(ZOVBaseUnknown_var(iContainer.get()));
-  if (ribbon) ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(1);
+  if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(ribbon.get()))
+    access->SetInteger(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), 1);
   return ribbon;
 }
 

@@ -110,10 +110,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // create the entry. A vertex or an edge of the input goes to the variable ribbon whose tangent chain
   // passes it. A point on an edge goes to the ribbon whose chain holds its edge, else its edge joins
   // the first variable ribbon; a point, a plane or their features to the ribbon whose propagated edges
-  // come nearest, the nearest edge added when the ribbon reaches it only by propagation
-  // ("PrtFilletInp10" when the object lies on none of them). A geometric point or plane, which the
-  // part cannot hold, is held as the point on the edge where it was located. The feature and geometry
-  // placements do nothing on a fillet of fillet type 0.
+  // come nearest, the nearest edge added when the ribbon reaches it only by propagation (a feature on
+  // none of them goes to the first ribbon without a place). A geometric point or plane, which a radius
+  // entry cannot hold, is held as the point on the edge where it was located ("PrtFilletInp10" when it
+  // lies on none); the geometry placement throws its error once everything is released. The feature
+  // and geometry placements do nothing on a fillet of fillet type 0.
   void AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer);
   void AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue);
   void AddRadiusPointOnGeometry(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer);
@@ -242,12 +243,14 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     int conicMode = 0;
     bool chordal = false;
     double conicRatio = 0.0;
+    short roxLevel = 0;  // the geometric modeller's level of the build's configuration
   };
   // What the operator is given and the build deletes after its run.
   struct OperatorInputs {
     std::vector<ZOVDynFilletRibbon*> ribbons;
     ZOVListPtrZOVDynFilletBlendVertex corners;
     ZOVBody_var cleanedSpine;  // made for this build
+    bool cleaned = false;      // the spine cleaned already
     ZOVListPtrZOVBody limitingSkins;  // made for this build's limits
     ZOVListValZOVISpecObject_var unfilleted;  // objects of variable ribbons without usable radius
     void Release(ZOVGeoFactory* iFactory);
@@ -260,8 +263,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
                      ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   // The operator ribbons of every spec ribbon in list order, then of the ribbons the setbacks lie on
-  // (below level 125), each with its propagation, fill and keep-edge settings.
-  void CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs);
+  // (below level 125), each made variable and rolled along the spine as the fillet asks, handed to the
+  // operator, then given its fill, propagation and keep-edge settings.
+  void CollectOperatorRibbons(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVGeoFactory* iFactory,
+                              ZOVSoftwareConfiguration* iConfig, ZOVBody* iInputBody, int iLevel,
+                              OperatorInputs& ioInputs);
   // After a run for itself: the journal's operands made cells of the input body when edges are kept or,
   // from level 3, when a round was made from a face and an edge.
   void RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBody* iInputBody, int iKeptCount, int iLevel);
@@ -269,7 +275,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // the order of the blend vertices and their setbacks: empty from level 125, for a variable fillet or
   // when "FeatureKeep" records no fillet type.
   ZOVListValZOVISpecObject_var SetbackRibbons(int iLevel);
-  void RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel, OperatorInputs& ioInputs);
+  // The body an operator ribbon rolls along: from ribbon level 11 the spine cleaned into one curve (made
+  // once a build, "PrtInt3" when it cannot be), below it the spine's own body; empty without one.
+  ZOVBody_var SpineBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, const ZOVISpecObject_var& iSpine,
+                        int iRibbonLevel, OperatorInputs& ioInputs);
   void ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself);
   // Warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations.
   void FailOrWarnWithoutRibbon(bool iForItself);
@@ -315,7 +324,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The feature and geometry placements of other objects: the ribbon whose propagated edges come nearest.
   void AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue, const ZOVISpecObject_var& iFormer,
                              bool iGeometry);
-  bool WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal);
+  bool WantsContinuity(int iCliff, int iKeepCount, const FilletOptions& iOptions);
   // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
   // the inputs; the spine and the body checked after the result.
   bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;

@@ -11,11 +11,8 @@ class ZOVPrtEdgeRibbon : public ZOVBaseUnknown {
   ZOVPrtEdgeRibbon();
   ~ZOVPrtEdgeRibbon() override;
 
-  ZOVISpecObject_var GetFirstEdge();
-  HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges);
   ZOVListValZOVISpecObject_var* GetObjects();
   void AddObjects(const ZOVListValZOVISpecObject_var& iObjects);
-  HRESULT RemoveObject(int iPosition);
   int GetPropagation();
   void SetPropagation(int iPropagation);
   int GetFilletType();

@@ -31,10 +31,13 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   // the default offsets, whose answer is the answer.
   HRESULT CreateSetBacks(ZOVVertex** iVertex, const ZOVListValZOVISpecObject_var& iEdges, double* iParameter,
                          ZOVBaseUnknown_var* iFillet) {
-    ZOVISpecObject_var spec(GetImpl());
-    ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
-    if (!factory || !iVertex || !iParameter) return E_FAIL;
-    MakeSetBacks(*iVertex, iEdges, *iParameter, [&] { return factory->CreateSetBack(); }, true);
+    if (iEdges.Size()) {
+      ZOVISpecObject_var spec(GetImpl());
+      ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
+      if (!factory || !iVertex || !iParameter) return E_FAIL;
+      // Every setback reads the length through the caller's pointer.
+      MakeSetBacks(*iVertex, iEdges, iParameter, [&] { return factory->CreateSetBack(); }, true);
+    }
     return ComputeDefaultSetBacks(iFillet);
   }
 
@@ -165,10 +168,15 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     ZOVRawColldouble values, other;
     for (double v : iValues) values.Append(v);
     ZOVRawCollint flags;
-    ZOVTry { op->ComputeDefaultSetbacks(chosen, values, oDefaults, oEdges, other, flags, iCorner); }
+    // The count is checked only on an answer: a failed computation leaves the defaults empty.
+    bool answered = false;
+    ZOVTry {
+      op->ComputeDefaultSetbacks(chosen, values, oDefaults, oEdges, other, flags, iCorner);
+      answered = true;
+    }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;
-    if (oEdges.Size() != chosen.Size()) return E_FAIL;
+    if (answered && oEdges.Size() != chosen.Size()) return E_FAIL;
     return S_OK;
   }
   // The cells of the setback's edge in the fillet's input (the body keeps them).

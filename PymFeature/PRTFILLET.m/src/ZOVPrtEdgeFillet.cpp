@@ -180,7 +180,13 @@ void AddOnce(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
 }  // namespace
 
 ZOVPrtEdgeFillet::ZOVPrtEdgeFillet() = default;
-ZOVPrtEdgeFillet::~ZOVPrtEdgeFillet() = default;
+ZOVPrtEdgeFillet::~ZOVPrtEdgeFillet() {
+  // The error geometry kept for the feature goes with it.
+  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetImpl()))
+    DeleteTopoBody(GetImpl(), updateError->GetUpdateError(), nullptr);
+  _tracksRequested = false;
+  _trackState = 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Ribbons and queries
@@ -585,9 +591,9 @@ HRESULT ZOVPrtEdgeFillet::AddBlendVerticesAtCorners(double* iSetback) {
     }
     if (!ok || !factory) continue;
     ZOVISpecObject_var made = factory->CreateBlendVertex();
+    if (children && made) children->AddChild(made.get());
     ZOVIPrtBlendVertex_var blend(made.get());
     if (!blend) continue;
-    if (children) children->AddChild(made.get());
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList(), made.get(), 0);
     ZOVBaseUnknown_var fillet(spec.get());
     result = blend->CreateSetBacks(&vertex, corner, iSetback, &fillet);
@@ -623,7 +629,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVUnicodeString base;
   int chordal = 0;
   if (ext) ext->GetChordalMode(&chordal);
-  ConvertToNLS("PymNLS", chordal == 1 ? "ChordalLength" : "Radius", base);
+  ConvertToNLS("PymNLS", chordal != 0 ? "ChordalLength" : "Radius", base);
   if (before == 0) {
     int count = 0;
     GetCurrentRadiusParameter(reference, count);
@@ -898,6 +904,9 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   const bool isPoint = ObjectPoint(iObject.get(), from);
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var factory = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  // The geometry placement holds its error and throws it once everything is released; the feature
+  // placement lets it through at once.
+  ZOVError* pending = nullptr;
   // The nearest of every ribbon object's propagated edges: a plane crossing them is at distance 0,
   // an object located on none at 10000. Ties keep the earlier object.
   double best = -1.0;
@@ -905,10 +914,10 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
   ZOVEdge_var nearest;
   ZOVPointOnCurve_var foot;
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i) {
+  for (int i = 1; !pending && i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-    for (int k = 1; objects && k <= objects->Size(); ++k) {
+    for (int k = 1; !pending && objects && k <= objects->Size(); ++k) {
       ZOVPointOnCurve_var at;
       ZOVCurve_var curve;
       ZOVEdge_var edge;
@@ -916,7 +925,20 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       ZOVISpecObject_var featureIn;
       ZOVBody_var body = RibbonInputBody(spec, featureIn);
       if (!body) continue;
-      std::unique_ptr<ZOVListPtrZOVEdge> chain(RibbonObjectPropagation(spec, (*objects)[k], body));
+      std::unique_ptr<ZOVListPtrZOVEdge> chain;
+      if (iGeometry) {
+        ZOVTry { chain.reset(RibbonObjectPropagation(spec, (*objects)[k], body)); }
+        ZOVCatch(ZOVError, e) { pending = e; }
+        ZOVEndTry;
+        if (pending) break;
+      } else {
+        ZOVTry { chain.reset(RibbonObjectPropagation(spec, (*objects)[k], body)); }
+        ZOVCatch(ZOVError, e) {
+          RemovePoint(foot);
+          ZOVRethrow;
+        }
+        ZOVEndTry;
+      }
       ZOVTry {
         double located = -1.0;
         if (chain) ext->LocateLimitOnEdges(factory, iObject, *chain, curve, at, edge, located);
@@ -935,39 +957,47 @@ void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, 
       nearest = edge && at ? edge : ZOVEdge_var();
     }
   }
-  ZOVIPrtVariableEdgeFilletRibbon_var radii(found ? ribbons[found].get() : nullptr);
-  if (!radii) {
+  if (!pending && !found) {
     RemovePoint(foot);
-    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+    if (!iGeometry) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+    pending = new ZOVPrtFilletInputError("PrtFilletInp3");
   }
-  // An object on none of the fillet's edges would hold a radius nowhere.
-  if (!nearest) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
-  ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVISpecObject_var point(iObject.get());
-  bool made = false;
-  ZOVTry {
-    // An edge the ribbon reaches only by propagation becomes one of its own.
-    if (featureIn && !RibbonHoldsEdge(ribbons[found], nearest.get()))
-      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
-    // Geometry the part cannot hold stays as the point on the edge where it was located.
-    if (iGeometry || !point) {
-      ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
-      point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
-      if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
-      made = true;
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
-    } else {
-      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+  if (!pending) {
+    // A ribbon that takes no radius points makes the null-pointer error on its first use.
+    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[found].get());
+    ZOVISpecObject_var featureIn = FeatureIn();
+    ZOVISpecObject_var point(iObject.get());
+    bool made = false;
+    ZOVTry {
+      // An edge the ribbon reaches only by propagation becomes one of its own.
+      if (featureIn && nearest && !RibbonHoldsEdge(ribbons[found], nearest.get()))
+        if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
+      if (iGeometry || !point) {
+        // Geometry the radius cannot hold stays as the point on the edge where it was located.
+        if (!nearest) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+        ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
+        point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
+        if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+        made = true;
+        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
+      } else {
+        // A feature located on no edge keeps its radius entry without a place; the build locates it.
+        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+      }
     }
+    ZOVCatch(ZOVError, e) {
+      if (made)
+        if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
+      if (!iGeometry) {
+        RemovePoint(foot);
+        ZOVRethrow;
+      }
+      pending = e;
+    }
+    ZOVEndTry;
   }
-  ZOVCatch(ZOVError, e) {
-    RemovePoint(foot);
-    if (made)
-      if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
-    ZOVRethrow;
-  }
-  ZOVEndTry;
   RemovePoint(foot);
+  if (pending) ZOVThrow(pending);
 }
 
 ZOVEdge_var ZOVPrtEdgeFillet::GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge,
@@ -1836,11 +1866,13 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   bool forItself = !manage || manage->IsTrimSupportApplicable();
   int store = 0, level = 0;
+  short roxLevel = 0;
   _limitingCells.RemoveAll();
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
   if (config) {
     config->AddModification(ModifFillet1);
     config->AddModification(ModifLocalModifier);
+    roxLevel = config->GetRoxLevel("");
     level = config->GetModificationLevel(ModifFillet1);
   }
   OperatorInputs inputs;
@@ -1852,17 +1884,19 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   };
   ZOVBody* result = nullptr;
   try {
-    const FilletOptions options = CheckFilletOptions(level);
+    FilletOptions options = CheckFilletOptions(level);
+    options.roxLevel = roxLevel;
     ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->TraceOperatorCreation("ZOVVebbCreateDynAdvancedFillet"); });
-    op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
+    // Only a body of exact topology gets an operator.
+    if (ZOVVebbTopTools::IsARoxExactTopology(iInputBody) == 1)
+      op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);
-    CollectOperatorRibbons(iInputBody, level, inputs);
-    RollAlongSpine(iFactory, config, level, inputs);
+    CollectOperatorRibbons(*op, iFactory, config, iInputBody, level, inputs);
     ThrowOnUnfilleted(inputs.unfilleted, forItself);
     if (inputs.ribbons.empty()) FailOrWarnWithoutRibbon(forItself);
     else result = RunOperator(*op, iInputBody, inputs, options, level, forItself, *ioTopData);
-    if (store && forItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+    if (manage && store && forItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
     release();
   } catch (ZOVError* e) {
     config.Reset();
@@ -1930,15 +1964,22 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
   if (ext) ext->GetZeroSetbackActivation(zeroSetback);
   ioOperator.SetZeroSetbackActivation(zeroSetback != 0);
   // A variable fillet keeping its cliff edges cannot remove sharp edges too: failure reason 5.
-  if (GetFilletType() == 1 && ext && ext->GetSharpEdgeRemoval() == 1 &&
-      Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0) == 0) {
+  int cliff = 0;
+  GetCliffEdgeMode(cliff);
+  if (GetFilletType() == 1 && cliff == 0 && ext && ext->GetSharpEdgeRemoval() == 1) {
     int reason = 5;
     ext->SetFailureGeometryState(&reason);
     ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
   }
 }
 
-void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, OperatorInputs& ioInputs) {
+void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVGeoFactory* iFactory,
+                                              ZOVSoftwareConfiguration* iConfig, ZOVBody* iInputBody, int iLevel,
+                                              OperatorInputs& ioInputs) {
+  const int variable = VariableRibbonsFlag(iInputBody);
+  // A variable fillet of bitangency 1 rolls every ribbon along its spine.
+  int bitangency = 0;
+  if (Ribbons().Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
   // Kept edges found in the input (one that no longer designates an edge is passed over).
   ZOVListPtrZOVCell keep;
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
@@ -1948,10 +1989,8 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
   ZOVListValZOVISpecObject_var setbackRibbons = SetbackRibbons(iLevel);
   for (int i = 1; i <= setbackRibbons.Size(); ++i) specRibbons.Append(setbackRibbons[i]);
   const ZOVListPtrZOVCell none;
-  const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
   std::unique_ptr<ZOVListValZOVISpecObject_var> toFillet(GetObjectsToFillet());
   const int allFaces = AllFaceReferences(toFillet.get(), iLevel);
-  const int variable = VariableRibbonsFlag(iInputBody);
   for (int i = 1; i <= specRibbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
     if (!ribbon) ZOVThrowNullPointer();
@@ -1961,19 +2000,42 @@ void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, int iLevel, O
     const int propagation = Integer(ZOVISpecAttrAccess_var(specRibbons[i].get()).get(),
                                     ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), 0);
     const int corner = GetTransitionalCornerMode();
-    int trim = 0, cliff = 0;
-    GetTrimRibbonMode(trim);
-    GetCliffEdgeMode(cliff);
+    const int ribbonLevel = ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifFillet1);
     for (size_t k = before; k < ioInputs.ribbons.size(); ++k) {
       ZOVDynFilletRibbon* r = ioInputs.ribbons[k];
+      if (!r) continue;
       if (variable == 1) r->SetVariable(1);
+      ZOVISpecObject_var spine;
+      if (bitangency == 1 && SUCCEEDED(GetSpine(spine)) && spine)
+        if (ZOVBody_var body = SpineBody(iFactory, iConfig, spine, ribbonLevel, ioInputs)) {
+          r->SetFilletTool(1);
+          r->SetSpine(body.get());
+        }
+      // The operator keeps the ribbon: the settings below reach it after it was handed over.
+      ioOperator.AppendRibbon(r);
       if (corner == 1) r->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
+      int trim = 0, cliff = 0;
       if (propagation == 2) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      GetTrimRibbonMode(trim);
       if (trim == 1) r->SetPropagAutoMode(ZOVDynPropagAutoOn);
+      GetCliffEdgeMode(cliff);
       r->SetKeepEdgeMode(cliff == 1 ? ZOVDynKeepEdgeOff : ZOVDynKeepEdgeOn);
       if (ribbonLevel >= 1) r->SetKeepEdgeSameConvexityMode(ZOVDynKeepEdgeSameConvexity);
     }
   }
+}
+
+ZOVBody_var ZOVPrtEdgeFillet::SpineBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                        const ZOVISpecObject_var& iSpine, int iRibbonLevel, OperatorInputs& ioInputs) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(iSpine->GetImplementationValue("ZOVBody"));
+  ZOVBody_var spineBody(own && own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
+  if (iRibbonLevel < 11) return spineBody;
+  if (ioInputs.cleaned) return ioInputs.cleanedSpine ? ioInputs.cleanedSpine : spineBody;
+  ZOVBody_var cleaned = CleanWire(iFactory, iSpine, iConfig);
+  if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  ioInputs.cleaned = true;
+  if (cleaned.get() != spineBody.get()) ioInputs.cleanedSpine = cleaned;
+  return cleaned;
 }
 
 int ZOVPrtEdgeFillet::VariableRibbonsFlag(ZOVBody* iInputBody) {
@@ -2054,29 +2116,6 @@ HRESULT ZOVPrtEdgeFillet::FindRibbonOfObject(const ZOVIMfBRepFeature_var& iObjec
   return E_FAIL;
 }
 
-void ZOVPrtEdgeFillet::RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel,
-                                      OperatorInputs& ioInputs) {
-  // A variable fillet of bitangency 1 rolls every ribbon along its spine, from level 11 the spine
-  // cleaned into one curve ("PrtInt3" when it cannot be).
-  int bitangency = 0;
-  ZOVISpecObject_var spine;
-  if (Ribbons().Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
-  if (bitangency != 1 || FAILED(GetSpine(spine)) || !spine) return;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spine->GetImplementationValue("ZOVBody"));
-  ZOVBody_var spineBody(own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
-  if (iLevel >= 11) {
-    ZOVBody_var cleaned = CleanWire(iFactory, spine, iConfig);
-    if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-    if (cleaned.get() != spineBody.get()) ioInputs.cleanedSpine = cleaned;
-    spineBody = cleaned;
-  }
-  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) {
-    if (!spineBody) break;
-    r->SetFilletTool(1);
-    r->SetSpine(spineBody.get());
-  }
-}
-
 void ZOVPrtEdgeFillet::ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself) {
   // A ribbon with edges and no usable radius fails on its edges rather than staying sharp.
   if (!iUnfilleted.Size()) return;
@@ -2106,7 +2145,6 @@ void ZOVPrtEdgeFillet::FailOrWarnWithoutRibbon(bool iForItself) {
 ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody,
                                        OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
                                        bool iForItself, ZOVTopData* iTopData) {
-  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.AppendRibbon(r);
   if (!iForItself) ioOperator.SetCallerBuildMode();
   CreateBlendVertices(ioOperator.GetFactory(), ioOperator.GetSoftwareConfiguration(), &ioOperator, iInputBody,
                       ioInputs.corners);
@@ -2132,7 +2170,8 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   }
   ioOperator.CompleteRun();
   if (!iForItself) return result;
-  int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+  int cliff = 0;
+  GetCliffEdgeMode(cliff);
   if (cliff == 0 && iLevel >= 8) ReportDiagnostic("PrtFilletInp28", 0);
   // An object to fillet that no longer resolves by itself: one warning.
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
@@ -2153,7 +2192,7 @@ ZOVBody* ZOVPrtEdgeFillet::RunPrepared(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   int cliffMode = 0;
   GetCliffEdgeMode(cliffMode);
   oKept.reset(GetKeepEdges());
-  if (WantsContinuity(cliffMode, oKept ? oKept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
+  if (WantsContinuity(cliffMode, oKept ? oKept->Size() : 0, iOptions))
     ioOperator.SetContinuityLevel(1, 0.0);
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
   if (ZOVISpecAttribute_var g1 = GetSpecObject()->GetAttribute("G1Activation")) {
@@ -2202,15 +2241,12 @@ void ZOVPrtEdgeFillet::RewriteJournalOperands(ZOVRoxJournalList* iJournal, ZOVBo
 
 // Continuity asked of the operator: sharp edges removed with no cliff edge kept and no kept edge, or a
 // conic or chordal section.
-bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal) {
-  const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
-  short roxLevel = 0;
-  if (ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject().get())) {
-    roxLevel = configuration->GetRoxLevel("");
-    configuration->Release();
-  }
-  return (sharp && iCliff && iKeepCount == 0) || (sharp && ZOVPrtSwitch(ZOVSwitch_prt_force_Sharp_removal) && roxLevel >= 5279) ||
-         iConic || iChordal;
+bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, const FilletOptions& iOptions) {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  const int sharp = ext ? ext->GetSharpEdgeRemoval() : 0;
+  return (sharp && iCliff && iKeepCount == 0) ||
+         (sharp && ZOVPrtSwitch(ZOVSwitch_prt_force_Sharp_removal) && iOptions.roxLevel >= 5279) ||
+         iOptions.conicMode != 0 || iOptions.chordal;
 }
 
 double ZOVPrtEdgeFillet::StoredConicRatio() {
@@ -2628,11 +2664,11 @@ int ZOVPrtEdgeFillet::ResetRibbonTracks() {
     ZOVISpecObject_var track = HeldTrack(side);
     if (!track) continue;
     track->SetUpToDate(0);
-    // The result emptied, then the names of what it held.
+    // A track's edges are its result, beside the names of its scope: both go.
     ZOVListValZOVBaseUnknown_var none;
     if (ZOVSpecObject* result = ZOVMfModel::EnsureResultOut(ZOVSpecObject::NativeOf(track.get())))
       ZOVMfModel::SetBodies(result, &none);
-    if (ZOVIGeometricalElement_var(track.get())) ZOVPrtGeneralBuildServices::DeleteScope(track.get(), -1);
+    if (ZOVIGeometricalElement_var geometry = ZOVIGeometricalElement_var(track.get())) geometry->DeleteScope();
     track->SetUpToDate(1);
   }
   return 0;

@@ -600,8 +600,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       access->SetInteger(key, keep);
     }
     ZOVListValZOVISpecObject_var ribbons = ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
-    if (ribbons.Size() && ZOVIPrtCstEdgeRibbon_var(ribbons[1].get()))
-      ZOVIPrtEdgeRibbon_var(ribbons[1].get())->SetFilletType(*iType);
+    if (ZOVIPrtCstEdgeRibbon_var first = ZOVIPrtCstEdgeRibbon_var(ribbons.Size() ? ribbons[1].get() : nullptr))
+      first->SetFilletType(*iType);
     return 0;
   }
   HRESULT SetDefaultSharpEdgeRemoval(int iValue) {

@@ -48,17 +48,6 @@ HRESULT AppendAndAdopt(ZOVBaseUnknown* iRibbon, ZOVISpecAttrKey* iKey, const ZOV
 }
 }  // namespace
 
-ZOVISpecObject_var ZOVPrtEdgeRibbon::GetFirstEdge() {
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjects());
-  return objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
-}
-
-HRESULT ZOVPrtEdgeRibbon::GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjects());
-  for (int i = 1; i <= objects->Size(); ++i) ioEdges.Append((*objects)[i]);
-  return S_OK;
-}
-
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetObjects() {
   std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
   // B-rep selections and the intersection edges a fillet rounds where two sets of features meet.
@@ -68,17 +57,6 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetObjects() {
 
 void ZOVPrtEdgeRibbon::AddObjects(const ZOVListValZOVISpecObject_var& iObjects) {
   AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObjects);
-}
-
-HRESULT ZOVPrtEdgeRibbon::RemoveObject(int iPosition) {
-  ZOVISpecAttrAccess_var access(GetImpl());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonObjectList();
-  if (!access || iPosition < 1 || iPosition > access->GetListSize(key)) return E_FAIL;
-  ZOVISpecObject_var object = access->GetSpecObject(key, iPosition);
-  access->RemovePosition(key, iPosition);
-  ZOVIDescendants_var children(GetImpl());
-  if (object && children && children->GetPosition(object.get()) > 0) children->RemoveChild(object.get());
-  return S_OK;
 }
 
 int ZOVPrtEdgeRibbon::GetPropagation() {

@@ -69,22 +69,40 @@ HRESULT ZOVPrtCornerSetbacks::MakeSetBacks(ZOVVertex*& iVertex, const ZOVListVal
   ZOVIDescendants_var children(GetImpl());
   HRESULT rc = E_FAIL;
   for (int i = 1; i <= iEdges.Size(); ++i) {
-    ZOVISpecObject_var setback = iMake();
-    ZOVIPrtSetBack_var made(setback.get());
-    if (!made) return E_FAIL;
-    if (children) children->AddChild(setback.get());
-    access->SetSpecObject(SetbackKey(), setback.get(), 0);
     double length = iLength;
-    ZOVBaseUnknown_var edge(iEdges[i].get());
-    if (!iGuarded) {
-      rc = made->Initialize(iVertex, edge, &length);
-    } else {
-      rc = E_FAIL;
-      ZOVTry { rc = made->Initialize(iVertex, edge, &length); }
-      ZOVCatch(ZOVError, e) { e->Flush(); }
-      ZOVEndTry;
-    }
+    rc = MakeSetBack(access, children, iVertex, iEdges[i], &length, iMake, iGuarded);
     if (rc == E_FAIL) return E_FAIL;
   }
+  return rc;
+}
+
+HRESULT ZOVPrtCornerSetbacks::MakeSetBacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges,
+                                           double* iLength, const std::function<ZOVISpecObject_var()>& iMake,
+                                           bool iGuarded) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!access) return E_FAIL;
+  ZOVIDescendants_var children(GetImpl());
+  HRESULT rc = E_FAIL;
+  for (int i = 1; i <= iEdges.Size(); ++i) {
+    rc = MakeSetBack(access, children, iVertex, iEdges[i], iLength, iMake, iGuarded);
+    if (rc == E_FAIL) return E_FAIL;
+  }
+  return rc;
+}
+
+HRESULT ZOVPrtCornerSetbacks::MakeSetBack(const ZOVISpecAttrAccess_var& iAccess, const ZOVIDescendants_var& iChildren,
+                                          ZOVVertex*& iVertex, const ZOVISpecObject_var& iEdge, double* iLength,
+                                          const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded) {
+  ZOVISpecObject_var setback = iMake();
+  ZOVIPrtSetBack_var made(setback.get());
+  if (!made) return E_FAIL;
+  if (iChildren) iChildren->AddChild(setback.get());
+  iAccess->SetSpecObject(SetbackKey(), setback.get(), 0);
+  ZOVBaseUnknown_var edge(iEdge.get());
+  if (!iGuarded) return made->Initialize(iVertex, edge, iLength);
+  HRESULT rc = E_FAIL;
+  ZOVTry { rc = made->Initialize(iVertex, edge, iLength); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
   return rc;
 }

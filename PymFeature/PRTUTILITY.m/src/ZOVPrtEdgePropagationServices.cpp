@@ -246,7 +246,8 @@ int GetRibbonForBrep(ZOVBaseUnknown* iBRep, ZOVIFillet_var iFillet, ZOVPrtFillet
   for (int r = 1; r <= nbRibbons && !found; ++r) {
     ZOVIPrtEdgeRibbon_var ribbon(attrs->GetSpecObject(key, r));
     if (!ribbon) continue;
-    ZOVISpecObject_var first = ribbon->GetFirstEdge();
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+    ZOVISpecObject_var first = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
     ZOVIMfRedge_var edgeRef(first);
     ZOVIMfIntersectionEdge_var inter(first);
     int kind = -1;

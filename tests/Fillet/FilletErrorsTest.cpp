@@ -387,7 +387,9 @@ TEST_F(FilletErrors, WithoutCliffEdgeModeTheBuildWarns) {
     EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
     std::vector<std::string> warnings = Warnings(fillet);
     ASSERT_EQ(c.warned ? 1u : 0u, warnings.size());
-    if (c.warned) EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp28").str(), warnings[0]);
+    if (c.warned) {
+      EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp28").str(), warnings[0]);
+    }
     EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
   }
 }
@@ -518,7 +520,9 @@ TEST_F(FilletErrors, AFailedRunRecordsItsFailureReason) {
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVISpecObject_var fillet = c.corner ? s.Fillet(s.Select(cube, {{0, 0, 5}, {0, 10, 5}}), 6.0)
                                          : s.Fillet(s.Select(cube, {{10, 5, 10}}), 2.0);
-    if (c.workShop) ASSERT_EQ(S_OK, Edit(fillet)->SetFilletWorkShop(c.workShop));
+    if (c.workShop) {
+      ASSERT_EQ(S_OK, Edit(fillet)->SetFilletWorkShop(c.workShop));
+    }
     ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(c.failure);
     EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
     EXPECT_EQ(c.reason, FailureReason(fillet));

@@ -1132,7 +1132,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
           }
         }
         // The spanning reference's own cells are the ones tested.
-        if (iFirst > 0 && iLast > 0 && iIndex > 0) fillet->CheckSpanningReference(*objects, featureIn, iInputBody, faulty);
+        if (iFirst > 0 && iLast > 0 && iIndex > 0) fillet->CheckSpanningReference(iRibbon, *objects, featureIn, iInputBody, faulty);
       } catch (ZOVError* e) {
         if (faulty) RecordRefusedReference(e, faulty);
         throw;
@@ -1317,7 +1317,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIMfIntersectionEdge_var edge(oEdge.get());
     ZOVIEdgeFillet_var fillet(GetImpl());
     if (!edge || !fillet) return E_FAIL;
-    const int propagation = fillet->GetCommonPropagation();
+    const int propagation = fillet->GetPropagationType();
     SetIntersectionResolveMode(edge, ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingLine));
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
     ZOVListValZOVISpecObject_var one;

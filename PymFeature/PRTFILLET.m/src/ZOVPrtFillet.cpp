@@ -877,9 +877,9 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     const ZOVISpecObject_var& element = (*elements)[i];
     const bool hasOrientation = orientations && i <= orientations->Size();
     // A point on an edge, from level 160 on, is a point limit for a caller taking them (another
-    // gives it to the shape utilities rather than lose it); a plane without a body of its own, or a
-    // curved face, limits by a skin of it at every level (the body the shape utilities would take);
-    // every other element goes to the shape utilities.
+    // gives it to the shape utilities rather than lose it); a plane without a body of its own limits
+    // by a skin of its plane at every level (the shape utilities find no body in it); every other
+    // element goes to the shape utilities.
     const int orientation = hasOrientation ? (*orientations)[i] : 0;
     // The element's plane: the element as a geometric plane (its spec object then the plane's), or,
     // from level 9 on, a plane feature's plane among its faces (its spec object the element).
@@ -926,7 +926,7 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     if (level >= 160 && ioPoints && ioDirections && !plane &&
         AddPointOnEdgeLimit(element, orientation, factory, ioPoints, ioDirections, ioTags))
       continue;
-    if (ZOVBody_var skin = LimitingSkin(element)) {
+    if (ZOVBody_var skin = ZOVIMfBRep_var(element.get()) ? ZOVBody_var() : LimitingSkin(element)) {
       ioBodies.Append(skin.get());
       ioCreatedBodies.Append(skin.get());
       ioOrientations.Append(orientation == 0 ? 1 : -1);

@@ -104,9 +104,10 @@ int ZOVPrtFillet::Build() {
 
 HRESULT ZOVPrtFillet::SetTrimSupportMode(int iMode) {
   if (iMode < 0 || iMode > 1) return E_FAIL;
+  // Without attribute access the smart pointer raises the null-pointer error.
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletTrimSupportMode();
-  if (access && access->HasAttribute(key)) access->SetInteger(key, iMode);
+  if (access->HasAttribute(key)) access->SetInteger(key, iMode);
   return S_OK;
 }
 
@@ -114,7 +115,7 @@ HRESULT ZOVPrtFillet::GetTrimSupportMode(int& oMode) {
   oMode = 1;
   ZOVISpecAttrAccess_var access = Access();
   int stored = 1;
-  if (access && SUCCEEDED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletTrimSupportMode(), stored)) && stored == 0)
+  if (SUCCEEDED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletTrimSupportMode(), stored)) && stored == 0)
     oMode = 0;
   return S_OK;
 }
@@ -275,14 +276,14 @@ HRESULT ZOVPrtFillet::GetFilletWorkShop(int& oWorkShop) {
 void ZOVPrtFillet::SetBoundariesRelimitationMode(int iMode) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode();
-  if (iMode < 0 || iMode > 5 || !access || !access->HasAttribute(key)) return;
+  if (iMode < 0 || iMode > 5 || !access->HasAttribute(key)) return;
   access->SetInteger(key, iMode);
 }
 
 int ZOVPrtFillet::GetBoundariesRelimitationMode() {
   ZOVISpecAttrAccess_var access = Access();
   int mode = 1;
-  if (!access || FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), mode))) return 1;
+  if (FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), mode))) return 1;
   return mode >= 0 && mode <= 5 ? mode : 1;
 }
 

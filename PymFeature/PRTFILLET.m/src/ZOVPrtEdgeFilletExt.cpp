@@ -1684,6 +1684,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
 
   int HasDifferingRadiiOnChain(ZOVBody_var iBody) {
+    // Every ribbon element read as edges first: an error there leaves the operation.
+    if (ZOVIEdgeFillet_var fillet = ZOVIEdgeFillet_var(GetImpl())) {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> elements(fillet->GetObjectsToFillet());
+      for (int i = 1; elements && i <= elements->Size(); ++i)
+        if (const ZOVISpecObject_var& element = (*elements)[i])
+          std::unique_ptr<ZOVListValZOVBaseUnknown_var>(element->GetImplementationValue("ZOVEdge"));
+    }
     ZOVListValZOVISpecObject_var pointRibbons, supports, points, ribbons;
     std::vector<double> values;
     std::unique_ptr<ZOVListValZOVISpecObject_var> all(GetVariableRadiusObjects(pointRibbons));

@@ -1102,7 +1102,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     // fillet's ribbon takes the fillet's radius.
     ZOVListValZOVISpecObject_var radii =
         ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
-    bool constant = ZOVPrtFilletAttributes::Integer(fillet->Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), 0) != 1;
+    int bitangency = 0;
+    bool constant = !(SUCCEEDED(fillet->GetBitangencyType(bitangency)) && bitangency == 1);
     if (!constant) {
       std::unique_ptr<ZOVListValZOVISpecObject_var> points(fillet->GetRadiusPoints());
       if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));

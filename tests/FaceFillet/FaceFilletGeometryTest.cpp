@@ -208,28 +208,17 @@ TEST_F(FaceFilletGeometry, ALimitingPlaneCutsTheRoundOfTouchingFacesOff) {
   }
 }
 
-// The round's removed section (y in [0, 2], z in [8, 10], outside the circle of radius 2 about
-// (2, 8)) integrated along x up to the cylinder (x - 30)^2 + y^2 = 625 (iBefore) or from it to 10.
-double RemovedUpToCylinder(bool iBefore) {
-  const int n = 800;
-  const double h = 2.0 / n;
-  double sum = 0.0;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      const double y = (i + 0.5) * h, z = 8.0 + (j + 0.5) * h;
-      if ((y - 2) * (y - 2) + (z - 8) * (z - 8) <= 4.0) continue;
-      const double x = 30.0 - std::sqrt(625.0 - y * y);
-      sum += (iBefore ? x : 10.0 - x) * h * h;
-    }
-  return sum;
-}
-
-TEST_F(FaceFilletGeometry, ALimitingCylinderCutsTheRoundOffAlongItsSurface) {
+// A limiting face must be planar: a cylinder whose surface crosses the round is refused on either
+// side ("PrtCloseInp1") and the fillet keeps its previous round.
+TEST_F(FaceFilletGeometry, ACurvedLimitingFaceIsRefused) {
   for (int orientation : {0, 1}) {
     SCOPED_TRACE(orientation);
     facefilletfix::Scene s, other;
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const double before = padfix::Volume(padfix::BodyOut(fillet));
+    EXPECT_NEAR(1000 - 10 * A(2), before, 1e-3);
     // A cylinder of radius 25 about the line x = 30, y = 0, away from the cube: its surface crosses
     // the round near x = 5.
     ZOVISketch_var circle = other._part.Sketch(ZOVMathPoint(0, 0, 20));
@@ -239,11 +228,10 @@ TEST_F(FaceFilletGeometry, ALimitingCylinderCutsTheRoundOffAlongItsSurface) {
     ZOVIFillet_var edit(fillet.get());
     edit->AddLimitingElement(ZOVISpecObject_var(other.Face(cylinder, 5, 0, 22).get()));
     edit->SetLimitingElementOrientation(1, orientation);
-    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ("PrtCloseInp1", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
-    // Kept outside the cylinder (along its outward normal, orientation 0), inside it (1).
-    EXPECT_NEAR(1000 - RemovedUpToCylinder(orientation == 0), padfix::Volume(body), 2e-3);
+    EXPECT_NEAR(before, padfix::Volume(body), 1e-6);
   }
 }
 

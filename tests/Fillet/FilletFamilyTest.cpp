@@ -35,6 +35,25 @@ class FilletFamily : public ::testing::Test, public filletfix::FilletScene {
 };
 }  // namespace
 
+// The family's adapters answer for the fillet under the base meta-classes of their rows.
+TEST_F(FilletFamily, AdaptersRegisterUnderTheirBaseMetaClasses) {
+  const struct {
+    ZOVBaseUnknown_var adapter;
+    const char* base;
+  } cases[] = {
+      {ZOVBaseUnknown_var(ZOVIMf3DBehavior_var(_fillet.get()).get()), "ZOVMf3DBehaviorImpl"},
+      {ZOVBaseUnknown_var(ZOVIMf3DBehavior2_var(_fillet.get()).get()), "ZOVIMf3DBehavior2"},
+      {ZOVBaseUnknown_var(ZOVIPrtFillet_var(_fillet.get()).get()), "ZOVIPrtFillet"},
+      {ZOVBaseUnknown_var(ZOVIInputDescription_var(_fillet.get()).get()), "ZOVIniInputDescriptionAdaptor"},
+      {ZOVBaseUnknown_var(ZOVIShapeFeatureProperties_var(_fillet.get()).get()), "ZOVIShapeFeatureProperties"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    ASSERT_TRUE(c.adapter != NULL_var);
+    EXPECT_EQ(c.base, famcheck::BaseMetaClassOf(c.adapter.get()));
+  }
+}
+
 TEST_F(FilletFamily, BehaviourFollowsTheWorkshop) {
   // The pad under the fillet has no volume behaviour: a volume in workshop 4 only.
   ASSERT_TRUE(ZOVIMf3DBehavior2_var(_box.get()) == NULL_var);

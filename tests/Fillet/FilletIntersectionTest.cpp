@@ -2,6 +2,7 @@
 // of a boss sorted along their line.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -216,6 +217,37 @@ TEST_F(FilletIntersection, TheHeldEdgesResolveModeFollowsThePropagation) {
   gFunctional = ZOVBaseUnknown_var();
   // Whatever its propagation, the fillet rounds the meeting line.
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+}
+
+// A new intersection edge takes its resolve mode from the fillet's propagation type: the last
+// ribbon's propagation once the ribbons agree again after differing, 0 while the last ones differ.
+TEST_F(FilletIntersection, ANewIntersectionEdgeResolvesByThePropagationType) {
+  struct Case {
+    std::vector<int> propagations;  // of the fillet's ribbons, in order
+    int type, mode;
+  } cases[] = {{{2, 4, 4}, 4, 3}, {{4, 2, 4}, 4, 3}, {{3, 3, 3}, 3, 4}, {{2, 4}, 0, 1}, {{7, 7}, 7, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.propagations));
+    ZOVISpecObject_var fillet = Fillet(Select(_boss, {{20, 10, 5}}), 1.0);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* list = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+    // One constant ribbon per object added.
+    access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), 8);
+    const padfix::P more[] = {{0, 10, 15}, {5, 0, 15}, {5, 20, 15}, {10, 10, 15}};
+    for (int i = 0; access->GetListSize(list) < int(c.propagations.size()); ++i)
+      Edit(fillet)->AddObjectsToFillet(Select(_boss, {more[i]}));
+    ASSERT_EQ(int(c.propagations.size()), access->GetListSize(list));
+    for (int i = 1; i <= access->GetListSize(list); ++i)
+      ZOVISpecAttrAccess_var(access->GetSpecObject(list, i).get())
+          ->SetInteger(ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), c.propagations[i - 1]);
+    ASSERT_EQ(c.type, Edit(fillet)->GetPropagationType());
+    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->AddIntersectionSecondOperand(_base));
+    ZOVIMfIntersectionEdge_var edge(Held(fillet).get());
+    ASSERT_TRUE(edge != NULL_var);
+    int mode = -1;
+    EXPECT_EQ(S_OK, GetIntersectionResolveMode(edge, mode));
+    EXPECT_EQ(c.mode, mode);
+  }
 }
 
 // Adding objects stores them only: the held edge's resolve mode changes with the propagation, not

@@ -492,15 +492,17 @@ TEST_F(FilletLimits, ALimitingSolidEntersTheReportFromLevel2) {
   }
 }
 
-// The cone of a turned part limits the round of the edge y = 0, z = 10 along its surface: the two
-// sides of the cone share the round between them.
-TEST_F(FilletLimits, AConeLimitsTheRoundAlongItsSurface) {
-  double kept[2] = {0, 0};
+// A limiting face must be planar: the cone of a turned part, crossing the round of the edge y = 0,
+// z = 10, is refused on either side ("PrtCloseInp1") and the fillet keeps its previous round.
+TEST_F(FilletLimits, ACurvedLimitingFaceIsRefused) {
   for (int orientation : {0, 1}) {
     SCOPED_TRACE(orientation);
     filletfix::FilletScene s, other;
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const double before = padfix::Volume(padfix::BodyOut(fillet));
+    EXPECT_NEAR(1000 - 10 * A(2), before, 1e-3);
     // Turned about x = 30, y = 0 (along z): radius 25 + (z - 9) / 2, crossing the round near x = 5.
     ZOVISketch_var profile =
         other._part.Sketch(ZOVMathPoint(30, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
@@ -515,12 +517,9 @@ TEST_F(FilletLimits, AConeLimitsTheRoundAlongItsSurface) {
     ASSERT_EQ(1, face.Size());
     Edit(fillet)->AddLimitingElement(face[1]);
     Edit(fillet)->SetLimitingElementOrientation(1, orientation);
-    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ("PrtCloseInp1", padfix::UpdateFailure(fillet).key);
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
-    kept[orientation] = 1000 - padfix::Volume(body);
-    EXPECT_GT(kept[orientation], 0.5);
-    EXPECT_LT(kept[orientation], 10 * A(2) - 0.5);
+    EXPECT_NEAR(before, padfix::Volume(body), 1e-6);
   }
-  EXPECT_NEAR(10 * A(2), kept[0] + kept[1], 1e-3);
 }

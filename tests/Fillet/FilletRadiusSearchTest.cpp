@@ -8,6 +8,9 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
@@ -259,5 +262,59 @@ TEST_F(FilletRadiusSearch, APointOnAnEdgeIsRefusedOnlyWhereAnotherStands) {
     EXPECT_EQ(c.key, KeyOf([&] { ribbon->AddRadiusPoint(second, 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }));
     std::unique_ptr<ZOVListValZOVISpecObject_var> points(s.Edit(fillet)->GetRadiusPoints());
     EXPECT_EQ(std::string(c.key).empty() ? 2 : 1, points->Size());
+  }
+}
+
+// A ribbon whose rim a later feature splits into a closed loop of two edges is refused a radius point
+// on an edge or a plane ("PrtFilletInp9"), since such a point cannot tell which of the two it stands
+// on; the radius points of the fillet's other ribbons are not its own and do not count.
+TEST_F(FilletRadiusSearch, ARimSplitInTwoRefusesOnlyItsOwnPointsOnAnEdge) {
+  struct Case {
+    const char* name;
+    int ribbon;  // 0: the split top rim, 1: the bottom rim
+    bool onEdge;  // a point on its rim, else its vertex at (5, 0, 10) / (-5, 0, 0)
+    const char* key;
+  } cases[] = {{"point on the other rim", 1, true, ""},
+               {"vertex of its own rim", 0, false, ""},
+               {"point on its own rim", 0, true, "PrtFilletInp9"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISketch_var disc = s._part.Sketch();
+    padfix::Circle(disc, 0, 0, 5);
+    ZOVISpecObject_var cylinder = s._part.Pad(disc, 10);
+    ASSERT_EQ("", padfix::UpdateFailure(cylinder).key);
+    ZOVListValZOVISpecObject_var rims = s.Select(cylinder, {{-5, 0, 10}, {-5, 0, 0}});
+    // A block on the top over the rim from its seam at (5, 0, 10) on: the rim in two, end to end.
+    ZOVISpecObject_var block = s._part.Pad(s._part.RectangleSketch(3, 0, 8, 2, 10), 2);
+    ASSERT_EQ("", padfix::UpdateFailure(block).key);
+    ZOVListPtrZOVCell pieces;
+    ASSERT_EQ(S_OK, ZOVIMfBRep_var(rims[1].get())->ListCells(block, pieces));
+    EXPECT_EQ(2, pieces.Size());
+    for (ZOVCell* piece : pieces) piece->Release();
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&rims, 0, 1, ZOVISpecObject_var());
+    std::vector<ZOVISpecObject_var> ribbons = EdgeRibbons(fillet);
+    ASSERT_EQ(2u, ribbons.size());
+    ZOVISpecObject_var position = c.onEdge ? ZOVMfCreatePointOnEdge(rims[c.ribbon + 1], 0.3)
+                                           : s.Select(c.ribbon == 0 ? block : cylinder,
+                                                      {c.ribbon == 0 ? P{5, 0, 10} : P{-5, 0, 0}}, 0)[1];
+    ZOVISpecObject_var none;
+    ASSERT_EQ("", KeyOf([&] {
+      ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[c.ribbon].get())
+          ->AddRadiusPoint(position, 1.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
+    }));
+    padfix::UpdateFailure(fillet);
+    ZOVBaseUnknown_var in = ZOVIShapeInOutAccess_var(fillet.get())->GetBodyInOnCurrentContext();
+    ZOVBody* input = dynamic_cast<ZOVBody*>(in.get());
+    ASSERT_TRUE(input != nullptr);
+    // The top rim's operator ribbon, asked as a variable one (no constant shortcut past the checks).
+    EXPECT_EQ(c.key, KeyOf([&] {
+      ZOVListPtrZOVDynFilletRibbon made =
+          ZOVIPrtEdgeFillet_var(fillet.get())->CreateVariableDynRibbons(s._part.Factory(), ribbons[0], input, 1);
+      for (ZOVDynFilletRibbon* r : made) {
+        for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
+        delete r;
+      }
+    }));
   }
 }

@@ -291,10 +291,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // A point made for a placement, removed from its factory.
   static void RemovePoint(ZOVPointOnCurve_var& ioPoint);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two
-  // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
-  // older than the current version ("PrtFilletInp13"); oFaulty: the spanning reference, once refused.
-  void CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences, const ZOVISpecObject_var& iFeatureIn,
-                              ZOVBody* iInputBody, ZOVISpecObject_var& oFaulty);
+  // edges with a point on an edge among the ribbon's radius points ("PrtFilletInp9"), otherwise a
+  // reference older than the current version ("PrtFilletInp13"); oFaulty: the spanning reference, once
+  // refused.
+  void CheckSpanningReference(const ZOVISpecObject_var& iRibbon, const ZOVListValZOVISpecObject_var& iReferences,
+                              const ZOVISpecObject_var& iFeatureIn, ZOVBody* iInputBody, ZOVISpecObject_var& oFaulty);
   // The fillet's blend vertices as the operator's corners (appended to ioCorners, owned by the caller):
   // each setback re-placed by its value, one request per setback with cells, the requests sorted along
   // the edges' propagations. iOperator is not read.

@@ -1559,7 +1559,8 @@ bool ZOVPrtEdgeFillet::AutomaticKeepEdge() {
   return ext && SUCCEEDED(ext->GetAutoKeepEdge(&automatic)) && automatic != 0;
 }
 
-void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences,
+void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVISpecObject_var& iRibbon,
+                                              const ZOVListValZOVISpecObject_var& iReferences,
                                               const ZOVISpecObject_var& iFeatureIn, ZOVBody* iInputBody,
                                               ZOVISpecObject_var& oFaulty) {
   ZOVListPtrZOVCell cells;
@@ -1590,7 +1591,8 @@ void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var
     const int n = edges.Size();
     for (ZOVCell* c : edges) c->Release();
     if (n != 2) return;
-    std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+    ZOVIPrtVarEdgeRibbon_var ribbon(iRibbon.get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(ribbon ? ribbon->GetRadiusPoints() : nullptr);
     for (int i = 1; points && i <= points->Size(); ++i)
       if (ZOVIMfPointOnEdge_var((*points)[i].get()) || ZOVPlane_var((*points)[i].get())) {
         oFaulty = spanning;

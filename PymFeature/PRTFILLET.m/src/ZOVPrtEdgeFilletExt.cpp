@@ -1104,7 +1104,8 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     // fillet's ribbon takes the fillet's radius.
     ZOVListValZOVISpecObject_var radii =
         ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
-    bool constant = ZOVPrtFilletAttributes::Integer(fillet->Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), 0) != 1;
+    int bitangency = 0;
+    bool constant = !(SUCCEEDED(fillet->GetBitangencyType(bitangency)) && bitangency == 1);
     if (!constant) {
       std::unique_ptr<ZOVListValZOVISpecObject_var> points(fillet->GetRadiusPoints());
       if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
@@ -1134,7 +1135,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
           }
         }
         // The spanning reference's own cells are the ones tested.
-        if (iFirst > 0 && iLast > 0 && iIndex > 0) fillet->CheckSpanningReference(*objects, featureIn, iInputBody, faulty);
+        if (iFirst > 0 && iLast > 0 && iIndex > 0) fillet->CheckSpanningReference(iRibbon, *objects, featureIn, iInputBody, faulty);
       } catch (ZOVError* e) {
         if (faulty) RecordRefusedReference(e, faulty);
         throw;
@@ -1319,7 +1320,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIMfIntersectionEdge_var edge(oEdge.get());
     ZOVIEdgeFillet_var fillet(GetImpl());
     if (!edge || !fillet) return E_FAIL;
-    const int propagation = fillet->GetCommonPropagation();
+    const int propagation = fillet->GetPropagationType();
     SetIntersectionResolveMode(edge, ZOVPrtEdgeFillet::ResolutionModeOf(propagation, MfResolveMeetingLine));
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), oEdge.get(), 0);
     ZOVListValZOVISpecObject_var one;
@@ -1686,6 +1687,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   }
 
   int HasDifferingRadiiOnChain(ZOVBody_var iBody) {
+    // Every ribbon element read as edges first: an error there leaves the operation.
+    if (ZOVIEdgeFillet_var fillet = ZOVIEdgeFillet_var(GetImpl())) {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> elements(fillet->GetObjectsToFillet());
+      for (int i = 1; elements && i <= elements->Size(); ++i)
+        if (const ZOVISpecObject_var& element = (*elements)[i])
+          std::unique_ptr<ZOVListValZOVBaseUnknown_var>(element->GetImplementationValue("ZOVEdge"));
+    }
     ZOVListValZOVISpecObject_var pointRibbons, supports, points, ribbons;
     std::vector<double> values;
     std::unique_ptr<ZOVListValZOVISpecObject_var> all(GetVariableRadiusObjects(pointRibbons));

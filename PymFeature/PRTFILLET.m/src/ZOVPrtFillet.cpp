@@ -104,9 +104,10 @@ int ZOVPrtFillet::Build() {
 
 HRESULT ZOVPrtFillet::SetTrimSupportMode(int iMode) {
   if (iMode < 0 || iMode > 1) return E_FAIL;
+  // Without attribute access the smart pointer raises the null-pointer error.
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletTrimSupportMode();
-  if (access && access->HasAttribute(key)) access->SetInteger(key, iMode);
+  if (access->HasAttribute(key)) access->SetInteger(key, iMode);
   return S_OK;
 }
 
@@ -114,7 +115,7 @@ HRESULT ZOVPrtFillet::GetTrimSupportMode(int& oMode) {
   oMode = 1;
   ZOVISpecAttrAccess_var access = Access();
   int stored = 1;
-  if (access && SUCCEEDED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletTrimSupportMode(), stored)) && stored == 0)
+  if (SUCCEEDED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletTrimSupportMode(), stored)) && stored == 0)
     oMode = 0;
   return S_OK;
 }
@@ -275,14 +276,14 @@ HRESULT ZOVPrtFillet::GetFilletWorkShop(int& oWorkShop) {
 void ZOVPrtFillet::SetBoundariesRelimitationMode(int iMode) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode();
-  if (iMode < 0 || iMode > 5 || !access || !access->HasAttribute(key)) return;
+  if (iMode < 0 || iMode > 5 || !access->HasAttribute(key)) return;
   access->SetInteger(key, iMode);
 }
 
 int ZOVPrtFillet::GetBoundariesRelimitationMode() {
   ZOVISpecAttrAccess_var access = Access();
   int mode = 1;
-  if (!access || FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), mode))) return 1;
+  if (FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), mode))) return 1;
   return mode >= 0 && mode <= 5 ? mode : 1;
 }
 
@@ -877,9 +878,9 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     const ZOVISpecObject_var& element = (*elements)[i];
     const bool hasOrientation = orientations && i <= orientations->Size();
     // A point on an edge, from level 160 on, is a point limit for a caller taking them (another
-    // gives it to the shape utilities rather than lose it); a plane without a body of its own, or a
-    // curved face, limits by a skin of it at every level (the body the shape utilities would take);
-    // every other element goes to the shape utilities.
+    // gives it to the shape utilities rather than lose it); a plane without a body of its own limits
+    // by a skin of its plane at every level (the shape utilities find no body in it); every other
+    // element goes to the shape utilities.
     const int orientation = hasOrientation ? (*orientations)[i] : 0;
     // The element's plane: the element as a geometric plane (its spec object then the plane's), or,
     // from level 9 on, a plane feature's plane among its faces (its spec object the element).
@@ -926,7 +927,7 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     if (level >= 160 && ioPoints && ioDirections && !plane &&
         AddPointOnEdgeLimit(element, orientation, factory, ioPoints, ioDirections, ioTags))
       continue;
-    if (ZOVBody_var skin = LimitingSkin(element)) {
+    if (ZOVBody_var skin = ZOVIMfBRep_var(element.get()) ? ZOVBody_var() : LimitingSkin(element)) {
       ioBodies.Append(skin.get());
       ioCreatedBodies.Append(skin.get());
       ioOrientations.Append(orientation == 0 ? 1 : -1);

@@ -47,5 +47,5 @@ class ZOVPrtFilletBehaviorImpl : public ZOVPrtShape3DBehaviorExt {
   }
 };
 
-ZOVImplementClass(ZOVPrtFilletBehaviorImpl, BOAImplementation, ZOVPrtShape3DBehaviorExt, "Fillet");
+ZOVImplementClass(ZOVPrtFilletBehaviorImpl, BOAImplementation, ZOVMf3DBehaviorImpl, "Fillet");
 ZOVImplementBOA(ZOVIMf3DBehavior, ZOVPrtFilletBehaviorImpl);

@@ -26,5 +26,5 @@ class ZOVPrtFilletInputDescription : public ZOVPrtAdapterInputDescription {
   }
 };
 
-ZOVImplementClass(ZOVPrtFilletInputDescription, BOAImplementation, ZOVPrtAdapterInputDescription, "Fillet");
+ZOVImplementClass(ZOVPrtFilletInputDescription, BOAImplementation, ZOVIniInputDescriptionAdaptor, "Fillet");
 ZOVImplementBOA(ZOVIInputDescription, ZOVPrtFilletInputDescription);

@@ -27,7 +27,7 @@ class ZOVPrtFilletProp : public ZOVPrtAdapterShapeFeatureProperties {
   }
 };
 
-ZOVImplementClassExtending(ZOVPrtFilletProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "EdgeFillet",
+ZOVImplementClassExtending(ZOVPrtFilletProp, BOAImplementation, ZOVIShapeFeatureProperties, "EdgeFillet",
                            "FaceFillet", "TritangentFillet");
 ZOVImplementBOA(ZOVIShapeFeatureProperties, ZOVPrtFilletProp);
 ZOVImplementTIE(ZOVIShapeFeaturePropertiesPro, ZOVPrtFilletProp);

@@ -47,11 +47,45 @@ struct Bevel {
 
 [[noreturn]] void BadRibbon(const char* iWhy) { ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ChamferBadRibbon, iWhy)); }
 
-// The ribbon's face that bounds the edge, else the first face of the solid along it.
-TopoDS_Face SupportFace(const ZOVDynChamferRibbon& iRibbon, const TopTools_ListOfShape& iAround) {
-  for (ZOVFace* f : iRibbon.GetFaces())
+// Two faces meeting smoothly along an edge: on one surface, or at least tangent-continuous.
+bool SmoothAcross(const TopoDS_Edge& iEdge, const TopoDS_Face& iA, const TopoDS_Face& iB) {
+  if (iA.IsSame(iB)) return false;
+  TopLoc_Location la, lb;
+  if (BRep_Tool::Surface(iA, la) == BRep_Tool::Surface(iB, lb) && la.IsEqual(lb)) return true;
+  return BRep_Tool::Continuity(iEdge, iA, iB) >= GeomAbs_G1;
+}
+
+// The ribbon's face that bounds the edge; else the face along it nearest to the ribbon's faces through
+// smooth edges of the solid (the ribbon's face continued by its tangent faces); else the first face of
+// the solid along it.
+TopoDS_Face SupportFace(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Shape& iSolid, const TopTools_ListOfShape& iAround) {
+  std::vector<TopoDS_Face> reached;
+  for (ZOVFace* f : iRibbon.GetFaces()) {
+    if (!f) continue;
     for (const TopoDS_Shape& a : iAround)
-      if (f && a.IsSame(ZOVOccShape(f))) return TopoDS::Face(a);
+      if (a.IsSame(ZOVOccShape(f))) return TopoDS::Face(a);
+    if (ZOVOccShape(f).ShapeType() == TopAbs_FACE) reached.push_back(TopoDS::Face(ZOVOccShape(f)));
+  }
+  if (!reached.empty()) {
+    TopTools_IndexedDataMapOfShapeListOfShape faceEdges, edgeFaces;
+    TopExp::MapShapesAndAncestors(iSolid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    auto known = [&](const TopoDS_Shape& iFace) {
+      return std::any_of(reached.begin(), reached.end(), [&](const TopoDS_Face& r) { return r.IsSame(iFace); });
+    };
+    for (size_t k = 0; k < reached.size(); ++k) {
+      const TopoDS_Face current = reached[k];
+      for (TopExp_Explorer x(current, TopAbs_EDGE); x.More(); x.Next()) {
+        const TopoDS_Edge& e = TopoDS::Edge(x.Current());
+        if (!edgeFaces.Contains(e)) continue;
+        for (const TopoDS_Shape& next : edgeFaces.FindFromKey(e)) {
+          if (known(next) || !SmoothAcross(e, current, TopoDS::Face(next))) continue;
+          for (const TopoDS_Shape& a : iAround)
+            if (a.IsSame(next)) return TopoDS::Face(a);
+          reached.push_back(TopoDS::Face(next));
+        }
+      }
+    }
+  }
   return TopoDS::Face(iAround.First());
 }
 
@@ -108,7 +142,7 @@ Bevel BevelOf(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Shape& iSolid, co
               const TopTools_ListOfShape& iAround) {
   Bevel b;
   b.edge = iEdge;
-  b.face = SupportFace(iRibbon, iAround);
+  b.face = SupportFace(iRibbon, iSolid, iAround);
   const double v1 = iRibbon.GetFirstValue(), v2 = iRibbon.GetSecondValue();
   switch (iRibbon.GetType()) {
     case ZOVDynChamferTwoLengths:

@@ -1,8 +1,10 @@
 #ifndef ZOVDynAdvancedChamfer_h
 #define ZOVDynAdvancedChamfer_h
 // Advanced chamfer operator: ribbons of edges of a solid bevelled in one run of the modeller, which
-// follows every edge's tangent chain. Each edge is measured from its support face (the ribbon's face
-// that bounds it, else the first face of the body along it).
+// follows every edge's tangent chain. Each edge is measured from its support face: the ribbon's face
+// that bounds it, else the face along it nearest to the ribbon's faces through smooth edges of the
+// body (a ribbon's face continued by its tangent faces, or the other pieces of its surface), else the
+// first face of the body along it.
 //   type 0: lengths d1 (on the support face) and d2;
 //   type 2: length d on the support face, angle A between that face and the chamfer face: the other
 //           leg is d·tan A on a right-angled edge;

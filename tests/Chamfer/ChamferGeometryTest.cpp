@@ -155,6 +155,59 @@ TEST_F(ChamferGeometry, TheOperatorBevelsUpToAParallelHoldEdgeOnly) {
   }
 }
 
+// The operator measures an edge from its ribbon's face when that face bounds it, else from the face
+// along it that the ribbon's face runs into smoothly. On a pad of a line, two sides and the arc
+// joining them tangentially, the arc runs into both sides: given the arc, a vertical edge between the
+// front line and a side is measured from that side as if the side were given, not from the front.
+TEST_F(ChamferGeometry, ASupportNotAlongTheEdgeIsContinuedThroughItsSmoothFaces) {
+  struct Run {
+    double volume = -1, frontArea = -1;
+  };
+  auto run = [&](const P& iEdge, const P& iSupport) {
+    chamferfix::ChamferScene s;
+    ZOVISketch_var sketch = s._part.Sketch();
+    padfix::Line(sketch, 0, 0, 10, 0);
+    padfix::Line(sketch, 10, 0, 10, 5);
+    double centre[2] = {5, 5};
+    padfix::Draw(sketch)->CreateCircle(centre, 5, 0, 180);
+    padfix::Line(sketch, 0, 5, 0, 0);
+    ZOVISpecObject_var pad = s._part.Pad(sketch, 3);
+    EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+    ZOVBody* body = padfix::BodyOut(pad);
+    ZOVListPtrZOVEdge edges;
+    edges.Append(dynamic_cast<ZOVEdge*>(ZOVMfFindNearestCell(body, ZOVMathPoint(iEdge.x, iEdge.y, iEdge.z), 1)));
+    ZOVListPtrZOVFace support;
+    support.Append(dynamic_cast<ZOVFace*>(ZOVMfFindNearestCell(body, ZOVMathPoint(iSupport.x, iSupport.y, iSupport.z), 2)));
+    ZOVTopData data;
+    std::unique_ptr<ZOVDynAdvancedChamfer> op(ZOVCreateDynAdvancedChamfer(s._part.Factory(), &data, body));
+    ZOVDynChamferRibbon ribbon(edges, support, ZOVDynChamferTwoLengths, 2, 1, ZOVPropagationTangent);
+    op->Append(&ribbon);
+    op->Run();
+    ZOVBody* result = op->GetResult();
+    EXPECT_TRUE(padfix::IsValidSolid(result));
+    Run r;
+    r.volume = padfix::Volume(result);
+    r.frontArea = padfix::NearestFace(result, ZOVMathPoint(5, 0, 1.5))->GetArea();
+    return r;
+  };
+  struct Case {
+    const char* name;
+    P edge, side;
+  };
+  const P front{5, 0, 1.5}, arc{5, 10, 1.5};
+  const Case cases[] = {{"right edge", {10, 0, 1.5}, {10, 2.5, 1.5}}, {"left edge", {0, 0, 1.5}, {0, 2.5, 1.5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run onSide = run(c.edge, c.side), onFront = run(c.edge, front), continued = run(c.edge, arc);
+    ASSERT_GT(onSide.volume, 0);
+    // Legs 2 on the side and 1 on the front, against 2 on the front.
+    EXPECT_NEAR(27, onSide.frontArea, 1e-6);
+    EXPECT_NEAR(24, onFront.frontArea, 1e-6);
+    EXPECT_NEAR(onSide.volume, continued.volume, 1e-6);
+    EXPECT_NEAR(onSide.frontArea, continued.frontArea, 1e-6);
+  }
+}
+
 // A selected face measured on itself bevels its own sharp edges; measured on its neighbours, the sharp
 // limits of the faces it continues smoothly into. On the line-arc pad the front face runs smoothly
 // round the arc into the back face: from the neighbours the back's vertical edge is bevelled too.

@@ -740,12 +740,6 @@ void ZOVPrtChamfer::FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const 
       // The first face is the reference; an edge it does not bound is measured on the face that does.
       ZOVListPtrZOVFace along = FacesAlong(e), on;
       ZOVFace* reference = iFaces[1];
-      if (!along.Locate(reference))
-        for (ZOVFace* f : iFaces)
-          if (along.Locate(f)) {
-            reference = f;
-            break;
-          }
       on.Append(reference);
       ZOVListPtrZOVEdge one;
       one.Append(e);

@@ -7,9 +7,6 @@
 #include "ZOVClassMacros.h"
 #include "ZOVDynAdvancedChamfer.h"
 #include "ZOVIPad.h"
-#include "ZOVIPrtChamferRibbon.h"
-#include "ZOVISpecAttrAccess.h"
-#include "ZOVKeySetPym.h"
 #include "ZOVIPrtFunctionalChamfer.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
@@ -140,53 +137,33 @@ TEST_F(ChamferErrors, ABuildForACallerGetsTheSmoothEdgeOrInternalErrorOfAFailedO
   }
 }
 
-// Nothing to chamfer: no ribbon gives a dynamic ribbon, whether its elements resolve to nothing or its
-// mode has no chamfer type. An update carries "PrtFilletInp2" at diagnostic level 1 naming every
-// element of every ribbon; a caller's build gets the error alone; the block passes on.
+// Nothing to chamfer: no ribbon gives a dynamic ribbon. An update carries "PrtFilletInp2" at
+// diagnostic level 1 naming every element of every ribbon; a caller's build gets the error alone; the
+// block passes on.
 TEST_F(ChamferErrors, NothingToChamferNamesEveryElement) {
-  struct Case {
-    const char* name;
-    bool brokenElements;  // two references to no edge, else two sharp edges with mode 7
-  };
-  const Case cases[] = {{"elements that are no edges of the body", true}, {"a mode without a type", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    chamferfix::ChamferScene s;
-    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
-    ZOVListValZOVISpecObject_var elements;
-    if (c.brokenElements) {
-      elements.Append(ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge));
-      elements.Append(ZOVMfCreateBRep(block, "NoOtherEdge", MfBRepKindRedge));
-    } else {
-      elements = s.Select(block, {{10, 0, 5}, {10, 10, 5}});
-    }
-    ZOVISpecObject_var chamfer = s.Chamfer(elements, chamferfix::kLengths, 1, 1);
-    ASSERT_TRUE(chamfer != NULL_var);
-    if (!c.brokenElements) {
-      ZOVISpecAttrAccess_var access(chamfer.get());
-      ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferRibbonList();
-      for (int i = 1; i <= access->GetListSize(key); ++i)
-        ZOVIPrtChamferRibbon_var(access->GetSpecObject(key, i).get())->SetMode(7);
-    }
-    padfix::Failure f = padfix::UpdateFailure(chamfer);
-    EXPECT_EQ("PrtFilletInp2", f.key);
-    EXPECT_EQ(0x20002, f.id);
-    ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
-    ASSERT_TRUE(carried != nullptr);
-    EXPECT_EQ("PrtFilletInp2", std::string(carried->GetNLSMessageId()));
-    EXPECT_EQ(1, carried->GetDiagnosticLevel());
-    EXPECT_FALSE(carried->GetDiagnostic().str().empty());
-    ASSERT_EQ(2, carried->GetSickFeatureCount());
-    EXPECT_TRUE(carried->GetSickFeature(1) == elements[1]);
-    EXPECT_TRUE(carried->GetSickFeature(2) == elements[2]);
-    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
+  ZOVListValZOVISpecObject_var elements;
+  elements.Append(ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge));
+  elements.Append(ZOVMfCreateBRep(block, "NoOtherEdge", MfBRepKindRedge));
+  ZOVISpecObject_var chamfer = Chamfer(elements, chamferfix::kLengths, 1, 1);
+  ASSERT_TRUE(chamfer != NULL_var);
+  padfix::Failure f = padfix::UpdateFailure(chamfer);
+  EXPECT_EQ("PrtFilletInp2", f.key);
+  EXPECT_EQ(0x20002, f.id);
+  ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
+  ASSERT_TRUE(carried != nullptr);
+  EXPECT_EQ("PrtFilletInp2", std::string(carried->GetNLSMessageId()));
+  EXPECT_EQ(1, carried->GetDiagnosticLevel());
+  EXPECT_FALSE(carried->GetDiagnostic().str().empty());
+  ASSERT_EQ(2, carried->GetSickFeatureCount());
+  EXPECT_TRUE(carried->GetSickFeature(1) == elements[1]);
+  EXPECT_TRUE(carried->GetSickFeature(2) == elements[2]);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
 
-    ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
-    double handed = 0;
-    EXPECT_EQ("PrtFilletInp2", padfix::ManagedBuildKey(chamfer, handed));
-    EXPECT_EQ("", padfix::CarriedError(chamfer).key);
-  }
+  ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
+  double handed = 0;
+  EXPECT_EQ("PrtFilletInp2", padfix::ManagedBuildKey(chamfer, handed));
+  EXPECT_EQ("", padfix::CarriedError(chamfer).key);
 }
 
 // Contexts 2 and 3 work on no body in a regular build: the operator is not run, a null result is

@@ -3,6 +3,9 @@
 
 #include "ChamferFixture.h"
 #include "ZOVDynAdvancedChamfer.h"
+#include "ZOVIPrtChamferRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVTopData.h"
 #include "ZOVThrownKey.h"
 
@@ -22,6 +25,7 @@ TEST_F(ChamferGeometry, ModesOnABlockEdge) {
     double first, second;
     int referenceFace;
     double volume;
+    int storedMode = -1;  // written to the ribbon's mode attribute after creation
   };
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
   const Case cases[] = {
@@ -31,6 +35,7 @@ TEST_F(ChamferGeometry, ModesOnABlockEdge) {
       {"length 2 and 30 degrees from the other face", chamferfix::kLengthAngle, 2, 30, 1, 1000 - 40 * Tan(30)},
       {"chordal length 2 and 30 degrees", chamferfix::kChordalAngle, 2, 30, 0, 1000 - 0.5 * 2 * c30 * 2 * s30 * 20},
       {"height 1.5 and 30 degrees is a length of 3", chamferfix::kHeightAngle, 1.5, 30, 0, 1000 - 30 * 3 * Tan(30)},
+      {"a stored mode 7 reads as a length and an angle", chamferfix::kLengthAngle, 2, 30, 0, 1000 - 40 * Tan(30), 7},
   };
   EXPECT_NEAR(976.906, 1000 - 40 * Tan(30), 1e-3);
   EXPECT_NEAR(17.321, 0.5 * 2 * c30 * 2 * s30 * 20, 1e-3);
@@ -41,6 +46,10 @@ TEST_F(ChamferGeometry, ModesOnABlockEdge) {
     ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
     ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), c.mode, c.first, c.second, c.referenceFace);
     ASSERT_TRUE(chamfer != NULL_var);
+    if (c.storedMode >= 0) {
+      ZOVISpecAttrAccess_var access(chamfer.get());
+      ZOVIPrtChamferRibbon_var(access->GetSpecObject(ZOVKeySetPym::GetKeyChamferRibbonList(), 1).get())->SetMode(c.storedMode);
+    }
     EXPECT_NEAR(c.volume, s.Volume(chamfer), 1e-3);
     ZOVBody* body = padfix::BodyOut(chamfer);
     EXPECT_EQ(7, padfix::Faces(body));

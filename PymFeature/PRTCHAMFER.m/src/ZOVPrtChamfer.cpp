@@ -629,6 +629,8 @@ ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var
   int propagation = 0, mode = 0;
   ReadInteger(access.get(), ZOVKeySetPym::GetKeyChamferRibbonPropagation(), propagation);
   ReadInteger(access.get(), ZOVKeySetPym::GetKeyChamferRibbonMode(), mode);
+  // A mode without a type is read as the ribbon reads it: a length and an angle.
+  if (mode < 0 || mode > 5) mode = 1;
   double a = 0.0, b = 0.0;
   if (ZOVIPrtChamferRibbon_var ribbon = ZOVIPrtChamferRibbon_var(iRibbon.get())) {
     a = ribbon->GetFirstValue();
@@ -645,12 +647,9 @@ ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var
     case 4:
       if (hold) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, iHoldEdges, b, along);
       return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, b, b, along);
-    case 5:
+    default:
       if (hold) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, iHoldEdges, a, along);
       return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, a, b, along);
-    default:
-      // A mode without a type bevels nothing.
-      return nullptr;
   }
 }
 

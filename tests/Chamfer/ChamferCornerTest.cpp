@@ -371,3 +371,37 @@ TEST_F(ChamferCorner, ASetbackMovedToAFarEdgeLeavesTheCornerWithoutPoint) {
   EXPECT_EQ(E_FAIL, third->RemoveFilletCst());
   EXPECT_EQ(0.0, third->GetSetBackValue());
 }
+
+// Two corners at the ends of a cube's top back edge, each where three chamfered edges meet: the second
+// vertex chamfer works on the first one's result, where the edge they share is bevelled already. Both
+// corners come out cut: each corner's tetrahedron 3^3 / 6, four edges' prisms of 3.5 + 1/3 beyond one
+// corner and the shared edge's 2 + 2/3 between the two.
+TEST_F(ChamferCorner, TwoCornersChainTheirVertexChamfers) {
+  const struct {
+    const char* name;
+    int mode;
+    double first, second;
+  } cases[] = {{"lengths 1, 1", chamferfix::kLengths, 1, 1}, {"length 1, 45 degrees", chamferfix::kLengthAngle, 1, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var chamfer =
+        s.Chamfer(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}, {0, 5, 10}, {0, 10, 5}}), c.mode, c.first,
+                  c.second);
+    ASSERT_GT(s.Volume(chamfer), 0);
+    ZOVIPrtChamfer_var corners(chamfer.get());
+    double setback = 3;
+    ASSERT_EQ(S_OK, corners->CreateCornerVertices(&setback));
+    ASSERT_EQ(2, corners->GetCornerVertexCount());
+    padfix::Failure f = padfix::UpdateFailure(chamfer);
+    ASSERT_EQ("", f.key) << f.diagnostic;
+    ZOVBody* body = padfix::BodyOut(chamfer);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(1000 - 2 * 27.0 / 6.0 - 4 * (3.5 + 1.0 / 3.0) - (2 + 2.0 / 3.0), padfix::Volume(body), 1e-3);
+    EXPECT_EQ(6 + 5 + 2, padfix::Faces(body));
+    std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(10, box[1] - box[0], 1e-6);
+    EXPECT_NEAR(10, box[5] - box[4], 1e-6);
+  }
+}

@@ -32,6 +32,7 @@
 namespace {
 ZOVDynAdvancedChamfer::RunFailure sRunFailure = nullptr;
 int sInputRefused = 0;
+ZOVDynAdvancedChamfer::RunObserver sRunObserver = nullptr;
 const double kDegree = M_PI / 180.0;
 
 // One bevelled edge: its support face and the two legs or the length and angle (radians).
@@ -241,6 +242,7 @@ bool SameBevel(const Bevel& a, const Bevel& b, const TopoDS_Shape& iSolid) {
 
 void ZOVDynAdvancedChamfer::SetRunFailureForTests(RunFailure iFailure) { sRunFailure = iFailure; }
 void ZOVDynAdvancedChamfer::SetInputRefusedForTests(int iRefused) { sInputRefused = iRefused; }
+void ZOVDynAdvancedChamfer::SetRunObserverForTests(RunObserver iObserver) { sRunObserver = iObserver; }
 
 ZOVDynAdvancedChamfer::ZOVDynAdvancedChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
@@ -268,6 +270,7 @@ void ZOVDynAdvancedChamfer::RecordSettings() {
 }
 
 void ZOVDynAdvancedChamfer::RunOperator() {
+  if (sRunObserver) sRunObserver(*this);
   if (sRunFailure) ZOVThrow(sRunFailure());
   if (!_body || _ribbons.Size() == 0) BadRibbon("no ribbon");
   RecordSettings();

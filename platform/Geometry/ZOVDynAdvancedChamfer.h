@@ -40,6 +40,9 @@ class ZOV_EXPORT ZOVDynAdvancedChamfer : public ZOVTopOperator {
   typedef ZOVError* (*RunFailure)();
   static void SetRunFailureForTests(RunFailure iFailure);
   static void SetInputRefusedForTests(int iRefused);
+  // Test hook: called with the operator as each run starts, its settings and ribbons given (null: none).
+  typedef void (*RunObserver)(const ZOVDynAdvancedChamfer&);
+  static void SetRunObserverForTests(RunObserver iObserver);
 
   ZOVDynAdvancedChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   ~ZOVDynAdvancedChamfer() override;

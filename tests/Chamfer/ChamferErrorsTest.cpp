@@ -137,35 +137,6 @@ TEST_F(ChamferErrors, ABuildForACallerGetsTheSmoothEdgeOrInternalErrorOfAFailedO
   }
 }
 
-// Nothing to chamfer: no ribbon gives a dynamic ribbon. An update carries "PrtFilletInp2" at
-// diagnostic level 1 naming every element of every ribbon; a caller's build gets the error alone; the
-// block passes on.
-TEST_F(ChamferErrors, NothingToChamferNamesEveryElement) {
-  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
-  ZOVListValZOVISpecObject_var elements;
-  elements.Append(ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge));
-  elements.Append(ZOVMfCreateBRep(block, "NoOtherEdge", MfBRepKindRedge));
-  ZOVISpecObject_var chamfer = Chamfer(elements, chamferfix::kLengths, 1, 1);
-  ASSERT_TRUE(chamfer != NULL_var);
-  padfix::Failure f = padfix::UpdateFailure(chamfer);
-  EXPECT_EQ("PrtFilletInp2", f.key);
-  EXPECT_EQ(0x20002, f.id);
-  ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
-  ASSERT_TRUE(carried != nullptr);
-  EXPECT_EQ("PrtFilletInp2", std::string(carried->GetNLSMessageId()));
-  EXPECT_EQ(1, carried->GetDiagnosticLevel());
-  EXPECT_FALSE(carried->GetDiagnostic().str().empty());
-  ASSERT_EQ(2, carried->GetSickFeatureCount());
-  EXPECT_TRUE(carried->GetSickFeature(1) == elements[1]);
-  EXPECT_TRUE(carried->GetSickFeature(2) == elements[2]);
-  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
-
-  ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
-  double handed = 0;
-  EXPECT_EQ("PrtFilletInp2", padfix::ManagedBuildKey(chamfer, handed));
-  EXPECT_EQ("", padfix::CarriedError(chamfer).key);
-}
-
 // Contexts 2 and 3 work on no body in a regular build: the operator is not run, a null result is
 // stored (the block passes on unchanged) and no error is set.
 TEST_F(ChamferErrors, ContextsTwoAndThreeStoreANullResult) {
@@ -422,8 +393,8 @@ TEST_F(ChamferErrors, ASupportChamferWorksOnItsSupportsBody) {
   }
 }
 
-// Nothing to bevel: the chamfer's own update error names every element; in context 5 the functional
-// father is given the input error too.
+// Nothing to bevel: the chamfer's own update error, at diagnostic level 1, names every element; in
+// context 5 the functional father is given the input error too. A caller's build gets the error alone.
 TEST_F(ChamferErrors, NothingToBevelNamesEveryElementOnTheChamfer) {
   for (int context : {0, 5}) {
     SCOPED_TRACE(context);
@@ -438,11 +409,18 @@ TEST_F(ChamferErrors, NothingToBevelNamesEveryElementOnTheChamfer) {
     ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
     ASSERT_TRUE(carried != nullptr);
     EXPECT_EQ("PrtFilletInp2", padfix::CarriedError(chamfer).key);
+    EXPECT_EQ(1, carried->GetDiagnosticLevel());
+    EXPECT_FALSE(carried->GetDiagnostic().str().empty());
     ASSERT_EQ(2, carried->GetSickFeatureCount());
     EXPECT_TRUE(carried->GetSickFeature(1) == ZOVBaseUnknown_var(broken[1].get()));
     EXPECT_TRUE(carried->GetSickFeature(2) == ZOVBaseUnknown_var(broken[2].get()));
     ZOVISpecObject_var father = chamfer->GetFather();
     EXPECT_EQ(context == 5 ? "PrtFilletInp2" : "", padfix::CarriedError(father).key);
     EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+    if (context != 0) continue;
+    ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
+    double handed = 0;
+    EXPECT_EQ("PrtFilletInp2", padfix::ManagedBuildKey(chamfer, handed));
+    EXPECT_EQ("", padfix::CarriedError(chamfer).key);
   }
 }

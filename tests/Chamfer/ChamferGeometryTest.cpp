@@ -6,6 +6,8 @@
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVThrownKey.h"
 
@@ -14,8 +16,104 @@ using chamferfix::P;
 using chamferfix::Tan;
 
 namespace {
-class ChamferGeometry : public chamferfix::ChamferPart {};
+class ChamferGeometry : public chamferfix::ChamferPart {
+ protected:
+  void TearDown() override {
+    ZOVDynAdvancedChamfer::SetRunObserverForTests(nullptr);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
+};
+
+// The advanced chamfer's settings and its one ribbon's modes as the run starts.
+struct Settings {
+  int badShape = -1, continuity = -1, cornerCap = -1, callerBuild = -1;
+  int ribbons = -1, segmentation = -9, relimitation = -9, maxOption = -9;
+};
+Settings sSeen;
+void See(const ZOVDynAdvancedChamfer& iOperator) {
+  sSeen = Settings();
+  sSeen.badShape = iOperator.IsBadShapeTreatmentOn();
+  sSeen.continuity = iOperator.GetContinuityLevel();
+  sSeen.cornerCap = iOperator.IsCornerCap();
+  sSeen.callerBuild = iOperator.IsCallerBuildMode();
+  sSeen.ribbons = iOperator.GetRibbons().Size();
+  if (sSeen.ribbons != 1) return;
+  sSeen.segmentation = iOperator.GetRibbons()[1]->GetSegmentationMode();
+  sSeen.relimitation = iOperator.GetRibbons()[1]->GetRelimitationMode();
+  sSeen.maxOption = iOperator.GetRibbons()[1]->GetMaxOption();
+}
 }  // namespace
+
+// The operator's settings follow the chamfer's configuration level and the switches; its ribbons'
+// segmentation, relimitation and maximum option the chamfer's context, trim-support mode and
+// extremities. A caller's build sets the operator's caller mode.
+TEST_F(ChamferGeometry, TheOperatorRunsWithTheSettingsOfItsLevelSwitchesAndContext) {
+  struct Case {
+    const char* name;
+    int level;
+    bool cornerSwitch, noTrimSwitch;
+    int capMode;  // -1: not written
+    int context, trim, extremities;
+    bool managed;
+    Settings seen;
+  };
+  const int unset = ZOVDynMaxRelimitationUnset;
+  const Case cases[] = {
+      {"level 0", 0, true, false, -1, 0, 0, 0, false, {0, 0, 0, 0, 1, 0, 0, unset}},
+      {"level 101", 101, true, false, -1, 0, 0, 0, false, {0, 1, 0, 0, 1, 0, 0, unset}},
+      {"level 102", 102, true, false, -1, 0, 0, 0, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"level 103 and the corner switch", 103, true, false, -1, 0, 0, 0, false, {1, 1, 1, 0, 1, 0, 0, unset}},
+      {"level 103 without the switch", 103, false, false, -1, 0, 0, 0, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"level 103, corner cap off", 103, true, false, 0, 0, 0, 0, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"context 1, untrimmed, extremities 0", 1000, false, false, -1, 1, 1, 0, false, {1, 1, 0, 0, 1, 1, 0, 2}},
+      {"context 1, extremities 1", 1000, false, false, -1, 1, 1, 1, false, {1, 1, 0, 0, 1, 1, 0, 1}},
+      {"context 1, extremities 2", 1000, false, false, -1, 1, 0, 2, false, {1, 1, 0, 0, 1, 0, 0, 0}},
+      {"context 1, extremities 3", 1000, false, false, -1, 1, 1, 3, false, {1, 1, 0, 0, 1, 1, 1, unset}},
+      {"context 4, untrimmed", 1000, false, false, -1, 4, 1, 3, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"context 4, untrimmed volumes allowed", 1000, false, true, -1, 4, 1, 3, false, {1, 1, 0, 0, 1, 1, 0, unset}},
+      {"a caller's build", 1000, false, false, -1, 0, 0, 0, true, {1, 1, 0, 1, 1, 0, 0, unset}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    ZOVPrtSwitchOverride corner("prt_chamfer_corner_cap", c.cornerSwitch ? 1 : 0);
+    ZOVPrtSwitchOverride noTrim("prt_Allowed_NoTrim_Volume", c.noTrimSwitch ? 1 : 0);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifChamfer, c.level);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+    ASSERT_TRUE(chamfer != NULL_var);
+    ZOVIChamfer_var edit = s.Edit(chamfer);
+    if (c.capMode >= 0) {
+      bool cap = c.capMode == 1;
+      ASSERT_EQ(S_OK, edit->SetCornerCapMode(cap));
+    }
+    if (c.context) {
+      int context = c.context;
+      edit->SetChamferContext(context);
+      ASSERT_EQ(S_OK, edit->SetChamferSupport(block));
+      ASSERT_EQ(S_OK, edit->SetTrimSupportMode(c.trim));
+      ASSERT_EQ(S_OK, edit->SetExtremities(c.extremities));
+    }
+    ZOVDynAdvancedChamfer::SetRunObserverForTests(&See);
+    sSeen = Settings();
+    if (c.managed) {
+      double handed = 0;
+      EXPECT_EQ("", padfix::ManagedBuildKey(chamfer, handed));
+      EXPECT_NEAR(980, handed, 1e-3);
+    } else {
+      EXPECT_NEAR(980, s.Volume(chamfer), 1e-3);
+    }
+    EXPECT_EQ(c.seen.badShape, sSeen.badShape);
+    EXPECT_EQ(c.seen.continuity, sSeen.continuity);
+    EXPECT_EQ(c.seen.cornerCap, sSeen.cornerCap);
+    EXPECT_EQ(c.seen.callerBuild, sSeen.callerBuild);
+    EXPECT_EQ(c.seen.ribbons, sSeen.ribbons);
+    EXPECT_EQ(c.seen.segmentation, sSeen.segmentation);
+    EXPECT_EQ(c.seen.relimitation, sSeen.relimitation);
+    EXPECT_EQ(c.seen.maxOption, sSeen.maxOption);
+  }
+}
 
 // A 20 mm edge of a 20 x 10 x 5 block: the chamfer takes off the triangle its legs d1, d2 close.
 TEST_F(ChamferGeometry, ModesOnABlockEdge) {

@@ -70,16 +70,6 @@ HRESULT WriteInteger(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iVa
   return S_OK;
 }
 
-// The faces of the body that an edge bounds, in the body's order.
-ZOVListPtrZOVFace FacesAlong(ZOVCell* iEdge) {
-  ZOVListPtrZOVFace faces;
-  ZOVListPtrZOVCell around;
-  if (iEdge) iEdge->GetBoundedCells(around);
-  for (ZOVCell* c : around)
-    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
-  return faces;
-}
-
 }  // namespace
 
 ZOVPrtChamfer::ZOVPrtChamfer() = default;
@@ -734,12 +724,12 @@ void ZOVPrtChamfer::FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const 
         if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(c)))
           if (!candidates.Locate(e)) candidates.Append(e);
     }
+    // The first face is the reference of every edge (the operator continues it to the face along an
+    // edge it does not bound).
+    ZOVListPtrZOVFace on;
+    on.Append(iFaces[1]);
     for (ZOVEdge* e : candidates) {
       if (!SearchForSharpness(e, iBody, iTopData)) continue;
-      // The first face is the reference; an edge it does not bound is measured on the face that does.
-      ZOVListPtrZOVFace along = FacesAlong(e), on;
-      ZOVFace* reference = iFaces[1];
-      on.Append(reference);
       ZOVListPtrZOVEdge one;
       one.Append(e);
       append(CreateDynamicRibbon(iRibbon, one, on, none));

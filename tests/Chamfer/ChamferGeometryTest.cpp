@@ -42,6 +42,31 @@ void See(const ZOVDynAdvancedChamfer& iOperator) {
   sSeen.relimitation = iOperator.GetRibbons()[1]->GetRelimitationMode();
   sSeen.maxOption = iOperator.GetRibbons()[1]->GetMaxOption();
 }
+
+// Each dynamic ribbon the advanced chamfer is given: its edges, its support faces and the first one's
+// inner point, its type, values and propagation.
+struct RibbonSeen {
+  int edges = 0, faces = 0;
+  ZOVMathPoint face;
+  int type = -1;
+  double first = 0, second = 0;
+  int propagation = -1;
+};
+std::vector<RibbonSeen> sRibbons;
+void SeeRibbons(const ZOVDynAdvancedChamfer& iOperator) {
+  sRibbons.clear();
+  for (ZOVDynChamferRibbon* r : iOperator.GetRibbons()) {
+    RibbonSeen seen;
+    seen.edges = r->GetEdges().Size();
+    seen.faces = r->GetFaces().Size();
+    if (seen.faces) r->GetFaces()[1]->GetInnerPoint(seen.face);
+    seen.type = r->GetType();
+    seen.first = r->GetFirstValue();
+    seen.second = r->GetSecondValue();
+    seen.propagation = r->GetPropagation();
+    sRibbons.push_back(seen);
+  }
+}
 }  // namespace
 
 // The operator's settings follow the chamfer's configuration level and the switches; its ribbons'
@@ -259,6 +284,72 @@ TEST_F(ChamferGeometry, TheOperatorBevelsUpToAParallelHoldEdgeOnly) {
     EXPECT_NEAR(c.volume, padfix::Volume(result), 1e-6);
     EXPECT_EQ(6, padfix::Faces(result));
     EXPECT_EQ(0, op->GetUnhonouredOptions().Size());
+  }
+}
+
+// The dynamic ribbons a chamfer ribbon gives the operator, on a 20 x 10 x 5 block: one per edge object,
+// all with the support faces of the first; one per sharp edge of a selected face measured on it, the
+// face their reference; one per limit of a face measured on its neighbours, each on the face beside;
+// the mode's type and values; the propagation.
+TEST_F(ChamferGeometry, AChamferRibbonGivesOneDynamicRibbonPerEdgeOrLimit) {
+  struct Case {
+    const char* name;
+    std::vector<P> elements;
+    int dimension;        // of the selection: 1 edges, 2 a face
+    int mode, reference, propagation;
+    double first, second;
+    int ribbons;          // expected dynamic ribbons
+    int type;
+    double a, b;          // their values
+    int along;            // their propagation
+    int onTop;            // 1: every support face is the top, 0: none is, -1: the first edge object's, the same for all
+  };
+  const Case cases[] = {
+      {"three edge objects", {{10, 0, 5}, {20, 5, 5}, {10, 10, 5}}, 1, chamferfix::kLengths, 0, 0, 1, 1, 3,
+       ZOVDynChamferTwoLengths, 1, 1, ZOVPropagationTangent, -1},
+      {"a face measured on itself", {{10, 5, 5}}, 2, chamferfix::kLengths, 0, 0, 1, 1, 4, ZOVDynChamferTwoLengths, 1, 1,
+       ZOVPropagationTangent, 1},
+      {"a face measured on its neighbours", {{10, 5, 5}}, 2, chamferfix::kLengths, 1, 0, 1, 1, 4,
+       ZOVDynChamferTwoLengths, 1, 1, ZOVPropagationTangent, 0},
+      {"height 2 at 30 degrees", {{10, 0, 5}}, 1, chamferfix::kHeightAngle, 0, 0, 2, 30, 1, ZOVDynChamferLengthAngle, 4,
+       30, ZOVPropagationTangent, -1},
+      {"angle only, no hold edge", {{10, 0, 5}}, 1, 4, 0, 0, 1, 30, 1, ZOVDynChamferHoldLength, 30, 30,
+       ZOVPropagationTangent, -1},
+      {"propagation 1", {{10, 0, 5}}, 1, chamferfix::kLengths, 0, 1, 1, 1, 1, ZOVDynChamferTwoLengths, 1, 1,
+       ZOVPropagationMinimal, -1},
+      {"propagation 2", {{10, 0, 5}}, 1, chamferfix::kLengths, 0, 2, 1, 1, 1, ZOVDynChamferTwoLengths, 1, 1,
+       ZOVPropagationTangent, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVListValZOVISpecObject_var elements = s.Select(block, c.elements, c.dimension);
+    ZOVListValZOVISpecObject_var first;
+    first.Append(elements[1]);
+    ZOVISpecObject_var chamfer = s.Chamfer(first, c.mode, c.first, c.second, c.reference);
+    ASSERT_TRUE(chamfer != NULL_var);
+    // Every element in the first ribbon, with the ribbon's own propagation.
+    ZOVISpecAttrAccess_var access(chamfer.get());
+    ZOVIPrtChamferRibbon_var ribbon(access->GetSpecObject(ZOVKeySetPym::GetKeyChamferRibbonList(), 1).get());
+    ZOVListValZOVISpecObject_var more;
+    for (int i = 2; i <= elements.Size(); ++i) more.Append(elements[i]);
+    ribbon->AddObjects(more);
+    ribbon->SetPropagation(c.propagation);
+    ZOVDynAdvancedChamfer::SetRunObserverForTests(&SeeRibbons);
+    sRibbons.clear();
+    padfix::UpdateFailure(chamfer);
+    ASSERT_EQ(c.ribbons, (int)sRibbons.size());
+    for (const RibbonSeen& r : sRibbons) {
+      EXPECT_EQ(1, r.edges);
+      EXPECT_EQ(1, r.faces);
+      EXPECT_EQ(c.type, r.type);
+      EXPECT_NEAR(c.a, r.first, 1e-9);
+      EXPECT_NEAR(c.b, r.second, 1e-9);
+      EXPECT_EQ(c.along, r.propagation);
+      if (c.onTop >= 0) EXPECT_EQ(c.onTop == 1, std::abs(r.face.GetZ() - 5) < 1e-9);
+      else EXPECT_NEAR(0, r.face.DistanceTo(sRibbons[0].face), 1e-9);
+    }
   }
 }
 

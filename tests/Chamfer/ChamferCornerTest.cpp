@@ -405,3 +405,38 @@ TEST_F(ChamferCorner, TwoCornersChainTheirVertexChamfers) {
     EXPECT_NEAR(10, box[5] - box[4], 1e-6);
   }
 }
+
+// A setback whose edge the chamfer's input splits in two: a slot across the cube's top cuts the edge
+// along y at x = 10 into two pieces; the corner at its start takes the piece that reaches it, not the
+// first the edge decodes into: the corner is cut, no vertex is left within the setbacks.
+TEST_F(ChamferCorner, ASetbackOnASplitEdgeTakesThePieceAtTheCorner) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISketch_var slot = _part.RectangleSketch(8, 4, 11, 6, 10);
+  ZOVISpecObject_var pocket = _part.Pocket(slot, 2);
+  ASSERT_EQ("", padfix::UpdateFailure(pocket).key);
+  ASSERT_NEAR(992, padfix::Volume(padfix::BodyOut(pocket)), 1e-6);
+  ZOVISpecObject_var chamfer =
+      Chamfer(Select(cube, {{10, 8, 10}, {5, 0, 10}, {10, 0, 5}}), chamferfix::kLengths, 1, 1);
+  const double edgesOnly = Volume(chamfer);
+  ASSERT_GT(edgesOnly, 0);
+  ZOVIPrtChamfer_var corners(chamfer.get());
+  double setback = 3;
+  ASSERT_EQ(S_OK, corners->CreateCornerVertices(&setback));
+  ASSERT_EQ(1, corners->GetCornerVertexCount());
+  ZOVListValZOVISpecObject_var vertices;
+  corners->GetCornerVertices(vertices);
+  ZOVMathPoint corner;
+  EXPECT_EQ(S_OK, corners->GetCornerVertexPoint(vertices[1], corner));
+  EXPECT_NEAR(0, corner.DistanceTo(ZOVMathPoint(10, 0, 10)), 1e-9);
+  padfix::Failure f = padfix::UpdateFailure(chamfer);
+  ASSERT_EQ("", f.key) << f.diagnostic;
+  ZOVBody* body = padfix::BodyOut(chamfer);
+  EXPECT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_LT(padfix::Volume(body), 992);
+  ZOVCell* nearest = ZOVMfFindNearestCell(body, ZOVMathPoint(10, 0, 10), 0);
+  ASSERT_TRUE(dynamic_cast<ZOVVertex*>(nearest) != nullptr);
+  EXPECT_GT(static_cast<ZOVVertex*>(nearest)->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)), 2.0);
+  std::vector<double> box = padfix::Box(body);
+  EXPECT_NEAR(10, box[1] - box[0], 1e-6);
+  EXPECT_NEAR(10, box[3] - box[2], 1e-6);
+}

@@ -67,6 +67,10 @@ TopoDS_Face SupportFace(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Shape& 
       if (a.IsSame(ZOVOccShape(f))) return TopoDS::Face(a);
     if (ZOVOccShape(f).ShapeType() == TopAbs_FACE) reached.push_back(TopoDS::Face(ZOVOccShape(f)));
   }
+  // A face of an earlier shape of the part: the face along the edge on its surface.
+  for (const TopoDS_Face& f : reached)
+    for (const TopoDS_Shape& a : iAround)
+      if (ZOVOccSameSurface(TopoDS::Face(a), f)) return TopoDS::Face(a);
   if (!reached.empty()) {
     TopTools_IndexedDataMapOfShapeListOfShape faceEdges, edgeFaces;
     TopExp::MapShapesAndAncestors(iSolid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
@@ -279,11 +283,23 @@ void ZOVDynAdvancedChamfer::RunOperator() {
   TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, around);
   std::vector<Bevel> bevels;
   ZOVListPtrZOVCell located;
+  bool bevelledAway = false;
   for (ZOVDynChamferRibbon* ribbon : _ribbons) {
     if (ribbon->GetEdges().Size() == 0) BadRibbon("a ribbon without edge");
-    for (ZOVEdge* e : ribbon->GetEdges()) {
-      if (!e || !_body->ContainsCell(e) || !around.Contains(ZOVOccShape(e))) BadRibbon("an edge is no edge of the body");
-      const TopoDS_Edge& edge = TopoDS::Edge(ZOVOccShape(e));
+    for (ZOVEdge* given : ribbon->GetEdges()) {
+      if (!given) BadRibbon("an edge is no edge of the body");
+      // An edge of an earlier body of the part: what is left of it, nothing when it is bevelled away.
+      std::vector<TopoDS_Edge> pieces;
+      const bool ofBody = _body->ContainsCell(given) && around.Contains(ZOVOccShape(given));
+      if (ofBody) pieces.push_back(TopoDS::Edge(ZOVOccShape(given)));
+      else if (given->GetBody() && given->GetBody() != _body.get() && _earlierEdges)
+        pieces = ZOVOccEdgePiecesAlong(solid, TopoDS::Edge(ZOVOccShape(given)));
+      else
+        BadRibbon("an edge is no edge of the body");
+      if (pieces.empty()) bevelledAway = true;
+      for (const TopoDS_Edge& edge : pieces) {
+      ZOVEdge* e = ofBody ? given : dynamic_cast<ZOVEdge*>(ZOVOccFindCell(_body, edge));
+      if (!e) BadRibbon("an edge is no edge of the body");
       const TopTools_ListOfShape& faces = around.FindFromKey(edge);
       Bevel b = BevelOf(*ribbon, solid, edge, faces);
       located.Append(e);
@@ -301,7 +317,13 @@ void ZOVDynAdvancedChamfer::RunOperator() {
         if (!SameBevel(given, b, solid)) BadRibbon("an edge is given twice with conflicting values");
       }
       if (!known) bevels.push_back(b);
+      }
     }
+  }
+  // Every edge bevelled away already: the body as it is.
+  if (bevels.empty() && bevelledAway) {
+    SetResult(_body.get());
+    return;
   }
   std::string message;
   int status = 0;

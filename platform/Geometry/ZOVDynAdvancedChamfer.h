@@ -59,6 +59,12 @@ class ZOV_EXPORT ZOVDynAdvancedChamfer : public ZOVTopOperator {
   int GetContinuityLevel() const { return _continuity; }
   void SetCornerCap() { _cornerCap = 1; }
   int IsCornerCap() const { return _cornerCap; }
+  // The ribbons' edges and faces may be cells of an earlier body of the same part (edges that earlier
+  // operators of the same feature cut or bevelled in part): what is left of each edge along it is
+  // bevelled, measured from the face along it on its face's surface; an edge left nowhere is passed
+  // over, and when every edge is, the result is the operator's body itself. Off by default: such an
+  // edge is refused.
+  void SetEarlierEdgesAccepted() { _earlierEdges = 1; }
 
  protected:
   void RunOperator() override;
@@ -67,7 +73,7 @@ class ZOV_EXPORT ZOVDynAdvancedChamfer : public ZOVTopOperator {
   void RecordSettings();
   ZOVBody_var _body;
   ZOVListPtrZOVDynChamferRibbon _ribbons;
-  int _callerBuild = 0, _badShape = 0, _continuity = 0, _cornerCap = 0;
+  int _callerBuild = 0, _badShape = 0, _continuity = 0, _cornerCap = 0, _earlierEdges = 0;
 };
 
 // Null without factory or body, or when the body is not of exact topology.

@@ -13,8 +13,6 @@
 #include <BRep_Tool.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
-#include <GeomAPI_ProjectPointOnCurve.hxx>
-#include <Geom_Curve.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -37,41 +35,6 @@ double VolumeOf(const TopoDS_Shape& iShape) {
   GProp_GProps props;
   BRepGProp::VolumeProperties(iShape, props);
   return props.Mass();
-}
-
-const double kOnTolerance = 1e-6;
-
-// The edges of the solid lying along the given edge (of an earlier body of the part): its pieces that
-// are left. None when an earlier operation has bevelled it away.
-std::vector<TopoDS_Edge> PiecesAlong(const TopoDS_Shape& iSolid, const TopoDS_Edge& iGiven) {
-  std::vector<TopoDS_Edge> pieces;
-  double first = 0.0, last = 0.0;
-  Handle(Geom_Curve) given = BRep_Tool::Curve(iGiven, first, last);
-  if (given.IsNull()) return pieces;
-  auto on = [&](const gp_Pnt& iPoint) {
-    GeomAPI_ProjectPointOnCurve projection(iPoint, given, first, last);
-    return projection.NbPoints() > 0 && projection.LowerDistance() <= kOnTolerance;
-  };
-  TopTools_IndexedMapOfShape edges;
-  TopExp::MapShapes(iSolid, TopAbs_EDGE, edges);
-  for (int k = 1; k <= edges.Extent(); ++k) {
-    const TopoDS_Edge& e = TopoDS::Edge(edges(k));
-    if (BRep_Tool::Degenerated(e)) continue;
-    BRepAdaptor_Curve c(e);
-    const double a = c.FirstParameter(), b = c.LastParameter();
-    if (on(c.Value(a)) && on(c.Value(0.5 * (a + b))) && on(c.Value(b))) pieces.push_back(e);
-  }
-  return pieces;
-}
-
-// Two faces on one surface: the same surface, or coincident planes.
-bool SameSurface(const TopoDS_Face& iA, const TopoDS_Face& iB) {
-  TopLoc_Location la, lb;
-  if (BRep_Tool::Surface(iA, la) == BRep_Tool::Surface(iB, lb) && la.IsEqual(lb)) return true;
-  BRepAdaptor_Surface a(iA, false), b(iB, false);
-  if (a.GetType() != GeomAbs_Plane || b.GetType() != GeomAbs_Plane) return false;
-  const gp_Pln pa = a.Plane(), pb = b.Plane();
-  return pa.Axis().IsParallel(pb.Axis(), 1e-9) && pa.Distance(pb.Location()) <= kOnTolerance;
 }
 
 // The face along the edge in the map that it shares with the other edge; null when none.
@@ -155,7 +118,7 @@ void ZOVDynVertexChamfer::RunOperator() {
         g.cell = g.edge;
       } else {
         if (!_edges[i]->GetBody()) BadCorner("a bevelled edge is of no body");
-        const std::vector<TopoDS_Edge> left = PiecesAlong(input, g.edge);
+        const std::vector<TopoDS_Edge> left = ZOVOccEdgePiecesAlong(input, g.edge);
         if (!left.empty()) g.cell = left.front();
       }
       if (_bevel == _second && !_angle) continue;
@@ -180,7 +143,7 @@ void ZOVDynVertexChamfer::RunOperator() {
     TopExp::MapShapesAndAncestors(ioRun.solid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
     std::vector<std::pair<TopoDS_Edge, TopoDS_Shape>> bevelled;  // each piece and the cell it comes from
     for (const Given& g : given) {
-      for (const TopoDS_Edge& piece : PiecesAlong(ioRun.solid, g.edge)) {
+      for (const TopoDS_Edge& piece : ZOVOccEdgePiecesAlong(ioRun.solid, g.edge)) {
         bevelled.emplace_back(piece, g.cell.IsNull() ? TopoDS_Shape(corner) : g.cell);
         if (g.reference.IsNull()) {
           bevels.Add(_bevel, piece);
@@ -189,7 +152,7 @@ void ZOVDynVertexChamfer::RunOperator() {
         TopoDS_Face on;
         const int at = edgeFaces.FindIndex(piece);
         for (const TopoDS_Shape& f : at ? edgeFaces(at) : TopTools_ListOfShape())
-          if (on.IsNull() && SameSurface(TopoDS::Face(f), g.reference)) on = TopoDS::Face(f);
+          if (on.IsNull() && ZOVOccSameSurface(TopoDS::Face(f), g.reference)) on = TopoDS::Face(f);
         if (on.IsNull()) BadCorner("a bevelled edge has left its face");
         if (_angle) bevels.AddDA(_bevel, _second * M_PI / 180.0, piece, on);
         else bevels.Add(_bevel, _second, piece, on);

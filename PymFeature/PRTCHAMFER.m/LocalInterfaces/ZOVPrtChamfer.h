@@ -127,8 +127,10 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // Segmentation, relimitation and maximum option of a dynamic ribbon from the chamfer's context.
   static void SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoadOptions& iOptions);
   // iManaged: a caller builds the chamfer; iRegular: it builds for itself (neither without manager).
+  // With iCornersCut (the corners' result), the ribbons made on iBody bevel what the corners left of
+  // their edges on it; none leaves it as it is.
   ZOVBody* RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
-                          ZOVTopData* iTopData, bool iRegular, bool iManaged);
+                          ZOVTopData* iTopData, bool iRegular, bool iManaged, ZOVBody* iCornersCut = nullptr);
   // The corners chamfered one after the other from the input body, each by a vertex chamfer.
   ZOVBody* RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData);
   // Removes the laid-down hold curves' bodies from the factory.

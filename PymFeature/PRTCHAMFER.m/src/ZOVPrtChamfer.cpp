@@ -790,9 +790,14 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(const ZOVGeoFactory_var& iFactory, co
     config->AddModification(ModifLocalModifier);
   }
   // A corner chamfer is its vertex chamfers alone; the configuration is not stored back then.
-  if (corner) return RunCornerChamfers(iFactory.get(), iBody.get(), topData.get());
-  ZOVBody* result = RunEdgeChamfer(iFactory.get(), iBody.get(), {iTrimSupportMode, iExtremities, iChamferContext, level},
-                                   topData.get(), regular, managed);
+  const EdgeRoadOptions options{iTrimSupportMode, iExtremities, iChamferContext, level};
+  if (corner) {
+    ZOVBody* cut = RunCornerChamfers(iFactory.get(), iBody.get(), topData.get());
+    // The ribbons' edges, or what is left of them, that no corner bevelled: on the corners' result.
+    if (!cut || cut == iBody.get()) return cut;
+    return RunEdgeChamfer(iFactory.get(), iBody.get(), options, topData.get(), regular, managed, cut);
+  }
+  ZOVBody* result = RunEdgeChamfer(iFactory.get(), iBody.get(), options, topData.get(), regular, managed);
   if (regular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
   return result;
 }
@@ -822,7 +827,7 @@ void ZOVPrtChamfer::RemoveLaidCurves(ZOVGeoFactory* iFactory) {
 }
 
 ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
-                                       ZOVTopData* iTopData, bool iRegular, bool iManaged) {
+                                       ZOVTopData* iTopData, bool iRegular, bool iManaged, ZOVBody* iCornersCut) {
   std::vector<ZOVDynChamferRibbon*> ribbons;
   std::unique_ptr<ZOVDynAdvancedChamfer> op;
   auto release = [&]() {
@@ -833,8 +838,9 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
   };
   ZOVBody* result = nullptr;
   try {
-    op.reset(ZOVCreateDynAdvancedChamfer(iFactory, iTopData, iBody));
+    op.reset(ZOVCreateDynAdvancedChamfer(iFactory, iTopData, iCornersCut ? iCornersCut : iBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    if (iCornersCut) op->SetEarlierEdgesAccepted();
     if (iOptions.level >= 102) op->SetBadShapeTreatmentOn();
     if (iOptions.level >= 1) op->SetContinuityLevel(1, 0.0);
     if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103 && ZOVIChamfer_var(GetImpl())) {
@@ -851,7 +857,12 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
         ribbons.push_back(r);
       }
     }
-    // Every ribbon's dynamic ribbons count, not only the last one's.
+    // Every ribbon's dynamic ribbons count, not only the last one's. After the corners, none leaves
+    // their result as it is.
+    if (ribbons.empty() && iCornersCut) {
+      release();
+      return iCornersCut;
+    }
     if (ribbons.empty()) {
       // An update sets the chamfer's own update error, naming every element, before the input error
       // leaves.

@@ -2,8 +2,9 @@
 #define ZOVPrtChamfer_h
 // The chamfer's feature object: its elements held in ribbons (ZOVIPrtChamferRibbon) and its build,
 // which bevels the body entering the chamfer with the advanced chamfer operator (one run, the dynamic
-// ribbons of every ribbon) and then cuts its corner vertices with one vertex chamfer each. It has no
-// builder: it builds itself.
+// ribbons of every ribbon), or, with corner vertices, cuts each corner with a vertex chamfer (its edges
+// bevelled with it) and then bevels what is left of the other edges. It has no builder: it builds
+// itself.
 #include <vector>
 
 #include "ZOVDynChamferRibbon.h"
@@ -116,8 +117,8 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
                                            const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges);
   // The chamfered body: with corner vertices, one vertex chamfer per corner (each bevelling the edges
-  // meeting there); else the advanced chamfer of every ribbon ("PrtFilletInp2" when none gives a
-  // dynamic ribbon).
+  // meeting there), then the advanced chamfer of what is left of the ribbons' edges; else the advanced
+  // chamfer of every ribbon ("PrtFilletInp2" when none gives a dynamic ribbon).
   ZOVBody* RunChamferOperator(const ZOVGeoFactory_var& iFactory, const ZOVBody_var& iBody, int iTrimSupportMode,
                               int iExtremities, int iChamferContext);
   struct EdgeRoadOptions {

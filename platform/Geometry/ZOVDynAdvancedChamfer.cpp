@@ -32,6 +32,7 @@
 namespace {
 ZOVDynAdvancedChamfer::RunFailure sRunFailure = nullptr;
 int sInputRefused = 0;
+ZOVDynAdvancedChamfer::RunObserver sRunObserver = nullptr;
 const double kDegree = M_PI / 180.0;
 
 // One bevelled edge: its support face and the two legs or the length and angle (radians).
@@ -47,11 +48,49 @@ struct Bevel {
 
 [[noreturn]] void BadRibbon(const char* iWhy) { ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ChamferBadRibbon, iWhy)); }
 
-// The ribbon's face that bounds the edge, else the first face of the solid along it.
-TopoDS_Face SupportFace(const ZOVDynChamferRibbon& iRibbon, const TopTools_ListOfShape& iAround) {
-  for (ZOVFace* f : iRibbon.GetFaces())
+// Two faces meeting smoothly along an edge: on one surface, or at least tangent-continuous.
+bool SmoothAcross(const TopoDS_Edge& iEdge, const TopoDS_Face& iA, const TopoDS_Face& iB) {
+  if (iA.IsSame(iB)) return false;
+  TopLoc_Location la, lb;
+  if (BRep_Tool::Surface(iA, la) == BRep_Tool::Surface(iB, lb) && la.IsEqual(lb)) return true;
+  return BRep_Tool::Continuity(iEdge, iA, iB) >= GeomAbs_G1;
+}
+
+// The ribbon's face that bounds the edge; else the face along it nearest to the ribbon's faces through
+// smooth edges of the solid (the ribbon's face continued by its tangent faces); else the first face of
+// the solid along it.
+TopoDS_Face SupportFace(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Shape& iSolid, const TopTools_ListOfShape& iAround) {
+  std::vector<TopoDS_Face> reached;
+  for (ZOVFace* f : iRibbon.GetFaces()) {
+    if (!f) continue;
     for (const TopoDS_Shape& a : iAround)
-      if (f && a.IsSame(ZOVOccShape(f))) return TopoDS::Face(a);
+      if (a.IsSame(ZOVOccShape(f))) return TopoDS::Face(a);
+    if (ZOVOccShape(f).ShapeType() == TopAbs_FACE) reached.push_back(TopoDS::Face(ZOVOccShape(f)));
+  }
+  // A face of an earlier shape of the part: the face along the edge on its surface.
+  for (const TopoDS_Face& f : reached)
+    for (const TopoDS_Shape& a : iAround)
+      if (ZOVOccSameSurface(TopoDS::Face(a), f)) return TopoDS::Face(a);
+  if (!reached.empty()) {
+    TopTools_IndexedDataMapOfShapeListOfShape faceEdges, edgeFaces;
+    TopExp::MapShapesAndAncestors(iSolid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    auto known = [&](const TopoDS_Shape& iFace) {
+      return std::any_of(reached.begin(), reached.end(), [&](const TopoDS_Face& r) { return r.IsSame(iFace); });
+    };
+    for (size_t k = 0; k < reached.size(); ++k) {
+      const TopoDS_Face current = reached[k];
+      for (TopExp_Explorer x(current, TopAbs_EDGE); x.More(); x.Next()) {
+        const TopoDS_Edge& e = TopoDS::Edge(x.Current());
+        if (!edgeFaces.Contains(e)) continue;
+        for (const TopoDS_Shape& next : edgeFaces.FindFromKey(e)) {
+          if (known(next) || !SmoothAcross(e, current, TopoDS::Face(next))) continue;
+          for (const TopoDS_Shape& a : iAround)
+            if (a.IsSame(next)) return TopoDS::Face(a);
+          reached.push_back(TopoDS::Face(next));
+        }
+      }
+    }
+  }
   return TopoDS::Face(iAround.First());
 }
 
@@ -108,7 +147,7 @@ Bevel BevelOf(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Shape& iSolid, co
               const TopTools_ListOfShape& iAround) {
   Bevel b;
   b.edge = iEdge;
-  b.face = SupportFace(iRibbon, iAround);
+  b.face = SupportFace(iRibbon, iSolid, iAround);
   const double v1 = iRibbon.GetFirstValue(), v2 = iRibbon.GetSecondValue();
   switch (iRibbon.GetType()) {
     case ZOVDynChamferTwoLengths:
@@ -207,6 +246,7 @@ bool SameBevel(const Bevel& a, const Bevel& b, const TopoDS_Shape& iSolid) {
 
 void ZOVDynAdvancedChamfer::SetRunFailureForTests(RunFailure iFailure) { sRunFailure = iFailure; }
 void ZOVDynAdvancedChamfer::SetInputRefusedForTests(int iRefused) { sInputRefused = iRefused; }
+void ZOVDynAdvancedChamfer::SetRunObserverForTests(RunObserver iObserver) { sRunObserver = iObserver; }
 
 ZOVDynAdvancedChamfer::ZOVDynAdvancedChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
@@ -234,6 +274,7 @@ void ZOVDynAdvancedChamfer::RecordSettings() {
 }
 
 void ZOVDynAdvancedChamfer::RunOperator() {
+  if (sRunObserver) sRunObserver(*this);
   if (sRunFailure) ZOVThrow(sRunFailure());
   if (!_body || _ribbons.Size() == 0) BadRibbon("no ribbon");
   RecordSettings();
@@ -242,11 +283,23 @@ void ZOVDynAdvancedChamfer::RunOperator() {
   TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, around);
   std::vector<Bevel> bevels;
   ZOVListPtrZOVCell located;
+  bool bevelledAway = false;
   for (ZOVDynChamferRibbon* ribbon : _ribbons) {
     if (ribbon->GetEdges().Size() == 0) BadRibbon("a ribbon without edge");
-    for (ZOVEdge* e : ribbon->GetEdges()) {
-      if (!e || !_body->ContainsCell(e) || !around.Contains(ZOVOccShape(e))) BadRibbon("an edge is no edge of the body");
-      const TopoDS_Edge& edge = TopoDS::Edge(ZOVOccShape(e));
+    for (ZOVEdge* given : ribbon->GetEdges()) {
+      if (!given) BadRibbon("an edge is no edge of the body");
+      // An edge of an earlier body of the part: what is left of it, nothing when it is bevelled away.
+      std::vector<TopoDS_Edge> pieces;
+      const bool ofBody = _body->ContainsCell(given) && around.Contains(ZOVOccShape(given));
+      if (ofBody) pieces.push_back(TopoDS::Edge(ZOVOccShape(given)));
+      else if (given->GetBody() && given->GetBody() != _body.get() && _earlierEdges)
+        pieces = ZOVOccEdgePiecesAlong(solid, TopoDS::Edge(ZOVOccShape(given)));
+      else
+        BadRibbon("an edge is no edge of the body");
+      if (pieces.empty()) bevelledAway = true;
+      for (const TopoDS_Edge& edge : pieces) {
+      ZOVEdge* e = ofBody ? given : dynamic_cast<ZOVEdge*>(ZOVOccFindCell(_body, edge));
+      if (!e) BadRibbon("an edge is no edge of the body");
       const TopTools_ListOfShape& faces = around.FindFromKey(edge);
       Bevel b = BevelOf(*ribbon, solid, edge, faces);
       located.Append(e);
@@ -264,7 +317,13 @@ void ZOVDynAdvancedChamfer::RunOperator() {
         if (!SameBevel(given, b, solid)) BadRibbon("an edge is given twice with conflicting values");
       }
       if (!known) bevels.push_back(b);
+      }
     }
+  }
+  // Every edge bevelled away already: the body as it is.
+  if (bevels.empty() && bevelledAway) {
+    SetResult(_body.get());
+    return;
   }
   std::string message;
   int status = 0;

@@ -1,8 +1,10 @@
 #ifndef ZOVDynAdvancedChamfer_h
 #define ZOVDynAdvancedChamfer_h
 // Advanced chamfer operator: ribbons of edges of a solid bevelled in one run of the modeller, which
-// follows every edge's tangent chain. Each edge is measured from its support face (the ribbon's face
-// that bounds it, else the first face of the body along it).
+// follows every edge's tangent chain. Each edge is measured from its support face: the ribbon's face
+// that bounds it, else the face along it nearest to the ribbon's faces through smooth edges of the
+// body (a ribbon's face continued by its tangent faces, or the other pieces of its surface), else the
+// first face of the body along it.
 //   type 0: lengths d1 (on the support face) and d2;
 //   type 2: length d on the support face, angle A between that face and the chamfer face: the other
 //           leg is d·tan A on a right-angled edge;
@@ -38,6 +40,9 @@ class ZOV_EXPORT ZOVDynAdvancedChamfer : public ZOVTopOperator {
   typedef ZOVError* (*RunFailure)();
   static void SetRunFailureForTests(RunFailure iFailure);
   static void SetInputRefusedForTests(int iRefused);
+  // Test hook: called with the operator as each run starts, its settings and ribbons given (null: none).
+  typedef void (*RunObserver)(const ZOVDynAdvancedChamfer&);
+  static void SetRunObserverForTests(RunObserver iObserver);
 
   ZOVDynAdvancedChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   ~ZOVDynAdvancedChamfer() override;
@@ -54,6 +59,12 @@ class ZOV_EXPORT ZOVDynAdvancedChamfer : public ZOVTopOperator {
   int GetContinuityLevel() const { return _continuity; }
   void SetCornerCap() { _cornerCap = 1; }
   int IsCornerCap() const { return _cornerCap; }
+  // The ribbons' edges and faces may be cells of an earlier body of the same part (edges that earlier
+  // operators of the same feature cut or bevelled in part): what is left of each edge along it is
+  // bevelled, measured from the face along it on its face's surface; an edge left nowhere is passed
+  // over, and when every edge is, the result is the operator's body itself. Off by default: such an
+  // edge is refused.
+  void SetEarlierEdgesAccepted() { _earlierEdges = 1; }
 
  protected:
   void RunOperator() override;
@@ -62,7 +73,7 @@ class ZOV_EXPORT ZOVDynAdvancedChamfer : public ZOVTopOperator {
   void RecordSettings();
   ZOVBody_var _body;
   ZOVListPtrZOVDynChamferRibbon _ribbons;
-  int _callerBuild = 0, _badShape = 0, _continuity = 0, _cornerCap = 0;
+  int _callerBuild = 0, _badShape = 0, _continuity = 0, _cornerCap = 0, _earlierEdges = 0;
 };
 
 // Null without factory or body, or when the body is not of exact topology.

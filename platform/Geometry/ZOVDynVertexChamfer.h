@@ -2,18 +2,20 @@
 #define ZOVDynVertexChamfer_h
 // Vertex chamfer: the corner of a solid at a vertex cut off by the plane through the points at the
 // setback distances from the vertex along three of its edges. With a bevel length the three edges
-// are first bevelled end to end at that length (equal legs), so the corner and the edges meeting
-// there come out chamfered in one run; the edges are then cells of the operator's body. Without a
-// bevel the vertex and edges may be cells of an earlier body of the same part (the corner as it was
-// before its edges were chamfered): only their geometry is used; the cut is made in the operator's body.
+// are bevelled too (equal legs, or the two legs or length and angle of SetBevel), so the corner and
+// the edges meeting there come out chamfered in one run. The vertex and edges may be cells of an
+// earlier body of the same part (the corner as it was before an earlier corner of the same chamfer
+// was cut): their geometry gives the setback points, and what is left of each edge in the operator's
+// body is bevelled (nothing of an edge an earlier corner bevelled away). The bevels are made before
+// the cut; where the modeller cannot bevel so, on what is left after the cut, up to the cut face.
 //
 // Journal: the bevel faces created (21) from their edges, the cut face created (21) from the vertex,
 // trimmed faces modified, cut-away cells deleted.
 //
 // Errors: no vertex, not exactly three edges, distances not one per edge or not above 0, an edge that
 // does not end at the vertex or is shorter than its distance, three points in a line, a bevel length
-// below 0, a second leg not above 0 or an angle not in ]0, 90[, a bevelled edge not of the body:
-// ZOVTopOpInError 6113; bevels the modeller cannot make:
+// below 0, a second leg not above 0 or an angle not in ]0, 90[, a bevelled edge of no body or whose
+// first leg's face is not along what is left of it: ZOVTopOpInError 6113; bevels the modeller cannot make:
 // ZOVTopOpInError 6111; a cut that removes nothing (without bevels; bevels reaching past the setbacks
 // are the result alone) or everything: ZOVTopOpInError 7505
 // ("TopOpInAllTopo_ERR_7505"); a modeller exception or an invalid result: ZOVTopOpIntError.

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -418,4 +421,34 @@ TopoDS_Face ZOVOccPlaneAcross(const gp_Pln& iPlane, const TopoDS_Shape& iSolid, 
   }
   BRepBuilderAPI_MakeFace mf(new Geom_Plane(iPlane), u0 - margin, u1 + margin, v0 - margin, v1 + margin, iTolerance);
   return mf.IsDone() ? mf.Face() : TopoDS_Face();
+}
+
+std::vector<TopoDS_Edge> ZOVOccEdgePiecesAlong(const TopoDS_Shape& iSolid, const TopoDS_Edge& iEdge, double iTolerance) {
+  std::vector<TopoDS_Edge> pieces;
+  double first = 0.0, last = 0.0;
+  Handle(Geom_Curve) given = BRep_Tool::Curve(iEdge, first, last);
+  if (given.IsNull()) return pieces;
+  auto on = [&](const gp_Pnt& iPoint) {
+    GeomAPI_ProjectPointOnCurve projection(iPoint, given, first, last);
+    return projection.NbPoints() > 0 && projection.LowerDistance() <= iTolerance;
+  };
+  TopTools_IndexedMapOfShape edges;
+  TopExp::MapShapes(iSolid, TopAbs_EDGE, edges);
+  for (int k = 1; k <= edges.Extent(); ++k) {
+    const TopoDS_Edge& e = TopoDS::Edge(edges(k));
+    if (BRep_Tool::Degenerated(e)) continue;
+    BRepAdaptor_Curve c(e);
+    const double a = c.FirstParameter(), b = c.LastParameter();
+    if (on(c.Value(a)) && on(c.Value(0.5 * (a + b))) && on(c.Value(b))) pieces.push_back(e);
+  }
+  return pieces;
+}
+
+bool ZOVOccSameSurface(const TopoDS_Face& iA, const TopoDS_Face& iB, double iTolerance) {
+  TopLoc_Location la, lb;
+  if (BRep_Tool::Surface(iA, la) == BRep_Tool::Surface(iB, lb) && la.IsEqual(lb)) return true;
+  BRepAdaptor_Surface a(iA, false), b(iB, false);
+  if (a.GetType() != GeomAbs_Plane || b.GetType() != GeomAbs_Plane) return false;
+  const gp_Pln pa = a.Plane(), pb = b.Plane();
+  return pa.Axis().IsParallel(pb.Axis(), 1e-9) && pa.Distance(pb.Location()) <= iTolerance;
 }

@@ -12,6 +12,7 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pln.hxx>
@@ -186,6 +187,12 @@ ZOV_EXPORT void ZOVOccFuseThinBands(ZOVBody* iProfile, double iTolerance, ZOVOcc
                                     std::vector<TopoDS_Shape>& ioFaces);
 // The point in the middle of a face's parameter range and the face's outward unit normal there;
 // false where the normal is undefined.
+// The edges of the solid lying along the given edge (of an earlier shape of the same part): its pieces
+// that are left; none when it has been cut or bevelled away.
+ZOV_EXPORT std::vector<TopoDS_Edge> ZOVOccEdgePiecesAlong(const TopoDS_Shape& iSolid, const TopoDS_Edge& iEdge,
+                                                          double iTolerance = 1e-6);
+// Two faces on one surface: the same surface, or coincident planes.
+ZOV_EXPORT bool ZOVOccSameSurface(const TopoDS_Face& iA, const TopoDS_Face& iB, double iTolerance = 1e-6);
 ZOV_EXPORT bool ZOVOccFaceMiddle(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal);
 
 #endif

@@ -14,6 +14,13 @@ class ZOV_EXPORT ZOVMfErrUpdate : public ZOVError {
   ~ZOVMfErrUpdate() override;
 
   void SetDiagnostic(const ZOVUnicodeString& iDiagnostic);
+  // The diagnostic with its level (1: the failure of the feature's own build).
+  void SetDiagnostic(int iLevel, const ZOVUnicodeString& iDiagnostic) {
+    _level = iLevel;
+    SetDiagnostic(iDiagnostic);
+  }
+  // The level given with the diagnostic, 0 when none was.
+  int GetDiagnosticLevel() const { return _level; }
   // The diagnostic given, else the catalog message of the key (with its parameters).
   ZOVUnicodeString GetDiagnostic() const;
   int HasDiagnostic() const { return HasExplicitMessage() ? 1 : 0; }
@@ -35,6 +42,7 @@ class ZOV_EXPORT ZOVMfErrUpdate : public ZOVError {
  private:
   ZOVListValZOVBaseUnknown_var* _sick = nullptr;
   ZOVListValZOVBaseUnknown_var* _located = nullptr;
+  int _level = 0;
 };
 
 #endif

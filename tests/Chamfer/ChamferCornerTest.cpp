@@ -371,3 +371,105 @@ TEST_F(ChamferCorner, ASetbackMovedToAFarEdgeLeavesTheCornerWithoutPoint) {
   EXPECT_EQ(E_FAIL, third->RemoveFilletCst());
   EXPECT_EQ(0.0, third->GetSetBackValue());
 }
+
+// Two corners at the ends of a cube's top back edge, each where three chamfered edges meet: the second
+// vertex chamfer works on the first one's result, where the edge they share is bevelled already. Both
+// corners come out cut: each corner's tetrahedron 3^3 / 6, four edges' prisms of 3.5 + 1/3 beyond one
+// corner and the shared edge's 2 + 2/3 between the two.
+TEST_F(ChamferCorner, TwoCornersChainTheirVertexChamfers) {
+  const struct {
+    const char* name;
+    int mode;
+    double first, second;
+  } cases[] = {{"lengths 1, 1", chamferfix::kLengths, 1, 1}, {"length 1, 45 degrees", chamferfix::kLengthAngle, 1, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var chamfer =
+        s.Chamfer(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}, {0, 5, 10}, {0, 10, 5}}), c.mode, c.first,
+                  c.second);
+    ASSERT_GT(s.Volume(chamfer), 0);
+    ZOVIPrtChamfer_var corners(chamfer.get());
+    double setback = 3;
+    ASSERT_EQ(S_OK, corners->CreateCornerVertices(&setback));
+    ASSERT_EQ(2, corners->GetCornerVertexCount());
+    padfix::Failure f = padfix::UpdateFailure(chamfer);
+    ASSERT_EQ("", f.key) << f.diagnostic;
+    ZOVBody* body = padfix::BodyOut(chamfer);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(1000 - 2 * 27.0 / 6.0 - 4 * (3.5 + 1.0 / 3.0) - (2 + 2.0 / 3.0), padfix::Volume(body), 1e-3);
+    EXPECT_EQ(6 + 5 + 2, padfix::Faces(body));
+    std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(10, box[1] - box[0], 1e-6);
+    EXPECT_NEAR(10, box[5] - box[4], 1e-6);
+  }
+}
+
+// A setback whose edge the chamfer's input splits in two: a slot across the cube's top cuts the edge
+// along y at x = 10 into two pieces; the corner at its start takes the piece that reaches it, not the
+// first the edge decodes into: the corner is cut, no vertex is left within the setbacks. The other
+// piece is bevelled after the corner: the body is the edges' bevels and 5/3 more at the corner, as
+// on a whole cube.
+TEST_F(ChamferCorner, ASetbackOnASplitEdgeTakesThePieceAtTheCorner) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISketch_var slot = _part.RectangleSketch(8, 4, 11, 6, 10);
+  ZOVISpecObject_var pocket = _part.Pocket(slot, 2);
+  ASSERT_EQ("", padfix::UpdateFailure(pocket).key);
+  ASSERT_NEAR(992, padfix::Volume(padfix::BodyOut(pocket)), 1e-6);
+  ZOVISpecObject_var chamfer =
+      Chamfer(Select(cube, {{10, 8, 10}, {5, 0, 10}, {10, 0, 5}}), chamferfix::kLengths, 1, 1);
+  const double edgesOnly = Volume(chamfer);
+  ASSERT_GT(edgesOnly, 0);
+  ZOVIPrtChamfer_var corners(chamfer.get());
+  double setback = 3;
+  ASSERT_EQ(S_OK, corners->CreateCornerVertices(&setback));
+  ASSERT_EQ(1, corners->GetCornerVertexCount());
+  ZOVListValZOVISpecObject_var vertices;
+  corners->GetCornerVertices(vertices);
+  ZOVMathPoint corner;
+  EXPECT_EQ(S_OK, corners->GetCornerVertexPoint(vertices[1], corner));
+  EXPECT_NEAR(0, corner.DistanceTo(ZOVMathPoint(10, 0, 10)), 1e-9);
+  padfix::Failure f = padfix::UpdateFailure(chamfer);
+  ASSERT_EQ("", f.key) << f.diagnostic;
+  ZOVBody* body = padfix::BodyOut(chamfer);
+  EXPECT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(edgesOnly - (kEdgesOnly - (1000 - 27.0 / 6.0 - 3 * (3.5 + 1.0 / 3.0))), padfix::Volume(body), 1e-3);
+  ZOVCell* nearest = ZOVMfFindNearestCell(body, ZOVMathPoint(10, 0, 10), 0);
+  ASSERT_TRUE(dynamic_cast<ZOVVertex*>(nearest) != nullptr);
+  EXPECT_GT(static_cast<ZOVVertex*>(nearest)->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)), 2.0);
+  std::vector<double> box = padfix::Box(body);
+  EXPECT_NEAR(10, box[1] - box[0], 1e-6);
+  EXPECT_NEAR(10, box[3] - box[2], 1e-6);
+}
+
+// The chamfer's edges that reach no corner are bevelled after its corners, on their result: a fourth
+// edge away from the corner takes its 1 x 1 bevel along its 10 mm; with every edge at the corner the
+// corner alone.
+TEST_F(ChamferCorner, ACornerChamferBevelsTheEdgesNoCornerTakesAfterIt) {
+  const struct {
+    const char* name;
+    std::vector<padfix::P> edges;
+    double volume;
+  } cases[] = {
+      {"the corner's three edges", {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}, 1000 - 27.0 / 6.0 - 3 * (3.5 + 1.0 / 3.0)},
+      {"and a bottom edge away from it", {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}, {5, 0, 0}},
+       1000 - 27.0 / 6.0 - 3 * (3.5 + 1.0 / 3.0) - 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(cube, c.edges), chamferfix::kLengths, 1, 1);
+    ASSERT_GT(s.Volume(chamfer), 0);
+    double setback = 3;
+    ASSERT_EQ(S_OK, ZOVIPrtChamfer_var(chamfer.get())->CreateCornerVertices(&setback));
+    ASSERT_EQ(1, ZOVIPrtChamfer_var(chamfer.get())->GetCornerVertexCount());
+    padfix::Failure f = padfix::UpdateFailure(chamfer);
+    ASSERT_EQ("", f.key) << f.diagnostic;
+    ZOVBody* body = padfix::BodyOut(chamfer);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-3);
+    EXPECT_EQ(6 + (int)c.edges.size() + 1, padfix::Faces(body));
+  }
+}

@@ -63,12 +63,13 @@ TEST_F(ChamferErrors, FailedBuildsKeepThePartsBody) {
          broken.Append(ZOVMfCreateBRep(b, "NoSuchEdge", MfBRepKindRedge));
          return t.Chamfer(broken, chamferfix::kLengths, 1, 1);
        }, "PrtFilletInp2", 0x20002},
+      // A height at an angle out of ]0, 90[ reaches the operator, which refuses the angle.
       {"a height at 90 degrees", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
          return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kHeightAngle, 1.5, 90);
-       }, "PrtChamferInp1", 0x20001},
+       }, "TopOpInChamferBadRibbon", 6113},
       {"a height at 0 degrees", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
          return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kHeightAngle, 1.5, 0);
-       }, "PrtChamferInp1", 0x20001},
+       }, "TopOpInChamferBadRibbon", 6113},
       {"an empty result", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
          ZOVDynAdvancedChamfer::SetRunFailureForTests(&EmptyResult);
          return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
@@ -392,8 +393,8 @@ TEST_F(ChamferErrors, ASupportChamferWorksOnItsSupportsBody) {
   }
 }
 
-// Nothing to bevel: the chamfer's own update error names every element; in context 5 the functional
-// father is given the input error too.
+// Nothing to bevel: the chamfer's own update error, at diagnostic level 1, names every element; in
+// context 5 the functional father is given the input error too. A caller's build gets the error alone.
 TEST_F(ChamferErrors, NothingToBevelNamesEveryElementOnTheChamfer) {
   for (int context : {0, 5}) {
     SCOPED_TRACE(context);
@@ -408,11 +409,18 @@ TEST_F(ChamferErrors, NothingToBevelNamesEveryElementOnTheChamfer) {
     ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
     ASSERT_TRUE(carried != nullptr);
     EXPECT_EQ("PrtFilletInp2", padfix::CarriedError(chamfer).key);
+    EXPECT_EQ(1, carried->GetDiagnosticLevel());
+    EXPECT_FALSE(carried->GetDiagnostic().str().empty());
     ASSERT_EQ(2, carried->GetSickFeatureCount());
     EXPECT_TRUE(carried->GetSickFeature(1) == ZOVBaseUnknown_var(broken[1].get()));
     EXPECT_TRUE(carried->GetSickFeature(2) == ZOVBaseUnknown_var(broken[2].get()));
     ZOVISpecObject_var father = chamfer->GetFather();
     EXPECT_EQ(context == 5 ? "PrtFilletInp2" : "", padfix::CarriedError(father).key);
     EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+    if (context != 0) continue;
+    ZOVIUpdateError_var(chamfer.get())->UnsetUpdateError();
+    double handed = 0;
+    EXPECT_EQ("PrtFilletInp2", padfix::ManagedBuildKey(chamfer, handed));
+    EXPECT_EQ("", padfix::CarriedError(chamfer).key);
   }
 }

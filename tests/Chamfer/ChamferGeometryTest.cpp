@@ -3,6 +3,11 @@
 
 #include "ChamferFixture.h"
 #include "ZOVDynAdvancedChamfer.h"
+#include "ZOVIPrtChamferRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVThrownKey.h"
 
@@ -11,8 +16,129 @@ using chamferfix::P;
 using chamferfix::Tan;
 
 namespace {
-class ChamferGeometry : public chamferfix::ChamferPart {};
+class ChamferGeometry : public chamferfix::ChamferPart {
+ protected:
+  void TearDown() override {
+    ZOVDynAdvancedChamfer::SetRunObserverForTests(nullptr);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
+};
+
+// The advanced chamfer's settings and its one ribbon's modes as the run starts.
+struct Settings {
+  int badShape = -1, continuity = -1, cornerCap = -1, callerBuild = -1;
+  int ribbons = -1, segmentation = -9, relimitation = -9, maxOption = -9;
+};
+Settings sSeen;
+void See(const ZOVDynAdvancedChamfer& iOperator) {
+  sSeen = Settings();
+  sSeen.badShape = iOperator.IsBadShapeTreatmentOn();
+  sSeen.continuity = iOperator.GetContinuityLevel();
+  sSeen.cornerCap = iOperator.IsCornerCap();
+  sSeen.callerBuild = iOperator.IsCallerBuildMode();
+  sSeen.ribbons = iOperator.GetRibbons().Size();
+  if (sSeen.ribbons != 1) return;
+  sSeen.segmentation = iOperator.GetRibbons()[1]->GetSegmentationMode();
+  sSeen.relimitation = iOperator.GetRibbons()[1]->GetRelimitationMode();
+  sSeen.maxOption = iOperator.GetRibbons()[1]->GetMaxOption();
+}
+
+// Each dynamic ribbon the advanced chamfer is given: its edges, its support faces and the first one's
+// inner point, its type, values and propagation.
+struct RibbonSeen {
+  int edges = 0, faces = 0;
+  ZOVMathPoint face;
+  int type = -1;
+  double first = 0, second = 0;
+  int propagation = -1;
+};
+std::vector<RibbonSeen> sRibbons;
+void SeeRibbons(const ZOVDynAdvancedChamfer& iOperator) {
+  sRibbons.clear();
+  for (ZOVDynChamferRibbon* r : iOperator.GetRibbons()) {
+    RibbonSeen seen;
+    seen.edges = r->GetEdges().Size();
+    seen.faces = r->GetFaces().Size();
+    if (seen.faces) r->GetFaces()[1]->GetInnerPoint(seen.face);
+    seen.type = r->GetType();
+    seen.first = r->GetFirstValue();
+    seen.second = r->GetSecondValue();
+    seen.propagation = r->GetPropagation();
+    sRibbons.push_back(seen);
+  }
+}
 }  // namespace
+
+// The operator's settings follow the chamfer's configuration level and the switches; its ribbons'
+// segmentation, relimitation and maximum option the chamfer's context, trim-support mode and
+// extremities. A caller's build sets the operator's caller mode.
+TEST_F(ChamferGeometry, TheOperatorRunsWithTheSettingsOfItsLevelSwitchesAndContext) {
+  struct Case {
+    const char* name;
+    int level;
+    bool cornerSwitch, noTrimSwitch;
+    int capMode;  // -1: not written
+    int context, trim, extremities;
+    bool managed;
+    Settings seen;
+  };
+  const int unset = ZOVDynMaxRelimitationUnset;
+  const Case cases[] = {
+      {"level 0", 0, true, false, -1, 0, 0, 0, false, {0, 0, 0, 0, 1, 0, 0, unset}},
+      {"level 101", 101, true, false, -1, 0, 0, 0, false, {0, 1, 0, 0, 1, 0, 0, unset}},
+      {"level 102", 102, true, false, -1, 0, 0, 0, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"level 103 and the corner switch", 103, true, false, -1, 0, 0, 0, false, {1, 1, 1, 0, 1, 0, 0, unset}},
+      {"level 103 without the switch", 103, false, false, -1, 0, 0, 0, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"level 103, corner cap off", 103, true, false, 0, 0, 0, 0, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"context 1, untrimmed, extremities 0", 1000, false, false, -1, 1, 1, 0, false, {1, 1, 0, 0, 1, 1, 0, 2}},
+      {"context 1, extremities 1", 1000, false, false, -1, 1, 1, 1, false, {1, 1, 0, 0, 1, 1, 0, 1}},
+      {"context 1, extremities 2", 1000, false, false, -1, 1, 0, 2, false, {1, 1, 0, 0, 1, 0, 0, 0}},
+      {"context 1, extremities 3", 1000, false, false, -1, 1, 1, 3, false, {1, 1, 0, 0, 1, 1, 1, unset}},
+      {"context 4, untrimmed", 1000, false, false, -1, 4, 1, 3, false, {1, 1, 0, 0, 1, 0, 0, unset}},
+      {"context 4, untrimmed volumes allowed", 1000, false, true, -1, 4, 1, 3, false, {1, 1, 0, 0, 1, 1, 0, unset}},
+      {"a caller's build", 1000, false, false, -1, 0, 0, 0, true, {1, 1, 0, 1, 1, 0, 0, unset}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    ZOVPrtSwitchOverride corner("prt_chamfer_corner_cap", c.cornerSwitch ? 1 : 0);
+    ZOVPrtSwitchOverride noTrim("prt_Allowed_NoTrim_Volume", c.noTrimSwitch ? 1 : 0);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifChamfer, c.level);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+    ASSERT_TRUE(chamfer != NULL_var);
+    ZOVIChamfer_var edit = s.Edit(chamfer);
+    if (c.capMode >= 0) {
+      bool cap = c.capMode == 1;
+      ASSERT_EQ(S_OK, edit->SetCornerCapMode(cap));
+    }
+    if (c.context) {
+      int context = c.context;
+      edit->SetChamferContext(context);
+      ASSERT_EQ(S_OK, edit->SetChamferSupport(block));
+      ASSERT_EQ(S_OK, edit->SetTrimSupportMode(c.trim));
+      ASSERT_EQ(S_OK, edit->SetExtremities(c.extremities));
+    }
+    ZOVDynAdvancedChamfer::SetRunObserverForTests(&See);
+    sSeen = Settings();
+    if (c.managed) {
+      double handed = 0;
+      EXPECT_EQ("", padfix::ManagedBuildKey(chamfer, handed));
+      EXPECT_NEAR(980, handed, 1e-3);
+    } else {
+      EXPECT_NEAR(980, s.Volume(chamfer), 1e-3);
+    }
+    EXPECT_EQ(c.seen.badShape, sSeen.badShape);
+    EXPECT_EQ(c.seen.continuity, sSeen.continuity);
+    EXPECT_EQ(c.seen.cornerCap, sSeen.cornerCap);
+    EXPECT_EQ(c.seen.callerBuild, sSeen.callerBuild);
+    EXPECT_EQ(c.seen.ribbons, sSeen.ribbons);
+    EXPECT_EQ(c.seen.segmentation, sSeen.segmentation);
+    EXPECT_EQ(c.seen.relimitation, sSeen.relimitation);
+    EXPECT_EQ(c.seen.maxOption, sSeen.maxOption);
+  }
+}
 
 // A 20 mm edge of a 20 x 10 x 5 block: the chamfer takes off the triangle its legs d1, d2 close.
 TEST_F(ChamferGeometry, ModesOnABlockEdge) {
@@ -22,6 +148,7 @@ TEST_F(ChamferGeometry, ModesOnABlockEdge) {
     double first, second;
     int referenceFace;
     double volume;
+    int storedMode = -1;  // written to the ribbon's mode attribute after creation
   };
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
   const Case cases[] = {
@@ -31,6 +158,7 @@ TEST_F(ChamferGeometry, ModesOnABlockEdge) {
       {"length 2 and 30 degrees from the other face", chamferfix::kLengthAngle, 2, 30, 1, 1000 - 40 * Tan(30)},
       {"chordal length 2 and 30 degrees", chamferfix::kChordalAngle, 2, 30, 0, 1000 - 0.5 * 2 * c30 * 2 * s30 * 20},
       {"height 1.5 and 30 degrees is a length of 3", chamferfix::kHeightAngle, 1.5, 30, 0, 1000 - 30 * 3 * Tan(30)},
+      {"a stored mode 7 reads as a length and an angle", chamferfix::kLengthAngle, 2, 30, 0, 1000 - 40 * Tan(30), 7},
   };
   EXPECT_NEAR(976.906, 1000 - 40 * Tan(30), 1e-3);
   EXPECT_NEAR(17.321, 0.5 * 2 * c30 * 2 * s30 * 20, 1e-3);
@@ -41,6 +169,10 @@ TEST_F(ChamferGeometry, ModesOnABlockEdge) {
     ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
     ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), c.mode, c.first, c.second, c.referenceFace);
     ASSERT_TRUE(chamfer != NULL_var);
+    if (c.storedMode >= 0) {
+      ZOVISpecAttrAccess_var access(chamfer.get());
+      ZOVIPrtChamferRibbon_var(access->GetSpecObject(ZOVKeySetPym::GetKeyChamferRibbonList(), 1).get())->SetMode(c.storedMode);
+    }
     EXPECT_NEAR(c.volume, s.Volume(chamfer), 1e-3);
     ZOVBody* body = padfix::BodyOut(chamfer);
     EXPECT_EQ(7, padfix::Faces(body));
@@ -152,6 +284,125 @@ TEST_F(ChamferGeometry, TheOperatorBevelsUpToAParallelHoldEdgeOnly) {
     EXPECT_NEAR(c.volume, padfix::Volume(result), 1e-6);
     EXPECT_EQ(6, padfix::Faces(result));
     EXPECT_EQ(0, op->GetUnhonouredOptions().Size());
+  }
+}
+
+// The dynamic ribbons a chamfer ribbon gives the operator, on a 20 x 10 x 5 block: one per edge object,
+// all with the support faces of the first; one per sharp edge of a selected face measured on it, the
+// face their reference; one per limit of a face measured on its neighbours, each on the face beside;
+// the mode's type and values; the propagation.
+TEST_F(ChamferGeometry, AChamferRibbonGivesOneDynamicRibbonPerEdgeOrLimit) {
+  struct Case {
+    const char* name;
+    std::vector<P> elements;
+    int dimension;        // of the selection: 1 edges, 2 a face
+    int mode, reference, propagation;
+    double first, second;
+    int ribbons;          // expected dynamic ribbons
+    int type;
+    double a, b;          // their values
+    int along;            // their propagation
+    int onTop;            // 1: every support face is the top, 0: none is, -1: the first edge object's, the same for all
+  };
+  const Case cases[] = {
+      {"three edge objects", {{10, 0, 5}, {20, 5, 5}, {10, 10, 5}}, 1, chamferfix::kLengths, 0, 0, 1, 1, 3,
+       ZOVDynChamferTwoLengths, 1, 1, ZOVPropagationTangent, -1},
+      {"a face measured on itself", {{10, 5, 5}}, 2, chamferfix::kLengths, 0, 0, 1, 1, 4, ZOVDynChamferTwoLengths, 1, 1,
+       ZOVPropagationTangent, 1},
+      {"a face measured on its neighbours", {{10, 5, 5}}, 2, chamferfix::kLengths, 1, 0, 1, 1, 4,
+       ZOVDynChamferTwoLengths, 1, 1, ZOVPropagationTangent, 0},
+      {"height 2 at 30 degrees", {{10, 0, 5}}, 1, chamferfix::kHeightAngle, 0, 0, 2, 30, 1, ZOVDynChamferLengthAngle, 4,
+       30, ZOVPropagationTangent, -1},
+      {"angle only, no hold edge", {{10, 0, 5}}, 1, 4, 0, 0, 1, 30, 1, ZOVDynChamferHoldLength, 30, 30,
+       ZOVPropagationTangent, -1},
+      {"propagation 1", {{10, 0, 5}}, 1, chamferfix::kLengths, 0, 1, 1, 1, 1, ZOVDynChamferTwoLengths, 1, 1,
+       ZOVPropagationMinimal, -1},
+      {"propagation 2", {{10, 0, 5}}, 1, chamferfix::kLengths, 0, 2, 1, 1, 1, ZOVDynChamferTwoLengths, 1, 1,
+       ZOVPropagationTangent, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVListValZOVISpecObject_var elements = s.Select(block, c.elements, c.dimension);
+    ZOVListValZOVISpecObject_var first;
+    first.Append(elements[1]);
+    ZOVISpecObject_var chamfer = s.Chamfer(first, c.mode, c.first, c.second, c.reference);
+    ASSERT_TRUE(chamfer != NULL_var);
+    // Every element in the first ribbon, with the ribbon's own propagation.
+    ZOVISpecAttrAccess_var access(chamfer.get());
+    ZOVIPrtChamferRibbon_var ribbon(access->GetSpecObject(ZOVKeySetPym::GetKeyChamferRibbonList(), 1).get());
+    ZOVListValZOVISpecObject_var more;
+    for (int i = 2; i <= elements.Size(); ++i) more.Append(elements[i]);
+    ribbon->AddObjects(more);
+    ribbon->SetPropagation(c.propagation);
+    ZOVDynAdvancedChamfer::SetRunObserverForTests(&SeeRibbons);
+    sRibbons.clear();
+    padfix::UpdateFailure(chamfer);
+    ASSERT_EQ(c.ribbons, (int)sRibbons.size());
+    for (const RibbonSeen& r : sRibbons) {
+      EXPECT_EQ(1, r.edges);
+      EXPECT_EQ(1, r.faces);
+      EXPECT_EQ(c.type, r.type);
+      EXPECT_NEAR(c.a, r.first, 1e-9);
+      EXPECT_NEAR(c.b, r.second, 1e-9);
+      EXPECT_EQ(c.along, r.propagation);
+      if (c.onTop >= 0) EXPECT_EQ(c.onTop == 1, std::abs(r.face.GetZ() - 5) < 1e-9);
+      else EXPECT_NEAR(0, r.face.DistanceTo(sRibbons[0].face), 1e-9);
+    }
+  }
+}
+
+// The operator measures an edge from its ribbon's face when that face bounds it, else from the face
+// along it that the ribbon's face runs into smoothly. On a pad of a line, two sides and the arc
+// joining them tangentially, the arc runs into both sides: given the arc, a vertical edge between the
+// front line and a side is measured from that side as if the side were given, not from the front.
+TEST_F(ChamferGeometry, ASupportNotAlongTheEdgeIsContinuedThroughItsSmoothFaces) {
+  struct Run {
+    double volume = -1, frontArea = -1;
+  };
+  auto run = [&](const P& iEdge, const P& iSupport) {
+    chamferfix::ChamferScene s;
+    ZOVISketch_var sketch = s._part.Sketch();
+    padfix::Line(sketch, 0, 0, 10, 0);
+    padfix::Line(sketch, 10, 0, 10, 5);
+    double centre[2] = {5, 5};
+    padfix::Draw(sketch)->CreateCircle(centre, 5, 0, 180);
+    padfix::Line(sketch, 0, 5, 0, 0);
+    ZOVISpecObject_var pad = s._part.Pad(sketch, 3);
+    EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+    ZOVBody* body = padfix::BodyOut(pad);
+    ZOVListPtrZOVEdge edges;
+    edges.Append(dynamic_cast<ZOVEdge*>(ZOVMfFindNearestCell(body, ZOVMathPoint(iEdge.x, iEdge.y, iEdge.z), 1)));
+    ZOVListPtrZOVFace support;
+    support.Append(dynamic_cast<ZOVFace*>(ZOVMfFindNearestCell(body, ZOVMathPoint(iSupport.x, iSupport.y, iSupport.z), 2)));
+    ZOVTopData data;
+    std::unique_ptr<ZOVDynAdvancedChamfer> op(ZOVCreateDynAdvancedChamfer(s._part.Factory(), &data, body));
+    ZOVDynChamferRibbon ribbon(edges, support, ZOVDynChamferTwoLengths, 2, 1, ZOVPropagationTangent);
+    op->Append(&ribbon);
+    op->Run();
+    ZOVBody* result = op->GetResult();
+    EXPECT_TRUE(padfix::IsValidSolid(result));
+    Run r;
+    r.volume = padfix::Volume(result);
+    r.frontArea = padfix::NearestFace(result, ZOVMathPoint(5, 0, 1.5))->GetArea();
+    return r;
+  };
+  struct Case {
+    const char* name;
+    P edge, side;
+  };
+  const P front{5, 0, 1.5}, arc{5, 10, 1.5};
+  const Case cases[] = {{"right edge", {10, 0, 1.5}, {10, 2.5, 1.5}}, {"left edge", {0, 0, 1.5}, {0, 2.5, 1.5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run onSide = run(c.edge, c.side), onFront = run(c.edge, front), continued = run(c.edge, arc);
+    ASSERT_GT(onSide.volume, 0);
+    // Legs 2 on the side and 1 on the front, against 2 on the front.
+    EXPECT_NEAR(27, onSide.frontArea, 1e-6);
+    EXPECT_NEAR(24, onFront.frontArea, 1e-6);
+    EXPECT_NEAR(onSide.volume, continued.volume, 1e-6);
+    EXPECT_NEAR(onSide.frontArea, continued.frontArea, 1e-6);
   }
 }
 

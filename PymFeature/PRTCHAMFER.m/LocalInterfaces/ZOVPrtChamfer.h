@@ -2,19 +2,20 @@
 #define ZOVPrtChamfer_h
 // The chamfer's feature object: its elements held in ribbons (ZOVIPrtChamferRibbon) and its build,
 // which bevels the body entering the chamfer with the advanced chamfer operator (one run, the dynamic
-// ribbons of every ribbon) and then cuts its corner vertices with one vertex chamfer each. It has no
-// builder: it builds itself.
+// ribbons of every ribbon), or, with corner vertices, cuts each corner with a vertex chamfer (its edges
+// bevelled with it) and then bevels what is left of the other edges. It has no builder: it builds
+// itself.
 #include <vector>
 
+#include "ZOVDynChamferRibbon.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVMathPoint.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVTopology.h"
 
-class ZOVGeoFactory;
 class ZOVTopData;
-class ZOVDynChamferRibbon;
 
 class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
@@ -103,34 +104,38 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // iDefault when none does.
   int SideBeside(const ZOVListValZOVISpecObject_var& iRibbons, int iLast, ZOVCell* iA, ZOVCell* iB, bool iSides,
                  int iDefault);
-  // The dynamic ribbons of one chamfer ribbon (appended; owned by the caller), and the bodies of the
-  // hold curves laid down for them, which the caller removes after the run. A regular build leaves
-  // each ribbon unsegmented.
-  void BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData, bool iRegular,
-                           std::vector<ZOVDynChamferRibbon*>& ioRibbons, ZOVListPtrZOVBody& ioLaid);
+  // The dynamic ribbons of one chamfer ribbon, in the order its objects and their edges are met (a new
+  // list; the caller deletes it and its ribbons). A regular build leaves each ribbon unsegmented. The
+  // bodies of hold curves laid down for the ribbon join _laidCurves, removed after the operator's run.
+  ZOVListPtrZOVDynChamferRibbon* BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, const ZOVBody_var& iBody);
   // The dynamic ribbons of a face object (its faces in the body): reference 0, its sharp edges measured
   // on it; reference 1, the sharp limits of its smoothly propagated faces measured on the face beside.
   void FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const ZOVISpecObject_var& iFace,
                           const ZOVListPtrZOVFace& iFaces, int iReference, ZOVBody* iBody, ZOVTopData& iTopData,
-                          bool iRegular, std::vector<ZOVDynChamferRibbon*>& ioRibbons);
+                          bool iRegular, ZOVListPtrZOVDynChamferRibbon& ioRibbons);
   // Modes 4 and 5 take the hold edges in place of one value when there are any.
   ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
                                            const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges);
   // The chamfered body: with corner vertices, one vertex chamfer per corner (each bevelling the edges
-  // meeting there); else the advanced chamfer of every ribbon ("PrtFilletInp2" when none gives a
-  // dynamic ribbon).
-  ZOVBody* RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBody, int iTrimSupportMode, int iExtremities,
-                              int iContext, ZOVTopData* iTopData, bool iRegular);
+  // meeting there), then the advanced chamfer of what is left of the ribbons' edges; else the advanced
+  // chamfer of every ribbon ("PrtFilletInp2" when none gives a dynamic ribbon).
+  ZOVBody* RunChamferOperator(const ZOVGeoFactory_var& iFactory, const ZOVBody_var& iBody, int iTrimSupportMode,
+                              int iExtremities, int iChamferContext);
   struct EdgeRoadOptions {
     int trimSupportMode, extremities, context, level;
   };
   int CornerVertexCount();
   // Segmentation, relimitation and maximum option of a dynamic ribbon from the chamfer's context.
   static void SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoadOptions& iOptions);
+  // iManaged: a caller builds the chamfer; iRegular: it builds for itself (neither without manager).
+  // With iCornersCut (the corners' result), the ribbons made on iBody bevel what the corners left of
+  // their edges on it; none leaves it as it is.
   ZOVBody* RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
-                          ZOVTopData* iTopData, bool iRegular);
+                          ZOVTopData* iTopData, bool iRegular, bool iManaged, ZOVBody* iCornersCut = nullptr);
   // The corners chamfered one after the other from the input body, each by a vertex chamfer.
   ZOVBody* RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData);
+  // Removes the laid-down hold curves' bodies from the factory.
+  void RemoveLaidCurves(ZOVGeoFactory* iFactory);
   // The chamfer's reading of an operator error: the edges that are not sharp, as "PrtFilletInp1";
   // null when all are.
   ZOVError* SmoothEdgesError(ZOVError* iError);
@@ -146,6 +151,8 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // it has one; a new reference), and the corner's vertex on it when still unknown.
   ZOVEdge* CornerEdge(const ZOVISpecObject_var& iEdge, const ZOVMathPoint& iCorner, double iTolerance,
                       ZOVVertex*& ioVertex);
+
+  ZOVListPtrZOVBody _laidCurves;
 };
 
 #endif

@@ -70,16 +70,6 @@ HRESULT WriteInteger(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iVa
   return S_OK;
 }
 
-// The faces of the body that an edge bounds, in the body's order.
-ZOVListPtrZOVFace FacesAlong(ZOVCell* iEdge) {
-  ZOVListPtrZOVFace faces;
-  ZOVListPtrZOVCell around;
-  if (iEdge) iEdge->GetBoundedCells(around);
-  for (ZOVCell* c : around)
-    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
-  return faces;
-}
-
 }  // namespace
 
 ZOVPrtChamfer::ZOVPrtChamfer() = default;
@@ -627,90 +617,104 @@ void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
 
 ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
                                                         const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges) {
-  ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
-  if (!ribbon) return nullptr;
-  const double a = ribbon->GetFirstValue(), b = ribbon->GetSecondValue();
-  const int propagation = ribbon->GetPropagation() == 1 ? ZOVPropagationMinimal : ZOVPropagationTangent;
-  switch (ribbon->GetMode()) {
-    case 0: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferTwoLengths, a, b, propagation);
-    case 1: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferLengthAngle, a, b, propagation);
-    case 2: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferChordalAngle, a, b, propagation);
-    case 3:
-      // The height is the chamfer face's distance from the edge: a length of height / sin(angle).
-      if (!(b > 0.0 && b < 90.0)) ZOVThrow(new ZOVPrtFilletInputError("PrtChamferInp1"));
-      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferLengthAngle, a / std::sin(b * kPi / 180.0), b, propagation);
+  ZOVISpecAttrAccess_var access(iRibbon.get());
+  int propagation = 0, mode = 0;
+  ReadInteger(access.get(), ZOVKeySetPym::GetKeyChamferRibbonPropagation(), propagation);
+  ReadInteger(access.get(), ZOVKeySetPym::GetKeyChamferRibbonMode(), mode);
+  // A mode without a type is read as the ribbon reads it: a length and an angle.
+  if (mode < 0 || mode > 5) mode = 1;
+  double a = 0.0, b = 0.0;
+  if (ZOVIPrtChamferRibbon_var ribbon = ZOVIPrtChamferRibbon_var(iRibbon.get())) {
+    a = ribbon->GetFirstValue();
+    b = ribbon->GetSecondValue();
+  }
+  const int along = propagation == 1 ? ZOVPropagationMinimal : ZOVPropagationTangent;
+  const bool hold = iHoldEdges.Size() > 0;
+  switch (mode) {
+    case 0: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferTwoLengths, a, b, along);
+    case 1: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferLengthAngle, a, b, along);
+    case 2: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferChordalAngle, a, b, along);
+    // The height is the chamfer face's distance from the edge: a length of height / sin(angle).
+    case 3: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferLengthAngle, a / std::sin(b * kPi / 180.0), b, along);
     case 4:
-      if (iHoldEdges.Size()) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, iHoldEdges, b, propagation);
-      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, b, b, propagation);
+      if (hold) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, iHoldEdges, b, along);
+      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, b, b, along);
     default:
-      if (iHoldEdges.Size()) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, iHoldEdges, a, propagation);
-      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, a, b, propagation);
+      if (hold) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, iHoldEdges, a, along);
+      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, a, b, along);
   }
 }
 
-void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
-                                        bool iRegular, std::vector<ZOVDynChamferRibbon*>& ioRibbons,
-                                        ZOVListPtrZOVBody& ioLaid) {
-  ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
-  if (!ribbon) return;
-  int reference = ribbon->GetReferenceFace();
-  ZOVISpecObject_var featureIn = FeatureIn();
+ZOVListPtrZOVDynChamferRibbon* ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon,
+                                                                 const ZOVBody_var& iBody) {
   ZOVISpecObject_var self(GetImpl());
-  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+  std::unique_ptr<ZOVListPtrZOVDynChamferRibbon> result(new ZOVListPtrZOVDynChamferRibbon);
+  if (!iBody) return result.release();
+  int reference = 0;
+  ReadInteger(ZOVISpecAttrAccess_var(iRibbon.get()).get(), ZOVKeySetPym::GetKeyChamferRibbonReferenceFace(), reference);
+  ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : new ZOVListValZOVISpecObject_var);
   // The hold edges and the side they lie on, which becomes the reference side: cells of the body, or
   // of the curves laid down on its faces.
   ZOVListPtrZOVEdge held, holdEdges;
   ZOVListPtrZOVBody laid;
   GetHoldCurveData(self, objects.get(), reference, held, laid);
-  ioLaid.Append(laid);
+  _laidCurves.Append(laid);
   for (ZOVEdge* e : held)
     if (ZOVEdge* same = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(e))) holdEdges.Append(same);
     else if (laid.Locate(e->GetBody())) holdEdges.Append(e);
-  ZOVListPtrZOVFace support;
-  bool supportMade = false;
-  for (int i = 1; i <= objects->Size(); ++i) {
-    ZOVISpecObject_var object = (*objects)[i];
-    ZOVListPtrZOVCell cells;
-    ZOVPrtCellsInBody(object, featureIn, iBody, cells);
-    ZOVListPtrZOVEdge edges;
-    ZOVListPtrZOVFace faces;
-    for (ZOVCell* c : cells) {
-      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) edges.Append(e);
-      else if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
-    }
-    if (edges.Size()) {
-      // The support face is chosen once, at the ribbon's first edge: the face on the chosen side.
-      if (!supportMade) {
-        supportMade = true;
-        ZOVListPtrZOVCell side = GetFaces(self, object, reference == 1 ? 2 : 1);
-        for (ZOVCell* c : side)
-          if (ZOVFace* f = dynamic_cast<ZOVFace*>(iBody->FindSameCell(c))) support.Append(f);
-        ZOVListPtrZOVFace along = FacesAlong(edges[1]);
-        bool bounds = false;
-        for (ZOVFace* f : support) bounds = bounds || along.Locate(f);
-        if (!bounds && along.Size() >= 2) {
-          support.RemoveAll();
-          support.Append(along[reference == 1 ? 2 : 1]);
+  ZOVRoxJournalList journal;
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));
+  ZOVTopData topData(config, &journal);
+  ZOVIPrtManageFeatBuild_var manager(GetImpl());
+  const bool regular = manager && manager->IsTrimSupportApplicable();
+  auto append = [&](ZOVDynChamferRibbon* iMade) {
+    if (!iMade) return;
+    if (regular) iMade->SetSegmentationMode(ZOVDynNoSegmentation, 0);
+    result->Append(iMade);
+  };
+  try {
+    ZOVISpecObject_var featureIn = FeatureIn();
+    ZOVListPtrZOVFace support;
+    bool supportMade = false;
+    for (int i = 1; i <= objects->Size(); ++i) {
+      ZOVISpecObject_var object = (*objects)[i];
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody(object, featureIn, iBody, cells);
+      ZOVListPtrZOVEdge edges;
+      ZOVListPtrZOVFace faces;
+      for (ZOVCell* c : cells) {
+        if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) edges.Append(e);
+        else if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
+      }
+      if (edges.Size()) {
+        // The support faces are those of the first edge object on the chosen side.
+        if (!supportMade) {
+          supportMade = true;
+          if (ZOVIMfBRepFeature_var(object.get()) && (reference == 0 || reference == 1))
+            for (ZOVCell* c : GetFaces(self, object, reference + 1))
+              if (ZOVFace* f = dynamic_cast<ZOVFace*>(iBody->FindSameCell(c))) support.Append(f);
         }
+        append(CreateDynamicRibbon(iRibbon, edges, support, holdEdges));
+        continue;
       }
-      if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, edges, support, holdEdges)) {
-        if (iRegular) made->SetSegmentationMode(ZOVDynNoSegmentation, 0);
-        ioRibbons.push_back(made);
-      }
-      continue;
+      if (faces.Size()) FaceDynamicRibbons(iRibbon, object, faces, reference, iBody, topData, regular, *result);
     }
-    if (faces.Size()) FaceDynamicRibbons(iRibbon, object, faces, reference, iBody, iTopData, iRegular, ioRibbons);
+  } catch (ZOVError*) {
+    for (ZOVDynChamferRibbon* r : *result) delete r;
+    throw;
   }
+  return result.release();
 }
 
 void ZOVPrtChamfer::FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const ZOVISpecObject_var& iFace,
                                        const ZOVListPtrZOVFace& iFaces, int iReference, ZOVBody* iBody,
-                                       ZOVTopData& iTopData, bool iRegular, std::vector<ZOVDynChamferRibbon*>& ioRibbons) {
+                                       ZOVTopData& iTopData, bool iRegular, ZOVListPtrZOVDynChamferRibbon& ioRibbons) {
   const ZOVListPtrZOVEdge none;
   auto append = [&](ZOVDynChamferRibbon* iMade) {
     if (!iMade) return;
     if (iRegular) iMade->SetSegmentationMode(ZOVDynNoSegmentation, 0);
-    ioRibbons.push_back(iMade);
+    ioRibbons.Append(iMade);
   };
   if (iReference == 0) {
     // Measured on the selected face: every sharp edge of its faces, each once.
@@ -722,18 +726,12 @@ void ZOVPrtChamfer::FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const 
         if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(c)))
           if (!candidates.Locate(e)) candidates.Append(e);
     }
+    // The first face is the reference of every edge (the operator continues it to the face along an
+    // edge it does not bound).
+    ZOVListPtrZOVFace on;
+    on.Append(iFaces[1]);
     for (ZOVEdge* e : candidates) {
       if (!SearchForSharpness(e, iBody, iTopData)) continue;
-      // The first face is the reference; an edge it does not bound is measured on the face that does.
-      ZOVListPtrZOVFace along = FacesAlong(e), on;
-      ZOVFace* reference = iFaces[1];
-      if (!along.Locate(reference))
-        for (ZOVFace* f : iFaces)
-          if (along.Locate(f)) {
-            reference = f;
-            break;
-          }
-      on.Append(reference);
       ZOVListPtrZOVEdge one;
       one.Append(e);
       append(CreateDynamicRibbon(iRibbon, one, on, none));
@@ -777,21 +775,32 @@ void ZOVPrtChamfer::FaceDynamicRibbons(const ZOVISpecObject_var& iRibbon, const 
   }
 }
 
-ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBody, int iTrimSupportMode,
-                                           int iExtremities, int iContext, ZOVTopData* iTopData, bool iRegular) {
+ZOVBody* ZOVPrtChamfer::RunChamferOperator(const ZOVGeoFactory_var& iFactory, const ZOVBody_var& iBody,
+                                           int iTrimSupportMode, int iExtremities, int iChamferContext) {
   ZOVISpecObject_var spec(GetImpl());
+  ZOVIPrtManageFeatBuild_var manager(GetImpl());
+  const bool corner = CornerVertexCount() > 0;
+  // A regular build works on the procedural report's journal; a caller's build on none.
+  const bool regular = manager && manager->IsTrimSupportApplicable();
+  const bool managed = manager && !regular;
   int store = 0, level = 0;
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
+  std::unique_ptr<ZOVTopData> topData(ZOVPrtNewReportTopData(spec, config, regular));
   if (config) {
     level = config->GetModificationLevel(ModifChamfer);
     config->AddModification(ModifChamfer);
     config->AddModification(ModifLocalModifier);
   }
   // A corner chamfer is its vertex chamfers alone; the configuration is not stored back then.
-  if (CornerVertexCount() > 0) return RunCornerChamfers(iFactory, iBody, iTopData);
-  ZOVBody* result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData,
-                                   iRegular);
-  if (iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+  const EdgeRoadOptions options{iTrimSupportMode, iExtremities, iChamferContext, level};
+  if (corner) {
+    ZOVBody* cut = RunCornerChamfers(iFactory.get(), iBody.get(), topData.get());
+    // The ribbons' edges, or what is left of them, that no corner bevelled: on the corners' result.
+    if (!cut || cut == iBody.get()) return cut;
+    return RunEdgeChamfer(iFactory.get(), iBody.get(), options, topData.get(), regular, managed, cut);
+  }
+  ZOVBody* result = RunEdgeChamfer(iFactory.get(), iBody.get(), options, topData.get(), regular, managed);
+  if (regular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
   return result;
 }
 
@@ -813,46 +822,56 @@ void ZOVPrtChamfer::SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoad
   }
 }
 
+void ZOVPrtChamfer::RemoveLaidCurves(ZOVGeoFactory* iFactory) {
+  for (ZOVBody* b : _laidCurves)
+    if (iFactory) iFactory->Remove(b);
+  _laidCurves.RemoveAll();
+}
+
 ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
-                                       ZOVTopData* iTopData, bool iRegular) {
+                                       ZOVTopData* iTopData, bool iRegular, bool iManaged, ZOVBody* iCornersCut) {
   std::vector<ZOVDynChamferRibbon*> ribbons;
-  ZOVListPtrZOVBody laid;
   std::unique_ptr<ZOVDynAdvancedChamfer> op;
   auto release = [&]() {
     for (ZOVDynChamferRibbon* r : ribbons) delete r;
     ribbons.clear();
     op.reset();
-    for (ZOVBody* b : laid) iFactory->Remove(b);
-    laid.RemoveAll();
+    RemoveLaidCurves(iFactory);
   };
   ZOVBody* result = nullptr;
   try {
-    op.reset(ZOVCreateDynAdvancedChamfer(iFactory, iTopData, iBody));
+    op.reset(ZOVCreateDynAdvancedChamfer(iFactory, iTopData, iCornersCut ? iCornersCut : iBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    if (iCornersCut) op->SetEarlierEdgesAccepted();
     if (iOptions.level >= 102) op->SetBadShapeTreatmentOn();
     if (iOptions.level >= 1) op->SetContinuityLevel(1, 0.0);
-    // The corner cap is on unless the chamfer's mode says off (a chamfer without the mode keeps it).
-    bool cornerCap = true;
-    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103) {
+    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103 && ZOVIChamfer_var(GetImpl())) {
+      bool cornerCap = true;
       GetCornerCapMode(cornerCap);
       if (cornerCap) op->SetCornerCap();
     }
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     for (int i = 1; i <= specRibbons.Size(); ++i) {
-      const size_t before = ribbons.size();
-      BuildDynamicRibbons(specRibbons[i], iBody, *iTopData, iRegular, ribbons, laid);
-      for (size_t k = before; k < ribbons.size(); ++k) {
-        SetRibbonModes(ribbons[k], iOptions);
-        op->Append(ribbons[k]);
+      std::unique_ptr<ZOVListPtrZOVDynChamferRibbon> made(BuildDynamicRibbons(specRibbons[i], iBody));
+      for (ZOVDynChamferRibbon* r : *made) {
+        SetRibbonModes(r, iOptions);
+        op->Append(r);
+        ribbons.push_back(r);
       }
     }
-    // Every ribbon's dynamic ribbons count, not only the last one's.
+    // Every ribbon's dynamic ribbons count, not only the last one's. After the corners, none leaves
+    // their result as it is.
+    if (ribbons.empty() && iCornersCut) {
+      release();
+      return iCornersCut;
+    }
     if (ribbons.empty()) {
       // An update sets the chamfer's own update error, naming every element, before the input error
       // leaves.
       ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
       if (iRegular) {
-        ZOVMfErrUpdate* update = ZOVMfNewUpdateErrorFrom(error);
+        ZOVMfErrUpdate* update = new ZOVMfErrUpdate(error->GetNLSMessageId(), error->GetMsgCatalog(), error->GetId());
+        update->SetDiagnostic(1, error->GetNLSMessage());
         std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetChamferEdges());
         for (int i = 1; i <= objects->Size(); ++i) update->AddSickFeature((*objects)[i].get());
         if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetImpl())) target->SetUpdateError(update);
@@ -860,7 +879,7 @@ ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, 
       }
       ZOVThrow(error);
     }
-    if (!iRegular) op->SetCallerBuildMode();
+    if (iManaged) op->SetCallerBuildMode();
     op->Run();
     result = op->GetResult();
     release();
@@ -1049,8 +1068,7 @@ int ZOVPrtChamfer::Build() {
     GetExtremities(extremities);
     ZOVBody* result = nullptr;
     if (input) {
-      result = RunChamferOperator(build.GetFactory(), input, trim, extremities, context, build.GetTopData(),
-                                  build.IsRegular());
+      result = RunChamferOperator(build.GetFactory(), input, trim, extremities, context);
       if (!build.IsRegular()) build.Store(result);
     }
     if (build.IsRegular()) build.Store(result);

@@ -472,6 +472,7 @@ HRESULT ZOVPrtEdgeFillet::SetBitangencyType(int iType) {
   return WriteHeldOption(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), iType);
 }
 HRESULT ZOVPrtEdgeFillet::GetBitangencyType(int& oType) {
+  if (!Access()) ZOVThrowNullPointer();
   return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), oType);
 }
 HRESULT ZOVPrtEdgeFillet::SetTrimRibbonMode(int iMode) {

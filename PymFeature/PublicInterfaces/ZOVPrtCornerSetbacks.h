@@ -44,6 +44,9 @@ class ZOV_EXPORT ZOVPrtCornerSetbacks : public virtual ZOVIPrtBlendVertex {
                        const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);
 
  private:
+  // The setbacks of MakeSetBacks on one length pointer, reset to *iFresh before each when given.
+  HRESULT MakeSetBacksAt(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double* iLength,
+                         const double* iFresh, const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);
   HRESULT MakeSetBack(const ZOVISpecAttrAccess_var& iAccess, const ZOVIDescendants_var& iChildren, ZOVVertex*& iVertex,
                       const ZOVISpecObject_var& iEdge, double* iLength,
                       const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded);

@@ -27,6 +27,14 @@ class ZOV_EXPORT ZOVPrtKnowledgeServices {
   // or parameter.
   static HRESULT CreateAngle(ZOVIVogParm_var& oParm, const ZOVUnicodeString& iName, const ZOVISpecObject_var& iOwner,
                              double iValue);
+  // Gives the parameter a range from 0.0 (included, no upper bound) with that step and default value,
+  // made by the parameter factory of the owner's container; nothing without factory or parameter.
+  static void GiveLengthRange(const ZOVISpecObject_var& iOwner, const ZOVIVogParm_var& iParm, double iStep,
+                              double iDefault);
+  // The feature's setback value parameter: its parameter child named strSetBackValue, else a new
+  // length made its child, with a range (step 1.0, default 10.0) and the stored value 10 at the
+  // model's scale. Empty without parameter factory.
+  static ZOVIVogParm_var GetOrCreateSetBackValueParameter(const ZOVISpecObject_var& iFeature);
 };
 
 // Makes ioParm follow iRefParm by a formula chosen from the ratio: 1.0 "a1*1", 0.5 "a1*0.5",

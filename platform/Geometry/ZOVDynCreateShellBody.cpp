@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "ZOVError.h"
 #include "ZOVTopData.h"
 #include "ZOVTopSkin.h"
 
@@ -12,14 +11,5 @@ ZOVBody* ZOVDynCreateShellBody(ZOVGeoFactory* iFactory, const ZOVListPtrZOVCell&
   if (!iFactory || !faces) return nullptr;
   ZOVTopData data;
   std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, &data, iFaces));
-  if (!skin) return nullptr;
-  ZOVBody* body = nullptr;
-  ZOVTry {
-    skin->Run();
-    body = skin->GetResult();
-  }
-  ZOVCatch(ZOVError, err) { err->Flush(); }
-  ZOVEndTry;
-  if (body) body->AddRef();
-  return body;
+  return ZOVRunForHeldResult(skin.get());
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "ZOVError.h"
 #include "ZOVTopData.h"
 #include "ZOVTopEdgeBody.h"
 
@@ -12,14 +11,5 @@ ZOVBody* ZOVDynCreateWireBody(ZOVGeoFactory* iFactory, const ZOVListPtrZOVCell& 
   if (!iFactory || !edges) return nullptr;
   ZOVTopData data;
   std::unique_ptr<ZOVTopEdgeBody> wire(ZOVCreateTopEdgeBody(iFactory, &data, iEdges));
-  if (!wire) return nullptr;
-  ZOVBody* body = nullptr;
-  ZOVTry {
-    wire->Run();
-    body = wire->GetResult();
-  }
-  ZOVCatch(ZOVError, err) { err->Flush(); }
-  ZOVEndTry;
-  if (body) body->AddRef();
-  return body;
+  return ZOVRunForHeldResult(wire.get());
 }

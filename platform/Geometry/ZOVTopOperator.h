@@ -71,4 +71,8 @@ class ZOV_EXPORT ZOVTopOperator {
   ZOVListPtr<ZOVOperatorError> _warnings;
 };
 
+// Runs the operator and hands back its result with a reference for the caller; null for a null
+// operator, a failed run (its error dropped) or no result.
+ZOV_EXPORT ZOVBody* ZOVRunForHeldResult(ZOVTopOperator* iOperator);
+
 #endif

@@ -205,6 +205,19 @@ void ZOVTopOperator::RecordUnhonoured(const ZOVUnicodeString& iText) {
   if (!_unhonoured.Locate(iText)) _unhonoured.Append(iText);
 }
 
+ZOVBody* ZOVRunForHeldResult(ZOVTopOperator* iOperator) {
+  if (!iOperator) return nullptr;
+  ZOVBody* body = nullptr;
+  ZOVTry {
+    iOperator->Run();
+    body = iOperator->GetResult();
+  }
+  ZOVCatch(ZOVError, err) { err->Flush(); }
+  ZOVEndTry;
+  if (body) body->AddRef();
+  return body;
+}
+
 int ZOVTopOperator::Run() {
   SetResult(nullptr);
   RemoveAllWarning();

@@ -4,11 +4,11 @@
 #include "ZOVBaseUnknown.h"
 #include "ZOVClassMacros.h"
 #include "ZOVExtremeScaleServices.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVIChamfer.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIDimProvider.h"
 #include "ZOVIMfBRep.h"
-#include "ZOVIParmManipulator.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtChamfer.h"
 #include "ZOVIPrtChamferRibbon.h"
@@ -61,27 +61,7 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
   }
 
   ZOVIVogParm_var GetSetBackValueParameter() {
-    ZOVISpecObject_var spec(GetImpl());
-    ZOVIDescendants_var children(GetImpl());
-    ZOVListValZOVISpecObject_var parms;
-    if (children) children->GetDirectChildren(nullptr, parms);
-    for (int i = 1; i <= parms.Size(); ++i) {
-      ZOVIVogParm_var parm(parms[i].get());
-      if (parm && parm->GetName() == ZOVUnicodeString(strSetBackValue)) return parm;
-    }
-    ZOVIVogParmFactory_var factory(spec->GetFeatContainer().get());
-    ZOVIVogParm_var parm = factory->CreateLength(strSetBackValue, 6.0);
-    ZOVIParmManipulator_var manipulator = factory->CreateParmManipulator();
-    if (manipulator) {
-      manipulator->SetBounds(0.0, 1, 0.0, 0);
-      manipulator->SetStep(1.0);
-      manipulator->SetDefaultValue(10.0);
-      parm->SetManipulator(manipulator.get());
-    }
-    if (children) children->AddChild(ZOVISpecObject_var(parm.get()).get());
-    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(parm.get()))
-      stored->ValuateStored(ZOVExtremeScaleServices::ScaleTheValue(10.0, GetImpl()));
-    return parm;
+    return ZOVPrtKnowledgeServices::GetOrCreateSetBackValueParameter(ZOVISpecObject_var(GetImpl()));
   }
 
   HRESULT GetCornerVertexSetbacks(ZOVISpecObject_var iCornerVertex, ZOVListValZOVISpecObject_var& oSetbacks, int& oCount) {

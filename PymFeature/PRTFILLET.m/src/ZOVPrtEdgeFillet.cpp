@@ -64,7 +64,6 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVReportConnexityError.h"
 #include "ZOVPrtFilletAttributes.h"
-#include "ZOVIShapeFeatureBody.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVIShapeUtilities.h"
 #include "ZOVISpecAttribute.h"
@@ -669,10 +668,7 @@ namespace {
 // The body a ribbon object propagates on: the first body of the previous shape's result, else the
 // body-in; oFeatureIn is the input feature found on the way.
 ZOVBody_var RibbonInputBody(const ZOVISpecObject_var& iFillet, ZOVISpecObject_var& oFeatureIn) {
-  ZOVIShapeFeatureBody_var shape(iFillet.get());
-  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
-  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
-  if (resultOut) {
+  if (ZOVISpecObject_var resultOut = ZOVPrtFilletAttributes::PreviousResultOut(iFillet)) {
     oFeatureIn = resultOut;
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(resultOut->GetImplementationValue("ZOVBody"));
     return ZOVBody_var(bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr);
@@ -1094,16 +1090,8 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   if (ext && ext->IsFilletTypeUnset()) mode = GetFilletType();
   const int commonPropagation = GetCommonPropagation();
   // The body worked on: the previous shape's result, else the body-in; it may stay empty.
-  ZOVBody_var body;
-  ZOVIShapeFeatureBody_var shape(spec.get());
-  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
-  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
-  if (resultOut) {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(resultOut->GetImplementationValue("ZOVBody"));
-    if (bodies && bodies->Size()) body = ZOVBody_var(dynamic_cast<ZOVBody*>((*bodies)[1].get()));
-  } else if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(spec.get())) {
-    body = ZOVBody_var(dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()));
-  }
+  ZOVISpecObject_var bodyFeature;
+  ZOVBody_var body = RibbonInputBody(spec, bodyFeature);
   for (int i = 1; i <= objects.Size(); ++i)
     if (ZOVIMfRsur_var(objects[i].get())) mode = 0;
 

@@ -784,33 +784,13 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
       if (made) RenameParam(made, name, number);
     }
     if (!made) return made;
-    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
-      range->SetBounds(0.0, 1, 0.0, 0);
-      range->SetStep(1.0);
-      range->SetDefaultValue(5.0);
-      made->SetManipulator(range.get());
-    }
+    ZOVPrtKnowledgeServices::GiveLengthRange(self, made, 1.0, 5.0);
     children->AddChild(ZOVISpecObject_var(made.get()).get());
     if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(made.get())) stored->ValuateStored(value);
     return made;
   }
   ZOVIVogParm_var GetSetbackParameter() {
-    for (const ZOVISpecObject_var& parm : ParameterChildren())
-      if (parm->GetName() == ZOVUnicodeString(strSetBackValue)) return ZOVIVogParm_var(parm.get());
-    ZOVISpecObject_var self(GetImpl());
-    ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
-    ZOVIVogParm_var made = parms ? parms->CreateLength(strSetBackValue, 6.0) : ZOVIVogParm_var();
-    if (!made) return made;
-    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
-      range->SetBounds(0.0, 1, 0.0, 0);
-      range->SetStep(1.0);
-      range->SetDefaultValue(10.0);
-      made->SetManipulator(range.get());
-    }
-    ZOVIDescendants_var(GetImpl())->AddChild(ZOVISpecObject_var(made.get()).get());
-    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(made.get()))
-      stored->ValuateStored(ZOVExtremeScaleServices::ScaleTheValue(10.0, GetImpl()));
-    return made;
+    return ZOVPrtKnowledgeServices::GetOrCreateSetBackValueParameter(ZOVISpecObject_var(GetImpl()));
   }
 
   // The operator ribbons of a constant ribbon (owned by the caller): its elements filtered by the
@@ -1777,15 +1757,7 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
         if ((mode == 1 || mode == 2) && blendCorner) {
           GetIntersectionEdgeInit(intersection, propagated);
         } else if (mode == 0) {
-          ZOVListPtrZOVEdge oriented;
-          ZOVRawCollint orientations;
-          ZOVTry { intersection->GetIntersectionEdgesOriented(oriented, orientations, NULL_var); }
-          ZOVCatch(ZOVError, e) { e->Flush(); }
-          ZOVEndTry;
-          for (ZOVEdge* e : oriented) {  // edges of the result, which keeps them
-            all.Append(e);
-            e->Release();
-          }
+          ZOVPrtFilletAttributes::AppendOrientedEdges(intersection.get(), all);
         }
       } else if (ZOVIMfRedge_var(first.get())) {
         propagated = first;

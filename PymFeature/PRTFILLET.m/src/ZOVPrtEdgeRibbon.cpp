@@ -9,13 +9,13 @@
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIShapeInOutAccess.h"
-#include "ZOVIShapeFeatureBody.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtFilletAttributes.h"
 #include "ZOVSpecObject.h"
 
 ZOVPrtEdgeRibbon::ZOVPrtEdgeRibbon() = default;
@@ -90,9 +90,7 @@ void ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) 
   // edge reference resolving in its own context must be a sharp edge there. A refused edge leaves the
   // list as it was.
   ZOVISpecObject_var father = Spec() ? Spec()->GetFather() : ZOVISpecObject_var();
-  ZOVIShapeFeatureBody_var shape(father.get());
-  ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
-  ZOVISpecObject_var out = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+  ZOVISpecObject_var out = ZOVPrtFilletAttributes::PreviousResultOut(father);
   bool body = false;
   if (out) {
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(out->GetImplementationValue("ZOVBody"));

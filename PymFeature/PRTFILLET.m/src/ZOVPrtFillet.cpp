@@ -994,15 +994,7 @@ void ZOVPrtFillet::GetFilletedEdges(ZOVListPtrZOVEdge*& oEdges) {
       ZOVEndTry;
     } else if (intersection && kind == 0) {
       found.reset(new ZOVListPtrZOVEdge);
-      ZOVListPtrZOVEdge cells;
-      ZOVRawCollint orientations;
-      ZOVTry { intersection->GetIntersectionEdgesOriented(cells, orientations, NULL_var); }
-      ZOVCatch(ZOVError, e) { e->Flush(); }
-      ZOVEndTry;
-      for (ZOVEdge* e : cells) {  // cells of the result, which keeps them
-        if (e && e->GetDimension() == 1) found->Append(e);
-        if (e) e->Release();
-      }
+      ZOVPrtFilletAttributes::AppendOrientedEdges(intersection.get(), *found);
     }
     if (!found) continue;
     if (!face) {

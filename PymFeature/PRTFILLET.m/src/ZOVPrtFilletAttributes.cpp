@@ -6,6 +6,7 @@
 #include "ZOVIPrtLimitingElement.h"
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVPrtLimitServices.h"
@@ -20,13 +21,29 @@ double StoredValue(const ZOVISpecObject_var& iParm, double iDefault) {
   return stored ? stored->ValueStored() : iDefault;
 }
 
-ZOVISpecObject_var InputResult(const ZOVISpecObject_var& iFillet) {
+ZOVISpecObject_var PreviousResultOut(const ZOVISpecObject_var& iFillet) {
   ZOVIShapeFeatureBody_var shape(iFillet.get());
   ZOVISpecObject_var previous = shape ? shape->GetPreviousShape() : ZOVISpecObject_var();
-  ZOVISpecObject_var resultOut = previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
-  if (resultOut) return resultOut;
+  return previous ? GetFeatureResultOut(previous) : ZOVISpecObject_var();
+}
+
+ZOVISpecObject_var InputResult(const ZOVISpecObject_var& iFillet) {
+  if (ZOVISpecObject_var resultOut = PreviousResultOut(iFillet)) return resultOut;
   ZOVIShapeInOutAccess_var inOut(iFillet.get());
   return inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+}
+
+void AppendOrientedEdges(ZOVIMfIntersectionEdge* iEdge, ZOVListPtrZOVEdge& ioEdges) {
+  if (!iEdge) return;
+  ZOVListPtrZOVEdge edges;
+  ZOVRawCollint orientations;
+  ZOVTry { iEdge->GetIntersectionEdgesOriented(edges, orientations, NULL_var); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  for (ZOVEdge* e : edges) {  // edges of the result, which keeps them
+    if (e) ioEdges.Append(e);
+    if (e) e->Release();
+  }
 }
 
 int Integer(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault) {

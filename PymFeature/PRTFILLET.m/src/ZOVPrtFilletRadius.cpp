@@ -14,7 +14,6 @@
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
-#include "ZOVIParmManipulator.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -80,12 +79,7 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
       // The value goes in whatever its sign: before the range, which would refuse a negative one.
       parm = ZOVISpecObject_var(made.get());
       Valuate(parm, iValue);
-      if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
-        range->SetBounds(0.0, 1, 0.0, 0);
-        range->SetStep(1.0);
-        range->SetDefaultValue(5.0);
-        made->SetManipulator(range.get());
-      }
+      ZOVPrtKnowledgeServices::GiveLengthRange(self, made, 1.0, 5.0);
       if (access) access->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius(), parm.get(), 0);
       if (ZOVIDescendants_var mine = ZOVIDescendants_var(GetImpl())) mine->AddChild(parm.get());
       return;

@@ -64,26 +64,25 @@ HRESULT ZOVPrtCornerSetbacks::GetVertex(ZOVVertex*& oVertex) {
 HRESULT ZOVPrtCornerSetbacks::MakeSetBacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges,
                                            double iLength, const std::function<ZOVISpecObject_var()>& iMake,
                                            bool iGuarded) {
-  ZOVISpecAttrAccess_var access(GetImpl());
-  if (!access) return E_FAIL;
-  ZOVIDescendants_var children(GetImpl());
-  HRESULT rc = E_FAIL;
-  for (int i = 1; i <= iEdges.Size(); ++i) {
-    double length = iLength;
-    rc = MakeSetBack(access, children, iVertex, iEdges[i], &length, iMake, iGuarded);
-    if (rc == E_FAIL) return E_FAIL;
-  }
-  return rc;
+  double length = iLength;
+  return MakeSetBacksAt(iVertex, iEdges, &length, &iLength, iMake, iGuarded);
 }
 
 HRESULT ZOVPrtCornerSetbacks::MakeSetBacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges,
                                            double* iLength, const std::function<ZOVISpecObject_var()>& iMake,
                                            bool iGuarded) {
+  return MakeSetBacksAt(iVertex, iEdges, iLength, nullptr, iMake, iGuarded);
+}
+
+HRESULT ZOVPrtCornerSetbacks::MakeSetBacksAt(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges,
+                                             double* iLength, const double* iFresh,
+                                             const std::function<ZOVISpecObject_var()>& iMake, bool iGuarded) {
   ZOVISpecAttrAccess_var access(GetImpl());
   if (!access) return E_FAIL;
   ZOVIDescendants_var children(GetImpl());
   HRESULT rc = E_FAIL;
   for (int i = 1; i <= iEdges.Size(); ++i) {
+    if (iFresh) *iLength = *iFresh;
     rc = MakeSetBack(access, children, iVertex, iEdges[i], iLength, iMake, iGuarded);
     if (rc == E_FAIL) return E_FAIL;
   }

@@ -53,8 +53,27 @@ bool AllInBody(const ZOVListPtrZOVCell& iCells, ZOVBody* iBody) {
   return true;
 }
 
-// The edges a B-rep reference stands for in a context: its edges, and the edges bounding its faces;
-// one reference each. False when it is no reference or does not decode there.
+// The edges among the cells, and the edges bounding their faces, appended with one reference each.
+void AppendEdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
+  for (ZOVCell* c : iCells) {
+    if (!c) continue;
+    if (dynamic_cast<ZOVEdge*>(c)) {
+      c->AddRef();
+      ioEdges.Append(c);
+    } else if (c->GetDimension() == 2) {
+      ZOVListPtrZOVCell border;
+      c->GetBorderCells(border);
+      for (ZOVCell* e : border)
+        if (e) {
+          e->AddRef();
+          ioEdges.Append(e);
+        }
+    }
+  }
+}
+
+// The edges a B-rep reference stands for in a context (AppendEdgesOf its cells). False when it is no
+// reference or does not decode there.
 bool ReferenceEdges(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& oEdges) {
   ZOVIMfBRep_var brep(iReference);
   ZOVListPtrZOVCell cells;
@@ -62,20 +81,7 @@ bool ReferenceEdges(const ZOVISpecObject_var& iReference, const ZOVISpecObject_v
   ZOVTry { decoded = brep && SUCCEEDED(brep->ListCells(iContext, cells)); }
   ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
   ZOVEndTry;
-  for (ZOVCell* c : cells) {
-    if (dynamic_cast<ZOVEdge*>(c)) {
-      c->AddRef();
-      oEdges.Append(c);
-    } else if (c->GetDimension() == 2) {
-      ZOVListPtrZOVCell border;
-      c->GetBorderCells(border);
-      for (ZOVCell* e : border)
-        if (e) {
-          e->AddRef();
-          oEdges.Append(e);
-        }
-    }
-  }
+  AppendEdgesOf(cells, oEdges);
   ReleaseAll(cells);
   return decoded;
 }
@@ -101,25 +107,12 @@ ZOVListPtrZOVEdge* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVISpecObjec
       if (!seeds.Size()) {
         ZOVIMfBRep_var brep(iBRepSpec);
         if (brep) {
+          // A face stands for the edges bounding it.
           std::unique_ptr<ZOVListPtrZOVCell> cells(brep->GetCells(NULL_var));
-          if (cells)
-            for (ZOVCell* c : *cells) {
-              if (dynamic_cast<ZOVEdge*>(c)) {
-                seeds.Append(c);
-                continue;
-              }
-              // A face stands for the edges bounding it.
-              if (c && c->GetDimension() == 2) {
-                ZOVListPtrZOVCell border;
-                c->GetBorderCells(border);
-                for (ZOVCell* e : border)
-                  if (e) {
-                    e->AddRef();
-                    seeds.Append(e);
-                  }
-              }
-              if (c) c->Release();
-            }
+          if (cells) {
+            AppendEdgesOf(*cells, seeds);
+            ReleaseAll(*cells);
+          }
         }
       }
     }

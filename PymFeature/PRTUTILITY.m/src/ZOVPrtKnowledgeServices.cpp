@@ -1,6 +1,9 @@
 // General services on knowledge parameters: lookup by old and new keys, ratio formulas, names.
 #include "ZOVPrtKnowledgeServices.h"
 
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVIParmPublisher.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIUdfFeatureUser.h"
@@ -240,4 +243,33 @@ HRESULT ZOVPrtKnowledgeServices::CreateAngle(ZOVIVogParm_var& oParm, const ZOVUn
   if (!factory) return E_FAIL;
   oParm = factory->CreateAngle(iName, iValue);
   return oParm ? S_OK : E_FAIL;
+}
+
+void ZOVPrtKnowledgeServices::GiveLengthRange(const ZOVISpecObject_var& iOwner, const ZOVIVogParm_var& iParm,
+                                              double iStep, double iDefault) {
+  ZOVIVogParmFactory_var factory(iOwner ? iOwner->GetFeatContainer().get() : nullptr);
+  ZOVIParmManipulator_var range = factory && iParm ? factory->CreateParmManipulator() : ZOVIParmManipulator_var();
+  if (!range) return;
+  range->SetBounds(0.0, 1, 0.0, 0);
+  range->SetStep(iStep);
+  range->SetDefaultValue(iDefault);
+  iParm->SetManipulator(range.get());
+}
+
+ZOVIVogParm_var ZOVPrtKnowledgeServices::GetOrCreateSetBackValueParameter(const ZOVISpecObject_var& iFeature) {
+  ZOVIDescendants_var children(iFeature.get());
+  ZOVListValZOVISpecObject_var held;
+  if (children) children->GetDirectChildren(nullptr, held);
+  for (int i = 1; i <= held.Size(); ++i) {
+    ZOVIVogParm_var parm(held[i].get());
+    if (parm && parm->GetName() == ZOVUnicodeString(strSetBackValue)) return parm;
+  }
+  ZOVIVogParmFactory_var factory(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
+  ZOVIVogParm_var made = factory ? factory->CreateLength(strSetBackValue, 6.0) : ZOVIVogParm_var();
+  if (!made) return made;
+  GiveLengthRange(iFeature, made, 1.0, 10.0);
+  if (children) children->AddChild(ZOVISpecObject_var(made.get()).get());
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(made.get()))
+    stored->ValuateStored(ZOVExtremeScaleServices::ScaleTheValue(10.0, iFeature.get()));
+  return made;
 }
